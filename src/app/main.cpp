@@ -1,0 +1,57 @@
+// Ostrilo: prints sheets of barcode labels. With no arguments it starts the desktop program;
+// with a command it runs headless (see `ostrilo --help`).
+#include "cli/commands.h"
+#include "sheet/main_form.h"
+
+#include <QApplication>
+#include "support/app_icon.h"
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool hasDisplay()
+{
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+void setIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Ostrilo"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Ostrilo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1 (build 011000)"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1) {
+        // Headless: fonts and images work without a display on the offscreen platform.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        setIdentity();
+        QStringList args = QCoreApplication::arguments().mid(1);
+        return ostrilo::cli::runCommandLine(args);
+    }
+
+    if (!hasDisplay()) {
+        std::fputs("ostrilo: no display to open the window on (DISPLAY is not set).\n"
+                   "Start it from a desktop session, or under Xvfb: xvfb-run ostrilo\n"
+                   "Headless commands work without a display, for example:\n"
+                   "  ostrilo printers\n"
+                   "  ostrilo print --output labels.pdf --codes codes.txt\n"
+                   "See 'ostrilo --help'.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    setIdentity();
+    QApplication::setApplicationDisplayName(QStringLiteral("Ostrilo"));
+    QApplication::setWindowIcon(ostrilo::appIcon());
+    ostrilo::TMainForm form;
+    form.show();
+    return app.exec();
+}

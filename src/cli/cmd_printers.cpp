@@ -1,0 +1,12 @@
+#include "cli/commands.h"
+
+#include "support/errors.h"
+
+namespace ostrilo::cli {
+
+int cmdPrinters(const QStringList&)
+{
+    throw Error(QStringLiteral("this command is not available yet"));
+}
+
+} // namespace ostrilo::cli

@@ -1,0 +1,23 @@
+#pragma once
+// The headless commands. Each takes the arguments after its name, writes its result to
+// stdout, raises ostrilo::Error on failure, and returns the process's exit code.
+#include <QStringList>
+
+namespace ostrilo::cli {
+
+struct Command {
+    const char* name;
+    const char* synopsis;  // one line for `ostrilo --help`
+    int (*run)(const QStringList& args);
+};
+
+int cmdPattern(const QStringList& args);      // cmd_pattern.cpp
+int cmdRenderLabel(const QStringList& args);  // cmd_render_label.cpp
+int cmdGenerate(const QStringList& args);     // cmd_generate.cpp
+int cmdPrinters(const QStringList& args);     // cmd_printers.cpp
+int cmdPrint(const QStringList& args);        // cmd_print.cpp
+
+// Runs `ostrilo ARGS...` headless (args without the program name); returns the exit code.
+int runCommandLine(const QStringList& args);
+
+} // namespace ostrilo::cli

@@ -1,0 +1,91 @@
+#pragma once
+// The settings of a label sheet as the main window's fields hold them (texts, not numbers),
+// with their defaults, the normalisation pass, the unit switch, the counters and the layout of
+// the labels on the physical page in printer dots. No widget here: the window builds a
+// SheetSettings from its controls, calls these and writes the texts back; the headless
+// commands build the same value from their arguments.
+#include "printing/prn_man.h"
+#include "printing/units.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <array>
+
+namespace ostrilo {
+
+struct SheetSettings {
+    TUnit unit = UnitMm;
+    // Length fields, in `unit`; empty margins mean "centred".
+    QString height = QStringLiteral("20");       // HeightEdit
+    QString modul = QStringLiteral("0.33");      // ModulEdit
+    QString labelW = QStringLiteral("64");       // LabelWEdit
+    QString labelH = QStringLiteral("33.8");     // LabelHEdit
+    QString sepH = QStringLiteral("2");          // SeparationHEdit
+    QString sepV = QStringLiteral("2");          // SeparationVEdit
+    QString marginH;                             // MarginHEdit
+    QString marginV;                             // MarginVEdit
+    QString cols = QStringLiteral("3");          // ColsEdit
+    QString rows = QStringLiteral("8");          // RowsEdit
+    // Look of the barcode.
+    int typ = 4;                                 // TypCombo item index ("Code 39 Extended")
+    bool checksum = false;                       // ChecksumBox
+    bool showText = true;                        // ShowTextCheck
+    bool showType = true;                        // ShowTypeCheck
+    bool perimeter = false;                      // PerimeterCheck
+    QColor background = Qt::white;               // BackColorShape
+    QColor bar = Qt::black;                      // BarColorShape
+    QFont font = defaultFont();                  // FontDialog's font
+    bool autoFont = true;                        // AutoFontCheck
+
+    // "Tahoma", character height 48 pixels.
+    static QFont defaultFont();
+
+    // The six dimension fields in the order every pass walks them.
+    std::array<QString*, 6> dimensionFields();
+    // The six dimension fields followed by the two margins.
+    std::array<QString*, 8> lengthFields();
+};
+
+// Hint of the six dimension fields while empty: "[ mm ]" or "[ in ]".
+QString dimensionHint(TUnit unit);
+// Hint of the two margin fields.
+inline QString marginHint() { return QStringLiteral("centered"); }
+
+// The field normalisation pass: each dimension field, then each non-empty margin, is read,
+// converted and rewritten with FormatUnitValue. Raises ConvertError on the first field that
+// is not a number; fields rewritten before it keep their new text.
+void normalizeFields(SheetSettings& s);
+// Only the six dimension fields (the preview's pass).
+void normalizeDimensionFields(SheetSettings& s);
+
+// The unit switch: every non-empty length field is converted to `newUnit` with a 32-bit
+// factor. All fields are checked first: when one does not convert, ConvertError is raised
+// and nothing has changed (unit and fields stay as they were).
+void switchUnit(SheetSettings& s, TUnit newUnit);
+
+// The three counters under the data source button; 0 means unknown and shows as "?".
+struct Counters {
+    int codes = 0;
+    int codesPerPage = 0;
+    int pages = 0;
+    static QString show(int value) { return value > 0 ? QString::number(value) : QStringLiteral("?"); }
+};
+Counters computeCounters(int codes, const QString& cols, const QString& rows);
+
+// Where the labels of a sheet lie on the physical page, in printer dots.
+struct SheetLayout {
+    int cols = 0, rows = 0;
+    int w = 0, h = 0;    // label size
+    int s = 0, t = 0;    // horizontal and vertical separation
+    int x0 = 0, y0 = 0;  // top-left corner of the first label
+    // Top-left corner of the k-th label of the sheet (row-major from the top left).
+    int cellX(int k) const { return x0 + (k % cols) * (w + s); }
+    int cellY(int k) const { return y0 + (k / cols) * (h + t); }
+};
+
+// Lays out `cols` × `rows` labels from the (already normalised) fields on the paper.
+// Raises ConvertError for a field that does not convert.
+SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int cols, int rows);
+
+} // namespace ostrilo
