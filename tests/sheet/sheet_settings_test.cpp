@@ -1,0 +1,138 @@
+#include "common/test_util.h"
+#include "sheet/sheet_settings.h"
+#include "support/errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace ostrilo;
+
+namespace {
+TPaperInfo paper(int ppiX, int ppiY, int w, int h)
+{
+    TPaperInfo p;
+    p.PixelsPerInch = {ppiX, ppiY};
+    p.PhysPageSize = {w, h};
+    p.PageSize = {w, h};
+    p.Loaded = true;
+    return p;
+}
+} // namespace
+
+TEST(Conversions, LengthsToDotsAndBack)
+{
+    cPrnMan man;
+    const TSize dpi600{600, 600}, dpi1200x600{1200, 600};
+    EXPECT_EQ(man.UnitsToDotsX(dpi600, 64.0f), 1512);
+    EXPECT_EQ(man.UnitsToDotsY(dpi600, 33.8f), 798);
+    EXPECT_EQ(man.UnitsToDotsX(dpi600, 25.4f), 600);
+    EXPECT_FLOAT_EQ(man.DotsToUnitsX(dpi600, 600), 25.4f);
+    EXPECT_EQ(man.UnitsToDotsX(dpi1200x600, 25.4f), 1200);
+    EXPECT_EQ(man.UnitsToDotsY(dpi1200x600, 25.4f), 600);
+    EXPECT_EQ(man.UnitsToDots(dpi1200x600, {25.4, 25.4}), (TSize{1200, 600}));
+
+    man.setUnitMeas(UnitIn);
+    EXPECT_FLOAT_EQ(man.DotsToUnitsY(dpi600, 600), 1.0f);
+    const TSize one{1, 1};
+    EXPECT_EQ(man.UnitsToDotsX(one, 0.5f), 0);
+    EXPECT_EQ(man.UnitsToDotsX(one, 1.5f), 2);
+    EXPECT_EQ(man.UnitsToDotsX(one, 2.5f), 2);
+    const TSizeFloat back = man.DotsToUnits(dpi1200x600, {1200, 1200});
+    EXPECT_DOUBLE_EQ(back.X, 1.0);
+    EXPECT_DOUBLE_EQ(back.Y, 2.0);
+}
+
+TEST(SheetLayout, DefaultsOnA4At600DpiCentreOnThePhysicalPage)
+{
+    SheetSettings s;
+    cPrnMan man;
+    normalizeFields(s);
+    const SheetLayout l = layoutSheet(s, paper(600, 600, 4960, 7016), man, 3, 8);
+    EXPECT_EQ(l.w, 1512);
+    EXPECT_EQ(l.h, 798);
+    EXPECT_EQ(l.s, 47);
+    EXPECT_EQ(l.t, 47);
+    const int xs[] = {165, 1724, 3283};
+    const int ys[] = {151, 996, 1841, 2686, 3531, 4376, 5221, 6066};
+    for (int k = 0; k < 24; ++k) {
+        EXPECT_EQ(l.cellX(k), xs[k % 3]) << k;
+        EXPECT_EQ(l.cellY(k), ys[k / 3]) << k;
+    }
+}
+
+TEST(SheetLayout, OversizedGridIsCutEquallyAndMarginsAreExplicit)
+{
+    SheetSettings s;
+    s.labelW = "25.4";  // 600 dots
+    s.sepH = "0";
+    cPrnMan man;
+    // Two labels of 600 dots on a 1193-dot page: 7 dots too wide, origin -3 (toward zero).
+    EXPECT_EQ(layoutSheet(s, paper(600, 600, 1193, 7016), man, 2, 1).x0, -3);
+    s.marginH = "10";
+    s.marginV = "0";
+    const SheetLayout l = layoutSheet(s, paper(600, 600, 1193, 7016), man, 2, 1);
+    EXPECT_EQ(l.x0, 236);
+    EXPECT_EQ(l.y0, 0);
+}
+
+TEST(SheetFields, NormalisationRewritesFieldsAndStopsAtTheFirstBadOne)
+{
+    SheetSettings s;
+    s.modul = "0.3333";
+    s.marginV = "5,556";
+    normalizeFields(s);
+    EXPECT_EQ(s.modul, "0.33");
+    EXPECT_EQ(s.marginV, "5.56");
+    EXPECT_EQ(s.marginH, "");
+
+    s.modul = "0.3333";
+    s.labelH = "";
+    EXPECT_THROW(normalizeFields(s), ConvertError);
+    EXPECT_EQ(s.modul, "0.33");  // rewritten before the bad field
+    EXPECT_EQ(s.labelH, "");
+}
+
+TEST(SheetFields, UnitSwitchRoundTripIsNotExact)
+{
+    SheetSettings s;
+    switchUnit(s, UnitIn);
+    EXPECT_EQ(s.unit, UnitIn);
+    const QStringList inches = {s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV};
+    EXPECT_EQ(inches, QStringList({"0.787", "0.013", "2.52", "1.331", "0.079", "0.079"}));
+    EXPECT_EQ(s.marginH, "");
+    switchUnit(s, UnitMm);
+    const QStringList mm = {s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV};
+    EXPECT_EQ(mm, QStringList({"19.99", "0.33", "64.01", "33.81", "2.01", "2.01"}));
+    EXPECT_EQ(s.marginH, "");
+    EXPECT_EQ(s.marginV, "");
+    EXPECT_EQ(dimensionHint(UnitIn), "[ in ]");
+}
+
+TEST(SheetFields, UnitSwitchWithABadFieldChangesNothing)
+{
+    SheetSettings s;
+    s.marginV = "abc";
+    const SheetSettings before = s;
+    try {
+        switchUnit(s, UnitIn);
+        FAIL() << "switched with a bad field";
+    } catch (const ConvertError& e) {
+        EXPECT_NE(QString(e.what()).indexOf("'abc'"), -1);
+    }
+    EXPECT_EQ(s.unit, UnitMm);
+    EXPECT_EQ(s.height, before.height);
+    EXPECT_EQ(s.labelW, before.labelW);
+}
+
+TEST(SheetCounters, CodesPerPageAndPages)
+{
+    const struct { int codes; const char* cols; const char* rows; const char* cpp; const char* pages; } cases[] = {
+        {25, "3", "8", "24", "2"}, {24, "3", "8", "24", "1"}, {0, "3", "8", "24", "?"},
+        {25, "0", "8", "?", "?"}, {25, "", "8", "?", "?"}, {25, "3", "x", "?", "?"}, {1, "1", "1", "1", "1"},
+    };
+    for (const auto& c : cases) {
+        const Counters r = computeCounters(c.codes, c.cols, c.rows);
+        EXPECT_EQ(Counters::show(r.codesPerPage), c.cpp) << c.codes << " " << c.cols << "x" << c.rows;
+        EXPECT_EQ(Counters::show(r.pages), c.pages) << c.codes << " " << c.cols << "x" << c.rows;
+    }
+    EXPECT_EQ(Counters::show(computeCounters(0, "3", "8").codes), "?");
+}
