@@ -172,3 +172,67 @@ TEST(BarcodeDecoding, EverySymbolReadsAsItsHumanReadableLine)
     if (skipped)
         std::printf("%d cases wait for their encoders\n", skipped);
 }
+
+namespace {
+
+// An EAN-13 symbol followed by an add-on symbol `gap` modules to its right, both of the same
+// height, without human-readable lines.
+QImage withAddOn(TKelBarcode& addOn, int modul, int gap)
+{
+    TKelBarcode main;
+    configure(main, {bcCodeEAN13, "5901234123457", false, nullptr, modul});
+    main.setShowText(bcoNone);
+    addOn.setShowText(bcoNone);
+    const QImage left = cli::renderBarcodeImage(main, cli::labelFont(modul));
+    const QImage right = cli::renderBarcodeImage(addOn, cli::labelFont(modul));
+    QImage both(left.width() + gap * modul + right.width(), std::max(left.height(), right.height()),
+                QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter p(&both);
+    p.drawImage(0, 0, left);
+    p.drawImage(left.width() + gap * modul, 0, right);
+    return both;
+}
+
+} // namespace
+
+// The two- and five-digit add-ons are read beside the main symbol they belong to; they
+// carry their data digits (the five-digit one its check digit only through its parity).
+TEST(BarcodeDecoding, AddOnsReadBesideTheirMainSymbol)
+{
+    struct Case {
+        TBarcodeType type;
+        const char* text;
+        bool checksum;
+        const char* shown;
+        const char* scanned;
+    };
+    const Case cases[] = {
+        {bcCodeUPC_Supp2, "12", false, "12", "12"},
+        {bcCodeUPC_Supp2, "7", false, "07", "07"},
+        {bcCodeUPC_Supp2, "99", false, "99", "99"},
+        {bcCodeUPC_Supp5, "52495", false, "52495", "52495"},
+        {bcCodeUPC_Supp5, "123", false, "00123", "00123"},
+        {bcCodeUPC_Supp5, "90000", false, "90000", "90000"},
+    };
+    int skipped = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\""
+                                        << (c.checksum ? " with checksum" : ""));
+        TKelBarcode addOn;
+        configure(addOn, {c.type, c.text, c.checksum});
+        if (addOn.BuildPattern().isEmpty()) {
+            ++skipped;
+            continue;
+        }
+        const QImage image = withAddOn(addOn, 2, 9);
+        EXPECT_EQ(addOn.Text(), QString::fromLatin1(c.shown));
+        DecodeOptions o;
+        o.readAddOn = true;
+        const auto d = decodeImage(image, o);
+        EXPECT_TRUE(d.ok) << "not read";
+        EXPECT_EQ(d.text, QStringLiteral("5901234123457 ") + QLatin1String(c.scanned));
+    }
+    if (skipped)
+        std::printf("%d add-on cases wait for their encoders\n", skipped);
+}
