@@ -62,21 +62,6 @@ QString withClassName(const char* rest)
 
 } // namespace
 
-TBarcodeType BarcodeTypeFromText(const QString& text)
-{
-    const QString t = text.trimmed();
-    bool isNumber = false;
-    const int ordinal = t.toInt(&isNumber);
-    if (isNumber && ordinal >= 0 && ordinal < kBarcodeTypeCount)
-        return TBarcodeType(ordinal);
-    for (int i = 0; i < kBarcodeTypeCount; ++i) {
-        if (t.compare(QLatin1String(SymbologyListItems[size_t(i)]), Qt::CaseInsensitive) == 0 ||
-            t.compare(QLatin1String(SymbologyTable[size_t(i)].Name), Qt::CaseInsensitive) == 0)
-            return TBarcodeType(i);
-    }
-    throw Error(QStringLiteral("unknown barcode type '%1' (give 0 to 22 or a name such as \"Code 128B\")").arg(text));
-}
-
 TKelBarcode::TKelBarcode() = default;
 TKelBarcode::~TKelBarcode() = default;
 

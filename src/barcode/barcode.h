@@ -40,10 +40,6 @@ extern const std::array<TBCdata, kBarcodeTypeCount> SymbologyTable;
 // index = TBarcodeType.
 extern const std::array<const char*, kBarcodeTypeCount> SymbologyListItems;
 
-// The symbology named by `text`: its ordinal "0".."22", its list item text ("Code 128B") or its
-// name ("Code128B"), letter case ignored. Anything else raises an Error naming the text.
-TBarcodeType BarcodeTypeFromText(const QString& text);
-
 // Errors are raised as ostrilo::Error (support/errors.h) carrying the user's message.
 
 class TKelBarcode {

@@ -1,5 +1,6 @@
 // `ostrilo pattern`: the bar/space pattern of one barcode and the text as the build left it.
 #include "cli/args.h"
+#include "cli/cli_barcode.h"
 #include "cli/commands.h"
 
 #include "barcode/barcode.h"
@@ -40,7 +41,7 @@ int cmdPattern(const QStringList& args)
                         QStringLiteral("ratio")},
                  {QStringLiteral("checksum")});
     TKelBarcode b;
-    b.setTyp(BarcodeTypeFromText(a.required(QStringLiteral("type"))));
+    b.setTyp(parseBarcodeType(a.required(QStringLiteral("type"))));
     const int modul = a.intValue(QStringLiteral("modul"), 1);
     if (modul < 1 || modul > 49)
         throw Error(QStringLiteral("option --modul: %1 is outside 1 to 49").arg(modul));
