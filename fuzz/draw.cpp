@@ -1,6 +1,8 @@
 // Feeds random symbols, angles and positions to the drawing of the barcode component: it must
 // end normally or with the component's own error, and paint nothing outside the box of
 // CanvasWidth × CanvasHeight at (Left, Top), whatever the angle (NaN and infinities included).
+//   cmake --build build-fuzz --target fuzz_draw
+//   cp -r fuzz/corpus/draw /tmp/corpus && build-fuzz/fuzz/fuzz_draw -detect_leaks=0 -max_total_time=60 /tmp/corpus
 #include "barcode/barcode.h"
 #include "support/errors.h"
 
