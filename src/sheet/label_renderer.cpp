@@ -84,6 +84,19 @@ void fillRect(QImage& img, QRect r, uchar value)
         std::memset(bits + y * bpl + r.left(), value, size_t(r.width()));
 }
 
+// Maps a row of RGB32 pixels to indexes 0 (background) and 1 (anything else); false when the
+// row holds a colour that is neither background nor bar. A loop the compiler vectorises.
+bool mapTwoColours(const QRgb* __restrict s, uchar* __restrict d, int n, QRgb bg, QRgb bar)
+{
+    unsigned other = 0;
+    for (int x = 0; x < n; ++x) {
+        const QRgb px = s[x];
+        d[x] = px != bg;
+        other |= unsigned(px != bg) & unsigned(px != bar);
+    }
+    return other == 0;
+}
+
 // Copies the RGB32 image `src` with its top-left corner at `at` into the target, opaque, only
 // inside `clip`; each colour becomes its palette index.
 void copyOpaque(Target t, const QImage& src, QPoint at, QRect clip)
@@ -99,14 +112,7 @@ void copyOpaque(Target t, const QImage& src, QPoint at, QRect clip)
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(y - at.y())) + (r.left() - at.x());
         uchar* d = bits + y * bpl + r.left();
-        // The common case, two colours, in a loop the compiler vectorises; a row with any other
-        // colour is done again pixel by pixel.
-        bool other = false;
-        for (int x = 0; x < n; ++x) {
-            d[x] = s[x] == bg ? 0 : 1;
-            other |= s[x] != bg && s[x] != bar;
-        }
-        if (other)
+        if (!mapTwoColours(s, d, n, bg, bar))
             for (int x = 0; x < n; ++x)
                 d[x] = t.palette.index(s[x]);
     }
@@ -196,8 +202,13 @@ void RenderLabel(LabelCanvas& label, int w, int h, const QString& code, SheetSet
 void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,
                  int cols, const QStringList& codes, qsizetype& codeIndex)
 {
-    page = QImage();  // the previous sheet's image is freed before the next one is made
-    page = newImage(paper.PhysPageSize.cx, paper.PhysPageSize.cy, QImage::Format_Indexed8);
+    // The previous sheet's image is reused when it has the size (every pixel is filled below);
+    // otherwise it is freed before the next one is made, so there is one page image at a time.
+    const QSize size(paper.PhysPageSize.cx, paper.PhysPageSize.cy);
+    if (page.size() != size || page.format() != QImage::Format_Indexed8 || !page.isDetached()) {
+        page = QImage();
+        page = newImage(size.width(), size.height(), QImage::Format_Indexed8);
+    }
     normalizeFields(s);
     const SheetLayout l = layoutSheet(s, paper, man, cols, rows);
 
