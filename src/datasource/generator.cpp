@@ -159,6 +159,22 @@ public:
         }
     }
 
+    // The fewest characters `com` adds to each code; used to refuse a run that could only
+    // pass the limit before making any code.
+    static qint64 shortestPiece(const TCom& com)
+    {
+        const qint64 padded = com._digits > 1 && com._digits <= 16 ? com._digits : 1;
+        switch (com.Kind) {
+        case KndSeq: return com._alpha ? com._digits : padded;
+        case KndCon: return qMax<qint64>(1, com.Str1.size());
+        case KndRan: return com._alpha ? qMax<qint64>(1, com._digits) : padded;
+        case KndDat:
+        case KndTxt:
+        case KndCsv: return 1;
+        }
+        return 1;
+    }
+
     void checkTotal(qint64 more)
     {
         m_characters += more;
@@ -328,9 +344,14 @@ GeneratorResult runGenerator(TScript script, const QString& numberText, QStringL
 
     const QString marker = QStringLiteral("|");
     QStringList made;
-    made.reserve(count + blanks);
     Run run(random, options);
     try {
+        qint64 shortestCode = 0;
+        for (const TCom& com : script.records)
+            shortestCode += Run::shortestPiece(com);
+        if (shortestCode > kMaxGeneratedCharacters / count)
+            throw TooMuchText{};
+        made.reserve(count + blanks);
         for (qint64 k = 1; k <= count; ++k) {
             QString code;
             for (TCom& com : script.records)

@@ -193,11 +193,22 @@ TextFileContent readTextFile(const QString& path, qint64 maxBytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         failOpen(path, file.errorString());
-    const QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
+    auto tooLarge = [&] {
+        failOpen(path, QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes));
+    };
+    if (file.size() > maxBytes)
+        tooLarge();
+    QByteArray bytes;
+    bytes.reserve(file.size());
+    char chunk[64 * 1024];
+    qint64 got;
+    while ((got = file.read(chunk, sizeof chunk)) > 0) {
+        if (bytes.size() + got > maxBytes)
+            tooLarge();  // it grew while being read
+        bytes.append(chunk, got);
+    }
+    if (got < 0)
         failOpen(path, file.errorString());
-    if (bytes.size() > maxBytes)
-        failOpen(path, QStringLiteral("The file is larger than %1 MB.").arg(maxBytes / (1024 * 1024)));
     TextFileContent content;
     content.lines = splitLines(decodeText(bytes, &content.encoding));
     return content;
