@@ -67,9 +67,9 @@ int countOther(const QImage& img, uchar index)
     return n;
 }
 
-QString decode(const QImage& img)
+std::string decode(const QImage& img)
 {
-    return test::decodeImage(img).text;
+    return test::decodeImage(img).text.toStdString();
 }
 
 bool sameImage(const QImage& a, const QImage& b)
@@ -92,8 +92,8 @@ TEST_F(SmallSheet, BlankMarkerAndCellsPastTheListStayBackground)
 
     const SheetLayout l = layout(2, 2);
     // (inside the frame: the decoder pads with the corner's colour)
-    EXPECT_EQ(decode(cell(page, l, 0).copy(1, 1, l.w - 2, l.h - 2)), QStringLiteral("A1"));
-    EXPECT_EQ(decode(cell(page, l, 2).copy(1, 1, l.w - 2, l.h - 2)), QStringLiteral("B2"));
+    EXPECT_EQ(decode(cell(page, l, 0).copy(1, 1, l.w - 2, l.h - 2)), "A1");
+    EXPECT_EQ(decode(cell(page, l, 2).copy(1, 1, l.w - 2, l.h - 2)), "B2");
     EXPECT_EQ(countOther(cell(page, l, 1), 0), 0);
     EXPECT_EQ(countOther(cell(page, l, 3), 0), 0);
     // The cells are the labels RenderLabel makes, copied whole; nothing else is drawn.
@@ -125,7 +125,7 @@ TEST_F(SmallSheet, SheetRewritesTheFieldsAndFillsEverythingWithTheBackground)
     for (QPoint p : {QPoint(0, 0), QPoint(1299, 799), QPoint(l.cellX(0) + l.w, l.cellY(0) + 5),
                      QPoint(l.cellX(0) + 2, l.cellY(0) + 2)})
         EXPECT_EQ(page.pixel(p), qRgb(255, 255, 0)) << p.x() << "," << p.y();
-    EXPECT_EQ(decode(cell(page, l, 0)), QStringLiteral("A1"));
+    EXPECT_EQ(decode(cell(page, l, 0)), "A1");
 }
 
 TEST_F(SmallSheet, LaterOverlappingLabelCoversTheEarlierOne)
@@ -202,7 +202,7 @@ TEST_F(SmallSheet, ModuleBelowOneDotIsDrawnWithOneDot)
     const QImage thin = label(QStringLiteral("A1"), 500, 300);
     s.modul = QStringLiteral("0.08");  // 0.94 dots: 1
     EXPECT_TRUE(sameImage(thin, label(QStringLiteral("A1"), 500, 300)));
-    EXPECT_EQ(decode(thin), QStringLiteral("A1"));
+    EXPECT_EQ(decode(thin), "A1");
 }
 
 TEST_F(SmallSheet, BarcodeWiderThanItsLabelIsCentredAndCutOnBothSides)
