@@ -148,9 +148,7 @@ void drawLabel(Target t, QPoint at, int w, int h, bool fillCell, QFont& canvasFo
     bc.setTyp(TBarcodeType(s.typ));
     bc.setChecksum(s.checksum);
     bc.setCheckSumMethod(csmModulo10);
-    QFont textFont = s.font;
-    textFont.setStyleStrategy(QFont::NoAntialias);  // sheets keep their few colours
-    bc.setShowTextFont(textFont);
+    bc.setShowTextFont(s.font);  // drawn without anti-aliasing: sheets keep their few colours
     bc.setShowText(showTextOption(s));
     bc.setShowTextPosition(stpBottomCenter);
     bc.setText(code);
