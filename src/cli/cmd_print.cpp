@@ -1,6 +1,7 @@
 // `ostrilo print`: prints a list of codes on sheets of labels, as "Print all" does, with the main
 // window's settings given as options (their defaults are the window's).
 #include "cli/args.h"
+#include "cli/cli_barcode.h"
 #include "cli/commands.h"
 
 #include "barcode/barcode.h"
@@ -49,7 +50,7 @@ const char kUsage[] =
     "  --columns N         (3)           --rows N           (8)\n"
     "  --sep-h L           (2)           --sep-v L          (2)\n"
     "  --margin-h L        (centred)     --margin-v L       (centred)\n"
-    "  --type T            symbology, by index 0-22 or name (\"Code 39 Extended\")\n"
+    "  --type T            symbology: 0-22 or its name in the list, e.g. \"Code 128B\" (Code 39 Extended)\n"
     "  --bar-height L      (20)          --module L         (0.33)\n"
     "  --checksum          add the check digit\n"
     "  --no-text           no human-readable code under the bars\n"
@@ -127,25 +128,6 @@ QColor colourOption(const Args& a, const QString& name, const QColor& fallback)
     return QColor(text);
 }
 
-int typeOption(const Args& a)
-{
-    const QString text = a.value(QStringLiteral("type"));
-    bool ok = false;
-    const int index = text.toInt(&ok);
-    if (ok && index >= 0 && index < kBarcodeTypeCount)
-        return index;
-    for (int i = 0; i < kBarcodeTypeCount; ++i)
-        if (text.compare(QLatin1String(SymbologyListItems[size_t(i)]), Qt::CaseInsensitive) == 0)
-            return i;
-    QStringList names;
-    for (const char* item : SymbologyListItems)
-        names << QLatin1String(item);
-    throw Error(QStringLiteral("option --type: '%1' is not a symbology; give 0 to %2 or one of: %3")
-                    .arg(text)
-                    .arg(kBarcodeTypeCount - 1)
-                    .arg(names.join(QStringLiteral(", "))));
-}
-
 SheetSettings sheetOptions(const Args& a)
 {
     SheetSettings s;
@@ -173,7 +155,7 @@ SheetSettings sheetOptions(const Args& a)
     s.cols = countOption(a, QStringLiteral("columns"), s.cols);
     s.rows = countOption(a, QStringLiteral("rows"), s.rows);
     if (a.has(QStringLiteral("type")))
-        s.typ = typeOption(a);
+        s.typ = parseBarcodeType(a.value(QStringLiteral("type")));
     s.checksum = a.has(QStringLiteral("checksum"));
     s.showText = !a.has(QStringLiteral("no-text"));
     s.showType = !a.has(QStringLiteral("no-type"));
