@@ -235,7 +235,7 @@ TEST_F(SmallSheet, BarcodeWiderThanItsLabelIsCentredAndCutOnBothSides)
 TEST_F(SmallSheet, CodeTheSymbologyRefusesNamesItsPositionInTheList)
 {
     s.typ = bcCodeEAN13;
-    const QStringList codes = {QStringLiteral("590123412345"), QStringLiteral("12AB")};
+    const QStringList codes = {QStringLiteral("5901234123457"), QStringLiteral("12AB")};
     QImage page;
     qsizetype index = 0;
     try {

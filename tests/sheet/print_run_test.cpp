@@ -209,7 +209,7 @@ TEST_F(PrintRun, NothingStartsWithoutCodesPaperOrCells)
 TEST_F(PrintRun, FailedRunCancelsTheJobAndNamesTheCode)
 {
     s.typ = bcCodeEAN13;
-    QStringList list = QStringList(30, QStringLiteral("590123412345"));
+    QStringList list = QStringList(30, QStringLiteral("5901234123457"));
     list[26] = QString();
     list[28] = QStringLiteral("12AB");  // on the second sheet; entry 29 of the list
     try {
