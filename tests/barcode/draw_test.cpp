@@ -201,6 +201,35 @@ TEST(BarcodeDrawing, PlacesTheStartAndTheShortBarsAsTurned)
     }
 }
 
+// Short bars stand on the baseline, so the human-readable line of a bottom position would
+// hide them: a PostNet symbol keeps its line over the top end of the bars, and its baseline
+// row shows every bar.
+TEST(BarcodeDrawing, PostNetKeepsItsBaselineFreeOfText)
+{
+    for (TShowTextPosition pos : {stpBottomCenter, stpBottomLeft, stpTopRight}) {
+        SCOPED_TRACE(int(pos));
+        TKelBarcode bc;
+        configure(bc, {bcCodePostNet, "12345", 2, 30}, 0, 0, 0);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(12);
+        bc.setShowTextFont(font);
+        bc.setShowText(bcoCode);
+        bc.setShowTextPosition(pos);
+        const Model model(bc.BuildPattern(), 2, 30);
+        QImage img = blankImage(bc.CanvasWidth(), bc.CanvasHeight());
+        QPainter p(&img);
+        bc.DrawBarcode(p);
+        p.end();
+        for (size_t i = 0; i + 1 < model.starts.size(); ++i)
+            EXPECT_EQ(img.pixelColor(model.starts[i], 29), model.bar[i] ? kBar : kSpace) << "element " << i;
+        // The top row of the text's cell lies over the bars' top end.
+        int covered = 0;
+        for (int x = 0; x < model.width(); ++x)
+            covered += img.pixelColor(x, 0) == kSpace && img.pixelColor(x, 29) == kBar;
+        EXPECT_GT(covered, 0);
+    }
+}
+
 // CanvasWidth and CanvasHeight: round(|cos|·W + |sin|·H + 0.5) and round(|sin|·W + |cos|·H + 0.5)
 // with halves to even, so W at 0° when W is even and W + 1 when it is odd.
 TEST(BarcodeDrawing, CanvasSizeOfTheTurnedBoxRoundsHalvesToEven)
