@@ -41,6 +41,16 @@ void configure(TKelBarcode& bc, const Symbol& s, double angle, int left, int top
     bc.setColorBar(kBar);
 }
 
+// Shows the line as `show` asks at `pos`, in Arial `pixels` high.
+void showText(TKelBarcode& bc, TBarcodeOption show, TShowTextPosition pos, int pixels)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    bc.setShowTextFont(font);
+    bc.setShowText(show);
+    bc.setShowTextPosition(pos);
+}
+
 QImage blankImage(int w, int h)
 {
     QImage img(w, h, QImage::Format_RGB32);
@@ -210,11 +220,7 @@ TEST(BarcodeDrawing, PostNetKeepsItsBaselineFreeOfText)
         SCOPED_TRACE(int(pos));
         TKelBarcode bc;
         configure(bc, {bcCodePostNet, "12345", 2, 30}, 0, 0, 0);
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(12);
-        bc.setShowTextFont(font);
-        bc.setShowText(bcoCode);
-        bc.setShowTextPosition(pos);
+        showText(bc, bcoCode, pos, 12);
         const Model model(bc.BuildPattern(), 2, 30);
         QImage img = blankImage(bc.CanvasWidth(), bc.CanvasHeight());
         QPainter p(&img);
@@ -369,11 +375,7 @@ TEST(BarcodeDrawing, PaintsWholePixelsWithoutAntialiasing)
 {
     TKelBarcode bc;
     configure(bc, {bcCode_2_5_interleaved, "90817263", 2, 80}, 33, 0, 30);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(20);
-    bc.setShowTextFont(font);
-    bc.setShowText(bcoBoth);
-    bc.setShowTextPosition(stpBottomCenter);
+    showText(bc, bcoBoth, stpBottomCenter, 20);
     QImage img = blankImage(bc.CanvasWidth(), bc.CanvasHeight() + 30);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
