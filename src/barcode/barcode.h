@@ -102,9 +102,14 @@ public:
     // The pattern string of the current properties (may normalise Text and hold Ratio).
     QString BuildPattern();
     QString SymbologyName() const;
+    // `text` with the check digit of CheckSumMethod appended (unchanged for csmNone).
+    QString ApplyCheckMethod(const QString& text) const;
 
 protected:
     virtual void NotifyChange();
+
+    // Lets the tests look at the element widths.
+    friend struct TKelBarcodeProbe;
 
 private:
     // Widths of the four element classes, in dots (wide enough for any module of 1..49).
@@ -125,6 +130,10 @@ private:
     QColor FColorBar = QColor(0, 0, 0);
     TCheckSumMethod FCheckSumMethod = csmModulo10;
     std::array<int32_t, 4> modules{};
+    // FText ends with a check digit this component appended itself (EAN-128, UPC add-ons
+    // with Checksum); the next build takes it as such instead of as data. Cleared when
+    // Text changes.
+    bool FCheckDigitAdded = false;
     QFont FShowTextFont;
     TShowTextPosition FShowTextPosition = stpTopLeft;
 };

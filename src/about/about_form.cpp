@@ -1,0 +1,351 @@
+#include "about/about_form.h"
+
+#include "about/blur_behind.h"
+#include "support/click_label.h"
+#include "support/numeric.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QUrl>
+
+#include <cmath>
+#include <numbers>
+
+namespace ostrilo {
+namespace {
+
+const QString kProductName = QStringLiteral("Ostrilo");
+const QString kVersionText = QStringLiteral("version 1.1 (build 011000)\r\n\r\n"
+                                            "Sheets of barcode labels\r\n"
+                                            "on any office printer");
+// Gap between the glass frame's side margins and the height of the blurred strip at the top.
+constexpr int kGlassSide = 50;
+constexpr int kStripHeight = 50;
+
+QFont pixelFont(const QString& family, int pixels)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+// Labels are drawn as plain text, centred, over whatever lies behind them.
+void setLabelText(QLabel* label, const QString& text)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    // Labels show their lines with "\n"; the texts keep the CR LF line breaks of the product.
+    label->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void setTextColor(QWidget* w, QColor c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::ButtonText, c);
+    w->setPalette(pal);
+}
+
+// The large picture: a sheet holding six barcode labels.
+QPixmap sheetPicture()
+{
+    QPixmap pm(128, 128);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.setBrush(QColor(250, 250, 248));
+    p.drawRoundedRect(QRectF(20, 6, 88, 116), 4, 4);
+    static const int kBars[][2] = {{0, 2}, {3, 1}, {5, 3}, {9, 1}, {11, 2}, {14, 1}, {16, 2}, {19, 1}};
+    p.setPen(Qt::NoPen);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 2; ++col) {
+            const QPointF o(28 + col * 40, 16 + row * 36);
+            p.setBrush(QColor(235, 232, 226));
+            p.drawRect(QRectF(o.x() - 3, o.y() - 3, 38, 30));
+            p.setBrush(Qt::black);
+            for (const auto& b : kBars)
+                p.drawRect(QRectF(o.x() + 4 + b[0] * 1.2, o.y() + 2, b[1] * 1.2, 20));
+        }
+    return pm;
+}
+
+// The maker's small mark.
+QPixmap makerPicture()
+{
+    QPixmap pm(48, 30);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 170, 90), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(2, 2, 44, 26), 6, 6);
+    p.setFont(pixelFont(QStringLiteral("Arial"), 14));
+    p.drawText(QRect(0, 0, 48, 30), Qt::AlignCenter, QStringLiteral("OL"));
+    return pm;
+}
+
+// Small button pictures: a globe for the home page, an envelope for the contact page.
+QIcon globePicture()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 90, 160), 1.2));
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    p.drawEllipse(QRectF(5, 1.5, 6, 13));
+    p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+    return QIcon(pm);
+}
+
+QIcon envelopePicture()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 90, 40), 1.2));
+    p.setBrush(QColor(250, 245, 230));
+    p.drawRect(QRectF(1.5, 3.5, 13, 9));
+    QPainterPath flap;
+    flap.moveTo(1.5, 3.5);
+    flap.lineTo(8, 9);
+    flap.lineTo(14.5, 3.5);
+    p.drawPath(flap);
+    return QIcon(pm);
+}
+
+// The panel behind the version text: its own colour, with a raised edge (white) along its
+// right and bottom sides, which makes the panel look sunk into the window.
+class BevelPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), TAboutForm::kGradientEnd);
+        p.setPen(Qt::white);
+        p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    }
+};
+
+} // namespace
+
+AboutSettings AboutSettings::defaults()
+{
+    return {QStringLiteral("Ostrilo Labelworks"), QStringLiteral("https://ostrilo.example.org/"),
+            QStringLiteral("https://ostrilo.example.org/contact"), QStringLiteral("https://labelworks.example.org/")};
+}
+
+AboutSettings AboutSettings::load()
+{
+    return load(QSettings());
+}
+
+AboutSettings AboutSettings::load(const QSettings& settings)
+{
+    const AboutSettings d = defaults();
+    auto value = [&](const char* key, const QString& fallback) {
+        const QString v = settings.value(QStringLiteral("About/") + QLatin1String(key)).toString();
+        return v.isEmpty() ? fallback : v;
+    };
+    return {value("MakerName", d.makerName), value("HomePage", d.homePage), value("ContactPage", d.contactPage),
+            value("MakerPage", d.makerPage)};
+}
+
+QImage aboutGradient(QSize size, QColor start, QColor end)
+{
+    const int w = size.width();
+    const int h = size.height();
+    QImage img(size, QImage::Format_RGB888);
+    img.fill(end);
+    const int base[3] = {end.red(), end.green(), end.blue()};
+    const int delta[3] = {start.red() - base[0], start.green() - base[1], start.blue() - base[2]};
+    for (int y = 0; y < h; ++y) {
+        const double fy = std::cos(y * std::numbers::pi / 2 / h);
+        uchar* line = img.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            const double fx = std::cos(x * std::numbers::pi / 2 / w);
+            for (int c = 0; c < 3; ++c)
+                line[3 * x + c] = static_cast<uchar>(roundHalfEven(base[c] + fx * fy * delta[c]));
+        }
+    }
+    return img;
+}
+
+bool openAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != u"http" && scheme != u"https" && scheme != u"mailto"))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+TAboutForm::TAboutForm(const AboutSettings& settings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      m_settings(settings),
+      m_blurBehind(enableBlurBehind)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About..."));
+    setFixedSize(400, 170);
+    // The blurred strip needs a window with an alpha channel, chosen before the window exists.
+    if (blurBehindOffered())
+        setAttribute(Qt::WA_TranslucentBackground);
+
+    GoldPanel = new QWidget(this);
+    GoldPanel->setObjectName(QStringLiteral("GoldPanel"));
+    GoldPanel->setGeometry(0, 0, 12, height());
+    GoldPanel->setAutoFillBackground(true);
+    QPalette gold = GoldPanel->palette();
+    gold.setColor(QPalette::Window, kGold);
+    GoldPanel->setPalette(gold);
+
+    IconImage = new QLabel(this);
+    IconImage->setObjectName(QStringLiteral("IconImage"));
+    IconImage->setGeometry(13, 15, 128, 128);
+    IconImage->setPixmap(sheetPicture());
+
+    ProdNameLabel = new QLabel(this);
+    ProdNameLabel->setObjectName(QStringLiteral("ProdNameLabel"));
+    ProdNameLabel->setGeometry(131, 6, 225, 45);
+    QFont nameFont = pixelFont(QStringLiteral("Arial"), 17);
+    nameFont.setBold(true);
+    nameFont.setItalic(true);
+    ProdNameLabel->setFont(nameFont);
+    setTextColor(ProdNameLabel, QColor(1, 1, 1));
+
+    MakerImage = new QLabel(this);
+    MakerImage->setObjectName(QStringLiteral("MakerImage"));
+    MakerImage->setGeometry(354, 6, 48, 30);
+    MakerImage->setPixmap(makerPicture());
+
+    MakerLabel = new ClickLabel(QString(), this);
+    MakerLabel->setObjectName(QStringLiteral("MakerLabel"));
+    MakerLabel->setGeometry(14, 151, 130, 20);
+    MakerLabel->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+    MakerLabel->setCursor(Qt::PointingHandCursor);
+    setTextColor(MakerLabel, QColor(1, 1, 1));
+
+    BakPanel = new BevelPanel(this);
+    BakPanel->setObjectName(QStringLiteral("BakPanel"));
+    BakPanel->setGeometry(150, 60, 250, 110);
+
+    BakImage = new QLabel(BakPanel);
+    BakImage->setObjectName(QStringLiteral("BakImage"));
+    BakImage->setGeometry(2, 2, 200, 100);
+
+    InfoLabel = new QLabel(BakPanel);
+    InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
+    InfoLabel->setGeometry(15, 13, 220, 60);
+    InfoLabel->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+    InfoLabel->setWordWrap(true);
+    setTextColor(InfoLabel, Qt::black);
+
+    const QFont buttonFont = pixelFont(QStringLiteral("Arial"), 10);
+    HomeBt = new QPushButton(globePicture(), QStringLiteral("Web page"), BakPanel);
+    HomeBt->setObjectName(QStringLiteral("HomeBt"));
+    HomeBt->setGeometry(12, 79, 110, 25);
+    ContactBt = new QPushButton(envelopePicture(), QStringLiteral("Contact"), BakPanel);
+    ContactBt->setObjectName(QStringLiteral("ContactBt"));
+    ContactBt->setGeometry(128, 79, 110, 25);
+    for (QPushButton* b : {HomeBt, ContactBt}) {
+        b->setFont(buttonFont);
+        b->setAutoDefault(false);
+        setTextColor(b, QColor(75, 75, 75));
+    }
+
+    connect(HomeBt, &QPushButton::clicked, this, &TAboutForm::HomeBtClick);
+    connect(ContactBt, &QPushButton::clicked, this, &TAboutForm::ContactBtClick);
+    connect(MakerLabel, &ClickLabel::clicked, this, &TAboutForm::MakerLabelClick);
+
+    FormCreate();
+}
+
+void TAboutForm::setBlurBehind(BlurBehind blurBehind)
+{
+    m_blurBehind = std::move(blurBehind);
+}
+
+void TAboutForm::FormCreate()
+{
+    const QString twoSpaces = QStringLiteral("  ");
+    setLabelText(ProdNameLabel, twoSpaces + kProductName + twoSpaces);
+    setLabelText(MakerLabel, twoSpaces + m_settings.makerName + twoSpaces);
+    MakerLabel->setAlignment(Qt::AlignCenter);
+    setLabelText(InfoLabel, kVersionText);
+    HomeBt->setToolTip(QStringLiteral("Visit our home page"));
+    ContactBt->setToolTip(QStringLiteral("Send us your comments or suggestions"));
+}
+
+QRect TAboutForm::blurRegion() const
+{
+    return QRect(QPoint(kGlassSide, 0), QPoint(width() - kGlassSide - 1, kStripHeight - 1));
+}
+
+void TAboutForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TAboutForm::FormShow()
+{
+    if (const QScreen* s = screen())
+        move(s->geometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+
+    const int outcome = m_blurBehind ? m_blurBehind(this, blurRegion()) : -1;
+    // Only a desktop without any blur gets the flat look; a refused request still keeps the glass.
+    m_glassFrame = outcome != -1;
+    m_background = m_glassFrame ? kBackground : kFlatBackground;
+    GoldPanel->setVisible(m_glassFrame);
+
+    BakImage->setPixmap(QPixmap::fromImage(aboutGradient(BakImage->size(), kGradientStart, kGradientEnd)));
+    update();
+}
+
+void TAboutForm::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(rect(), m_background);
+    // With glass, the strip along the top lets the blurred desktop show through.
+    if (m_glassFrame && testAttribute(Qt::WA_TranslucentBackground)) {
+        QColor glass = m_background;
+        glass.setAlpha(120);
+        p.fillRect(blurRegion(), glass);
+    }
+}
+
+void TAboutForm::HomeBtClick()
+{
+    QCoreApplication::processEvents();
+    openAddress(m_settings.homePage);
+}
+
+void TAboutForm::ContactBtClick()
+{
+    QCoreApplication::processEvents();
+    openAddress(m_settings.contactPage);
+}
+
+void TAboutForm::MakerLabelClick()
+{
+    QCoreApplication::processEvents();
+    openAddress(m_settings.makerPage);
+}
+
+} // namespace ostrilo

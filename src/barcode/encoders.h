@@ -1,0 +1,73 @@
+#pragma once
+// The symbology encoders of TKelBarcode and the helpers they share. Internal to the barcode
+// layer: the component calls them from BuildPattern; tests may call them directly.
+//
+// Every encoder returns a pattern in the element alphabet: "0".."3" spaces, "5".."8" bars and
+// "A".."D" short bars, each naming one of the four element widths (narrow, wide, 1.5 x wide,
+// 2 x wide). Tables written in module counts ("1".."4", bar first) go through
+// WidthsToElements.
+#include "barcode/barcode.h"
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace ostrilo::encoders {
+
+using Pattern = std::string;
+
+// What an encoder reads from the component, and the two fields it may rewrite.
+struct Input {
+    QString& text;            // FText; some encoders store a normalised form back
+    TBarcodeType typ;
+    bool checksum;            // FCheckSum
+    TCheckSumMethod method;   // FCheckSumMethod
+    bool& checkDigitAdded;    // FText ends with a check digit the component appended itself
+};
+
+// 2 of 5 family (enc_2of5.cpp).
+Pattern EncodeInterleaved25(Input& in);
+Pattern EncodeIndustrial25(Input& in);
+Pattern EncodeMatrix25(Input& in);
+// Code 39 and its full-ASCII form (enc_code39.cpp).
+Pattern EncodeCode39(Input& in);
+Pattern EncodeCode39FullAscii(Input& in);
+// Code 93 and its full-ASCII form (enc_code93.cpp).
+Pattern EncodeCode93(Input& in);
+Pattern EncodeCode93FullAscii(Input& in);
+// MSI, PostNet, Codabar (enc_msi.cpp, enc_postnet.cpp, enc_codabar.cpp).
+Pattern EncodeMsi(Input& in);
+Pattern EncodePostNet(Input& in);
+Pattern EncodeCodabar(Input& in);
+// Code 128 and EAN-128 in the three start sets (enc_code128.cpp).
+Pattern EncodeCode128(Input& in);
+// EAN and UPC (enc_ean_upc.cpp).
+Pattern EncodeEan8(Input& in);
+Pattern EncodeEan13(Input& in);
+Pattern EncodeUpcA(Input& in);
+Pattern EncodeUpcE0(Input& in);
+Pattern EncodeUpcE1(Input& in);
+Pattern EncodeUpcSupp2(Input& in);
+Pattern EncodeUpcSupp5(Input& in);
+
+// Module counts "1".."4", bar first and alternating, to elements: odd positions (1-based)
+// become bars "5".."8", even positions spaces "0".."3".
+Pattern WidthsToElements(std::string_view counts);
+
+// `text` preceded by as many "0" as it falls short of `n` characters; never shortened.
+QString PadLeftZeros(const QString& text, int n);
+
+// `text` with the check digit of `method` appended (csmModulo10), or unchanged (csmNone).
+QString ApplyCheckMethod(TCheckSumMethod method, const QString& text);
+
+// Sum of the decimal digits of a non-negative number (0 for 0).
+int DigitSum(unsigned long long n);
+
+// Raises the error for a character that `symbology` cannot encode, naming the character and
+// its 1-based position in `text`.
+[[noreturn]] void raiseUnencodable(const char* symbology, const QString& text, qsizetype index);
+
+// Raises "TKelBarcode: <message>" for data of a wrong length or a wrong typed check digit.
+[[noreturn]] void raise(const QString& message);
+
+} // namespace ostrilo::encoders

@@ -1,0 +1,226 @@
+// The barcode component's properties, change notification, element widths, digit check and
+// width computation.
+#include "barcode/barcode.h"
+#include "support/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrilo {
+
+struct TKelBarcodeProbe {
+    static std::array<int32_t, 4> widths(TKelBarcode& b)
+    {
+        b.ComputeElementWidths();
+        return b.modules;
+    }
+};
+
+namespace {
+
+struct Counted : TKelBarcode {
+    Counted() { OnChange = [this](TKelBarcode* sender) { if (sender == this) ++changes; }; }
+    int changes = 0;
+};
+
+TEST(BarcodeCore, DefaultsAndTables)
+{
+    TKelBarcode b;
+    EXPECT_EQ(b.Modul(), 1);
+    EXPECT_EQ(b.Ratio(), 2.0);
+    EXPECT_EQ(b.Typ(), bcCodeEAN13);
+    EXPECT_FALSE(b.Checksum());
+    EXPECT_EQ(b.CheckSumMethod(), csmModulo10);
+    EXPECT_EQ(b.ShowText(), bcoNone);
+    EXPECT_EQ(b.ShowTextPosition(), stpTopLeft);
+    EXPECT_EQ(b.Color(), QColor(255, 255, 255));
+    EXPECT_EQ(b.ColorBar(), QColor(0, 0, 0));
+    EXPECT_EQ(b.Height(), 0);
+    EXPECT_TRUE(b.Text().isEmpty());
+    EXPECT_EQ(b.SymbologyName(), "EAN13");
+
+    EXPECT_STREQ(SymbologyTable[bcCodeCodabar].Name, "Codebar");
+    EXPECT_STREQ(SymbologyTable[bcCodeUPC_A].Name, "UPC_A");
+    EXPECT_STREQ(SymbologyTable[bcCodeUPC_Supp2].Name, "UPC Supp2");
+    EXPECT_STREQ(SymbologyListItems[0], "Interleaved 2 of 5");
+    EXPECT_STREQ(SymbologyListItems[22], "EAN-128C");
+    int numeric = 0;
+    for (const TBCdata& d : SymbologyTable)
+        numeric += d.num;
+    EXPECT_EQ(numeric, 14);  // 2 of 5 x3, 128C, MSI, PostNet, EAN x2, UPC x3, add-ons x2, EAN-128C
+}
+
+TEST(BarcodeCore, ChangeNotification)
+{
+    Counted b;
+    b.setModul(0);
+    b.setModul(50);
+    b.setModul(-3);
+    EXPECT_EQ(b.Modul(), 1);
+    EXPECT_EQ(b.changes, 0);
+    b.setModul(1);  // equal, still notifies
+    EXPECT_EQ(b.changes, 1);
+    b.setModul(49);
+    EXPECT_EQ(b.Modul(), 49);
+    EXPECT_EQ(b.changes, 2);
+
+    b.setColor(Qt::red);
+    b.setColorBar(Qt::blue);
+    b.setCheckSumMethod(csmNone);
+    EXPECT_EQ(b.changes, 2);
+
+    b.setText("abc");
+    b.setText("abc");
+    EXPECT_EQ(b.changes, 3);
+    b.setText("ABC");  // case-sensitive
+    EXPECT_EQ(b.changes, 4);
+
+    b.setHeight(10), b.setTop(1), b.setLeft(2), b.setRatio(2.5), b.setTyp(bcCode39);
+    b.setChecksum(true), b.setAngle(90), b.setShowText(bcoBoth), b.setShowTextPosition(stpBottomCenter);
+    EXPECT_EQ(b.changes, 13);
+    b.setHeight(10), b.setTop(1), b.setLeft(2), b.setRatio(2.5), b.setTyp(bcCode39);
+    b.setChecksum(true), b.setAngle(90), b.setShowText(bcoBoth), b.setShowTextPosition(stpBottomCenter);
+    EXPECT_EQ(b.changes, 13);
+    b.setShowTextFont(b.ShowTextFont());  // always notifies
+    EXPECT_EQ(b.changes, 14);
+}
+
+TEST(BarcodeCore, RatioIsHeldByType)
+{
+    struct Case {
+        TBarcodeType typ;
+        double ratio;
+        double held;
+        bool notifies;
+    };
+    const Case cases[] = {
+        {bcCode39, 1.5, 2.0, true},          {bcCode128B, 1.5, 1.5, false},
+        {bcCode_2_5_matrix, 3.7, 3.0, true}, {bcCode_2_5_matrix, 2.0, 2.25, true},
+        {bcCodeEAN13, 2.0, 2.0, false},      {bcCodeMSI, 4.0, 4.0, false},
+    };
+    for (const Case& c : cases) {
+        Counted b;
+        b.setTyp(c.typ);
+        b.setRatio(c.ratio);
+        b.changes = 0;
+        b.BuildPattern();
+        EXPECT_EQ(b.Ratio(), c.held) << SymbologyTable[c.typ].Name << " " << c.ratio;
+        EXPECT_EQ(b.changes, c.notifies ? 1 : 0) << SymbologyTable[c.typ].Name;
+    }
+}
+
+TEST(BarcodeCore, ElementWidths)
+{
+    struct Case {
+        int modul;
+        double ratio;
+        std::array<int32_t, 4> widths;
+    };
+    const Case cases[] = {
+        {3, 2.0, {3, 6, 9, 12}},     {1, 2.5, {1, 2, 3, 4}},  {3, 2.5, {3, 8, 12, 16}},
+        {1, 2.25, {1, 2, 3, 4}},     {2, 2.25, {2, 4, 6, 8}}, {1, 3.0, {1, 3, 4, 6}},
+        {49, 3.0, {49, 147, 220, 294}},  // beyond a signed byte: kept whole
+    };
+    for (const Case& c : cases) {
+        TKelBarcode b;
+        b.setTyp(bcCode_2_5_interleaved);
+        b.setModul(c.modul);
+        b.setRatio(c.ratio);
+        EXPECT_EQ(TKelBarcodeProbe::widths(b), c.widths) << c.modul << " " << c.ratio;
+    }
+}
+
+TEST(BarcodeCore, RatioThatGivesNoElementIsAnError)
+{
+    for (double r : {0.1, -2.0, std::nan(""), 1e12}) {
+        TKelBarcode b;
+        b.setTyp(bcCode128B);
+        b.setRatio(r);
+        EXPECT_THROW(b.Width(), Error) << r;
+    }
+}
+
+TEST(BarcodeCore, NumericTypesTrimAndRejectNonDigits)
+{
+    TKelBarcode b;
+    b.setText(" 123 ");
+    b.BuildPattern();
+    EXPECT_EQ(b.Text(), "123");
+    b.setText("\t\x01" "42\r\n");
+    b.BuildPattern();
+    EXPECT_EQ(b.Text(), "42");
+
+    b.setText("12a4");
+    try {
+        b.Width();
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Barcode must be numeric");
+    }
+    b.setText("");
+    EXPECT_NO_THROW(b.BuildPattern());
+    b.setTyp(TBarcodeType(kBarcodeTypeCount));
+    try {
+        b.BuildPattern();
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "TKelBarcode: wrong BarcodeType");
+    }
+}
+
+TEST(BarcodeCore, WidthReadAndWrite)
+{
+    TKelBarcode b;
+    b.setTyp(bcCode_2_5_interleaved);
+    EXPECT_EQ(b.Width(), 8);
+    b.setModul(2);
+    EXPECT_EQ(b.Width(), 16);
+
+    b.setModul(3);
+    b.setText("1234");
+    const int w = b.Width();
+    b.setWidth(2 * w);
+    EXPECT_EQ(b.Modul(), 6);
+    b.setWidth(20 * w);  // would need Modul 60
+    EXPECT_EQ(b.Modul(), 6);
+    b.setWidth(0);
+    EXPECT_EQ(b.Modul(), 6);
+}
+
+TEST(BarcodeCore, AssignCopiesAllButTheFont)
+{
+    TKelBarcode src;
+    src.setHeight(40), src.setText("123"), src.setTop(3), src.setLeft(4), src.setModul(5);
+    src.setRatio(2.5), src.setTyp(bcCode39), src.setChecksum(true), src.setShowText(bcoBoth);
+    src.setShowTextPosition(stpBottomRight), src.setAngle(45), src.setColor(Qt::yellow);
+    src.setColorBar(Qt::blue), src.setCheckSumMethod(csmNone);
+    int fired = 0;
+    src.OnChange = [&](TKelBarcode*) { ++fired; };
+    QFont f("DejaVu Sans", 31);
+    src.setShowTextFont(f);
+    fired = 0;
+
+    TKelBarcode dst;
+    const QFont before = dst.ShowTextFont();
+    dst.Assign(src);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(dst.Height(), 40);
+    EXPECT_EQ(dst.Text(), "123");
+    EXPECT_EQ(dst.Top(), 3);
+    EXPECT_EQ(dst.Left(), 4);
+    EXPECT_EQ(dst.Modul(), 5);
+    EXPECT_EQ(dst.Ratio(), 2.5);
+    EXPECT_EQ(dst.Typ(), bcCode39);
+    EXPECT_TRUE(dst.Checksum());
+    EXPECT_EQ(dst.ShowText(), bcoBoth);
+    EXPECT_EQ(dst.ShowTextPosition(), stpBottomRight);
+    EXPECT_EQ(dst.Angle(), 45);
+    EXPECT_EQ(dst.Color(), QColor(Qt::yellow));
+    EXPECT_EQ(dst.ColorBar(), QColor(Qt::blue));
+    EXPECT_EQ(dst.CheckSumMethod(), csmNone);
+    EXPECT_EQ(dst.ShowTextFont(), before);
+    dst.setHeight(41);
+    EXPECT_EQ(fired, 1);  // the event came along
+}
+
+} // namespace
+} // namespace ostrilo
