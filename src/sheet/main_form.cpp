@@ -1,7 +1,11 @@
 #include "sheet/main_form.h"
 
+#include "about/about_form.h"
+#include "barcode/barcode.h"
 #include "sheet/main_widgets.h"
 #include "sheet/printer_panels.h"
+#include "support/app_icon.h"
+#include "support/click_label.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 
@@ -11,11 +15,13 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,14 +39,6 @@ constexpr int kHintDurationMs = 10000;
 const QColor kEditColor(251, 251, 251);     // 16514043
 const QColor kHintColor(237, 238, 241);     // 15855341
 const QColor kPrevPanelColor(232, 232, 232);  // 15263976
-
-// The symbology list, in the order of TBarcodeType.
-const char* const kSymbologies[] = {
-    "Interleaved 2 of 5", "Industrial 2 of 5", "Matrix 2 of 5", "Code 39", "Code 39 Extended",
-    "Code 128A", "Code 128B", "Code 128C", "Code 93", "Code 93 Extended", "MSI", "PostNet",
-    "Codebar", "EAN-8", "EAN-13", "UPC-A", "UPC-E0", "UPC-E1", "UPC Supp2", "UPC Supp5",
-    "EAN-128A", "EAN-128B", "EAN-128C",
-};
 
 template <class W>
 W* named(W* w, const char* name)
@@ -90,7 +88,8 @@ B* choice(const char* name, const QString& text, int x, int y, int w, int h, QWi
 QPushButton* button(const char* name, const QString& text, QRect r, QWidget* parent)
 {
     auto* b = named(new QPushButton(text, parent), name);
-    b->setGeometry(r.x(), r.y(), std::max(r.width(), b->sizeHint().width()), r.height());
+    const int textWidth = b->fontMetrics().horizontalAdvance(text) + 16;
+    b->setGeometry(r.x(), r.y(), std::max(r.width(), textWidth), r.height());
     return b;
 }
 
@@ -141,6 +140,7 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ostrilo"));
     setFixedSize(700, 600);
+    setWindowIcon(appIcon());
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
@@ -149,6 +149,7 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     tips.setColor(QPalette::ToolTipBase, kHintColor);
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
+    m_about = AboutSettings::load();
     std::srand(unsigned(std::time(nullptr)));
     m_prevBmp = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
     m_prevBmp.fill(kPrevPanelColor);
@@ -197,10 +198,10 @@ void TMainForm::buildPrinterControls()
         connect(r, &QRadioButton::clicked, this, [this, r] { OrientationRadioClick(r->property("Tag").toInt()); });
     connect(MoreBt, &QPushButton::clicked, this, &TMainForm::MoreBtClick);
     connect(ShowInfoBt, &QPushButton::clicked, this, &TMainForm::ShowInfoBtClick);
-    connect(MorePanel->RefreshControlsLabel, &TLinkLabel::clicked, this, &TMainForm::RefreshLabelClick);
-    connect(InfoPanel->RefreshInfoLabel, &TLinkLabel::clicked, this, &TMainForm::RefreshLabelClick);
-    connect(MorePanel->CloseOptionsLabel, &TLinkLabel::clicked, MorePanel, &QWidget::hide);
-    connect(InfoPanel->CloseInfoLabel, &TLinkLabel::clicked, InfoPanel, &QWidget::hide);
+    connect(MorePanel->RefreshControlsLabel, &ClickLabel::clicked, this, &TMainForm::RefreshLabelClick);
+    connect(InfoPanel->RefreshInfoLabel, &ClickLabel::clicked, this, &TMainForm::RefreshLabelClick);
+    connect(MorePanel->CloseOptionsLabel, &ClickLabel::clicked, MorePanel, &QWidget::hide);
+    connect(InfoPanel->CloseInfoLabel, &ClickLabel::clicked, InfoPanel, &QWidget::hide);
     // Only a click (the user's own change) converts the fields; setChecked does not.
     connect(MmRadio, &QRadioButton::clicked, this, &TMainForm::UnitsRadioClick);
     connect(InRadio, &QRadioButton::clicked, this, &TMainForm::UnitsRadioClick);
@@ -212,7 +213,7 @@ void TMainForm::buildBarcodeGroup()
     BarcodeGroup->setGeometry(8, 115, 250, 160);
 
     TypCombo = pickList("TypCombo", QString(), QRect(70, 22, 130, 21), BarcodeGroup);
-    for (const char* item : kSymbologies)
+    for (const char* item : SymbologyListItems)
         TypCombo->addItem(QLatin1String(item));
     TypCombo->setMaxVisibleItems(TypCombo->count());
     TypCombo->setCurrentIndex(4);
@@ -223,23 +224,26 @@ void TMainForm::buildBarcodeGroup()
     ModulEdit = lengthEdit("ModulEdit", 70, 79, BarcodeGroup);
     captionBefore(QStringLiteral("Thickness:"), ModulEdit);
 
-    FontBt = button("FontBt", QStringLiteral("Font"), QRect(126, 51, 55, 22), BarcodeGroup);
+    FontBt = button("FontBt", QStringLiteral("Font"), QRect(140, 51, 55, 22), BarcodeGroup);
     FontBt->setToolTip(QStringLiteral("Change font type"));
     FontBt->setEnabled(false);
-    AutoFontCheck = choice<QCheckBox>("AutoFontCheck", QStringLiteral("Auto"), 187, 54, 45, 17, BarcodeGroup);
+    AutoFontCheck = choice<QCheckBox>("AutoFontCheck", QStringLiteral("Auto"), 201, 54, 45, 17, BarcodeGroup);
     AutoFontCheck->setChecked(true);
+    // Inside the group's frame even when the caption needs more room than it had.
+    AutoFontCheck->move(std::min(AutoFontCheck->x(), BarcodeGroup->width() - 3 - AutoFontCheck->width()),
+                        AutoFontCheck->y());
 
     BackColorShape = new TShape(QStringLiteral("BackColorShape"), Qt::white, BarcodeGroup);
-    BackColorShape->setGeometry(140, 79, 23, 20);
+    BackColorShape->setGeometry(161, 79, 23, 20);
     BackColorShape->setToolTip(QStringLiteral("Background color"));
     BarColorShape = new TShape(QStringLiteral("BarColorShape"), Qt::black, BarcodeGroup);
-    BarColorShape->setGeometry(169, 79, 23, 20);
+    BarColorShape->setGeometry(190, 79, 23, 20);
     BarColorShape->setToolTip(QStringLiteral("Barcode color"));
 
-    ShowTextCheck = choice<QCheckBox>("ShowTextCheck", QStringLiteral("Show text"), 24, 109, 80, 17, BarcodeGroup);
-    ShowTypeCheck = choice<QCheckBox>("ShowTypeCheck", QStringLiteral("Show type"), 24, 132, 80, 17, BarcodeGroup);
-    ChecksumBox = choice<QCheckBox>("ChecksumBox", QStringLiteral("Add checksum"), 120, 109, 100, 17, BarcodeGroup);
-    PerimeterCheck = choice<QCheckBox>("PerimeterCheck", QStringLiteral("Draw perimeter"), 120, 132, 100, 17, BarcodeGroup);
+    ShowTextCheck = choice<QCheckBox>("ShowTextCheck", QStringLiteral("Show text"), 36, 109, 80, 17, BarcodeGroup);
+    ShowTypeCheck = choice<QCheckBox>("ShowTypeCheck", QStringLiteral("Show type"), 36, 132, 80, 17, BarcodeGroup);
+    ChecksumBox = choice<QCheckBox>("ChecksumBox", QStringLiteral("Add checksum"), 127, 109, 100, 17, BarcodeGroup);
+    PerimeterCheck = choice<QCheckBox>("PerimeterCheck", QStringLiteral("Draw perimeter"), 127, 132, 100, 17, BarcodeGroup);
     ShowTextCheck->setChecked(true);
     ShowTypeCheck->setChecked(true);
 
@@ -267,6 +271,20 @@ void TMainForm::buildDistributionGroup()
     heading(QStringLiteral("General page margin"), 8, 171, g);
     MarginHEdit = lengthEdit("MarginHEdit", 70, 189, g);
     MarginVEdit = lengthEdit("MarginVEdit", 177, 189, g);
+
+    // The margin fields are as wide as their hint "centered" needs; the second column moves
+    // right as far as its captions then need, the same on every row.
+    const int hintWidth = QFontMetrics(MarginHEdit->font()).horizontalAdvance(marginHint()) + 12;
+    MarginHEdit->resize(std::max(MarginHEdit->width(), hintWidth), MarginHEdit->height());
+    MarginVEdit->resize(MarginHEdit->size());
+    int column2 = 177;
+    for (const char* text : {"Height:", "Rows:", "Vertical:"}) {
+        const int w = QFontMetrics(MarginHEdit->font()).horizontalAdvance(QLatin1String(text));
+        column2 = std::max(column2, MarginHEdit->x() + MarginHEdit->width() + 8 + w + 4);
+    }
+    column2 = std::min(column2, g->width() - 3 - MarginVEdit->width());
+    for (QLineEdit* e : {LabelHEdit, RowsEdit, SeparationVEdit, MarginVEdit})
+        e->move(column2, e->y());
 
     captionBefore(QStringLiteral("Width:"), LabelWEdit);
     captionBefore(QStringLiteral("Height:"), LabelHEdit);
@@ -368,7 +386,7 @@ void TMainForm::showEvent(QShowEvent* e)
 
     writeDefaults();
     guarded([this] {
-        m_man = m_makeManager ? m_makeManager() : std::make_unique<cPrnMan>();
+        m_man = m_makeManager ? m_makeManager() : std::make_unique<cPrnMan>(systemPrintPlatform());
         m_man->setUnitMeas(m_curUnit);
         PrintersCombo->clear();
         PrintersCombo->addItems(m_man->PrinterList);
@@ -531,8 +549,8 @@ void TMainForm::OpenDataBtClick()
 void TMainForm::AboutBtClick()
 {
     guarded([this] {
-        if (m_openAbout)
-            m_openAbout();
+        TAboutForm about(m_about, this);
+        about.exec();
     });
 }
 
@@ -575,7 +593,7 @@ void TMainForm::refreshPanels()
         return;
     m_man->RefreshSettings();
     UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
-    UpdateInfoPanel(*m_man, m_printing, *MorePanel, *InfoPanel);
+    UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
     postPageChanged();
 }
 
@@ -585,26 +603,45 @@ void TMainForm::PrintersComboChange(int index)
         const int printer = m_man->FindPrinterIndexByName(PrintersCombo->itemText(index));
         if (printer < 0)
             return;
-        m_man->SetActivePrinter(printer);
-
-        PapersCombo->clear();
-        for (const TPaper& p : m_man->Papers)
-            PapersCombo->addItem(p.Name, int(p.ID));
-        QComboBox* resol = MorePanel->ResolCombo;
-        resol->clear();
-        for (const TResolution& r : m_man->Resolutions)
-            resol->addItem(resolutionItemText(TSize{r.ResX, r.ResY}), QSize(r.ResX, r.ResY));
-        QComboBox* bins = MorePanel->BinsCombo;
-        bins->clear();
-        for (const TBin& b : m_man->Bins)
-            bins->addItem(b.Name, int(b.ID));
-
-        UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
-        UpdateInfoPanel(*m_man, m_printing, *MorePanel, *InfoPanel);
-        postPageChanged();
-        for (QWidget* w : std::initializer_list<QWidget*>{PapersCombo, resol, MoreBt, ShowInfoBt, PrintBt, PreviewBt})
-            w->setEnabled(true);
+        try {
+            activatePrinter(printer);
+            m_chosenPrinter = index;
+        } catch (...) {
+            // Back to the printer chosen before, so the manager and the lists agree again
+            // (its job settings start afresh from the driver's defaults).
+            PrintersCombo->setCurrentIndex(m_chosenPrinter);
+            if (m_chosenPrinter >= 0) {
+                try {
+                    activatePrinter(m_man->FindPrinterIndexByName(PrintersCombo->itemText(m_chosenPrinter)));
+                } catch (...) {
+                }
+            }
+            throw;
+        }
     });
+}
+
+void TMainForm::activatePrinter(int printer)
+{
+    m_man->SetActivePrinter(printer);
+
+    PapersCombo->clear();
+    for (const TPaper& p : m_man->Papers)
+        PapersCombo->addItem(p.Name, int(p.ID));
+    QComboBox* resol = MorePanel->ResolCombo;
+    resol->clear();
+    for (const TResolution& r : m_man->Resolutions)
+        resol->addItem(resolutionItemText(TSize{r.ResX, r.ResY}), QSize(r.ResX, r.ResY));
+    QComboBox* bins = MorePanel->BinsCombo;
+    bins->clear();
+    for (const TBin& b : m_man->Bins)
+        bins->addItem(b.Name, int(b.ID));
+
+    UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
+    UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+    postPageChanged();
+    for (QWidget* w : std::initializer_list<QWidget*>{PapersCombo, resol, MoreBt, ShowInfoBt, PrintBt, PreviewBt})
+        w->setEnabled(true);
 }
 
 void TMainForm::PapersComboChange(int index)
@@ -643,7 +680,7 @@ void TMainForm::PapersComboChange(int index)
         }
         m_man->setPapersize(int16_t(code));
         UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
-        UpdateInfoPanel(*m_man, m_printing, *MorePanel, *InfoPanel);
+        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
         postPageChanged();
     });
 }
@@ -652,7 +689,7 @@ void TMainForm::QualityComboChange(int index)
 {
     guarded([this, index] {
         m_man->setPrintquality(uint32_t(qualityCode(index)));
-        UpdateInfoPanel(*m_man, m_printing, *MorePanel, *InfoPanel);
+        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
     });
 }
 
@@ -660,7 +697,7 @@ void TMainForm::BinsComboChange(int index)
 {
     guarded([this, index] {
         m_man->setBin(MorePanel->BinsCombo->itemData(index).toInt());
-        UpdateInfoPanel(*m_man, m_printing, *MorePanel, *InfoPanel);
+        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
     });
 }
 
@@ -669,7 +706,7 @@ void TMainForm::ResolComboChange(int index)
     guarded([this, index] {
         const QSize pair = MorePanel->ResolCombo->itemData(index).toSize();
         m_man->setResolution(TSize{pair.width(), pair.height()});
-        UpdateInfoPanel(*m_man, m_printing, *MorePanel, *InfoPanel);
+        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
         postPageChanged();
     });
 }
@@ -678,7 +715,7 @@ void TMainForm::OrientationRadioClick(int tag)
 {
     guarded([this, tag] {
         m_man->setOrientation(tag);
-        UpdateInfoPanel(*m_man, m_printing, *MorePanel, *InfoPanel);
+        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
         postPageChanged();
     });
 }

@@ -3,6 +3,7 @@
 // preview and "Print all". The window is thin: its handlers read the controls into a
 // SheetSettings, call the window-free logic (sheet settings, preview drawing, printer
 // manager, print run) and write the results back into the controls.
+#include "about/about_form.h"
 #include "printing/prn_man.h"
 #include "sheet/preview.h"
 #include "sheet/sheet_settings.h"
@@ -39,9 +40,8 @@ public:
     explicit TMainForm(ManagerFactory makeManager = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // What the "Data source" and "About..." buttons open, and where "Print all" takes its codes.
+    // What the "Data source" button opens, and where "Print all" takes its codes.
     void setOpenDataSource(std::function<void()> open) { m_openDataSource = std::move(open); }
-    void setOpenAbout(std::function<void()> open) { m_openAbout = std::move(open); }
     void setCodeListSource(std::function<QStringList()> codes) { m_codeList = std::move(codes); }
 
     // The codes counter, written by the data source window with the number of entries of its
@@ -98,6 +98,7 @@ private:
     void OpenDataBtClick();
     void AboutBtClick();
     void PrintersComboChange(int index);
+    void activatePrinter(int printer);
     void PapersComboChange(int index);
     void QualityComboChange(int index);
     void BinsComboChange(int index);
@@ -111,14 +112,14 @@ private:
     ManagerFactory m_makeManager;
     std::unique_ptr<cPrnMan> m_man;
     std::function<void()> m_openDataSource;
-    std::function<void()> m_openAbout;
+    AboutSettings m_about;  // the web addresses behind the About window's buttons
     std::function<QStringList()> m_codeList;
 
     bool FInitialized = false;
     TUnit m_curUnit = UnitMm;
     int m_codes = 0, m_codesPerPage = 0, m_pages = 0;
     QFont m_font = SheetSettings::defaultFont();  // the FontDialog's font
-    bool m_printing = false;
+    int m_chosenPrinter = -1;  // item of PrintersCombo made active last
 
     QImage m_prevBmp;
     ScreenPage m_screen;

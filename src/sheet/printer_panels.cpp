@@ -1,6 +1,7 @@
 #include "sheet/printer_panels.h"
 
 #include "printing/prn_man.h"
+#include "support/click_label.h"
 #include "support/numeric.h"
 
 #include <QComboBox>
@@ -45,6 +46,26 @@ QComboBox* listBox(const QString& name, const QString& hint, QRect geometry, QWi
     return c;
 }
 
+// A grey link-style caption ("refresh" underlined, "X") at the panel's bottom left or top right.
+ClickLabel* linkLabel(const QString& text, const QString& name, bool underline, QWidget* parent)
+{
+    auto* l = new ClickLabel(text, parent);
+    l->setObjectName(name);
+    l->setLinkStyle();
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, kLinkColor);
+    l->setPalette(pal);
+    QFont f = l->font();
+    f.setUnderline(underline);
+    l->setFont(f);
+    l->adjustSize();
+    if (underline)
+        l->move(10, parent->height() - l->height() - 8);
+    else
+        l->move(parent->width() - l->width() - 6, 3);
+    return l;
+}
+
 int findItemData(const QComboBox* combo, const QVariant& data)
 {
     for (int i = 0; i < combo->count(); ++i)
@@ -62,22 +83,6 @@ QString lengthText(const cPrnMan& man, TSize ppi, int32_t dotsX, int32_t dotsY, 
 }
 
 } // namespace
-
-TLinkLabel::TLinkLabel(const QString& text, const QString& name, QWidget* parent) : QLabel(text, parent)
-{
-    setObjectName(name);
-    setCursor(Qt::PointingHandCursor);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, kLinkColor);
-    setPalette(pal);
-    adjustSize();
-}
-
-void TLinkLabel::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit clicked();
-}
 
 TFloatingPanel::TFloatingPanel(const QString& name, QSize size, QWidget* parent) : QFrame(parent)
 {
@@ -153,14 +158,8 @@ TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePan
     CopiesEdit->setEnabled(false);
     setMaxCopies(0);
 
-    RefreshControlsLabel = new TLinkLabel(QStringLiteral("refresh"), QStringLiteral("RefreshControlsLabel"), this);
-    QFont f = RefreshControlsLabel->font();
-    f.setUnderline(true);
-    RefreshControlsLabel->setFont(f);
-    RefreshControlsLabel->adjustSize();
-    RefreshControlsLabel->move(10, 150);
-    CloseOptionsLabel = new TLinkLabel(QStringLiteral("X"), QStringLiteral("CloseOptionsLabel"), this);
-    CloseOptionsLabel->move(width() - CloseOptionsLabel->width() - 6, 3);
+    RefreshControlsLabel = linkLabel(QStringLiteral("refresh"), QStringLiteral("RefreshControlsLabel"), true, this);
+    CloseOptionsLabel = linkLabel(QStringLiteral("X"), QStringLiteral("CloseOptionsLabel"), false, this);
 }
 
 int TMorePanel::maxCopies() const
@@ -231,14 +230,8 @@ TInfoPanel::TInfoPanel(QWidget* parent) : TFloatingPanel(QStringLiteral("InfoPan
     bold.setBold(true);
     StatusLabel->setFont(bold);
 
-    RefreshInfoLabel = new TLinkLabel(QStringLiteral("refresh"), QStringLiteral("RefreshInfoLabel"), this);
-    QFont f = RefreshInfoLabel->font();
-    f.setUnderline(true);
-    RefreshInfoLabel->setFont(f);
-    RefreshInfoLabel->adjustSize();
-    RefreshInfoLabel->move(10, 306);
-    CloseInfoLabel = new TLinkLabel(QStringLiteral("X"), QStringLiteral("CloseInfoLabel"), this);
-    CloseInfoLabel->move(width() - CloseInfoLabel->width() - 6, 3);
+    RefreshInfoLabel = linkLabel(QStringLiteral("refresh"), QStringLiteral("RefreshInfoLabel"), true, this);
+    CloseInfoLabel = linkLabel(QStringLiteral("X"), QStringLiteral("CloseInfoLabel"), false, this);
 }
 
 QString resolutionItemText(TSize pair)

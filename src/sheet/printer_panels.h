@@ -15,19 +15,8 @@ class QRadioButton;
 
 namespace ostrilo {
 
+class ClickLabel;
 class cPrnMan;
-
-// A grey link-style caption ("refresh", "X") that reports a click.
-class TLinkLabel : public QLabel {
-    Q_OBJECT
-public:
-    TLinkLabel(const QString& text, const QString& name, QWidget* parent);
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-};
 
 // A panel floating over the window, light grey with a lowered bevel. Pressing a mouse button
 // on its background brings it to the front and lets the user drag it within the window.
@@ -59,8 +48,8 @@ public:
     QRadioButton* PortraitRadio;
     QRadioButton* LandscapeRadio;
     QLineEdit* CopiesEdit;
-    TLinkLabel* RefreshControlsLabel;
-    TLinkLabel* CloseOptionsLabel;
+    ClickLabel* RefreshControlsLabel;
+    ClickLabel* CloseOptionsLabel;
 
     // The greatest number of copies allowed, kept with the copies field (its "Tag"):
     // 1 when the printer cannot set copies, the driver's answer otherwise (0 or less: unknown).
@@ -81,8 +70,8 @@ public:
     QLabel *CurPaperLabel, *PhysWidthLabel, *PhysHeightLabel, *HorizOffsetLabel, *VertOffsetLabel,
         *PageWidthLabel, *PageHeightLabel;
     QLabel* StatusLabel;
-    TLinkLabel* RefreshInfoLabel;
-    TLinkLabel* CloseInfoLabel;
+    ClickLabel* RefreshInfoLabel;
+    ClickLabel* CloseInfoLabel;
 };
 
 // "600 x 600 dpi", the text of a resolution list item.
