@@ -63,6 +63,10 @@ public:
     const QImage& PrevBmp() const { return m_prevBmp; }
     const ScreenPage& screenPage() const { return m_screen; }
 
+signals:
+    // A text shown in the message panel during "Print all".
+    void progressShown(const QString& text);
+
 public slots:
     void ColsEditChange();
     void UpdateScreenPage();  // what a posted page change runs
@@ -108,6 +112,8 @@ private:
     void ShowInfoBtClick();
     void RefreshLabelClick();
     void PrintAll();
+    void setRunControlsEnabled(bool enabled);
+    void showProgress(const QString& text);
 
     ManagerFactory m_makeManager;
     std::unique_ptr<cPrnMan> m_man;
@@ -119,7 +125,9 @@ private:
     TUnit m_curUnit = UnitMm;
     int m_codes = 0, m_codesPerPage = 0, m_pages = 0;
     QFont m_font = SheetSettings::defaultFont();  // the FontDialog's font
-    int m_chosenPrinter = -1;  // item of PrintersCombo made active last
+    int m_chosenPrinter = -1;
+    bool m_running = false;          // "Print all" in progress
+    bool m_cancelRequested = false;  // its Cancel button was pressed  // item of PrintersCombo made active last
 
     QImage m_prevBmp;
     ScreenPage m_screen;

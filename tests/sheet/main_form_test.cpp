@@ -492,3 +492,23 @@ TEST_F(MainFormTest, FontAndColourDialogs)
     EXPECT_EQ(form->settings().font.family(), QStringLiteral("DejaVu Serif"));
     EXPECT_FALSE(form->settings().autoFont);
 }
+
+TEST_F(MainFormTest, PanelsAreDraggedByTheirBackgroundWithinTheWindow)
+{
+    choose("PrintersCombo", QStringLiteral("Office"));
+    child<QPushButton>("MoreBt")->click();
+    auto* panel = child<QWidget>("MorePanel");
+    const QPoint start = panel->pos();
+    const QPoint grab(300, 160);  // background, away from the controls
+    ASSERT_EQ(panel->childAt(grab), nullptr);
+    QTest::mousePress(panel, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(panel, grab + QPoint(-40, 25));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, grab + QPoint(-40, 25));
+    EXPECT_EQ(panel->pos(), start + QPoint(-40, 25));
+
+    // It stays inside the window however far it is dragged.
+    QTest::mousePress(panel, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(panel, grab + QPoint(2000, 2000));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, grab + QPoint(2000, 2000));
+    EXPECT_EQ(panel->geometry().bottomRight(), QPoint(699, 599));
+}
