@@ -115,6 +115,8 @@ private:
     // Widths of the four element classes, in dots (wide enough for any module of 1..49).
     void ComputeElementWidths();
     void DecodeElement(QChar c, int& width, TElementKind& kind) const;
+    // Paints every element of `pattern`, turned by Angle, into the box at (Left, Top).
+    void DrawElements(const QString& pattern, QPainter& canvas);
 
     int32_t FHeight = 0;
     QString FText;

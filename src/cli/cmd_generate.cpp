@@ -1,12 +1,72 @@
+// `ostrilo generate`: runs a generator script as the data source window's Generate button
+// does and prints the list it makes.
+#include "cli/args.h"
 #include "cli/commands.h"
 
+#include "datasource/generator.h"
 #include "support/errors.h"
+#include "support/text_file.h"
+
+#include <cstdio>
 
 namespace ostrilo::cli {
 
-int cmdGenerate(const QStringList&)
+namespace {
+
+const char kUsage[] =
+    "Usage: ostrilo generate (--script FILE | --line TEXT ...) [--number TEXT] [--seed N]\n"
+    "Runs a generator script and prints one entry per line: the codes, \"|\" for each blank\n"
+    "label and an empty line for an empty code.\n"
+    "  --script FILE  the script file (one command per line)\n"
+    "  --line TEXT    one script line; repeat for more lines\n"
+    "  --number TEXT  the number of codes box (a num line in the script overrides it)\n"
+    "  --seed N       seed for ran, so random parts repeat from run to run\n"
+    "txt and csv file names are taken relative to the current directory.\n";
+
+quint64 readSeed(const QString& text)
 {
-    throw Error(QStringLiteral("this command is not available yet"));
+    bool ok = false;
+    const quint64 seed = text.toULongLong(&ok);
+    if (!ok)
+        throw Error(QStringLiteral("option --seed: '%1' is not a whole number from 0 to 18446744073709551615").arg(text));
+    return seed;
+}
+
+} // namespace
+
+int cmdGenerate(const QStringList& args)
+{
+    const Args a(args, {QStringLiteral("script"), QStringLiteral("line"), QStringLiteral("number"),
+                        QStringLiteral("seed")},
+                 {QStringLiteral("help")});
+    if (a.has(QStringLiteral("help"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const bool fromFile = a.has(QStringLiteral("script"));
+    const bool fromLines = a.has(QStringLiteral("line"));
+    if (fromFile == fromLines)
+        throw Error(QStringLiteral("give either --script FILE or one or more --line TEXT (see 'ostrilo generate --help')"));
+    const QStringList script =
+        fromFile ? readTextFile(a.value(QStringLiteral("script"))).lines : a.values(QStringLiteral("line"));
+
+    RandomSource random;
+    if (a.has(QStringLiteral("seed")))
+        random.seed(readSeed(a.value(QStringLiteral("seed"))));
+
+    QStringList entries;
+    const GeneratorResult result = runGenerator(script, a.value(QStringLiteral("number")), entries, random);
+
+    QByteArray out;
+    for (const QString& entry : entries) {
+        out += entry.toUtf8();
+        out += '\n';
+    }
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    std::fflush(stdout);
+    if (!result.ok())
+        throw Error(result.error);
+    return 0;
 }
 
 } // namespace ostrilo::cli

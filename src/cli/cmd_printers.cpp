@@ -1,12 +1,155 @@
+#include "cli/args.h"
 #include "cli/commands.h"
-
+#include "printing/cups_platform.h"
+#include "printing/prn_man.h"
 #include "support/errors.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
 
 namespace ostrilo::cli {
 
-int cmdPrinters(const QStringList&)
+namespace {
+
+QJsonArray pair(TSize s) { return QJsonArray{s.cx, s.cy}; }
+
+QJsonObject printerJson(const cPrnMan& man)
 {
-    throw Error(QStringLiteral("this command is not available yet"));
+    const TPrinterInfo& d = man.PrinterInfo;
+    QJsonObject o;
+    o[QStringLiteral("name")] = man.PrinterList.value(man.platform()->printerIndex());
+    o[QStringLiteral("description")] = QJsonObject{
+        {QStringLiteral("printer"), d.PrinterName},   {QStringLiteral("server"), d.ServerName},
+        {QStringLiteral("share"), d.ShareName},       {QStringLiteral("port"), d.PortName},
+        {QStringLiteral("driver"), d.DriverName},     {QStringLiteral("comment"), d.Comment},
+        {QStringLiteral("location"), d.Location},     {QStringLiteral("sep_file"), d.SepFile},
+        {QStringLiteral("processor"), d.PrintProcessor}, {QStringLiteral("datatype"), d.Datatype},
+        {QStringLiteral("parameters"), d.Parameters},
+    };
+    QJsonArray papers;
+    for (const TPaper& p : man.Papers)
+        papers.append(QJsonObject{{QStringLiteral("name"), p.Name},
+                                  {QStringLiteral("id"), p.ID},
+                                  {QStringLiteral("width"), p.Size.cx},
+                                  {QStringLiteral("length"), p.Size.cy}});
+    o[QStringLiteral("papers")] = papers;
+    QJsonArray bins;
+    for (const TBin& b : man.Bins)
+        bins.append(QJsonObject{{QStringLiteral("name"), b.Name}, {QStringLiteral("id"), b.ID}});
+    o[QStringLiteral("bins")] = bins;
+    QJsonArray resolutions;
+    for (const TResolution& r : man.Resolutions)
+        resolutions.append(QJsonArray{r.ResX, r.ResY});
+    o[QStringLiteral("resolutions")] = resolutions;
+    o[QStringLiteral("max_copies")] = man.GetMaxCopies();
+    o[QStringLiteral("copies_assignable")] = man.CopiesAssignable();
+    o[QStringLiteral("orientation_assignable")] = man.OrientationAssignable();
+    o[QStringLiteral("default_paper")] = QJsonObject{{QStringLiteral("name"), man.FindPaperNameByID(man.Papersize())},
+                                                     {QStringLiteral("id"), man.Papersize()}};
+    const TPaperInfo& pi = man.PaperInfo;
+    const TMargins& hm = pi.HardMargins;
+    o[QStringLiteral("paper_info")] = QJsonObject{
+        {QStringLiteral("dpi"), pair(pi.PixelsPerInch)},
+        {QStringLiteral("physical"), pair(pi.PhysPageSize)},
+        {QStringLiteral("offset"), pair(pi.OffsetStart)},
+        {QStringLiteral("printable"), pair(pi.PageSize)},
+        {QStringLiteral("hard_margins"), QJsonArray{hm.Left, hm.Top, hm.Right, hm.Bottom}},
+    };
+    return o;
+}
+
+QString printerText(const cPrnMan& man)
+{
+    const TPrinterInfo& d = man.PrinterInfo;
+    QString t = man.PrinterList.value(man.platform()->printerIndex()) + u'\n';
+    const std::pair<const char*, QString> lines[] = {
+        {"Server", d.ServerName},   {"Share", d.ShareName},       {"Port", d.PortName},
+        {"Driver", d.DriverName},   {"Comment", d.Comment},       {"Location", d.Location},
+        {"SepFile", d.SepFile},     {"Processor", d.PrintProcessor}, {"Datatype", d.Datatype},
+    };
+    for (const auto& [caption, value] : lines)
+        t += QStringLiteral("  %1: %2\n").arg(QLatin1String(caption), value);
+    t += QStringLiteral("  Papers (code, width x length in tenths of a mm):\n");
+    for (const TPaper& p : man.Papers)
+        t += QStringLiteral("    %1  %2  %3 x %4\n").arg(p.Name).arg(p.ID).arg(p.Size.cx).arg(p.Size.cy);
+    t += QStringLiteral("  Trays (code):%1\n").arg(man.Bins.empty() ? QStringLiteral(" none") : QString());
+    for (const TBin& b : man.Bins)
+        t += QStringLiteral("    %1  %2\n").arg(b.Name).arg(b.ID);
+    QStringList res;
+    for (const TResolution& r : man.Resolutions)
+        res << QStringLiteral("%1 x %2").arg(r.ResX).arg(r.ResY);
+    t += QStringLiteral("  Resolutions: %1 dpi\n").arg(res.isEmpty() ? QStringLiteral("none listed,") : res.join(QStringLiteral(", ")));
+    t += QStringLiteral("  Copies: up to %1, %2\n").arg(man.GetMaxCopies()).arg(man.CopiesAssignable() ? "can be set" : "cannot be set");
+    t += QStringLiteral("  Orientation: %1\n").arg(man.OrientationAssignable() ? "can be set" : "cannot be set");
+    const TPaperInfo& pi = man.PaperInfo;
+    const TMargins& hm = pi.HardMargins;
+    t += QStringLiteral("  Default paper: %1 (code %2) at %3 x %4 dpi, in dots: physical %5 x %6, printable offset %7, %8, "
+                        "printable %9 x %10, hard margins left %11, top %12, right %13, bottom %14\n")
+             .arg(man.FindPaperNameByID(man.Papersize()))
+             .arg(man.Papersize())
+             .arg(pi.PixelsPerInch.cx)
+             .arg(pi.PixelsPerInch.cy)
+             .arg(pi.PhysPageSize.cx)
+             .arg(pi.PhysPageSize.cy)
+             .arg(pi.OffsetStart.cx)
+             .arg(pi.OffsetStart.cy)
+             .arg(pi.PageSize.cx)
+             .arg(pi.PageSize.cy)
+             .arg(hm.Left)
+             .arg(hm.Top)
+             .arg(hm.Right)
+             .arg(hm.Bottom);
+    return t;
+}
+
+} // namespace
+
+QString printersReport(cPrnMan& man, bool json, int& failures)
+{
+    failures = 0;
+    QJsonArray printers;
+    QString text;
+    for (int i = 0; i < man.PrinterList.size(); ++i) {
+        try {
+            man.SetActivePrinter(i);
+            if (json)
+                printers.append(printerJson(man));
+            else
+                text += printerText(man) + u'\n';
+        } catch (const std::exception& e) {
+            ++failures;
+            const QString message = QString::fromUtf8(e.what());
+            if (json)
+                printers.append(QJsonObject{{QStringLiteral("name"), man.PrinterList[i]}, {QStringLiteral("error"), message}});
+            else
+                text += QStringLiteral("%1\n  Error: %2\n\n").arg(man.PrinterList[i], message);
+        }
+    }
+    if (json)
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("printers"), printers}}).toJson(QJsonDocument::Indented));
+    return text;
+}
+
+int cmdPrinters(const QStringList& args)
+{
+    const Args a(args, {}, {QStringLiteral("json"), QStringLiteral("help")});
+    if (a.has(QStringLiteral("help"))) {
+        std::fputs("Usage: ostrilo printers [--json]\n"
+                   "Lists every printer (the CUPS queues, then \"PDF file\") with its description, papers,\n"
+                   "trays, resolutions, copies, orientation and the geometry of its default paper in dots.\n",
+                   stdout);
+        return 0;
+    }
+    auto platform = std::make_shared<CupsPlatform>();
+    if (!platform->listError().isEmpty())
+        std::fprintf(stderr, "ostrilo: no CUPS printers: %s\n", qPrintable(platform->listError()));
+    cPrnMan man(platform);
+    int failures = 0;
+    const QByteArray out = printersReport(man, a.has(QStringLiteral("json")), failures).toUtf8();
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return failures ? 1 : 0;
 }
 
 } // namespace ostrilo::cli

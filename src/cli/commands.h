@@ -3,6 +3,10 @@
 // stdout, raises ostrilo::Error on failure, and returns the process's exit code.
 #include <QStringList>
 
+namespace ostrilo {
+class cPrnMan;
+}
+
 namespace ostrilo::cli {
 
 struct Command {
@@ -16,6 +20,10 @@ int cmdRenderLabel(const QStringList& args);  // cmd_render_label.cpp
 int cmdGenerate(const QStringList& args);     // cmd_generate.cpp
 int cmdPrinters(const QStringList& args);     // cmd_printers.cpp
 int cmdPrint(const QStringList& args);        // cmd_print.cpp
+
+// What `ostrilo printers [--json]` writes for every printer of `man` (each made active in turn);
+// a printer that cannot be read is reported in its place and counted in `failures`.
+QString printersReport(cPrnMan& man, bool json, int& failures);
 
 // Runs `ostrilo ARGS...` headless (args without the program name); returns the exit code.
 int runCommandLine(const QStringList& args);

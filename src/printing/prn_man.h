@@ -1,15 +1,120 @@
 #pragma once
-// The printer manager: lists the printers, makes one active, reads its capabilities and
-// paper geometry and holds the job settings. This file so far holds its unit of measure and
-// the conversions between lengths in that unit and printer dots.
+// The printer manager: lists the printers, makes one active and reads its description, papers,
+// paper sources, resolutions and the geometry of the active paper, and holds the job settings
+// the user may change, each with a change flag. Every write of a setting re-applies all settings
+// changed since the printer was made active onto fresh driver defaults. It also converts lengths
+// between the user's unit and printer dots.
+//
+// It works on a PrintPlatform (print_platform.h); a manager made without one holds only its unit
+// and serves the conversions.
+#include "printing/print_platform.h"
 #include "printing/units.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace ostrilo {
 
+class PrintDocument;
+
+// A paper of the active printer. Size is width and length in tenths of a mm as the driver
+// reports them (0 x 0 for the "< Custom size >" entry).
+struct TPaper {
+    QString Name;  // at most 64 characters
+    int16_t ID = 0;
+    TSize Size;
+};
+using TPapers = std::vector<TPaper>;
+
+struct TResolution {
+    int32_t ResX = 0;
+    int32_t ResY = 0;
+    friend bool operator==(const TResolution&, const TResolution&) = default;
+};
+using TResolutions = std::vector<TResolution>;
+
+// A paper source (bin) of the active printer.
+struct TBin {
+    QString Name;  // at most 24 characters
+    int16_t ID = 0;
+};
+using TBins = std::vector<TBin>;
+
+using TPaperSizes = std::vector<TSize>;
+
+// Description of the active printer: the eleven strings, then its raster capabilities.
+struct TPrinterInfo : PrinterDescription {
+    bool Banding = false;
+    bool BitBlt = false;
+    bool Bitmap64 = false;
+    bool DiBitmap = false;
+    bool FloodFill = false;
+    bool GDI20Out = false;
+    bool Palette = false;
+    bool Scaling = false;
+    bool StretchBlt = false;
+    bool StretchDIBits = false;
+};
+
 class cPrnMan {
 public:
+    // Only the unit: no printers (enough for the conversions).
+    cPrnMan();
+    // Takes a copy of the platform's printer names; no printer is made active.
+    explicit cPrnMan(std::shared_ptr<PrintPlatform> platform);
+    ~cPrnMan();
+    cPrnMan(const cPrnMan&) = delete;
+    cPrnMan& operator=(const cPrnMan&) = delete;
+
+    // Makes the printer at Index active (a negative index reloads the platform's current one)
+    // with its driver defaults, loads its description, papers, paper geometry, resolutions and
+    // paper sources, reads the settings back and clears every change flag.
+    void SetActivePrinter(int Index);
+    // Reads the job settings back from the device mode and the resolution from the printer.
+    void RefreshSettings();
+
+    int FindPrinterIndexByName(const QString& PrinterName) const;  // -1 when absent
+    QString FindPaperNameByID(int16_t ID) const;                  // empty when absent
+    bool CopiesAssignable() const;
+    int GetMaxCopies() const;  // -1 when unknown
+    bool OrientationAssignable() const;
+
+    // Properties. Paperlength/Paperwidth are in the current unit (stored as millimetres) and
+    // apply nothing on their own; the other writes set their change flag and apply the settings.
+    float Paperlength() const;
+    void setPaperlength(float Value);
+    float Paperwidth() const;
+    void setPaperwidth(float Value);
+    int16_t Papersize() const { return FPapersize; }
+    void setPapersize(int16_t Value);
+    // The device mode's quality sign-extended: DMRES_* codes read as their 32-bit two's-complement
+    // patterns (compare through int32_t), a positive value is a horizontal resolution.
+    uint32_t Printquality() const { return FPrintquality; }
+    void setPrintquality(uint32_t Value);
+    int32_t Copies() const { return FCopies; }
+    void setCopies(int32_t Value);
+    int32_t Orientation() const { return FOrientation; }
+    void setOrientation(int32_t Value);
+    int32_t Bin() const { return FBin; }
+    void setBin(int32_t Value);
+    // The resolution the printer actually uses (cx horizontal, cy vertical dots per inch).
+    TSize Resolution() const { return {FResolutionX, FResolutionY}; }
+    void setResolution(TSize Value);
     TUnit UnitMeas() const { return FUnitMeas; }
     void setUnitMeas(TUnit unit) { FUnitMeas = unit; }
+
+    // The print document on the active printer with the settings written last (see
+    // PrintPlatform::beginDocument); `outputFile` is where the "PDF file" printer writes.
+    std::unique_ptr<PrintDocument> BeginDoc(const QString& outputFile = {});
+    // True while a document is open on the platform.
+    bool Printing() const;
+    // True when the active printer writes to a file the user chooses.
+    bool PrintsToFile() const;
+    // The platform underneath; null for a manager made without one.
+    PrintPlatform* platform() const { return m_platform.get(); }
 
     TSize UnitsToDots(TSize PixelsPerInch, TSizeFloat Val) const;
     TSizeFloat DotsToUnits(TSize PixelsPerInch, TSize Val) const;
@@ -18,8 +123,49 @@ public:
     float DotsToUnitsX(TSize PixelsPerInch, int32_t Val) const;
     float DotsToUnitsY(TSize PixelsPerInch, int32_t Val) const;
 
+    // Change flags (true from a write of the setting until the next SetActivePrinter).
+    bool Papersize_Changed() const { return FPapersize_Changed; }
+    bool Printquality_Changed() const { return FPrintquality_Changed; }
+    bool Copies_Changed() const { return FCopies_Changed; }
+    bool Orientation_Changed() const { return FOrientation_Changed; }
+    bool Bin_Changed() const { return FBin_Changed; }
+    bool Resolution_Changed() const { return FResolution_Changed; }
+
 private:
+    PrintPlatform& requirePlatform() const;
+    void LoadPrinterInfo();
+    void LoadPapers();
+    void LoadPaperInfo();
+    void LoadResolutions();
+    void LoadBins();
+    void ApplySettings();
+
+    std::shared_ptr<PrintPlatform> m_platform;
+
+    int16_t FPapersize = 0;
+    float FPaperlength = 0;
+    float FPaperwidth = 0;
+    bool FPapersize_Changed = false;
+    uint32_t FPrintquality = 0;
+    bool FPrintquality_Changed = false;
+    int32_t FCopies = 0;
+    bool FCopies_Changed = false;
+    int32_t FOrientation = 0;
+    bool FOrientation_Changed = false;
+    int32_t FBin = 0;
+    bool FBin_Changed = false;
+    int32_t FResolutionY = 0;
+    int32_t FResolutionX = 0;
+    bool FResolution_Changed = false;
     TUnit FUnitMeas = UnitMm;
+
+public:
+    QStringList PrinterList;  // names of the printers, taken once at creation
+    TPrinterInfo PrinterInfo;
+    TPapers Papers;
+    TPaperInfo PaperInfo;
+    TResolutions Resolutions;
+    TBins Bins;
 };
 
 } // namespace ostrilo

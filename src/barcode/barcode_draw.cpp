@@ -1,0 +1,291 @@
+// Drawing of TKelBarcode: the elements of the pattern as filled areas rotated by Angle about
+// the symbol's origin, the human-readable line and the symbology name unrotated, and the size
+// of the rotated symbol's bounding box.
+//
+// Geometry. In symbol coordinates an element of width w starting at x covers the area
+// [x, x + w) × [0, Height) (a short bar only [Height − Height·2/5, Height): it stands on the
+// baseline like the short bars of a POSTNET letter). The symbol is turned by Angle
+// counter-clockwise on the canvas and shifted so that its bounding box starts at (Left, Top).
+// A canvas pixel belongs to the element whose area holds the pixel's centre, so every pixel
+// has at most one element, neighbouring elements leave no gap, and an unrotated element fills
+// exactly the columns x .. x + w − 1 and the rows 0 .. Height − 1. The painted pixels lie
+// inside CanvasWidth × CanvasHeight at every angle. Pixels are painted whole, in the bar or
+// background colour only, with no anti-aliasing.
+#include "barcode/barcode.h"
+
+#include "support/errors.h"
+#include "support/numeric.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+namespace ostrilo {
+
+namespace {
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
+// Sine and cosine of the angle, exact at the right angles so that sizes and offsets there are
+// whole numbers (a computed cos 90° of 1e-17 would tip the even rule of the canvas size).
+struct Turn {
+    long double s = 0;
+    long double c = 1;
+};
+
+Turn turnOf(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return {};
+    const double r = std::fmod(std::fmod(degrees, 360.0) + 360.0, 360.0);
+    if (r == 0.0)
+        return {0, 1};
+    if (r == 90.0)
+        return {1, 0};
+    if (r == 180.0)
+        return {0, -1};
+    if (r == 270.0)
+        return {-1, 0};
+    const long double a = (long double)degrees / 180.0L * kPi;
+    return {std::sin(a), std::cos(a)};
+}
+
+// Where the symbol's origin goes, relative to (Left, Top), so that the turned symbol of
+// width w and height h has its bounding box's top-left corner there. A point (x, y) of the
+// symbol goes to (x·cos + y·sin, −x·sin + y·cos) + offset.
+struct Offset {
+    long double x = 0;
+    long double y = 0;
+};
+
+Offset RotatedBoxOffset(long double w, long double h, Turn t)
+{
+    if (t.s >= 0 && t.c >= 0)
+        return {0, w * t.s};
+    if (t.s >= 0)
+        return {-w * t.c, w * t.s - h * t.c};
+    if (t.c >= 0)
+        return {-h * t.s, 0};
+    return {-w * t.c - h * t.s, -h * t.c};
+}
+
+// One size of the bounding box: round(a·W + b·H + 0.5), halves to even.
+int boxSize(long double a, long double b, int w, int h)
+{
+    const long double v = a * w + b * std::max(h, 0) + 0.5L;
+    if (v >= (long double)INT_MAX)
+        throw Error(QStringLiteral("TKelBarcode: symbol too large to draw"));
+    return roundHalfEven(double(v));
+}
+
+// A range of a real parameter whose ends may be open or closed.
+struct Range {
+    long double lo = -INFINITY;
+    long double hi = INFINITY;
+    bool loClosed = false;
+    bool hiClosed = false;
+
+    void intersect(const Range& o)
+    {
+        if (o.lo > lo || (o.lo == lo && !o.loClosed)) {
+            loClosed = o.lo == lo ? loClosed && o.loClosed : o.loClosed;
+            lo = o.lo;
+        }
+        if (o.hi < hi || (o.hi == hi && !o.hiClosed)) {
+            hiClosed = o.hi == hi ? hiClosed && o.hiClosed : o.hiClosed;
+            hi = o.hi;
+        }
+    }
+};
+
+// The values of p for which lo ≤ k·p + m < hi.
+Range solve(long double k, long double m, long double lo, long double hi)
+{
+    Range r;
+    if (k > 0) {
+        r.lo = (lo - m) / k;
+        r.loClosed = true;
+        r.hi = (hi - m) / k;
+    } else if (k < 0) {
+        r.lo = (hi - m) / k;
+        r.hi = (lo - m) / k;
+        r.hiClosed = true;
+    } else if (!(lo <= m && m < hi)) {
+        r.lo = 1;
+        r.hi = 0;
+    }
+    return r;
+}
+
+// One element of the pattern in symbol coordinates.
+struct Element {
+    long long x0, x1;  // columns [x0, x1)
+    long long y0;      // rows [y0, Height)
+    bool bar;
+};
+
+// A run of pixels of one colour within a row of the canvas.
+struct Span {
+    int x0, x1;  // [x0, x1)
+    bool bar;
+    bool operator==(const Span&) const = default;
+};
+
+// Restores the painter's state (pen, brush, font, hints) when it goes out of scope.
+class PainterStateGuard {
+public:
+    explicit PainterStateGuard(QPainter& p) : m_p(p) { m_p.save(); }
+    ~PainterStateGuard() { m_p.restore(); }
+    PainterStateGuard(const PainterStateGuard&) = delete;
+    PainterStateGuard& operator=(const PainterStateGuard&) = delete;
+
+private:
+    QPainter& m_p;
+};
+
+} // namespace
+
+int TKelBarcode::CanvasWidth()
+{
+    const int w = Width();
+    const Turn t = turnOf(FAngle);
+    return boxSize(std::fabs(t.c), std::fabs(t.s), w, FHeight);
+}
+
+int TKelBarcode::CanvasHeight()
+{
+    const int w = Width();
+    const Turn t = turnOf(FAngle);
+    return boxSize(std::fabs(t.s), std::fabs(t.c), w, FHeight);
+}
+
+void TKelBarcode::DrawElements(const QString& pattern, QPainter& canvas)
+{
+    // The elements in symbol coordinates.
+    const long long height = std::max(FHeight, 0);
+    std::vector<Element> elements;
+    elements.reserve(size_t(pattern.size()));
+    long long x = 0;
+    for (QChar ch : pattern) {
+        int w = 0;
+        TElementKind kind = ekSpace;
+        DecodeElement(ch, w, kind);
+        const long long top = kind == ekShortBar ? height - height * 2 / 5 : 0;
+        elements.push_back({x, x + w, top, kind != ekSpace});
+        x += w;
+    }
+    const long long width = x;
+    if (width > INT_MAX)
+        throw Error(QStringLiteral("TKelBarcode: symbol too large to draw"));
+
+    const Turn t = turnOf(FAngle);
+    const Offset o = RotatedBoxOffset(width, height, t);
+    const int boxW = boxSize(std::fabs(t.c), std::fabs(t.s), int(width), int(height));
+    const int boxH = boxSize(std::fabs(t.s), std::fabs(t.c), int(width), int(height));
+
+    // Only the rows and columns of the box that the device shows need any work.
+    long long rowFirst = 0, rowEnd = boxH, colFirst = 0, colEnd = boxW;
+    if (canvas.device() && canvas.worldTransform().isIdentity()) {
+        rowFirst = std::max<long long>(rowFirst, -(long long)FTop);
+        rowEnd = std::min<long long>(rowEnd, (long long)canvas.device()->height() - FTop);
+        colFirst = std::max<long long>(colFirst, -(long long)FLeft);
+        colEnd = std::min<long long>(colEnd, (long long)canvas.device()->width() - FLeft);
+    }
+    if (rowFirst >= rowEnd || colFirst >= colEnd)
+        return;
+
+    const QColor colors[2] = {FColor, FColorBar};
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+
+    // Rows of identical spans are painted together as rectangles.
+    std::vector<Span> spans, pending;
+    long long pendingRow = rowFirst;
+    auto flush = [&](long long row) {
+        for (const Span& s : pending)
+            canvas.fillRect(QRect(FLeft + s.x0, int(FTop + pendingRow), s.x1 - s.x0, int(row - pendingRow)),
+                            colors[s.bar]);
+        pendingRow = row;
+    };
+
+    for (long long row = rowFirst; row < rowEnd; ++row) {
+        // The centre of pixel (col, row) relative to the symbol's origin is (p − o.x, dy) with
+        // p = col + 0.5; turning it back gives u = (p − o.x)·cos − dy·sin along the symbol
+        // and v = (p − o.x)·sin + dy·cos across it.
+        const long double dy = row + 0.5L - o.y;
+        spans.clear();
+        for (const Element& e : elements) {
+            Range r = solve(t.c, -o.x * t.c - dy * t.s, e.x0, e.x1);
+            r.intersect(solve(t.s, -o.x * t.s + dy * t.c, e.y0, height));
+            // p = col + 0.5 ranges over r; the columns of the box within it:
+            const long double first = r.loClosed ? std::ceil(r.lo - 0.5L) : std::floor(r.lo - 0.5L) + 1;
+            const long double last = r.hiClosed ? std::floor(r.hi - 0.5L) : std::ceil(r.hi - 0.5L) - 1;
+            const long long c0 = (long long)std::max<long double>(first, colFirst);
+            const long long c1 = (long long)std::min<long double>(last, colEnd - 1) + 1;
+            if (c0 < c1)
+                spans.push_back({int(c0), int(c1), e.bar});
+        }
+        if (spans != pending) {
+            flush(row);
+            pending.swap(spans);
+        }
+    }
+    flush(rowEnd);
+}
+
+void TKelBarcode::DrawBarcode(QPainter& canvas)
+{
+    const QString pattern = BuildPattern();
+    PainterStateGuard guard(canvas);
+    DrawElements(pattern, canvas);
+    if (FShowText != bcoNone)
+        DrawText(canvas);
+}
+
+void TKelBarcode::DrawText(QPainter& canvas)
+{
+    const int w = Width();  // builds the pattern, so the text is in its final form
+    const QString s = QLatin1Char(' ') + FText + QLatin1Char(' ');
+
+    PainterStateGuard guard(canvas);
+    QFont font = FShowTextFont;
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+    canvas.setFont(font);
+    canvas.setRenderHint(QPainter::TextAntialiasing, false);
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setPen(FColorBar);
+    canvas.setBrush(FColor);
+
+    const QFontMetrics fm = canvas.fontMetrics();
+    const int tw = fm.horizontalAdvance(s);
+    const int th = fm.height();
+    // Writes `text` with its top-left corner at (x, y) on a cell of the background colour.
+    auto textOut = [&](int x, int y, const QString& text) {
+        canvas.fillRect(QRect(x, y, fm.horizontalAdvance(text), th), FColor);
+        canvas.drawText(QPoint(x, y + fm.ascent()), text);
+    };
+
+    int x = FLeft;
+    switch (FShowTextPosition) {
+    case stpTopRight:
+    case stpBottomRight: x = FLeft + w - tw; break;
+    case stpTopCenter:
+    case stpBottomCenter: x = FLeft + (w - tw) / 2; break;
+    default: break;
+    }
+    // The bottom cell ends on the bars' last row; both stand over the ends of the bars.
+    const bool top = FShowTextPosition == stpTopLeft || FShowTextPosition == stpTopRight
+                     || FShowTextPosition == stpTopCenter;
+    const int y = top ? FTop : FTop + FHeight - th;
+
+    if (FShowText == bcoCode || FShowText == bcoBoth)
+        textOut(x, y, s);
+    if (FShowText == bcoTyp || FShowText == bcoBoth)
+        textOut(FLeft, FTop - th, SymbologyName());
+}
+
+} // namespace ostrilo

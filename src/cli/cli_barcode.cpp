@@ -1,0 +1,89 @@
+#include "cli/cli_barcode.h"
+
+#include "support/errors.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace ostrilo::cli {
+
+namespace {
+
+// Lower case without blanks, "-" and "_", so "EAN-13", "ean13" and "EAN 13" meet.
+QString looseName(const QString& s)
+{
+    QString out;
+    for (QChar c : s)
+        if (c.isLetterOrNumber())
+            out += c.toLower();
+    return out;
+}
+
+} // namespace
+
+TBarcodeType parseBarcodeType(const QString& text)
+{
+    bool isNumber = false;
+    const int ordinal = text.trimmed().toInt(&isNumber);
+    if (isNumber) {
+        if (ordinal >= 0 && ordinal < kBarcodeTypeCount)
+            return TBarcodeType(ordinal);
+    } else {
+        const QString wanted = looseName(text);
+        for (int i = 0; i < kBarcodeTypeCount && !wanted.isEmpty(); ++i)
+            if (wanted == looseName(QLatin1String(SymbologyListItems[i]))
+                || wanted == looseName(QLatin1String(SymbologyTable[i].Name)))
+                return TBarcodeType(i);
+    }
+    throw Error(QStringLiteral("unknown barcode type '%1': give 0 to %2 or a name such as \"Code 128B\"")
+                    .arg(text)
+                    .arg(kBarcodeTypeCount - 1));
+}
+
+TBarcodeOption parseShowOption(const QString& text)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("text"))
+        return bcoCode;
+    if (t == QLatin1String("type"))
+        return bcoTyp;
+    if (t == QLatin1String("both"))
+        return bcoBoth;
+    if (t == QLatin1String("none"))
+        return bcoNone;
+    throw Error(QStringLiteral("--show: '%1' is not one of text, type, both, none").arg(text));
+}
+
+QFont labelFont(int modul)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(8, 6 * modul));
+    return font;
+}
+
+QImage renderBarcodeImage(TKelBarcode& barcode, const QFont& font)
+{
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const bool showType = barcode.ShowText() == bcoTyp || barcode.ShowText() == bcoBoth;
+    barcode.setTop(showType ? QFontMetrics(font, &probe).height() : 0);
+    barcode.setShowTextFont(font);
+
+    const int w = barcode.CanvasWidth();
+    const int h = barcode.CanvasHeight();
+    const qint64 fullHeight = qint64(h) + barcode.Top();
+    constexpr qint64 kMaxDots = qint64(1) << 28;  // 1 GiB of 32-bit pixels
+    if (w <= 0 || fullHeight <= 0 || fullHeight > INT_MAX || qint64(w) * fullHeight > kMaxDots)
+        throw Error(QStringLiteral("the barcode image would be %1 × %2 dots, which cannot be drawn")
+                        .arg(w)
+                        .arg(fullHeight));
+    QImage image(w, int(fullHeight), QImage::Format_RGB32);
+    if (image.isNull())
+        throw Error(QStringLiteral("not enough memory for a barcode image of %1 × %2 dots").arg(w).arg(fullHeight));
+    image.fill(barcode.Color());
+    QPainter painter(&image);
+    painter.setFont(font);
+    barcode.DrawBarcode(painter);
+    return image;
+}
+
+} // namespace ostrilo::cli

@@ -1,0 +1,31 @@
+#pragma once
+// What the headless barcode commands share: reading a barcode type and the text options, and
+// drawing one barcode into an image the way the label renderer draws it.
+#include "barcode/barcode.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+namespace ostrilo::cli {
+
+// A barcode type given as its ordinal 0 to 22, as its text in the symbology list ("Code 128B")
+// or as its symbology name ("Code128B"); case, blanks, "-" and "_" do not matter.
+// Anything else raises an Error naming the text.
+TBarcodeType parseBarcodeType(const QString& text);
+
+// "text", "type", "both" or "none" (what the human-readable line shows).
+TBarcodeOption parseShowOption(const QString& text);
+
+// The font of the human-readable line: "Arial", 6 pixels high per module (at least 8), like
+// the automatic font, which is about six modules of a usual module width.
+QFont labelFont(int modul);
+
+// Draws the configured component as the label renderer does: sets Top to the height of "X" in
+// `font` when the symbology name is shown (0 otherwise) and gives the component the font;
+// then an image CanvasWidth wide and CanvasHeight + Top high, filled with the background
+// colour, receives DrawBarcode. Raises the component's errors, and an Error when the image
+// would be too large to hold.
+QImage renderBarcodeImage(TKelBarcode& barcode, const QFont& font);
+
+} // namespace ostrilo::cli

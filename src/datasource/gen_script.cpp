@@ -1,0 +1,311 @@
+#include "datasource/gen_script.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ostrilo {
+
+const QString Alphabet = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+// Removes characters of code 32 or less (spaces, tabs, controls) from both ends.
+QStringView trimBlanks(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
+    return s.sliced(b, e - b);
+}
+
+// Case changes touch the ASCII letters only.
+QString asciiUpper(QStringView s)
+{
+    QString out = s.toString();
+    for (QChar& c : out)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    return out;
+}
+
+QString asciiLower(QStringView s)
+{
+    QString out = s.toString();
+    for (QChar& c : out)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return out;
+}
+
+// Position of the quote closing the one at `open`, a doubled quote inside counting as an
+// escaped quote; -1 when the quote is never closed.
+qsizetype closingQuote(QStringView s, qsizetype open)
+{
+    for (qsizetype i = open + 1; i < s.size(); ++i) {
+        if (s[i] != u'"')
+            continue;
+        if (i + 1 < s.size() && s[i + 1] == u'"') {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return -1;
+}
+
+// A trimmed argument that starts with a quote and has its closing quote: the text between,
+// doubled quotes made single, anything after the closing quote dropped. Otherwise unchanged.
+QString unquote(QStringView arg)
+{
+    if (arg.isEmpty() || arg[0] != u'"')
+        return arg.toString();
+    const qsizetype close = closingQuote(arg, 0);
+    if (close < 0)
+        return arg.toString();
+    QString out;
+    out.reserve(close - 1);
+    for (qsizetype i = 1; i < close; ++i) {
+        out += arg[i];
+        if (arg[i] == u'"')
+            ++i;  // the second half of a doubled quote
+    }
+    return out;
+}
+
+int hexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// Lexical order of 16-bit units; a prefix orders first.
+bool ordersBefore(const QString& a, const QString& b)
+{
+    return QStringView(a).compare(QStringView(b), Qt::CaseSensitive) < 0;
+}
+
+qint32 alphabetPosition(const QString& bound)
+{
+    return bound.isEmpty() ? 0 : qint32(Alphabet.indexOf(bound[0]) + 1);
+}
+
+bool converts(QStringView text)
+{
+    return toInt32(text).has_value();
+}
+
+// Letter mode: both bounds given and at least one of them not a number.
+bool letterMode(const QString& from, const QString& to)
+{
+    return !from.isEmpty() && !to.isEmpty() && (!converts(from) || !converts(to));
+}
+
+bool dataFileExists(const QString& name, const QString& baseDir)
+{
+    if (name.isEmpty())
+        return false;
+    const QFileInfo info(baseDir.isEmpty() ? QDir::current() : QDir(baseDir), name);
+    return info.exists() && !info.isDir();
+}
+
+} // namespace
+
+QStringView cutArg(QChar separator, QStringView& text)
+{
+    const qsizetype at = text.indexOf(separator);
+    if (at < 0) {
+        const QStringView arg = text;
+        text = {};
+        return arg;
+    }
+    const QStringView arg = trimBlanks(text.first(at));
+    text = text.sliced(at + 1);
+    return arg;
+}
+
+QString cutQuotedArg(QChar separator, QStringView& text)
+{
+    qsizetype b = text.indexOf(separator);
+    QStringView arg;
+    if (b < 0) {
+        arg = text;
+        text = {};
+    } else {
+        const qsizetype c = text.indexOf(u'"');
+        if (c >= 0 && c < b) {
+            const qsizetype d = closingQuote(text, c);
+            if (d > b) {
+                const qsizetype next = text.indexOf(separator, d + 1);
+                b = next >= 0 ? next : d + 1;
+            }
+        }
+        arg = text.first(qMin(b, text.size()));
+        text = b + 1 < text.size() ? text.sliced(b + 1) : QStringView();
+    }
+    return unquote(trimBlanks(arg));
+}
+
+QString CutArg(QChar separator, QString& text)
+{
+    QStringView rest(text);
+    const QString arg = cutArg(separator, rest).toString();
+    text = rest.toString();
+    return arg;
+}
+
+QString CutQuotedArg(QChar separator, QString& text)
+{
+    QStringView rest(text);
+    QString arg = cutQuotedArg(separator, rest);
+    text = rest.toString();
+    return arg;
+}
+
+std::optional<qint32> toInt32(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    int base = 10;
+    if (i < n && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= n)
+        return std::nullopt;
+    const quint64 limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    quint64 value = 0;
+    for (; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        const int digit = base == 16 ? hexValue(text[i]) : (u >= u'0' && u <= u'9') ? u - u'0' : -1;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * base + digit;
+        if (value > limit)
+            return std::nullopt;
+    }
+    if (base == 16) {
+        // A 32-bit pattern: the highest bit set makes it negative.
+        const auto pattern = static_cast<quint32>(value);
+        return static_cast<qint32>(negative ? 0u - pattern : pattern);
+    }
+    return static_cast<qint32>(negative ? -static_cast<qint64>(value) : static_cast<qint64>(value));
+}
+
+qint32 intOrDefault(QStringView text, qint32 fallback)
+{
+    return toInt32(text).value_or(fallback);
+}
+
+TScript parseScript(const QStringList& lines, const QString& baseDir)
+{
+    TScript script;
+    for (const QString& raw : lines) {
+        QStringView line = trimBlanks(raw);
+        if (line.isEmpty() || line[0] == u';')
+            continue;
+        const QString word = asciiLower(cutArg(u' ', line));
+        QStringView rest = trimBlanks(line);
+        auto plain = [&rest] { return cutArg(u' ', rest); };
+        auto quoted = [&rest] { return cutQuotedArg(u' ', rest); };
+
+        TCom com;
+        com._repeat = 1;
+        if (word == u"seq") {
+            com.Kind = KndSeq;
+            com.Rept = intOrDefault(plain(), 1);
+            const QString from = asciiUpper(plain());
+            const QString to = asciiUpper(plain());
+            const QStringView step = plain();
+            if (letterMode(from, to)) {
+                com.Stp = intOrDefault(step, ordersBefore(to, from) ? -1 : 1);
+                com.Str1 = from;
+                com.Str2 = to;
+                com._digits = qint32(from.size());
+                com._string = from;
+                com._alpha = true;
+            } else {
+                com.Num1 = intOrDefault(from, 0);
+                com.Num2 = intOrDefault(to, 0);
+                com.Stp = intOrDefault(step, com.Num2 > com.Num1 ? 1 : -1);
+                com._digits = qint32(com.Stp > 0 ? to.size() : from.size());
+                com._number = com.Num1;
+            }
+        } else if (word == u"con") {
+            com.Kind = KndCon;
+            com._repeat = 0;
+            com.Str1 = quoted();
+        } else if (word == u"ran") {
+            com.Kind = KndRan;
+            com.Rept = intOrDefault(plain(), 1);
+            const QString from = asciiUpper(plain());
+            const QString to = asciiUpper(plain());
+            com._alpha = letterMode(from, to);
+            if (com._alpha) {
+                com.Num1 = alphabetPosition(from);
+                com.Num2 = alphabetPosition(to);
+            } else {
+                com.Num1 = intOrDefault(from, 0);
+                com.Num2 = intOrDefault(to, 0);
+            }
+            com._digits = qint32(to.size());
+        } else if (word == u"dat") {
+            com.Kind = KndDat;
+            com.Rept = intOrDefault(plain(), 1);
+            com.Str1 = quoted();
+        } else if (word == u"txt") {
+            com.Kind = KndTxt;
+            com.Rept = intOrDefault(plain(), 1);
+            com.Str1 = quoted();
+            if (!dataFileExists(com.Str1, baseDir))
+                continue;
+        } else if (word == u"csv") {
+            com.Kind = KndCsv;
+            com.Rept = intOrDefault(quoted(), 1);
+            com.Str1 = quoted();
+            // Columns are held whole; 0 and below mean the first column.
+            com._digits = qMax<qint32>(1, intOrDefault(quoted(), 1));
+            const QString delimiter = asciiLower(quoted());
+            com.Str2 = delimiter == u"semicolon" ? QStringLiteral(";")
+                     : delimiter == u"coma"      ? QStringLiteral(",")
+                                                 : QStringLiteral("\t");
+            if (!dataFileExists(com.Str1, baseDir))
+                continue;
+        } else if (word == u"bnk") {
+            script.blankCount = intOrDefault(plain(), 1);
+            script.blankInterval = intOrDefault(plain(), 0);
+            continue;
+        } else if (word == u"num") {
+            script.numberText = plain().toString();
+            continue;
+        } else {
+            continue;
+        }
+        script.records.push_back(std::move(com));
+    }
+    return script;
+}
+
+} // namespace ostrilo

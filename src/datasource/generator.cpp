@@ -1,0 +1,379 @@
+#include "datasource/generator.h"
+
+#include "support/errors.h"
+#include "support/text_file.h"
+
+#include <QDir>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+namespace ostrilo {
+
+// ---- Random source: xoshiro256** seeded through splitmix64 -------------------------------
+
+namespace {
+
+quint64 splitmix64(quint64& state)
+{
+    quint64 z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+quint64 rotl(quint64 x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
+
+} // namespace
+
+RandomSource::RandomSource()
+{
+    seedFromClock();
+}
+
+RandomSource::RandomSource(quint64 seed)
+{
+    this->seed(seed);
+}
+
+void RandomSource::seed(quint64 seed)
+{
+    for (quint64& s : m_s)
+        s = splitmix64(seed);
+}
+
+void RandomSource::seedFromClock()
+{
+    seed(static_cast<quint64>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+quint64 RandomSource::next()
+{
+    const quint64 result = rotl(m_s[1] * 5, 7) * 9;
+    const quint64 t = m_s[1] << 17;
+    m_s[2] ^= m_s[0];
+    m_s[3] ^= m_s[1];
+    m_s[1] ^= m_s[2];
+    m_s[0] ^= m_s[3];
+    m_s[2] ^= t;
+    m_s[3] = rotl(m_s[3], 45);
+    return result;
+}
+
+quint64 RandomSource::below(quint64 span)
+{
+    if (span == ~quint64(0))
+        return next();
+    // Rejection keeps every value of 0..span equally likely.
+    const quint64 bound = span + 1;
+    const quint64 threshold = (0 - bound) % bound;
+    for (;;) {
+        const quint64 r = next();
+        if (r >= threshold)
+            return r % bound;
+    }
+}
+
+// ---- Numbers ------------------------------------------------------------------------------
+
+namespace {
+
+void appendGenNumber(QString& out, qint64 value, qint32 digits)
+{
+    char16_t buf[24];
+    int len = 0;
+    quint64 mag = value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+    do {
+        buf[len++] = char16_t(u'0' + mag % 10);
+        mag /= 10;
+    } while (mag);
+    if (value < 0)
+        out += u'-';
+    if (digits > 1 && digits <= 16)
+        for (int k = len; k < digits; ++k)
+            out += u'0';
+    while (len)
+        out += QChar(buf[--len]);
+}
+
+} // namespace
+
+QString formatGenNumber(qint64 value, qint32 digits)
+{
+    QString out;
+    appendGenNumber(out, value, digits);
+    return out;
+}
+
+// ---- The run ------------------------------------------------------------------------------
+
+namespace {
+
+// Raised inside the run when the codes would pass kMaxGeneratedCharacters.
+struct TooMuchText {};
+
+class Run {
+public:
+    Run(RandomSource& random, const GeneratorOptions& options)
+        : m_random(random), m_options(options),
+          m_locale(options.locale ? *options.locale : QLocale::system())
+    {
+    }
+
+    // Appends the piece of `com` to `code`.
+    void appendPiece(TCom& com, QString& code)
+    {
+        switch (com.Kind) {
+        case KndSeq:
+            if (com._alpha) {
+                appendChecked(code, com._string);
+                advance(com, [this, &com] { odometerStep(com); });
+            } else {
+                appendGenNumber(code, com._number, com._digits);
+                advance(com, [&com] { numericStep(com); });
+            }
+            return;
+        case KndCon:
+            if (com.Str1.isEmpty())
+                com.Str1 = QStringLiteral(" ");
+            appendChecked(code, com.Str1);
+            return;
+        case KndRan:
+        case KndDat:
+        case KndTxt:
+        case KndCsv:
+            if (com._repeat == com.Rept || com._string.isEmpty()) {
+                newValue(com);
+                com._repeat = 1;
+            } else {
+                ++com._repeat;
+            }
+            if (com._string.isEmpty())
+                com._string = QStringLiteral(" ");
+            appendChecked(code, com._string);
+            return;
+        }
+    }
+
+    // The fewest characters `com` adds to each code; used to refuse a run that could only
+    // pass the limit before making any code.
+    static qint64 shortestPiece(const TCom& com)
+    {
+        const qint64 padded = com._digits > 1 && com._digits <= 16 ? com._digits : 1;
+        switch (com.Kind) {
+        case KndSeq: return com._alpha ? com._digits : padded;
+        case KndCon: return qMax<qint64>(1, com.Str1.size());
+        case KndRan: return com._alpha ? qMax<qint64>(1, com._digits) : padded;
+        case KndDat:
+        case KndTxt:
+        case KndCsv: return 1;
+        }
+        return 1;
+    }
+
+    void checkTotal(qint64 more)
+    {
+        m_characters += more;
+        if (m_characters > kMaxGeneratedCharacters)
+            throw TooMuchText{};
+    }
+
+private:
+    void appendChecked(QString& code, const QString& piece)
+    {
+        if (m_characters + code.size() + piece.size() > kMaxGeneratedCharacters)
+            throw TooMuchText{};
+        code += piece;
+    }
+
+    template <typename Step>
+    static void advance(TCom& com, Step step)
+    {
+        if (com._repeat == com.Rept) {
+            com._repeat = 1;
+            step();
+        } else {
+            ++com._repeat;
+        }
+    }
+
+    // Restarts at the start value when the next value would pass the end value.
+    static void numericStep(TCom& com)
+    {
+        const qint64 next = qint64(com._number) + com.Stp;
+        if (com.Stp > 0)
+            com._number = next > com.Num2 ? com.Num1 : qint32(next);
+        else
+            com._number = next < com.Num2 ? com.Num1 : qint32(next);
+    }
+
+    // Each position runs from its start character to its end character by character code;
+    // the step applies to the rightmost position, a carry moves the next one by one. A
+    // position the end text does not reach stays at its start character.
+    static void odometerStep(TCom& com)
+    {
+        QChar* s = com._string.data();
+        for (qint32 i = com._digits; i >= 1; --i) {
+            const qsizetype at = i - 1;
+            const qint32 delta = i == com._digits ? com.Stp : (com.Stp > 0 ? 1 : -1);
+            const auto c = static_cast<char16_t>(s[at].unicode() + static_cast<char16_t>(delta));
+            const char16_t start = com.Str1[at].unicode();
+            const char16_t end = at < com.Str2.size() ? com.Str2[at].unicode() : start;
+            const bool within = com.Stp > 0 ? c <= end : c >= end;
+            if (within) {
+                s[at] = QChar(c);
+                return;
+            }
+            s[at] = QChar(start);
+        }
+    }
+
+    // 0..Num2-Num1; a range that runs backwards always gives 0 (the from value).
+    qint64 draw(const TCom& com)
+    {
+        const qint64 span = qint64(com.Num2) - com.Num1;
+        return span > 0 ? qint64(m_random.below(quint64(span))) : 0;
+    }
+
+    void newValue(TCom& com)
+    {
+        switch (com.Kind) {
+        case KndRan:
+            if (com._alpha) {
+                QString value(qMax(com._digits, 0), Qt::Uninitialized);
+                for (QChar& c : value) {
+                    // A first character outside the alphabet counts as its first position.
+                    const qint64 position = qMax<qint64>(1, com.Num1 + draw(com));
+                    c = Alphabet[position - 1];
+                }
+                com._string = value;
+            } else {
+                com._string.clear();
+                appendGenNumber(com._string, com.Num1 + draw(com), com._digits);
+            }
+            return;
+        case KndDat:
+            com._string = formatDateTime(com.Str1, m_options.clock ? m_options.clock() : QDateTime::currentDateTime(),
+                                         m_locale);
+            return;
+        case KndTxt:
+        case KndCsv: {
+            const QStringList& lines = dataLines(com.Str1);
+            if (lines.isEmpty())
+                return;  // an empty file keeps the previous value
+            if (com._number < 0 || com._number >= lines.size())
+                com._number = 0;
+            const QString& line = lines[com._number];
+            ++com._number;
+            if (com.Kind == KndTxt) {
+                com._string = line;
+            } else {
+                QStringView rest(line);
+                QString field;
+                for (qint32 k = 1; k <= com._digits; ++k) {
+                    if (k > 1 && rest.isEmpty()) {
+                        field.clear();  // no more fields: every later column is empty
+                        break;
+                    }
+                    field = cutQuotedArg(com.Str2.at(0), rest);
+                }
+                com._string = field;
+            }
+            return;
+        }
+        case KndSeq:
+        case KndCon:
+            return;
+        }
+    }
+
+    // Each data file is read once per run, when its first value is needed; the lines are
+    // the same as reading it for every value while the file does not change.
+    const QStringList& dataLines(const QString& name)
+    {
+        const QString path = m_options.baseDir.isEmpty() ? name : QDir(m_options.baseDir).filePath(name);
+        auto it = m_files.find(path);
+        if (it == m_files.end())
+            it = m_files.emplace(path, readTextFile(path).lines).first;
+        return it->second;
+    }
+
+    RandomSource& m_random;
+    const GeneratorOptions& m_options;
+    QLocale m_locale;
+    std::map<QString, QStringList> m_files;
+    qint64 m_characters = 0;
+};
+
+} // namespace
+
+GeneratorResult runGenerator(const QStringList& scriptLines, const QString& numberText, QStringList& list,
+                             RandomSource& random, const GeneratorOptions& options)
+{
+    return runGenerator(parseScript(scriptLines, options.baseDir), numberText, list, random, options);
+}
+
+GeneratorResult runGenerator(TScript script, const QString& numberText, QStringList& list, RandomSource& random,
+                             const GeneratorOptions& options)
+{
+    GeneratorResult result;
+    result.numberText = script.numberText;
+    const qint64 count = intOrDefault(script.numberText.value_or(numberText), 1);
+    if (count <= 0)
+        return result;
+    if (count > kMaxGeneratedCodes) {
+        result.error = QStringLiteral("Cannot generate %1 codes: at most %2 codes can be generated in one run.")
+                           .arg(count)
+                           .arg(kMaxGeneratedCodes);
+        return result;
+    }
+    const qint64 interval = script.blankInterval;
+    const qint64 blanksEach = interval > 0 ? qMax<qint64>(0, script.blankCount) : 0;
+    const qint64 blanks = interval > 0 ? (count / interval) * blanksEach : 0;
+    if (blanks > kMaxGeneratedBlanks) {
+        result.error =
+            QStringLiteral("Cannot insert %1 blank labels: at most %2 blank labels can be inserted in one run.")
+                .arg(blanks)
+                .arg(kMaxGeneratedBlanks);
+        return result;
+    }
+
+    const QString marker = QStringLiteral("|");
+    QStringList made;
+    Run run(random, options);
+    try {
+        qint64 shortestCode = 0;
+        for (const TCom& com : script.records)
+            shortestCode += Run::shortestPiece(com);
+        if (shortestCode > kMaxGeneratedCharacters / count)
+            throw TooMuchText{};
+        made.reserve(count + blanks);
+        for (qint64 k = 1; k <= count; ++k) {
+            QString code;
+            for (TCom& com : script.records)
+                run.appendPiece(com, code);
+            run.checkTotal(code.size());
+            made.append(std::move(code));
+            if (interval > 0 && k % interval == 0)
+                for (qint64 b = 0; b < blanksEach; ++b)
+                    made.append(marker);
+        }
+    } catch (const TooMuchText&) {
+        result.error = QStringLiteral("Cannot generate these codes: together they would be longer than %1 "
+                                      "characters, the most one run can make. Nothing was added.")
+                           .arg(kMaxGeneratedCharacters);
+        return result;
+    } catch (const Error& e) {
+        // A data file that cannot be read stops the run; the codes made before it stay.
+        result.error = QString::fromStdString(e.what());
+    }
+    result.added = made.size();
+    list.append(made);
+    return result;
+}
+
+} // namespace ostrilo

@@ -1,0 +1,605 @@
+#include "printing/cups_platform.h"
+
+#include "printing/pdf_print_document.h"
+#include "printing/pdf_printer.h"
+#include "support/errors.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ostrilo {
+
+namespace {
+
+QString lastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
+
+// Where the CUPS server is and how long to wait for it.
+struct Server {
+    QByteArray host;  // a host name or the path of a local socket
+    int port = 0;
+    int timeoutMs = 10000;
+
+    explicit Server(const CupsOptions& options) : timeoutMs(std::max(options.timeoutMs, 1))
+    {
+        const QString s = options.server.isEmpty() ? QString::fromUtf8(cupsServer()) : options.server;
+        port = ippPort();
+        const qsizetype colon = s.lastIndexOf(u':');
+        if (!s.startsWith(u'/') && colon > 0 && !s.contains(u']') && s.indexOf(u':') == colon) {
+            host = s.left(colon).toUtf8();
+            port = s.mid(colon + 1).toInt();
+        } else {
+            host = s.toUtf8();
+        }
+    }
+    QString display() const
+    {
+        return host.startsWith('/') ? QString::fromUtf8(host) : QStringLiteral("%1:%2").arg(QString::fromUtf8(host)).arg(port);
+    }
+};
+
+// A connection to the CUPS server whose every wait (connect, read, write) is bounded.
+class Connection {
+public:
+    // Null when the server cannot be reached; `error` then says why.
+    Connection(const Server& server, QString* error)
+    {
+        m_http = httpConnect2(server.host.constData(), server.port, nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              server.timeoutMs, nullptr);
+        if (!m_http) {
+            if (error)
+                *error = QStringLiteral("the print server %1 cannot be reached (%2)").arg(server.display(), lastCupsError());
+            return;
+        }
+        httpSetTimeout(m_http, server.timeoutMs / 1000.0, nullptr, nullptr);
+    }
+    ~Connection() { close(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    http_t* get() const { return m_http; }
+    explicit operator bool() const { return m_http != nullptr; }
+    void close()
+    {
+        if (m_http)
+            httpClose(m_http);
+        m_http = nullptr;
+    }
+
+private:
+    http_t* m_http = nullptr;
+};
+
+struct DestDeleter {
+    void operator()(cups_dest_t* d) const { cupsFreeDests(1, d); }
+};
+struct InfoDeleter {
+    void operator()(cups_dinfo_t* i) const { cupsFreeDestInfo(i); }
+};
+using DestPtr = std::unique_ptr<cups_dest_t, DestDeleter>;
+using InfoPtr = std::unique_ptr<cups_dinfo_t, InfoDeleter>;
+
+QString displayName(const cups_dest_t& d)
+{
+    QString name = QString::fromUtf8(d.name);
+    if (d.instance)
+        name += u'/' + QString::fromUtf8(d.instance);
+    return name;
+}
+
+// Quality codes and IPP print-quality (3 draft, 4 normal, 5 high).
+int16_t qualityCode(int ipp)
+{
+    switch (ipp) {
+    case IPP_QUALITY_DRAFT: return DMRES_DRAFT;
+    case IPP_QUALITY_NORMAL: return DMRES_MEDIUM;
+    case IPP_QUALITY_HIGH: return DMRES_HIGH;
+    default: return 0;
+    }
+}
+
+int ippQuality(int16_t code, bool hasDraft)
+{
+    switch (code) {
+    case DMRES_DRAFT: return IPP_QUALITY_DRAFT;
+    case DMRES_LOW: return hasDraft ? IPP_QUALITY_DRAFT : IPP_QUALITY_NORMAL;
+    case DMRES_MEDIUM: return IPP_QUALITY_NORMAL;
+    case DMRES_HIGH: return IPP_QUALITY_HIGH;
+    default: return 0;
+    }
+}
+
+// A medium of the queue as the device-mode codes see it.
+struct Medium {
+    QByteArray key;   // the CUPS media key, as cupsGetDestMediaByIndex names it
+    int16_t code = 0;
+    TSize size;       // hundredths of a mm
+    TMargins margins; // hundredths of a mm: left, top, right, bottom
+};
+
+// What open() read about a queue, kept for the geometry and the job options.
+struct QueueState {
+    DestPtr dest;
+    InfoPtr info;
+    std::vector<Medium> media;
+    QStringList sources;  // media-source keywords, in the order of the bins
+    std::vector<int> qualities;
+    TSize defaultDpi{600, 600};
+    TMargins customMargins;
+};
+
+// A CUPS queue (or one of its instances).
+class CupsQueue : public PrinterDriver {
+public:
+    CupsQueue(const Server& server, const cups_dest_t& dest)
+        : m_server(server), m_name(QString::fromUtf8(dest.name).toUtf8()),
+          m_instance(dest.instance ? QByteArray(dest.instance) : QByteArray()), m_display(displayName(dest))
+    {
+        for (int i = 0; i < dest.num_options; ++i)
+            m_options.insert(QString::fromUtf8(dest.options[i].name), QString::fromUtf8(dest.options[i].value));
+    }
+
+    QString name() const override { return m_display; }
+
+    DriverCapabilities open() override
+    {
+        QString why;
+        Connection http(m_server, &why);
+        if (!http)
+            throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, why));
+        DestPtr dest(cupsGetNamedDest(http.get(), m_name.constData(), m_instance.isEmpty() ? nullptr : m_instance.constData()));
+        if (!dest)
+            throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, lastCupsError()));
+        InfoPtr info(cupsCopyDestInfo(http.get(), dest.get()));
+        if (!info)
+            throw Error(QStringLiteral("The printer \"%1\" does not describe itself: %2").arg(m_display, lastCupsError()));
+
+        auto state = std::make_unique<QueueState>();
+        DriverCapabilities caps;
+        readMedia(http.get(), dest.get(), info.get(), *state, caps);
+        readSources(http.get(), dest.get(), info.get(), *state, caps);
+        readResolutions(http.get(), dest.get(), info.get(), *state, caps);
+        caps.defaults = defaults(http.get(), dest.get(), info.get(), *state, caps);
+
+        m_options.clear();
+        for (int i = 0; i < dest->num_options; ++i)
+            m_options.insert(QString::fromUtf8(dest->options[i].name), QString::fromUtf8(dest->options[i].value));
+        state->dest = std::move(dest);
+        state->info = std::move(info);
+        m_state = std::move(state);
+        return caps;
+    }
+
+    bool describe(PrinterDescription& out) override
+    {
+        out = {};
+        out.PrinterName = m_display;
+        const int type = m_options.value(QStringLiteral("printer-type")).toInt();
+        if (type & CUPS_PRINTER_REMOTE) {
+            char scheme[32], user[256], host[256], resource[1024];
+            int port = 0;
+            const QByteArray uri = m_options.value(QStringLiteral("printer-uri-supported")).toUtf8();
+            if (httpSeparateURI(HTTP_URI_CODING_ALL, uri.constData(), scheme, sizeof scheme, user, sizeof user, host,
+                                sizeof host, &port, resource, sizeof resource) >= HTTP_URI_STATUS_OK)
+                out.ServerName = QString::fromUtf8(host);
+        }
+        if (m_options.value(QStringLiteral("printer-is-shared")) == QLatin1String("true"))
+            out.ShareName = QString::fromUtf8(m_name);
+        out.PortName = m_options.value(QStringLiteral("device-uri"), m_options.value(QStringLiteral("printer-uri-supported")));
+        out.DriverName = m_options.value(QStringLiteral("printer-make-and-model"));
+        out.Comment = m_options.value(QStringLiteral("printer-info"));
+        out.Location = m_options.value(QStringLiteral("printer-location"));
+        out.SepFile = m_options.value(QStringLiteral("job-sheets"));
+        out.PrintProcessor = QStringLiteral("CUPS");
+        out.Datatype = QStringLiteral(CUPS_FORMAT_PDF);
+        return true;
+    }
+
+    DeviceMetrics metrics(const DeviceMode* mode, const DriverCapabilities& caps) override
+    {
+        const QueueState& s = state();
+        const TSize dpi = requestedResolution(mode, caps.resolutions, s.defaultDpi);
+        const bool landscape = mode && mode->dmOrientation == DMORIENT_LANDSCAPE;
+        const Medium m = medium(mode);
+        return paperMetrics(m.size, m.margins, dpi, landscape, RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP);
+    }
+
+    bool printsToFile() const override { return false; }
+
+    std::unique_ptr<PrintDocument> beginDocument(const DeviceMode* mode, const DeviceMetrics& metrics,
+                                                 const DriverCapabilities&, const QString&) override;
+
+private:
+    const QueueState& state()
+    {
+        if (!m_state)
+            open();
+        return *m_state;
+    }
+
+    // The medium a device mode asks for: a code of the queue, or the user-defined size.
+    Medium medium(const DeviceMode* mode)
+    {
+        const QueueState& s = state();
+        if (mode && mode->dmPaperSize == DMPAPER_USER && mode->dmPaperWidth > 0 && mode->dmPaperLength > 0) {
+            Medium m;
+            m.code = DMPAPER_USER;
+            m.size = {mode->dmPaperWidth * 10, mode->dmPaperLength * 10};
+            cups_size_t size{};
+            if (cupsGetDestMediaBySize(nullptr, s.dest.get(), s.info.get(), m.size.cx, m.size.cy, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+                m.margins = {size.left, size.top, size.right, size.bottom};
+            else
+                m.margins = s.customMargins;
+            m.key = QByteArray("custom_") + QByteArray::number(m.size.cx) + 'x' + QByteArray::number(m.size.cy);
+            return m;
+        }
+        const int16_t code = mode ? mode->dmPaperSize : 0;
+        for (const Medium& m : s.media)
+            if (m.code == code)
+                return m;
+        return s.media.empty() ? Medium{"iso_a4_210x297mm", DMPAPER_A4, {21000, 29700}, {}} : s.media.front();
+    }
+
+    void readMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, DriverCapabilities& caps)
+    {
+        const int n = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+        std::vector<std::pair<Medium, bool>> found;  // with "borderless"
+        int ownCode = DMPAPER_USER;
+        for (int i = 0; i < n; ++i) {
+            cups_size_t size{};
+            if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+                continue;
+            Medium m;
+            m.key = size.media;
+            m.size = {size.width, size.length};
+            m.margins = {size.left, size.top, size.right, size.bottom};
+            const bool borderless = !size.left && !size.top && !size.right && !size.bottom;
+            // One entry per size: a bordered medium replaces a borderless one of the same size.
+            auto same = std::find_if(found.begin(), found.end(), [&](const auto& f) {
+                return std::abs(f.first.size.cx - m.size.cx) <= 100 && std::abs(f.first.size.cy - m.size.cy) <= 100;
+            });
+            if (same != found.end()) {
+                if (same->second && !borderless)
+                    *same = {m, borderless};
+                continue;
+            }
+            found.push_back({m, borderless});
+            const char* label = cupsLocalizeDestMedia(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+            caps.papers.push_back({label ? QString::fromUtf8(label) : QString::fromUtf8(size.media), 0,
+                                   {(m.size.cx + 5) / 10, (m.size.cy + 5) / 10}});
+        }
+        for (size_t i = 0; i < found.size(); ++i) {
+            Medium& m = found[i].first;
+            m.code = standardPaperCode(m.size);
+            if (!m.code)  // the printer's own paper
+                m.code = int16_t(++ownCode);
+            caps.papers[i].code = m.code;
+            s.media.push_back(m);
+        }
+        // Margins for sizes the queue does not list (the custom range): its widest margins.
+        for (const Medium& m : s.media) {
+            s.customMargins.Left = std::max(s.customMargins.Left, m.margins.Left);
+            s.customMargins.Top = std::max(s.customMargins.Top, m.margins.Top);
+            s.customMargins.Right = std::max(s.customMargins.Right, m.margins.Right);
+            s.customMargins.Bottom = std::max(s.customMargins.Bottom, m.margins.Bottom);
+        }
+    }
+
+    void readSources(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, DriverCapabilities& caps)
+    {
+        ipp_attribute_t* attr = cupsFindDestSupported(http, dest, info, "media-source");
+        const int n = attr && ippGetValueTag(attr) == IPP_TAG_KEYWORD ? ippGetCount(attr) : 0;
+        for (int i = 0; i < n; ++i) {
+            const char* kw = ippGetString(attr, i, nullptr);
+            const char* label = cupsLocalizeDestValue(http, dest, info, "media-source", kw);
+            s.sources << QString::fromUtf8(kw);
+            caps.bins.push_back({QString::fromUtf8(label ? label : kw), binCode(QString::fromUtf8(kw), i)});
+        }
+    }
+
+    void readResolutions(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, DriverCapabilities& caps)
+    {
+        auto read = [](ipp_attribute_t* attr, int i) {
+            ipp_res_t units = IPP_RES_PER_INCH;
+            int y = 0;
+            int x = ippGetResolution(attr, i, &y, &units);
+            if (units == IPP_RES_PER_CM) {
+                x = int(std::lround(x * 2.54));
+                y = int(std::lround(y * 2.54));
+            }
+            return TSize{x, y};
+        };
+        ipp_attribute_t* attr = cupsFindDestSupported(http, dest, info, "printer-resolution");
+        if (attr && ippGetValueTag(attr) == IPP_TAG_RESOLUTION)
+            for (int i = 0; i < ippGetCount(attr); ++i)
+                caps.resolutions.push_back(read(attr, i));
+        ipp_attribute_t* def = cupsFindDestDefault(http, dest, info, "printer-resolution");
+        if (def && ippGetValueTag(def) == IPP_TAG_RESOLUTION)
+            s.defaultDpi = read(def, 0);
+        else if (!caps.resolutions.empty())
+            s.defaultDpi = caps.resolutions.front();
+
+        if (ipp_attribute_t* q = cupsFindDestSupported(http, dest, info, "print-quality"))
+            for (int i = 0; i < ippGetCount(q); ++i)
+                s.qualities.push_back(ippGetInteger(q, i));
+    }
+
+    DeviceMode defaults(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QueueState& s, DriverCapabilities& caps)
+    {
+        DeviceMode dm;
+        dm.dmFields = DM_PAPERSIZE | DM_PRINTQUALITY | DM_YRESOLUTION;
+
+        // The default paper: the queue's "media" default, else the size in media-col-default.
+        cups_size_t size{};
+        bool haveSize = false;
+        if (ipp_attribute_t* media = cupsFindDestDefault(http, dest, info, "media"))
+            if (const char* kw = ippGetString(media, 0, nullptr))
+                haveSize = cupsGetDestMediaByName(http, dest, info, kw, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+        if (!haveSize)
+            if (ipp_attribute_t* col = cupsFindDestDefault(http, dest, info, "media-col"))
+                if (ipp_t* c = ippGetCollection(col, 0))
+                    if (ipp_attribute_t* ms = ippFindAttribute(c, "media-size", IPP_TAG_BEGIN_COLLECTION))
+                        if (ipp_t* sz = ippGetCollection(ms, 0)) {
+                            ipp_attribute_t* x = ippFindAttribute(sz, "x-dimension", IPP_TAG_INTEGER);
+                            ipp_attribute_t* y = ippFindAttribute(sz, "y-dimension", IPP_TAG_INTEGER);
+                            if (x && y) {
+                                size.width = ippGetInteger(x, 0);
+                                size.length = ippGetInteger(y, 0);
+                                haveSize = true;
+                            }
+                        }
+        dm.dmPaperSize = s.media.empty() ? int16_t(DMPAPER_A4) : s.media.front().code;
+        if (haveSize) {
+            auto it = std::find_if(s.media.begin(), s.media.end(), [&](const Medium& m) {
+                return std::abs(m.size.cx - size.width) <= 100 && std::abs(m.size.cy - size.length) <= 100;
+            });
+            if (it != s.media.end()) {
+                dm.dmPaperSize = it->code;
+            } else {
+                dm.dmPaperSize = DMPAPER_USER;
+                dm.dmPaperWidth = int16_t(std::clamp((size.width + 5) / 10, 0, 32767));
+                dm.dmPaperLength = int16_t(std::clamp((size.length + 5) / 10, 0, 32767));
+                dm.dmFields |= DM_PAPERWIDTH | DM_PAPERLENGTH;
+            }
+        }
+
+        // Copies.
+        caps.maxCopies = 1;
+        if (ipp_attribute_t* c = cupsFindDestSupported(http, dest, info, "copies")) {
+            int upper = 1;
+            if (ippGetValueTag(c) == IPP_TAG_RANGE)
+                ippGetRange(c, 0, &upper);
+            else if (ippGetValueTag(c) == IPP_TAG_INTEGER)
+                upper = ippGetInteger(c, 0);
+            caps.maxCopies = std::clamp(upper, 1, 32767);
+        }
+        dm.dmCopies = 1;
+        if (caps.maxCopies > 1)
+            dm.dmFields |= DM_COPIES;
+
+        // Orientation: the page is turned by its shape, so both are offered when the queue can
+        // print landscape at all.
+        if (ipp_attribute_t* o = cupsFindDestSupported(http, dest, info, "orientation-requested"))
+            if (ippContainsInteger(o, IPP_ORIENT_LANDSCAPE)) {
+                dm.dmFields |= DM_ORIENTATION;
+            }
+        dm.dmOrientation = DMORIENT_PORTRAIT;
+
+        // Paper source: the default, else "auto" when the queue has it.
+        if (!s.sources.isEmpty()) {
+            QString source;
+            if (ipp_attribute_t* d = cupsFindDestDefault(http, dest, info, "media-source"))
+                if (ippGetValueTag(d) == IPP_TAG_KEYWORD)
+                    source = QString::fromUtf8(ippGetString(d, 0, nullptr));
+            if (source.isEmpty() && s.sources.contains(QStringLiteral("auto")))
+                source = QStringLiteral("auto");
+            const qsizetype pos = s.sources.indexOf(source);
+            if (pos >= 0) {
+                dm.dmDefaultSource = caps.bins[size_t(pos)].code;
+                dm.dmFields |= DM_DEFAULTSOURCE;
+            }
+        }
+
+        // Quality: the queue's default quality, else its default resolution.
+        dm.dmPrintQuality = int16_t(s.defaultDpi.cx);
+        dm.dmYResolution = int16_t(s.defaultDpi.cy);
+        if (ipp_attribute_t* q = cupsFindDestDefault(http, dest, info, "print-quality"))
+            if (ippGetValueTag(q) == IPP_TAG_ENUM && qualityCode(ippGetInteger(q, 0)))
+                dm.dmPrintQuality = qualityCode(ippGetInteger(q, 0));
+        return dm;
+    }
+
+    friend class CupsJobDocument;
+    Server m_server;
+    QByteArray m_name;
+    QByteArray m_instance;
+    QString m_display;
+    QMap<QString, QString> m_options;  // the destination's attributes as CUPS lists them
+    std::unique_ptr<QueueState> m_state;
+};
+
+// A print job on a CUPS queue: the PDF is streamed into one document of one job, created when the
+// first page begins (so the job takes the title set for page 1) and handed over at the end.
+class CupsJobDocument : public PdfPrintDocument {
+public:
+    CupsJobDocument(const DeviceMetrics& metrics, const Server& server, QByteArray name, QByteArray instance,
+                    QString display, std::vector<std::pair<QByteArray, QByteArray>> options)
+        : PdfPrintDocument(metrics), m_server(server), m_name(std::move(name)), m_instance(std::move(instance)),
+          m_display(std::move(display)), m_jobOptions(std::move(options))
+    {
+    }
+    ~CupsJobDocument() override
+    {
+        if (m_jobId > 0 && !m_done)
+            cancel();
+        freeOptions();
+    }
+
+protected:
+    bool printsEmptyDocument() const override { return false; }
+
+    void open(const QString& title) override
+    {
+        QString why;
+        m_http = std::make_unique<Connection>(m_server, &why);
+        if (!*m_http)
+            throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, why));
+        m_dest.reset(cupsGetNamedDest(m_http->get(), m_name.constData(), m_instance.isEmpty() ? nullptr : m_instance.constData()));
+        if (!m_dest)
+            throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, lastCupsError()));
+        m_info.reset(cupsCopyDestInfo(m_http->get(), m_dest.get()));
+        if (!m_info)
+            throw Error(QStringLiteral("The printer \"%1\" does not describe itself: %2").arg(m_display, lastCupsError()));
+        for (const auto& [name, value] : m_jobOptions)
+            m_numOptions = cupsAddOption(name.constData(), value.constData(), m_numOptions, &m_options);
+        const QByteArray t = title.toUtf8();
+        int id = 0;
+        if (cupsCreateDestJob(m_http->get(), m_dest.get(), m_info.get(), &id, t.constData(), m_numOptions, m_options) >
+                IPP_STATUS_OK_EVENTS_COMPLETE ||
+            id <= 0)
+            throw Error(QStringLiteral("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
+        m_jobId = id;
+        if (cupsStartDestDocument(m_http->get(), m_dest.get(), m_info.get(), m_jobId, t.constData(), CUPS_FORMAT_PDF, 0,
+                                  nullptr, 1) != HTTP_STATUS_CONTINUE)
+            throw Error(QStringLiteral("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
+    }
+
+    void write(const char* data, size_t size) override
+    {
+        if (cupsWriteRequestData(m_http->get(), data, size) != HTTP_STATUS_CONTINUE)
+            throw Error(QStringLiteral("Sending the job to the printer \"%1\" failed: %2").arg(m_display, lastCupsError()));
+    }
+
+    void close() override
+    {
+        const ipp_status_t status = cupsFinishDestDocument(m_http->get(), m_dest.get(), m_info.get());
+        if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
+            throw Error(QStringLiteral("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
+        m_done = true;
+        m_http.reset();
+    }
+
+    void cancel() noexcept override
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        // Dropping the connection abandons a document still being sent; the job is then cancelled
+        // on a fresh connection, so nothing half-sent stays queued.
+        m_http.reset();
+        if (m_jobId <= 0 || !m_dest)
+            return;
+        Connection http(m_server, nullptr);
+        if (http)
+            cupsCancelDestJob(http.get(), m_dest.get(), m_jobId);
+    }
+
+private:
+    void freeOptions()
+    {
+        cupsFreeOptions(m_numOptions, m_options);
+        m_numOptions = 0;
+        m_options = nullptr;
+    }
+
+    Server m_server;
+    QByteArray m_name, m_instance;
+    QString m_display;
+    std::vector<std::pair<QByteArray, QByteArray>> m_jobOptions;
+    std::unique_ptr<Connection> m_http;
+    DestPtr m_dest;
+    InfoPtr m_info;
+    int m_numOptions = 0;
+    cups_option_t* m_options = nullptr;
+    int m_jobId = 0;
+    bool m_done = false;
+};
+
+std::unique_ptr<PrintDocument> CupsQueue::beginDocument(const DeviceMode* mode, const DeviceMetrics& metrics,
+                                                        const DriverCapabilities& caps, const QString&)
+{
+    const QueueState& s = state();
+    const Medium m = medium(mode);
+    std::vector<std::pair<QByteArray, QByteArray>> options;
+
+    // The paper, with the tray inside media-col (a media-source of its own is dropped by CUPS).
+    QByteArray col = "{media-size={x-dimension=" + QByteArray::number(m.size.cx) + " y-dimension=" + QByteArray::number(m.size.cy) + '}';
+    if (mode && (mode->dmFields & DM_DEFAULTSOURCE))
+        for (size_t i = 0; i < caps.bins.size() && i < size_t(s.sources.size()); ++i)
+            if (caps.bins[i].code == mode->dmDefaultSource) {
+                col += " media-source=" + s.sources[qsizetype(i)].toUtf8();
+                break;
+            }
+    col += '}';
+    options.emplace_back("media-col", col);
+
+    if (mode && (mode->dmFields & DM_PRINTQUALITY) && mode->dmPrintQuality < 0) {
+        const bool hasDraft = std::count(s.qualities.begin(), s.qualities.end(), int(IPP_QUALITY_DRAFT)) > 0;
+        const int q = ippQuality(mode->dmPrintQuality, hasDraft);
+        if (q && std::count(s.qualities.begin(), s.qualities.end(), q))
+            options.emplace_back("print-quality", QByteArray::number(q));
+    }
+    // The pages are drawn at this resolution; a printer that rasterises through CUPS uses it too.
+    const TSize dpi = metrics.pixelsPerInch;
+    options.emplace_back("printer-resolution", dpi.cx == dpi.cy ? QByteArray::number(dpi.cx) + "dpi"
+                                                                : QByteArray::number(dpi.cx) + 'x' + QByteArray::number(dpi.cy) + "dpi");
+    if (mode && (mode->dmFields & DM_COPIES) && mode->dmCopies > 1)
+        options.emplace_back("copies", QByteArray::number(mode->dmCopies));
+    // Pages are exactly the paper, turned by their own shape: no scaling, no orientation option.
+    options.emplace_back("print-scaling", "none");
+    return std::make_unique<CupsJobDocument>(metrics, m_server, m_name, m_instance, m_display, std::move(options));
+}
+
+} // namespace
+
+int16_t binCode(const QString& keyword, int position)
+{
+    static const QMap<QString, int16_t> known = {
+        {QStringLiteral("auto"), DMBIN_AUTO},         {QStringLiteral("main"), DMBIN_UPPER},
+        {QStringLiteral("top"), DMBIN_UPPER},         {QStringLiteral("bottom"), DMBIN_LOWER},
+        {QStringLiteral("middle"), DMBIN_MIDDLE},     {QStringLiteral("manual"), DMBIN_MANUAL},
+        {QStringLiteral("envelope"), DMBIN_ENVELOPE}, {QStringLiteral("large-capacity"), DMBIN_LARGECAPACITY},
+    };
+    if (known.contains(keyword))
+        return known.value(keyword);
+    static const QRegularExpression tray(QStringLiteral("^tray-(\\d{1,2})$"));
+    if (const QRegularExpressionMatch m = tray.match(keyword); m.hasMatch())
+        return int16_t(DMBIN_USER + m.captured(1).toInt());
+    return int16_t(DMBIN_USER + 100 + position);
+}
+
+CupsPlatform::CupsPlatform(const CupsOptions& options) : DriverPrintPlatform({}, 0)
+{
+    const Server server(options);
+    std::vector<std::unique_ptr<PrinterDriver>> drivers;
+    int current = -1;
+    QString why;
+    Connection http(server, &why);
+    if (http) {
+        cups_dest_t* dests = nullptr;
+        const int n = cupsGetDests2(http.get(), &dests);
+        if (n <= 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+            m_listError = QStringLiteral("the print server %1 did not list its printers (%2)").arg(server.display(), lastCupsError());
+        for (int i = 0; i < n; ++i) {
+            if (dests[i].is_default && current < 0)
+                current = int(drivers.size());
+            drivers.push_back(std::make_unique<CupsQueue>(server, dests[i]));
+        }
+        cupsFreeDests(n, dests);
+    } else {
+        m_listError = why;
+    }
+    drivers.push_back(std::make_unique<PdfPrinter>());
+    if (current < 0)
+        current = int(drivers.size()) - 1;
+    setDrivers(std::move(drivers), current);
+}
+
+CupsPlatform::~CupsPlatform() = default;
+
+std::shared_ptr<PrintPlatform> systemPrintPlatform() { return std::make_shared<CupsPlatform>(); }
+
+} // namespace ostrilo

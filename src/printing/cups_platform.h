@@ -1,0 +1,30 @@
+#pragma once
+// The printers of this machine through CUPS: every queue of the CUPS server (with its instances)
+// in CUPS's order, then the built-in "PDF file" printer. Capabilities come from the queue's IPP
+// attributes, mapped onto the device-mode codes; documents are PDF jobs streamed to the queue.
+// Every wait for the server is bounded; a server that is not running leaves only the PDF printer.
+#include "printing/printer_driver.h"
+
+namespace ostrilo {
+
+struct CupsOptions {
+    QString server;          // empty: the system's CUPS server (its local socket, CUPS_SERVER, ...)
+    int timeoutMs = 10000;   // the longest wait for any answer of the server
+};
+
+class CupsPlatform : public DriverPrintPlatform {
+public:
+    explicit CupsPlatform(const CupsOptions& options = {});
+    ~CupsPlatform() override;
+
+    // Why no CUPS queue is listed (the server cannot be reached, ...); empty when it answered.
+    QString listError() const { return m_listError; }
+
+private:
+    QString m_listError;
+};
+
+// The source code of an IPP media-source keyword at `position` in the printer's list.
+int16_t binCode(const QString& keyword, int position);
+
+} // namespace ostrilo

@@ -1,0 +1,63 @@
+#pragma once
+// Text files as the code list and the generator read and write them: one entry per line.
+//
+// Reading: a byte-order mark selects UTF-8, UTF-16 LE or UTF-16 BE. Without a mark the
+// bytes are taken as UTF-8 when they are valid UTF-8, otherwise as Windows-1252 (every
+// byte maps to one character, so nothing is ever dropped and the file round-trips).
+// Lines end at CR LF, LF or CR; a last line without a line end is read; a line end at the
+// very end of the file makes no extra line.
+//
+// Writing: lines joined by CR LF, in a given encoding with that encoding's byte-order mark,
+// through a temporary file that replaces the target only once it is complete, so a failed
+// write never leaves a half-written file behind.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace ostrilo {
+
+enum class TextEncoding {
+    Utf8,         // UTF-8 without a byte-order mark (the default for new files)
+    Utf8Bom,      // UTF-8 with its mark EF BB BF
+    Utf16LE,      // UTF-16 little endian with its mark FF FE
+    Utf16BE,      // UTF-16 big endian with its mark FE FF
+    Windows1252,  // the 8-bit Western code page, no mark
+};
+
+// Human-readable name ("UTF-8", "UTF-8 with byte-order mark", "UTF-16 LE", ...).
+QString textEncodingName(TextEncoding encoding);
+
+// Files larger than this are refused by readTextFile (a data file this big is a mistake,
+// and reading /dev/zero-like files must end).
+inline constexpr qint64 kMaxTextFileBytes = 256LL * 1024 * 1024;
+
+struct TextFileContent {
+    QStringList lines;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// Decodes bytes as described above; `encoding` receives what was detected.
+QString decodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr);
+// Encodes with the encoding's byte-order mark. Characters Windows-1252 cannot hold make
+// `representable` false (they are written as "?"); the other encodings hold every character.
+QByteArray encodeText(const QString& text, TextEncoding encoding, bool* representable = nullptr);
+
+// Cuts a text at CR LF, LF or CR; no line is made for a line end at the very end.
+QStringList splitLines(QStringView text);
+
+// Reads a whole text file. Raises ostrilo::Error with the message
+// `Cannot open file "<path>". <reason>` when the file cannot be opened or read, is not a
+// regular file, or is larger than `maxBytes`.
+TextFileContent readTextFile(const QString& path, qint64 maxBytes = kMaxTextFileBytes);
+
+// Writes `text` unchanged (no line end added) in `encoding`, safely (temporary file, then
+// replace). When `encoding` is Windows1252 and the text holds a character that code page
+// cannot represent, the file is written as UTF-8 with a byte-order mark instead, so nothing
+// is lost. Returns the encoding actually written; raises ostrilo::Error with
+// `Cannot create file "<path>". <reason>` when writing fails (the old file stays as it was).
+TextEncoding writeTextFile(const QString& path, const QString& text, TextEncoding encoding);
+
+// Writes every line followed by CR LF (the code list form); otherwise as writeTextFile.
+TextEncoding writeLinesFile(const QString& path, const QStringList& lines, TextEncoding encoding);
+
+} // namespace ostrilo

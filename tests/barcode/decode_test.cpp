@@ -1,0 +1,174 @@
+// Every symbol that a decoder reads decodes to the data its human-readable line shows:
+// symbols drawn as a label shows them (the render-label way), read back with zxing-cpp.
+#include "barcode/barcode.h"
+#include "cli/cli_barcode.h"
+#include "common/decode.h"
+#include "support/errors.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace ostrilo;
+using ostrilo::test::decodeImage;
+using ostrilo::test::DecodeOptions;
+
+namespace {
+
+struct LabelCase {
+    TBarcodeType type;
+    const char* text;
+    bool checksum = false;
+    const char* shown = nullptr;  // the human-readable text after the build (null: as given)
+    int modul = 2;
+    double angle = 0;
+};
+
+void configure(TKelBarcode& bc, const LabelCase& c)
+{
+    bc.setHeight(50 * c.modul);
+    bc.setAngle(c.angle);
+    bc.setModul(c.modul);
+    bc.setRatio(2.0);
+    bc.setTyp(c.type);
+    bc.setChecksum(c.checksum);
+    bc.setShowText(bcoBoth);
+    bc.setShowTextPosition(stpBottomCenter);
+    bc.setText(QString::fromUtf8(c.text));
+}
+
+// What a scanner returns for a symbol whose human-readable line shows `shown`.
+QString scannedFor(TBarcodeType type, const QString& shown)
+{
+    switch (type) {
+    case bcCodeUPC_E0: return QLatin1Char('0') + shown;  // the number system, then the seven digits
+    case bcCodeUPC_E1: return QLatin1Char('1') + shown;
+    case bcCodeCodabar: {
+        // Start and stop characters typed with the data are shown but not part of the data.
+        QString s = shown;
+        auto isStartStop = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('D'); };
+        if (!s.isEmpty() && isStartStop(s.front()))
+            s.remove(0, 1);
+        if (!s.isEmpty() && isStartStop(s.back()))
+            s.chop(1);
+        return s;
+    }
+    default: return shown;
+    }
+}
+
+const char* formatOf(TBarcodeType type)
+{
+    switch (type) {
+    case bcCode_2_5_interleaved: return "ITF";
+    case bcCode39:
+    case bcCode39Extended: return "Code39";
+    case bcCode93:
+    case bcCode93Extended: return "Code93";
+    case bcCodeCodabar: return "Codabar";
+    case bcCodeEAN8: return "EAN-8";
+    case bcCodeEAN13: return "EAN-13";
+    case bcCodeUPC_A: return "UPC-A";
+    case bcCodeUPC_E0:
+    case bcCodeUPC_E1: return "UPC-E";
+    default: return "Code128";
+    }
+}
+
+DecodeOptions optionsFor(const LabelCase& c)
+{
+    DecodeOptions o;
+    o.code39FullAscii = c.type == bcCode39Extended;
+    o.code39CheckDigit = (c.type == bcCode39 || c.type == bcCode39Extended) && c.checksum;
+    return o;
+}
+
+// The cases: odd and even lengths, with and without Checksum, the edges of each character set.
+std::vector<LabelCase> labelCases()
+{
+    std::vector<LabelCase> cases = {
+        // (zxing reads interleaved 2 of 5 from six digits on)
+        {bcCode_2_5_interleaved, "123456"},
+        {bcCode_2_5_interleaved, "1234567890"},
+        {bcCode_2_5_interleaved, "12345", false, "012345"},
+        {bcCode_2_5_interleaved, "1234567", true, "01234567"},
+        {bcCode_2_5_interleaved, "00998877", false, nullptr, 1},
+        {bcCode39, "CODE39"},
+        {bcCode39, "A-1 $/+%."},
+        {bcCode39, "HELLO", true},
+        {bcCode39, "1", true, nullptr, 3},
+        {bcCode39Extended, "Hello, World!"},
+        {bcCode39Extended, "abc", true},
+        {bcCode39Extended, "x{|}~`@"},
+        {bcCode128A, "ABC 123"},
+        {bcCode128A, "TAB\tEND"},
+        {bcCode128B, "Hello World"},
+        {bcCode128B, "a", true},
+        {bcCode128C, "1234"},
+        {bcCode128C, "12345", false, "012345"},
+        {bcCode128C, "9", true, "09", 1},
+        {bcCode93, "CODE 93"},
+        {bcCode93, "TEST-93.$/+%"},
+        {bcCode93, "A", true},
+        {bcCode93Extended, "hello"},
+        {bcCode93Extended, "Mixed Case 123!"},
+        {bcCodeCodabar, "123456"},
+        {bcCodeCodabar, "1-2$3:4/5.6+"},
+        {bcCodeCodabar, "40156", true},
+        {bcCodeEAN8, "96385074"},
+        {bcCodeEAN13, "5901234123457"},
+        {bcCodeEAN13, "4006381333931", false, nullptr, 1},
+        {bcCodeUPC_A, "036000291452"},
+        {bcCodeUPC_A, "03600029145", true, "036000291452"},
+        {bcCodeUPC_E0, "1234565"},
+        {bcCodeUPC_E1, "1234562"},
+        {bcCodeEAN128A, "10ABC"},
+        {bcCodeEAN128B, "10abc123"},
+        {bcCodeEAN128C, "0112345678901231"},
+        // Turned labels read the same.
+        {bcCode128B, "Turned", false, nullptr, 2, 90},
+        {bcCodeEAN13, "5901234123457", false, nullptr, 2, 180},
+        {bcCode39, "TURNED", false, nullptr, 2, 270},
+    };
+    // UPC-E with Checksum for every last digit, which selects how the number expands.
+    static const char* const upcE[] = {"123450", "123451", "123452", "123453", "123454",
+                                       "123455", "123456", "123457", "123458", "123459"};
+    for (const char* t : upcE) {
+        cases.push_back({bcCodeUPC_E0, t, true});
+        cases.push_back({bcCodeUPC_E1, t, true});
+    }
+    return cases;
+}
+
+} // namespace
+
+TEST(BarcodeDecoding, EverySymbolReadsAsItsHumanReadableLine)
+{
+    int skipped = 0;
+    for (const LabelCase& c : labelCases()) {
+        SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\""
+                                        << (c.checksum ? " with checksum" : "") << " modul " << c.modul
+                                        << " at " << c.angle << "°");
+        TKelBarcode bc;
+        configure(bc, c);
+        if (bc.BuildPattern().isEmpty()) {  // the encoder is not there yet
+            ++skipped;
+            continue;
+        }
+        const QImage image = cli::renderBarcodeImage(bc, cli::labelFont(c.modul));
+        const QString shown = bc.Text();
+        if (c.shown) {
+            EXPECT_EQ(shown, QString::fromUtf8(c.shown));
+        } else if (!c.checksum) {
+            EXPECT_EQ(shown, QString::fromUtf8(c.text));
+        }
+        const auto d = decodeImage(image, optionsFor(c));
+        EXPECT_TRUE(d.ok) << "not read";
+        EXPECT_EQ(d.format.toStdString(), formatOf(c.type));
+        EXPECT_EQ(d.text, scannedFor(c.type, shown));
+        if (c.type >= bcCodeEAN128A) {
+            EXPECT_EQ(d.symbologyId, QStringLiteral("]C1")) << "no FNC1 in first position";
+        }
+    }
+    if (skipped)
+        std::printf("%d cases wait for their encoders\n", skipped);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A barcode decoder as an independent oracle: zxing-cpp reads what we draw.
+#include <QImage>
+#include <QString>
+
+namespace ostrilo::test {
+
+struct DecodeOptions {
+    int quietZone = 40;               // background pixels added on every side
+    bool code39FullAscii = false;     // read Code 39 in its full-ASCII form
+    bool code39CheckDigit = false;    // verify and strip a Code 39 check character
+    bool readAddOn = false;           // read an EAN/UPC two- or five-digit add-on
+};
+
+struct Decoded {
+    bool ok = false;
+    QString format;  // zxing's name: "Code39", "Code128", "EAN-13", "UPC-E", ...
+    QString text;
+    QString symbologyId;  // "]C1" for GS1-128, ...
+};
+
+// Decodes the one linear barcode of `image` (any rotation), after adding a quiet zone of
+// the image's top-left pixel colour.
+Decoded decodeImage(const QImage& image, const DecodeOptions& options = {});
+
+} // namespace ostrilo::test

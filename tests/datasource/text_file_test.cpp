@@ -1,0 +1,162 @@
+// Code list and script files: byte-order marks, line ends, the fallback for files without a
+// mark, writing back in the encoding read, and the errors of unreadable and unwritable files.
+#include "support/errors.h"
+#include "support/text_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ostrilo;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray utf16(const QString& text, bool bigEndian)
+{
+    QByteArray out = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (QChar c : text) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+        out += bigEndian ? hi : lo;
+        out += bigEndian ? lo : hi;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(TextFile, ByteOrderMarksAndTheFallback)
+{
+    const QString text = QString::fromUtf8("Ä1\r\n€2");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        TextEncoding encoding;
+    };
+    const Case cases[] = {
+        {"utf-8 mark", "\xEF\xBB\xBF" + text.toUtf8(), TextEncoding::Utf8Bom},
+        {"utf-16 le", utf16(text, false), TextEncoding::Utf16LE},
+        {"utf-16 be", utf16(text, true), TextEncoding::Utf16BE},
+        {"no mark, valid utf-8", text.toUtf8(), TextEncoding::Utf8},
+        {"no mark, not utf-8", "\xC4" "1\r\n\x80" "2", TextEncoding::Windows1252},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath("in.txt");
+        writeBytes(path, c.bytes);
+        const TextFileContent content = readTextFile(path);
+        EXPECT_EQ(content.encoding, c.encoding);
+        EXPECT_EQ(content.lines, QStringList({QString::fromUtf8("Ä1"), QString::fromUtf8("€2")}));
+        // Written back in the encoding read, the file comes out byte for byte.
+        EXPECT_EQ(writeTextFile(dir.filePath("out.txt"), content.lines.join("\r\n"), content.encoding), c.encoding);
+        EXPECT_EQ(readBytes(dir.filePath("out.txt")), c.bytes);
+    }
+}
+
+TEST(TextFile, EveryByteSurvivesWindows1252)
+{
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            all += char(b);
+    TextEncoding enc;
+    const QString text = decodeText(all, &enc);
+    EXPECT_EQ(enc, TextEncoding::Windows1252);
+    EXPECT_EQ(text.size(), all.size());
+    EXPECT_EQ(text[0x80 - 1 - 2], QChar(0x20AC));  // 0x80 is the euro sign
+    bool representable = false;
+    EXPECT_EQ(encodeText(text, TextEncoding::Windows1252, &representable), all);
+    EXPECT_TRUE(representable);
+}
+
+TEST(TextFile, LineEnds)
+{
+    struct Case {
+        const char* text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},     // no entry for the line end at the very end
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},  // mixed, last line without a line end
+        {"\r\n\r\n|\r\n", {"", "", "|"}},
+        {"a\n\rb", {"a", "", "b"}},     // LF then CR are two line ends
+        {"", {}},
+        {"\n", {""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(splitLines(QString::fromUtf8(c.text)), c.lines) << c.text;
+}
+
+TEST(TextFile, WritingCodeListsAndScripts)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("codes.txt");
+    EXPECT_EQ(writeLinesFile(path, {"A1", "|", "", "B2"}, TextEncoding::Utf8), TextEncoding::Utf8);
+    EXPECT_EQ(readBytes(path), "A1\r\n|\r\n\r\nB2\r\n");
+    EXPECT_EQ(readTextFile(path).lines, QStringList({"A1", "|", "", "B2"}));
+    EXPECT_EQ(writeLinesFile(path, {}, TextEncoding::Utf16LE), TextEncoding::Utf16LE);
+    EXPECT_EQ(readBytes(path), "\xFF\xFE");
+    EXPECT_TRUE(readTextFile(path).lines.isEmpty());
+
+    // A character the 8-bit code page cannot hold: written as marked UTF-8 rather than lost.
+    const QString text = QString::fromUtf8("€ ok\r\n中");
+    EXPECT_EQ(writeTextFile(path, text, TextEncoding::Windows1252), TextEncoding::Utf8Bom);
+    EXPECT_EQ(readBytes(path), "\xEF\xBB\xBF" + text.toUtf8());
+}
+
+TEST(TextFile, ErrorsNameTheFileAndTheReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeBytes(dir.filePath("big.txt"), QByteArray(2000, 'x'));
+    struct Case {
+        QString path;
+        qint64 maxBytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir.filePath("missing.txt"), kMaxTextFileBytes, "No such file"},
+        {dir.path(), kMaxTextFileBytes, "folder"},
+        {"/dev/zero", kMaxTextFileBytes, "not a regular file"},
+        {dir.filePath("big.txt"), 1000, "larger than"},
+    };
+    for (const Case& c : cases) {
+        try {
+            readTextFile(c.path, c.maxBytes);
+            ADD_FAILURE() << "no error for " << c.path.toStdString();
+        } catch (const Error& e) {
+            const QString msg = QString::fromStdString(e.what());
+            EXPECT_TRUE(msg.startsWith("Cannot open file \"" + c.path + "\". ")) << msg.toStdString();
+            EXPECT_TRUE(msg.contains(c.reason)) << msg.toStdString();
+        }
+    }
+
+    // A failed write names the file and leaves the old one as it was.
+    const QString target = dir.filePath("keep.txt");
+    writeBytes(target, "old");
+    EXPECT_THROW(writeTextFile(dir.filePath("no/such/folder.txt"), "x", TextEncoding::Utf8), Error);
+    try {
+        writeTextFile(dir.filePath("no/such/folder.txt"), "x", TextEncoding::Utf8);
+    } catch (const Error& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).startsWith("Cannot create file \"" + dir.filePath("no/such/folder.txt")));
+    }
+    EXPECT_EQ(readBytes(target), "old");
+}

@@ -1,0 +1,411 @@
+// The printer manager over the scripted fake platform: load order, sorting, the custom entry,
+// the apply order onto fresh driver defaults, the change flags and the count errors.
+#include "common/fake_print_platform.h"
+#include "common/test_util.h"
+#include "printing/prn_man.h"
+#include "support/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrilo {
+namespace {
+
+using test::FakePrinter;
+using test::FakePrintPlatform;
+
+struct Fixture {
+    explicit Fixture(std::vector<FakePrinter> printers) : fake(std::make_shared<FakePrintPlatform>(std::move(printers))), man(fake) {}
+    std::shared_ptr<FakePrintPlatform> fake;
+    cPrnMan man;
+};
+
+std::vector<FakePrinter> twoPrinters()
+{
+    FakePrinter other = test::fakeOfficePrinter(QStringLiteral("Other"));
+    other.dpi = {300, 300};
+    other.defaults.dmPrintQuality = 300;
+    other.defaults.dmYResolution = 300;
+    return {test::fakeOfficePrinter(), other};
+}
+
+TEST(PrnMan, CreatedWithPrinterListAndNothingActive)
+{
+    Fixture f(twoPrinters());
+    EXPECT_EQ(f.man.PrinterList, (QStringList{"Office", "Other"}));
+    EXPECT_FALSE(f.man.PaperInfo.Loaded);
+    EXPECT_TRUE(f.man.Papers.empty());
+    EXPECT_EQ(f.man.UnitMeas(), UnitMm);
+    EXPECT_EQ(f.fake->calls, QStringList{"printers"});
+    EXPECT_EQ(f.man.FindPrinterIndexByName("other"), 1);
+    EXPECT_EQ(f.man.FindPrinterIndexByName("OFFICE"), 0);
+    EXPECT_EQ(f.man.FindPrinterIndexByName("Nobody"), -1);
+}
+
+TEST(PrnMan, SetActivePrinterLoadsSortedPapersWithTheirOwnSizesAndCustomEntry)
+{
+    Fixture f(twoPrinters());
+    f.man.SetActivePrinter(0);
+    ASSERT_EQ(f.man.Papers.size(), 4u);
+    const TPaper expected[] = {{"a3", DMPAPER_A3, {2970, 4200}},
+                               {"A4", DMPAPER_A4, {2100, 2970}},
+                               {"Letter", DMPAPER_LETTER, {2159, 2794}},
+                               {"< Custom size >", DMPAPER_USER, {0, 0}}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f.man.Papers[i].Name, expected[i].Name);
+        EXPECT_EQ(f.man.Papers[i].ID, expected[i].ID);
+        EXPECT_EQ(f.man.Papers[i].Size, expected[i].Size);
+    }
+    ASSERT_EQ(f.man.Bins.size(), 2u);  // the driver's order, not sorted
+    EXPECT_EQ(f.man.Bins[0].Name, "Automatic");
+    EXPECT_EQ(f.man.Bins[1].ID, DMBIN_MANUAL);
+    EXPECT_EQ(f.man.Resolutions, (TResolutions{{600, 600}, {1200, 600}}));
+    EXPECT_EQ(f.man.PrinterInfo.PrinterName, "Office");
+    EXPECT_EQ(f.man.PrinterInfo.DriverName, "Fake Laser");
+    EXPECT_TRUE(f.man.PrinterInfo.BitBlt);
+    EXPECT_TRUE(f.man.PrinterInfo.DiBitmap);
+    EXPECT_FALSE(f.man.PrinterInfo.Banding);
+
+    // A4 at 600 dpi with margins 100/120/90/150 dots.
+    const TPaperInfo& pi = f.man.PaperInfo;
+    EXPECT_TRUE(pi.Loaded);
+    EXPECT_EQ(pi.PixelsPerInch, (TSize{600, 600}));
+    EXPECT_EQ(pi.PhysPageSize, (TSize{4961, 7016}));
+    EXPECT_EQ(pi.OffsetStart, (TSize{100, 120}));
+    EXPECT_EQ(pi.PageSize, (TSize{4961 - 190, 7016 - 270}));
+    EXPECT_EQ(pi.HardMargins, (TMargins{100, 120, 90, 150}));
+    EXPECT_EQ(f.man.Papersize(), DMPAPER_A4);
+    EXPECT_EQ(f.man.Copies(), 1);
+    EXPECT_EQ(f.man.Bin(), DMBIN_AUTO);
+    EXPECT_EQ(f.man.Resolution(), (TSize{600, 600}));
+
+    // The platform saw the load order of the manager.
+    EXPECT_EQ(f.fake->calls.mid(1, 5).join(','), "setPrinterIndex 0,resetDeviceMode,resetDeviceMode,printers,describe Office");
+}
+
+TEST(PrnMan, PaperNamesSortWithTheLocaleIgnoringCase)
+{
+    test::ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+    FakePrinter p = test::fakeOfficePrinter();
+    p.paperNames = {"Zeta", "Äpfel", "b5", "Ab"};
+    p.papers = {300, 301, 302, 303};
+    p.paperSizes = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
+    Fixture f({p});
+    f.man.SetActivePrinter(0);
+    QStringList names;
+    for (const TPaper& paper : f.man.Papers)
+        names << paper.Name;
+    EXPECT_EQ(names, (QStringList{"Ab", "Äpfel", "b5", "Zeta", "< Custom size >"}));
+    EXPECT_EQ(f.man.Papers[1].Size, (TSize{2, 2}));
+}
+
+TEST(PrnMan, DriverPaperWithCode256KeepsItsNameAndNoCustomEntry)
+{
+    FakePrinter p = test::fakeOfficePrinter();
+    p.paperNames << "Benutzerdefiniert";
+    p.papers.push_back(DMPAPER_USER);
+    p.paperSizes.push_back({1000, 2000});
+    Fixture f({p});
+    f.man.SetActivePrinter(0);
+    ASSERT_EQ(f.man.Papers.size(), 4u);
+    EXPECT_EQ(f.man.Papers[2].Name, "Benutzerdefiniert");
+    EXPECT_EQ(f.man.Papers[2].ID, DMPAPER_USER);
+    EXPECT_EQ(f.man.Papers[2].Size, (TSize{1000, 2000}));
+    EXPECT_EQ(f.man.Papers[3].Name, "Letter");
+    EXPECT_EQ(f.man.FindPaperNameByID(DMPAPER_USER), "Benutzerdefiniert");
+}
+
+TEST(PrnMan, NamesAreCutAtTheirSlotOrFirstNul)
+{
+    FakePrinter p = test::fakeOfficePrinter();
+    const QString name64 = QString(64, QChar('p'));
+    p.paperNames = {name64, name64 + "tail", QStringLiteral("Short") + QChar(u'\0') + "garbage"};
+    p.binNames = {QString(24, QChar('b')) + "cut", QStringLiteral("Tray") + QChar(u'\0') + "x"};
+    Fixture f({p});
+    f.man.SetActivePrinter(0);
+    EXPECT_EQ(f.man.Papers[0].Name, name64);
+    EXPECT_EQ(f.man.Papers[1].Name, name64);
+    EXPECT_EQ(f.man.Papers[2].Name, "Short");
+    EXPECT_EQ(f.man.Bins[0].Name, QString(24, QChar('b')));
+    EXPECT_EQ(f.man.Bins[1].Name, "Tray");
+}
+
+TEST(PrnMan, FindPaperNameByIdMissAndDuplicate)
+{
+    FakePrinter p = test::fakeOfficePrinter();
+    p.paperNames = {"Zed A4", "Alpha A4", "Letter"};
+    p.papers = {DMPAPER_A4, DMPAPER_A4, DMPAPER_LETTER};
+    Fixture f({p});
+    f.man.SetActivePrinter(0);
+    EXPECT_EQ(f.man.FindPaperNameByID(DMPAPER_A4), "Alpha A4");  // first in sorted order
+    EXPECT_EQ(f.man.FindPaperNameByID(DMPAPER_A3), "");
+    EXPECT_EQ(f.man.FindPaperNameByID(DMPAPER_USER), "< Custom size >");
+}
+
+TEST(PrnMan, CustomSizeIsWrittenInTenthsOfMillimetres)
+{
+    Fixture f(twoPrinters());
+    f.man.SetActivePrinter(0);
+    f.man.setPaperwidth(210);
+    f.man.setPaperlength(297);
+    EXPECT_EQ(f.fake->deviceMode()->dmPaperSize, DMPAPER_A4);  // nothing applied yet
+    f.man.setPapersize(DMPAPER_USER);
+    const DeviceMode* dm = f.fake->deviceMode();
+    EXPECT_EQ(dm->dmPaperLength, 2970);
+    EXPECT_EQ(dm->dmPaperWidth, 2100);
+    EXPECT_EQ(dm->dmFields & 0x000E, 0x000Eu);
+    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (TSize{4961, 7016}));
+
+    // 8.5 in typed while the unit is inches is kept as 215.9 mm and written as 2159.
+    f.man.setUnitMeas(UnitIn);
+    f.man.setPaperwidth(8.5f);
+    f.man.setPaperlength(11);
+    f.man.setPapersize(DMPAPER_USER);
+    EXPECT_EQ(f.fake->deviceMode()->dmPaperWidth, 2159);
+    EXPECT_EQ(f.fake->deviceMode()->dmPaperLength, 2794);
+    EXPECT_FLOAT_EQ(f.man.Paperwidth(), 8.5f);
+    f.man.setUnitMeas(UnitMm);
+    EXPECT_FLOAT_EQ(f.man.Paperwidth(), 215.9f);
+
+    // A paper other than the custom one writes only its code.
+    f.man.setPapersize(DMPAPER_LETTER);
+    EXPECT_EQ(f.fake->deviceMode()->dmFields & 0x000E, uint32_t(DM_PAPERSIZE));
+}
+
+TEST(PrnMan, SettingsGoOntoFreshDefaultsAndFlagsClearOnlyOnSetActivePrinter)
+{
+    Fixture f(twoPrinters());
+    f.man.SetActivePrinter(0);
+    f.fake->deviceMode()->dmCopies = 77;  // a leftover the next application must discard
+    f.man.setPapersize(DMPAPER_A3);
+    f.man.setCopies(3);
+    const DeviceMode* dm = f.fake->deviceMode();
+    EXPECT_EQ(dm->dmPaperSize, DMPAPER_A3);
+    EXPECT_EQ(dm->dmCopies, 3);
+    EXPECT_TRUE(f.man.Papersize_Changed());
+    EXPECT_TRUE(f.man.Copies_Changed());
+    EXPECT_FALSE(f.man.Bin_Changed());
+    EXPECT_EQ(f.man.Copies(), 3);
+    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (TSize{7016, 9921}));
+
+    f.man.setOrientation(DMORIENT_LANDSCAPE);
+    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (TSize{9921, 7016}));
+    f.man.setBin(DMBIN_MANUAL);
+    EXPECT_EQ(f.fake->deviceMode()->dmDefaultSource, DMBIN_MANUAL);
+    EXPECT_EQ(f.fake->deviceMode()->dmPaperSize, DMPAPER_A3);  // still applied
+
+    f.man.SetActivePrinter(0);
+    EXPECT_EQ(*f.fake->deviceMode(), f.fake->script[0].defaults);
+    EXPECT_EQ(f.man.Papersize(), DMPAPER_A4);
+    EXPECT_EQ(f.man.Copies(), 1);
+    EXPECT_FALSE(f.man.Papersize_Changed() || f.man.Copies_Changed() || f.man.Orientation_Changed() ||
+                 f.man.Bin_Changed());
+    f.man.setCopies(2);
+    EXPECT_EQ(f.fake->deviceMode()->dmPaperSize, DMPAPER_A4);  // the forgotten paper stays forgotten
+}
+
+TEST(PrnMan, ResolutionThenQuality)
+{
+    Fixture f(twoPrinters());
+    f.man.SetActivePrinter(0);
+    f.man.setResolution({1200, 600});
+    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (TSize{1200, 600}));
+    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (TSize{9921, 7016}));
+    EXPECT_EQ(f.man.Printquality(), 1200u);  // reads back the horizontal resolution
+    f.man.setResolution({600, 300});
+    f.man.setPrintquality(uint32_t(int32_t(DMRES_DRAFT)));
+    const DeviceMode* dm = f.fake->deviceMode();
+    EXPECT_EQ(dm->dmPrintQuality, -1);
+    EXPECT_EQ(dm->dmYResolution, 300);
+    EXPECT_EQ(dm->dmFields & (DM_PRINTQUALITY | DM_YRESOLUTION), uint32_t(DM_PRINTQUALITY | DM_YRESOLUTION));
+    EXPECT_EQ(int32_t(f.man.Printquality()), -1);
+    EXPECT_EQ(f.man.Printquality(), 0xFFFFFFFFu);
+}
+
+TEST(PrnMan, QualityReadBackIsSignExtended)
+{
+    FakePrinter p = test::fakeOfficePrinter();
+    p.defaults.dmPrintQuality = DMRES_MEDIUM;
+    Fixture f({p});
+    f.man.SetActivePrinter(0);
+    EXPECT_EQ(f.man.Printquality(), 0xFFFFFFFDu);
+    EXPECT_EQ(int32_t(f.man.Printquality()), DMRES_MEDIUM);
+    EXPECT_EQ(f.man.Resolution(), (TSize{600, 600}));  // from the printer, not the device mode
+}
+
+TEST(PrnMan, ValuesAreCutToSixteenBits)
+{
+    Fixture f(twoPrinters());
+    f.man.SetActivePrinter(0);
+    f.man.setCopies(65536 + 5);
+    EXPECT_EQ(f.fake->deviceMode()->dmCopies, 5);
+    f.man.setCopies(40000);
+    EXPECT_EQ(f.man.Copies(), 40000 - 65536);
+}
+
+TEST(PrnMan, CountMismatchesStopSetActivePrinter)
+{
+    struct Case {
+        const char* what;
+        void (*script)(FakePrinter&);
+        const char* message;
+        bool papersLoaded;
+    } cases[] = {
+        {"papers", [](FakePrinter& p) { p.paperNameCount = 2; },
+         "DeviceCapabilities reports different number of papers and paper-names", false},
+        {"bins", [](FakePrinter& p) { p.binCount = 1; },
+         "DeviceCapabilities reports different number of bins and bin-names", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<FakePrinter> printers = twoPrinters();
+        c.script(printers[1]);
+        Fixture f(printers);
+        f.man.SetActivePrinter(0);
+        f.man.setCopies(4);
+        try {
+            f.man.SetActivePrinter(1);
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(f.man.PrinterInfo.PrinterName, "Other");  // loaded before the failing step
+        EXPECT_TRUE(f.man.Copies_Changed());                // flags not cleared
+        EXPECT_EQ(f.man.Copies(), 4);                       // settings not read back
+        EXPECT_EQ(f.man.Papers.empty(), !c.papersLoaded);
+        // The geometry loaded after the papers belongs to the new printer only when papers passed.
+        EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (c.papersLoaded ? TSize{300, 300} : TSize{600, 600}));
+    }
+}
+
+TEST(PrnMan, CountsOfMinusOneOrZero)
+{
+    FakePrinter p = test::fakeOfficePrinter();
+    p.paperCount = -1;
+    p.paperNameCount = -1;
+    p.binCount = 0;
+    p.binNameCount = 0;
+    p.resolutionCount = -1;
+    FakePrinter first = test::fakeOfficePrinter(QStringLiteral("First"));
+    Fixture f({first, p});
+    f.man.SetActivePrinter(0);
+    f.man.SetActivePrinter(1);
+    EXPECT_TRUE(f.man.Papers.empty());  // no custom entry either
+    EXPECT_TRUE(f.man.Bins.empty());
+    EXPECT_EQ(f.man.Resolutions.size(), 2u);  // the previous printer's list stays
+}
+
+TEST(PrnMan, PrinterWithoutDeviceMode)
+{
+    FakePrinter p = test::fakeOfficePrinter();
+    p.hasDeviceMode = false;
+    p.dpi = {1200, 600};
+    Fixture f({p});
+    f.man.SetActivePrinter(0);
+    EXPECT_TRUE(f.man.Papers.empty());
+    EXPECT_TRUE(f.man.Bins.empty());
+    EXPECT_TRUE(f.man.Resolutions.empty());
+    EXPECT_EQ(f.man.GetMaxCopies(), -1);
+    EXPECT_FALSE(f.man.CopiesAssignable());
+    EXPECT_FALSE(f.man.OrientationAssignable());
+    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (TSize{1200, 600}));
+    EXPECT_EQ(f.man.Resolution(), (TSize{1200, 600}));
+    f.man.setCopies(3);  // nothing to write into; nothing breaks
+    EXPECT_EQ(f.man.Copies(), 3);
+}
+
+TEST(PrnMan, CapabilitiesFollowTheDefaultDeviceMode)
+{
+    FakePrinter p = test::fakeOfficePrinter();
+    p.defaults.dmFields &= ~uint32_t(DM_COPIES | DM_ORIENTATION);
+    p.maxCopies = 0;
+    Fixture f({p, test::fakeOfficePrinter(QStringLiteral("Other"))});
+    f.man.SetActivePrinter(0);
+    EXPECT_FALSE(f.man.CopiesAssignable());
+    EXPECT_FALSE(f.man.OrientationAssignable());
+    f.man.setCopies(1);  // the print run hands copies over even so
+    EXPECT_FALSE(f.man.CopiesAssignable());
+    EXPECT_EQ(f.man.GetMaxCopies(), 0);
+    f.man.SetActivePrinter(1);
+    EXPECT_TRUE(f.man.CopiesAssignable());
+    EXPECT_TRUE(f.man.OrientationAssignable());
+    EXPECT_EQ(f.man.GetMaxCopies(), 999);
+}
+
+TEST(PrnMan, UndescribablePrinterKeepsThePreviousStringsAndPlatformErrorsPropagate)
+{
+    std::vector<FakePrinter> printers = twoPrinters();
+    printers[1].describable = false;
+    printers.push_back(test::fakeOfficePrinter(QStringLiteral("Gone")));
+    printers[2].unreachable = QStringLiteral("The printer \"Gone\" cannot be reached");
+    Fixture f(printers);
+    f.man.SetActivePrinter(0);
+    f.man.SetActivePrinter(1);
+    EXPECT_EQ(f.man.PrinterInfo.PrinterName, "Office");
+    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (TSize{300, 300}));
+    try {
+        f.man.SetActivePrinter(2);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "The printer \"Gone\" cannot be reached");
+    }
+    EXPECT_EQ(f.fake->printerIndex(), 1);
+}
+
+TEST(PrnMan, NegativeIndexReloadsTheCurrentPrinter)
+{
+    Fixture f(twoPrinters());
+    f.man.SetActivePrinter(1);
+    f.man.setCopies(5);
+    f.man.SetActivePrinter(-1);
+    EXPECT_EQ(f.man.PrinterInfo.PrinterName, "Other");
+    EXPECT_EQ(f.man.Copies(), 1);
+    EXPECT_FALSE(f.man.Copies_Changed());
+}
+
+TEST(PrnMan, RefreshSettingsReadsTheDeviceModeAndThePrintersResolution)
+{
+    Fixture f(twoPrinters());
+    f.man.SetActivePrinter(0);
+    f.man.setPaperwidth(100);  // not applied: a refresh reads the device mode's value back
+    DeviceMode* dm = f.fake->deviceMode();
+    dm->dmCopies = 9;
+    dm->dmOrientation = DMORIENT_LANDSCAPE;
+    dm->dmPaperWidth = -20;
+    f.man.RefreshSettings();
+    EXPECT_EQ(f.man.Copies(), 9);
+    EXPECT_EQ(f.man.Orientation(), DMORIENT_LANDSCAPE);
+    EXPECT_FLOAT_EQ(f.man.Paperwidth(), -2.0f);
+}
+
+TEST(PrnMan, DocumentsComeFromThePlatformWithTheSettingsWrittenLast)
+{
+    Fixture f(twoPrinters());
+    f.man.SetActivePrinter(0);
+    f.man.setCopies(2);
+    EXPECT_FALSE(f.man.Printing());
+    {
+        auto doc = f.man.BeginDoc();
+        EXPECT_TRUE(f.man.Printing());
+        doc->setTitle("page 1");
+        doc->drawBitmapClipped({0, 0}, {100, 120}, QImage(10, 10, QImage::Format_RGB32));
+        doc->end();
+    }
+    EXPECT_FALSE(f.man.Printing());
+    ASSERT_EQ(f.fake->documents.size(), 1u);
+    EXPECT_EQ(f.fake->documents[0].mode->dmCopies, 2);
+    EXPECT_EQ(f.fake->documents[0].jobTitle, "page 1");
+    EXPECT_TRUE(f.fake->documents[0].ended);
+}
+
+TEST(PrnMan, WithoutPlatformOnlyConversions)
+{
+    cPrnMan man;
+    EXPECT_TRUE(man.PrinterList.isEmpty());
+    EXPECT_FALSE(man.Printing());
+    EXPECT_THROW(man.SetActivePrinter(0), Error);
+    EXPECT_EQ(man.UnitsToDotsX({600, 600}, 25.4f), 600);
+}
+
+} // namespace
+} // namespace ostrilo
