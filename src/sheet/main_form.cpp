@@ -3,7 +3,6 @@
 #include "about/about_form.h"
 #include "barcode/barcode.h"
 #include "sheet/main_widgets.h"
-#include "sheet/print_run.h"
 #include "sheet/printer_panels.h"
 #include "support/app_icon.h"
 #include "support/click_label.h"
@@ -15,7 +14,6 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -189,7 +187,7 @@ void TMainForm::buildPrinterControls()
     MorePanel = new TMorePanel(this);
     MorePanel->move(150, 36);
     InfoPanel = new TInfoPanel(this);
-    InfoPanel->move(95, 60);
+    InfoPanel->move(180, 262);
 
     connect(PrintersCombo, &QComboBox::activated, this, &TMainForm::PrintersComboChange);
     connect(PapersCombo, &QComboBox::activated, this, &TMainForm::PapersComboChange);
@@ -747,106 +745,6 @@ void TMainForm::ShowInfoBtClick()
 void TMainForm::RefreshLabelClick()
 {
     guarded([this] { refreshPanels(); });
-}
-
-// ---- Print all --------------------------------------------------------------------------
-
-void TMainForm::setRunControlsEnabled(bool enabled)
-{
-    if (!enabled) {
-        for (QWidget* w : std::initializer_list<QWidget*>{PrintBt, PrintersCombo, PapersCombo, MoreBt})
-            w->setEnabled(false);
-        MorePanel->hide();
-        ShowInfoBt->setEnabled(false);
-        InfoPanel->hide();
-        for (QWidget* w : std::initializer_list<QWidget*>{MmRadio, InRadio, BarcodeGroup, DistributionGroup, OpenDataBt})
-            w->setEnabled(false);
-        return;
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{OpenDataBt, MmRadio, InRadio, BarcodeGroup, DistributionGroup,
-                                                       ShowInfoBt, MoreBt, PapersCombo, PrintersCombo, PrintBt})
-        w->setEnabled(true);
-    MsgLabel->clear();
-    MsgPanel->hide();
-}
-
-void TMainForm::showProgress(const QString& text)
-{
-    MsgLabel->setText(text);
-    emit progressShown(text);
-}
-
-void TMainForm::PrintAll()
-{
-    guarded([this] {
-        if (m_running)
-            return;
-        PrintRunInput input;
-        input.dataList = m_codeList ? m_codeList() : QStringList();
-        if (input.dataList.isEmpty()) {
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Enter the codes to be printed..."));
-            OpenDataBtClick();
-            return;
-        }
-        if (!paperLoaded())
-            return;
-        if (m_man->PrintsToFile()) {
-            input.outputFile = QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
-                                                            QStringLiteral("labels.pdf"),
-                                                            QStringLiteral("PDF files (*.pdf)"));
-            if (input.outputFile.isEmpty())
-                return;
-        }
-        input.copiesText = MorePanel->CopiesEdit->text();
-        input.maxCopies = MorePanel->maxCopies();
-
-        SheetSettings s = settings();
-        const int perPage = std::max(1, readCount(s.cols, 1)) * std::max(1, readCount(s.rows, 1));
-        const int sheetsToPrint = int((runCodeList(input.dataList).size() + perPage - 1) / perPage);
-
-        setRunControlsEnabled(false);
-        MsgProgress->setRange(0, std::max(sheetsToPrint, 1));
-        MsgProgress->setValue(0);
-        MsgCancelBt->setEnabled(true);
-        MsgPanel->show();
-        MsgPanel->raise();
-        m_running = true;
-        m_cancelRequested = false;
-        int sheetsBegun = 0;
-        PrintRunHooks hooks;
-        hooks.progress = [&](const QString& text) {
-            if (text.startsWith(QLatin1String("Printing page")))
-                MsgProgress->setValue(std::min(sheetsBegun++, MsgProgress->maximum()));
-            showProgress(text);
-        };
-        hooks.processEvents = [] { QCoreApplication::processEvents(); };
-        hooks.cancelRequested = [this] { return m_cancelRequested; };
-
-        PrintRunResult result;
-        try {
-            showProgress(QStringLiteral("Printing..."));
-            QCoreApplication::processEvents();
-            result = ostrilo::PrintAll(input, s, *m_man, hooks);
-        } catch (...) {
-            m_running = false;
-            writeBack(s);
-            m_font = s.font;
-            setRunControlsEnabled(true);
-            throw;
-        }
-        m_running = false;
-        writeBack(s);
-        m_font = s.font;
-        MsgCancelBt->setEnabled(false);
-        if (result.status == PrintRunResult::Completed) {
-            MsgProgress->setValue(MsgProgress->maximum());
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), result.message);
-        } else if (result.status == PrintRunResult::Cancelled) {
-            showProgress(QStringLiteral("Cancelled"));
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Cancelled"));
-        }
-        setRunControlsEnabled(true);
-    });
 }
 
 } // namespace ostrilo
