@@ -249,8 +249,8 @@ void TMainForm::buildBarcodeGroup()
 
     connect(FontBt, &QPushButton::clicked, this, &TMainForm::FontBtClick);
     connect(AutoFontCheck, &QCheckBox::toggled, this, &TMainForm::AutoFontCheckClick);
-    connect(BackColorShape, &TShape::mouseUp, this, &TMainForm::BackColorShapeMouseUp);
-    connect(BarColorShape, &TShape::mouseUp, this, &TMainForm::BarColorShapeMouseUp);
+    connect(BackColorShape, &TShape::mouseUp, this, [this] { pickColour(BackColorShape); });  // BackColorShapeMouseUp
+    connect(BarColorShape, &TShape::mouseUp, this, [this] { pickColour(BarColorShape); });    // BarColorShapeMouseUp
 }
 
 void TMainForm::buildDistributionGroup()
@@ -534,18 +534,12 @@ void TMainForm::AutoFontCheckClick()
     FontBt->setEnabled(!AutoFontCheck->isChecked());
 }
 
-void TMainForm::BackColorShapeMouseUp()
+// The colour dialog preset to the swatch's colour; the swatch takes the colour confirmed.
+void TMainForm::pickColour(TShape* swatch)
 {
-    const QColor c = QColorDialog::getColor(BackColorShape->brushColor(), this);
+    const QColor c = QColorDialog::getColor(swatch->brushColor(), this);
     if (c.isValid())
-        BackColorShape->setBrushColor(c);
-}
-
-void TMainForm::BarColorShapeMouseUp()
-{
-    const QColor c = QColorDialog::getColor(BarColorShape->brushColor(), this);
-    if (c.isValid())
-        BarColorShape->setBrushColor(c);
+        swatch->setBrushColor(c);
 }
 
 void TMainForm::OpenDataBtClick()

@@ -97,8 +97,7 @@ private:
     void UnitsRadioClick();
     void FontBtClick();
     void AutoFontCheckClick();
-    void BackColorShapeMouseUp();
-    void BarColorShapeMouseUp();
+    void pickColour(TShape* swatch);
     void OpenDataBtClick();
     void AboutBtClick();
     void PrintersComboChange(int index);
