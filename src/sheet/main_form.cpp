@@ -2,6 +2,7 @@
 
 #include "about/about_form.h"
 #include "barcode/barcode.h"
+#include "datasource/data_form.h"
 #include "sheet/main_widgets.h"
 #include "sheet/printer_panels.h"
 #include "support/app_icon.h"
@@ -478,6 +479,13 @@ void TMainForm::writeBack(const SheetSettings& s)
 bool TMainForm::paperLoaded() const
 {
     return m_man && m_man->PaperInfo.Loaded;
+}
+
+void TMainForm::setDataSource(TDataForm* dataForm)
+{
+    m_openDataSource = [dataForm] { dataForm->exec(); };
+    m_codeList = [dataForm] { return dataForm->codes(); };
+    connect(dataForm, &TDataForm::countChanged, this, &TMainForm::setCodeCount);
 }
 
 void TMainForm::setCodeCount(int count)

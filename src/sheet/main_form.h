@@ -25,6 +25,7 @@ class QRadioButton;
 
 namespace ostrilo {
 
+class TDataForm;
 class TInfoPanel;
 class TMorePanel;
 class TPaintBox;
@@ -40,7 +41,10 @@ public:
     explicit TMainForm(ManagerFactory makeManager = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // What the "Data source" button opens, and where "Print all" takes its codes.
+    // The data source window: "Data source" shows it modally, "Print all" takes its list, and
+    // every change of its list sets the codes counter.
+    void setDataSource(TDataForm* dataForm);
+    // The same three links one by one (tests).
     void setOpenDataSource(std::function<void()> open) { m_openDataSource = std::move(open); }
     void setCodeListSource(std::function<QStringList()> codes) { m_codeList = std::move(codes); }
 

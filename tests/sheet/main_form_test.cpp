@@ -3,6 +3,8 @@
 #include "sheet/main_form.h"
 
 #include "common/fake_print_platform.h"
+#include "datasource/code_list_model.h"
+#include "datasource/data_form.h"
 #include "common/testbed.h"
 #include "sheet/printer_panels.h"
 
@@ -652,4 +654,20 @@ TEST_F(PrintAllTest, CancelEndsTheRunAfterTheCurrentSheet)
     ASSERT_EQ(platform->documents.size(), 1u);
     EXPECT_TRUE(platform->documents[0].aborted);
     expectIdle();
+}
+
+TEST_F(MainFormTest, DataSourceWindowFeedsTheCounters)
+{
+    TDataForm data(form.get());
+    form->setDataSource(&data);
+    withModals({[&](QWidget* w) {
+                   EXPECT_EQ(w, &data);
+                   data.codeModel()->setCodes(numberedCodes(25));
+                   data.RefreshListState();
+                   data.reject();
+               }},
+               [&] { child<QPushButton>("OpenDataBt")->click(); });
+    EXPECT_EQ(form->codeCount(), 25);
+    EXPECT_EQ(text("CodesLabel"), QStringLiteral("25"));
+    EXPECT_EQ(text("PagesLabel"), QStringLiteral("2"));
 }
