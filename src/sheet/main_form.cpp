@@ -418,6 +418,7 @@ void TMainForm::closeEvent(QCloseEvent* e)
     // after its current sheet; the window closes once it has.
     if (m_running) {
         m_cancelRequested = true;
+        m_closeWhenIdle = true;
         e->ignore();
         return;
     }

@@ -130,7 +130,8 @@ private:
     QFont m_font = SheetSettings::defaultFont();  // the FontDialog's font
     int m_chosenPrinter = -1;
     bool m_running = false;          // "Print all" in progress
-    bool m_cancelRequested = false;  // its Cancel button was pressed  // item of PrintersCombo made active last
+    bool m_cancelRequested = false;  // its Cancel button was pressed
+    bool m_closeWhenIdle = false;    // the window was closed during the run  // item of PrintersCombo made active last
 
     QImage m_prevBmp;
     ScreenPage m_screen;

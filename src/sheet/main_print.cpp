@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 namespace ostrilo {
 
@@ -69,8 +70,10 @@ void TMainForm::PrintAll()
         input.maxCopies = MorePanel->maxCopies();
 
         SheetSettings s = settings();
-        const int perPage = std::max(1, readCount(s.cols, 1)) * std::max(1, readCount(s.rows, 1));
-        const int sheetsToPrint = int((runCodeList(input.dataList).size() + perPage - 1) / perPage);
+        // Sheets to print, for the progress bar: every non-empty entry takes a cell.
+        const qint64 perPage = qint64(std::max(1, readCount(s.cols, 1))) * std::max(1, readCount(s.rows, 1));
+        const int sheetsToPrint = int(std::min<qint64>((runCodeList(input.dataList).size() + perPage - 1) / perPage,
+                                                       std::numeric_limits<int>::max()));
 
         setRunControlsEnabled(false);
         MsgProgress->setRange(0, std::max(sheetsToPrint, 1));
@@ -104,6 +107,11 @@ void TMainForm::PrintAll()
         writeBack(s);
         m_font = s.font;
         MsgCancelBt->setEnabled(false);
+        if (m_closeWhenIdle) {
+            setRunControlsEnabled(true);
+            close();
+            return;
+        }
         if (result.status == PrintRunResult::Completed) {
             MsgProgress->setValue(MsgProgress->maximum());
             QMessageBox::information(this, QStringLiteral("Ostrilo"), result.message);
