@@ -32,6 +32,8 @@ Pattern EncodeMatrix25(Input& in);
 // Code 39 and its full-ASCII form (enc_code39.cpp).
 Pattern EncodeCode39(Input& in);
 Pattern EncodeCode39FullAscii(Input& in);
+// The one or two Code 39 characters that spell the ASCII character `c` (0..127) in full ASCII.
+const char* Code39FullAsciiSpelling(char16_t c);
 // Code 93 and its full-ASCII form (enc_code93.cpp).
 Pattern EncodeCode93(Input& in);
 Pattern EncodeCode93FullAscii(Input& in);
@@ -49,6 +51,18 @@ Pattern EncodeUpcE0(Input& in);
 Pattern EncodeUpcE1(Input& in);
 Pattern EncodeUpcSupp2(Input& in);
 Pattern EncodeUpcSupp5(Input& in);
+
+// True when every row of a constant table has a string of `length` characters (taken from
+// the row by `get`): lets the tables be checked at compile time.
+template <class Row, size_t N, class Get>
+constexpr bool rowsHaveLength(const Row (&rows)[N], Get get, size_t length)
+{
+    for (const Row& r : rows)
+        if (std::char_traits<char>::length(get(r)) != length)
+            return false;
+    return true;
+}
+constexpr auto itself = [](const char* s) { return s; };
 
 // Module counts "1".."4", bar first and alternating, to elements: odd positions (1-based)
 // become bars "5".."8", even positions spaces "0".."3".
