@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -526,6 +527,17 @@ TEST_F(MainFormTest, PanelsAreDraggedByTheirBackgroundWithinTheWindow)
 
 namespace {
 
+// Names the file in the save dialog and accepts it.
+ModalHandler saveAs(const QString& path)
+{
+    return [path](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->selectFile(path);
+        QMetaObject::invokeMethod(d, "accept");
+    };
+}
+
 QStringList numberedCodes(int n)
 {
     QStringList codes;
@@ -534,7 +546,115 @@ QStringList numberedCodes(int n)
     return codes;
 }
 
+class PrintAllTest : public MainFormTest {
+protected:
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        form->setCodeListSource([this] { return codes; });
+        form->setOpenDataSource([this] { ++dataSourceOpened; });
+        child<QComboBox>("TypCombo")->setCurrentIndex(0);  // Interleaved 2 of 5
+        QObject::connect(form.get(), &TMainForm::progressShown, [this](const QString& text) {
+            progress << text;
+            if (text.startsWith(QLatin1String("Printing page")))
+                disabledWhileRunning = !child<QWidget>("PrintersCombo")->isEnabled()
+                    && !child<QWidget>("DistributionGroup")->isEnabled() && child<QWidget>("PreviewBt")->isEnabled()
+                    && child<QWidget>("MsgPanel")->isVisible();
+            if (cancelAt == text)
+                child<QPushButton>("MsgCancelBt")->click();
+        });
+    }
+
+    void expectIdle()
+    {
+        for (const char* name : {"OpenDataBt", "MmRadio", "InRadio", "BarcodeGroup", "DistributionGroup",
+                                 "ShowInfoBt", "MoreBt", "PapersCombo", "PrintersCombo", "PrintBt", "PreviewBt"})
+            EXPECT_TRUE(child<QWidget>(name)->isEnabled()) << name;
+        EXPECT_FALSE(child<QWidget>("MsgPanel")->isVisible());
+    }
+
+    QStringList codes;
+    int dataSourceOpened = 0;
+    QStringList progress;
+    bool disabledWhileRunning = false;
+    QString cancelAt;
+    QTemporaryDir dir;
+};
+
 } // namespace
+
+TEST_F(PrintAllTest, PrintsEveryCodeToThePdfFilePrinter)
+{
+    codes = numberedCodes(25);
+    form->setCodeCount(25);
+    choose("PrintersCombo", QStringLiteral("PDF file"));
+    child<QPushButton>("MoreBt")->click();
+    const QString file = dir.filePath(QStringLiteral("labels.pdf"));
+    QString done;
+    withModals({saveAs(file), messageBox(&done)}, [&] { child<QPushButton>("PrintBt")->click(); });
+
+    EXPECT_EQ(done, QStringLiteral("Completed successfully, 2 sheets were printed"));
+    EXPECT_EQ(progress, (QStringList{"Printing...", "Printing page 1...", "Printing page 2...",
+                                     "Completed successfully"}));
+    EXPECT_TRUE(disabledWhileRunning);
+    ASSERT_EQ(platform->documents.size(), 1u);
+    const FakeDocument& doc = platform->documents[0];
+    EXPECT_EQ(doc.outputFile, file);
+    EXPECT_EQ(doc.pages.size(), 2u);
+    EXPECT_TRUE(doc.ended);
+    expectIdle();
+    EXPECT_FALSE(child<QWidget>("MorePanel")->isVisible());  // hidden by the run, stays hidden
+}
+
+TEST_F(PrintAllTest, NothingStartsWithoutCodesOrWithoutAFile)
+{
+    choose("PrintersCombo", QStringLiteral("PDF file"));
+    QString message;
+    withModals({messageBox(&message)}, [&] { child<QPushButton>("PrintBt")->click(); });
+    EXPECT_EQ(message, QStringLiteral("Enter the codes to be printed..."));
+    EXPECT_EQ(dataSourceOpened, 1);
+
+    codes = numberedCodes(3);
+    withModals({cancel()}, [&] { child<QPushButton>("PrintBt")->click(); });
+    EXPECT_TRUE(platform->documents.empty());
+    EXPECT_TRUE(progress.isEmpty());
+    expectIdle();
+}
+
+TEST_F(PrintAllTest, ErrorMidRunLeavesTheWindowIdleAndCancelsTheJob)
+{
+    codes = numberedCodes(30);
+    codes[26] = QStringLiteral("12A4");  // not digits: Interleaved 2 of 5 refuses it
+    form->setCodeCount(30);
+    choose("PrintersCombo", QStringLiteral("Office"));
+    QString error;
+    bool critical = false;
+    withModals({messageBox(&error, &critical)}, [&] { child<QPushButton>("PrintBt")->click(); });
+    EXPECT_TRUE(critical);
+    EXPECT_TRUE(error.contains(QStringLiteral("12A4"))) << error.toStdString();
+    ASSERT_EQ(platform->documents.size(), 1u);
+    EXPECT_TRUE(platform->documents[0].aborted);
+    EXPECT_FALSE(platform->documents[0].ended);
+    expectIdle();
+    EXPECT_EQ(codes.size(), 30);
+    EXPECT_EQ(child<QComboBox>("PrintersCombo")->currentText(), QStringLiteral("Office"));
+}
+
+TEST_F(PrintAllTest, CancelEndsTheRunAfterTheCurrentSheet)
+{
+    codes = numberedCodes(60);
+    form->setCodeCount(60);
+    choose("PrintersCombo", QStringLiteral("Office"));
+    cancelAt = QStringLiteral("Printing page 1...");
+    QString message;
+    withModals({messageBox(&message)}, [&] { child<QPushButton>("PrintBt")->click(); });
+    EXPECT_EQ(message, QStringLiteral("Cancelled"));
+    EXPECT_TRUE(progress.contains(QStringLiteral("Cancelled")));
+    EXPECT_FALSE(progress.contains(QStringLiteral("Printing page 2...")));
+    ASSERT_EQ(platform->documents.size(), 1u);
+    EXPECT_TRUE(platform->documents[0].aborted);
+    expectIdle();
+}
 
 TEST_F(MainFormTest, DataSourceWindowFeedsTheCounters)
 {
