@@ -131,7 +131,7 @@ public:
         case KndSeq:
             if (com._alpha) {
                 appendChecked(code, com._string);
-                advance(com, [this, &com] { odometerStep(com); });
+                advance(com, [&com] { odometerStep(com); });
             } else {
                 appendGenNumber(code, com._number, com._digits);
                 advance(com, [&com] { numericStep(com); });

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -29,13 +30,24 @@ public:
     // The document's title (its Info /Title); may be called until finish().
     void setTitle(const QString& title);
     // Starts a page of exactly `pageDots` at `dpi` (MediaBox = dots × 72 / dpi points).
+    // A page still open is ended first. Raises Error for a size or resolution below 1.
     void beginPage(TSize pageDots, TSize dpi);
     // Paints the non-white pixels of `image`, from `source` to its right and bottom edges,
     // with `source` at page dot `dest` (from the page's top-left corner); outside the page is cut.
+    // A pixel is white when, laid on white paper (its alpha, if any, over white), it is pure
+    // white; every other pixel is painted opaque in that colour. Format_RGB32 and the two
+    // ARGB32 formats are read directly; other formats are converted first.
     void drawImage(const QImage& image, QPoint source, QPoint dest);
     void endPage();
-    // Writes the trailer; the sink has the whole document afterwards.
+    // Ends a page still open and writes the trailer; the sink has the whole document afterwards.
     void finish();
+
+    // Pages ended so far, and bytes handed to the sink so far.
+    int pageCount() const;
+    uint64_t bytesWritten() const;
+
+    // Once the sink or anything else has raised, the document is abandoned: every later call
+    // raises Error, and nothing more is written.
 
 private:
     struct Impl;

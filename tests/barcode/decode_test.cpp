@@ -114,8 +114,14 @@ std::vector<LabelCase> labelCases()
         {bcCodeCodabar, "123456"},
         {bcCodeCodabar, "1-2$3:4/5.6+"},
         {bcCodeCodabar, "40156", true},
+        {bcCodeCodabar, "C1234D"},
+        {bcCodeCodabar, "A40156B", false, nullptr, 1},
         {bcCodeEAN8, "96385074"},
+        {bcCodeEAN8, "9638507", true},
+        {bcCodeEAN8, "123", true},
         {bcCodeEAN13, "5901234123457"},
+        {bcCodeEAN13, "590123412345", true},
+        {bcCodeEAN13, "12345", true},
         {bcCodeEAN13, "4006381333931", false, nullptr, 1},
         {bcCodeUPC_A, "036000291452"},
         {bcCodeUPC_A, "03600029145", true, "036000291452"},
@@ -124,6 +130,9 @@ std::vector<LabelCase> labelCases()
         {bcCodeEAN128A, "10ABC"},
         {bcCodeEAN128B, "10abc123"},
         {bcCodeEAN128C, "0112345678901231"},
+        {bcCodeEAN128C, "123"},
+        {bcCodeEAN128C, "011234567890123", true},
+        {bcCodeEAN128A, "1012345", true},
         // Turned labels read the same.
         {bcCode128B, "Turned", false, nullptr, 2, 90},
         {bcCodeEAN13, "5901234123457", false, nullptr, 2, 180},
@@ -161,7 +170,12 @@ TEST(BarcodeDecoding, EverySymbolReadsAsItsHumanReadableLine)
         } else if (!c.checksum) {
             EXPECT_EQ(shown, QString::fromUtf8(c.text));
         }
-        const auto d = decodeImage(image, optionsFor(c));
+        auto d = decodeImage(image, optionsFor(c));
+        if (c.type == bcCodeEAN13 && d.format == QLatin1String("UPC-A")) {
+            // An EAN-13 number beginning with 0 is a UPC-A number: the decoder says so.
+            d.format = QStringLiteral("EAN-13");
+            d.text.prepend(QLatin1Char('0'));
+        }
         EXPECT_TRUE(d.ok) << "not read";
         EXPECT_EQ(d.format.toStdString(), formatOf(c.type));
         EXPECT_EQ(d.text, scannedFor(c.type, shown));
@@ -171,4 +185,72 @@ TEST(BarcodeDecoding, EverySymbolReadsAsItsHumanReadableLine)
     }
     if (skipped)
         std::printf("%d cases wait for their encoders\n", skipped);
+}
+
+namespace {
+
+// An EAN-13 symbol followed by an add-on symbol `gap` modules to its right, both of the same
+// height, without human-readable lines.
+QImage withAddOn(TKelBarcode& addOn, int modul, int gap)
+{
+    TKelBarcode main;
+    configure(main, {bcCodeEAN13, "5901234123457", false, nullptr, modul});
+    main.setShowText(bcoNone);
+    addOn.setShowText(bcoNone);
+    const QImage left = cli::renderBarcodeImage(main, cli::labelFont(modul));
+    const QImage right = cli::renderBarcodeImage(addOn, cli::labelFont(modul));
+    QImage both(left.width() + gap * modul + right.width(), std::max(left.height(), right.height()),
+                QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter p(&both);
+    p.drawImage(0, 0, left);
+    p.drawImage(left.width() + gap * modul, 0, right);
+    return both;
+}
+
+} // namespace
+
+// The two- and five-digit add-ons are read beside the main symbol they belong to; they
+// carry their data digits (the five-digit one its check digit only through its parity).
+TEST(BarcodeDecoding, AddOnsReadBesideTheirMainSymbol)
+{
+    struct Case {
+        TBarcodeType type;
+        const char* text;
+        bool checksum;
+        const char* shown;
+        const char* scanned;
+    };
+    const Case cases[] = {
+        {bcCodeUPC_Supp2, "12", false, "12", "12"},
+        {bcCodeUPC_Supp2, "7", false, "07", "07"},
+        {bcCodeUPC_Supp2, "99", false, "99", "99"},
+        {bcCodeUPC_Supp5, "52495", false, "52495", "52495"},
+        {bcCodeUPC_Supp5, "123", false, "00123", "00123"},
+        {bcCodeUPC_Supp5, "90000", false, "90000", "90000"},
+        // With Checksum the line also shows the add-on check digit, which the two-digit
+        // add-on does not carry and the five-digit one carries only through its parity.
+        {bcCodeUPC_Supp2, "12", true, "125", "12"},
+        {bcCodeUPC_Supp5, "52495", true, "524951", "52495"},
+    };
+    int skipped = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\""
+                                        << (c.checksum ? " with checksum" : ""));
+        TKelBarcode addOn;
+        configure(addOn, {c.type, c.text, c.checksum});
+        if (addOn.BuildPattern().isEmpty()) {
+            ++skipped;
+            continue;
+        }
+        const QImage image = withAddOn(addOn, 2, 9);
+        EXPECT_EQ(addOn.Text(), QString::fromLatin1(c.shown));
+        DecodeOptions o;
+        o.readAddOn = true;
+        const auto d = decodeImage(image, o);
+        EXPECT_TRUE(d.ok) << "not read";
+        EXPECT_EQ(d.text, QStringLiteral("5901234123457 ") + QLatin1String(c.scanned));
+    }
+    if (skipped)
+        std::printf("%d add-on cases wait for their encoders\n", skipped);
 }

@@ -94,7 +94,7 @@ struct Model {
         nearEdge = nearEdge || std::abs(u - starts[i]) < eps || std::abs(u - starts[i + 1]) < eps
                    || std::abs(v - shortTop[i]) < eps;
         if (v < shortTop[i])
-            return kSpace;
+            return kUntouched;  // a short bar leaves the rest of its column as it was
         return bar[i] ? kBar : kSpace;
     }
 };
@@ -142,7 +142,7 @@ TEST(BarcodeDrawing, PaintsEveryPixelByTheElementUnderItsCentreWithinTheCanvasBo
             // The symbol's origin: the box's top-left corner minus the turned box's extent.
             const double ox = -std::min({0.0, w * c, h * s, w * c + h * s});
             const double oy = -std::min({0.0, -w * s, h * c, -w * s + h * c});
-            int wrong = 0, painted = 0;
+            int wrong = 0;
             for (int y = 0; y < img.height(); ++y) {
                 for (int x = 0; x < img.width(); ++x) {
                     const QColor got = img.pixelColor(x, y);
@@ -154,14 +154,11 @@ TEST(BarcodeDrawing, PaintsEveryPixelByTheElementUnderItsCentreWithinTheCanvasBo
                     const double dx = x + 0.5 - left - ox, dy = y + 0.5 - top - oy;
                     bool nearEdge = false;
                     const QColor want = model.at(dx * c - dy * s, dx * s + dy * c, nearEdge);
-                    painted += got != kUntouched;
                     if (got != want && !nearEdge && ++wrong <= 5)
                         ADD_FAILURE() << "pixel " << x << "," << y << " is " << got.name().toStdString()
                                       << ", expected " << want.name().toStdString();
                 }
             }
-            // The painted area is the symbol's area, give or take its outline.
-            EXPECT_NEAR(painted, w * h, 2 * (w + h));
         }
     }
 }
@@ -181,7 +178,7 @@ TEST(BarcodeDrawing, PlacesTheStartAndTheShortBarsAsTurned)
         double angle;
         QPoint startBar;      // a pixel of the start bar's column near its top end
         QPoint shortBarTop;   // the first pixel of the first short bar, counted from its top end
-        QPoint aboveShortBar; // the pixel just above it (background)
+        QPoint aboveShortBar; // the pixel just above it (left as it was)
     };
     // W = 1+2 + 3·(1+2) + 1+2+1+2 ... computed below; H = 12, short bars 4 high (24 / 5).
     const int w = bc.Width(), h = 12;
@@ -202,7 +199,7 @@ TEST(BarcodeDrawing, PlacesTheStartAndTheShortBarsAsTurned)
         p.end();
         EXPECT_EQ(img.pixelColor(k.startBar), kBar);
         EXPECT_EQ(img.pixelColor(k.shortBarTop), kBar);
-        EXPECT_EQ(img.pixelColor(k.aboveShortBar), kSpace);
+        EXPECT_EQ(img.pixelColor(k.aboveShortBar), kUntouched);
     }
 }
 

@@ -10,7 +10,7 @@ Decoded decodeImage(const QImage& image, const DecodeOptions& options)
 {
     const int q = options.quietZone;
     QImage framed(image.width() + 2 * q, image.height() + 2 * q, QImage::Format_Grayscale8);
-    framed.fill(image.isNull() ? QColor(Qt::white) : image.pixelColor(0, 0));
+    framed.fill(options.background);
     {
         QPainter p(&framed);
         p.drawImage(q, q, image);

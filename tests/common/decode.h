@@ -1,5 +1,6 @@
 #pragma once
 // A barcode decoder as an independent oracle: zxing-cpp reads what we draw.
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -7,6 +8,7 @@ namespace ostrilo::test {
 
 struct DecodeOptions {
     int quietZone = 40;               // background pixels added on every side
+    QColor background = Qt::white;    // colour of the quiet zone
     bool code39FullAscii = false;     // read Code 39 in its full-ASCII form
     bool code39CheckDigit = false;    // verify and strip a Code 39 check character
     bool readAddOn = false;           // read an EAN/UPC two- or five-digit add-on
@@ -19,8 +21,7 @@ struct Decoded {
     QString symbologyId;  // "]C1" for GS1-128, ...
 };
 
-// Decodes the one linear barcode of `image` (any rotation), after adding a quiet zone of
-// the image's top-left pixel colour.
+// Decodes the one linear barcode of `image` (any rotation), after adding a quiet zone.
 Decoded decodeImage(const QImage& image, const DecodeOptions& options = {});
 
 } // namespace ostrilo::test

@@ -1,0 +1,597 @@
+#include "datasource/data_form.h"
+
+#include "datasource/code_list_model.h"
+#include "datasource/help_form.h"
+#include "datasource/help_texts.h"
+#include "support/errors.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <utility>
+#include <vector>
+
+namespace ostrilo {
+namespace {
+
+const QColor kFieldBackground(251, 251, 251);
+
+enum class Glyph { Add, Edit, Delete, Clear };
+
+// The small pictures of the list and script buttons that the style has no standard icon for.
+QIcon glyphIcon(Glyph glyph)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (glyph) {
+    case Glyph::Add:
+        p.setPen(QPen(QColor(30, 130, 50), 2.5, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(8, 2), QPointF(8, 14));
+        p.drawLine(QPointF(2, 8), QPointF(14, 8));
+        break;
+    case Glyph::Edit: {
+        p.setPen(QPen(QColor(70, 70, 70), 1));
+        p.setBrush(QColor(240, 190, 60));
+        QPainterPath pencil;
+        pencil.moveTo(3, 13);
+        pencil.lineTo(4, 10);
+        pencil.lineTo(11, 3);
+        pencil.lineTo(13, 5);
+        pencil.lineTo(6, 12);
+        pencil.closeSubpath();
+        p.drawPath(pencil);
+        break;
+    }
+    case Glyph::Delete:
+        p.setPen(QPen(QColor(190, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+        break;
+    case Glyph::Clear:
+        p.setPen(QPen(QColor(80, 80, 80), 1));
+        p.setBrush(QColor(250, 250, 250));
+        p.drawRect(QRectF(3.5, 1.5, 9, 13));
+        p.setPen(QPen(QColor(190, 40, 40), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 5), QPointF(11, 11));
+        p.drawLine(QPointF(11, 5), QPointF(5, 11));
+        break;
+    }
+    return QIcon(pm);
+}
+
+QToolButton* glyphButton(QWidget* parent, const char* name, const QIcon& icon, const char* hint, QRect geometry)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(icon);
+    b->setToolTip(QString::fromUtf8(hint));
+    b->setGeometry(geometry);
+    return b;
+}
+
+QPushButton* pushButton(QWidget* parent, const char* name, const char* caption, QRect geometry)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    // Enter in the number box must not press a button of the window.
+    b->setAutoDefault(false);
+    b->setGeometry(geometry);
+    return b;
+}
+
+void setFieldBackground(QWidget* w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, kFieldBackground);
+    w->setPalette(pal);
+}
+
+// The runs of selected rows, each as [first, last].
+std::vector<std::pair<int, int>> selectedRuns(const QListView* list, qsizetype* count)
+{
+    std::vector<std::pair<int, int>> runs;
+    *count = 0;
+    if (!list->selectionModel())
+        return runs;
+    const QItemSelection selection = list->selectionModel()->selection();
+    for (const QItemSelectionRange& r : selection) {
+        runs.emplace_back(r.top(), r.bottom());
+        *count += r.height();
+    }
+    return runs;
+}
+
+} // namespace
+
+TDataForm::TDataForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      m_model(new CodeListModel(this))
+{
+    setObjectName(QStringLiteral("DataForm"));
+    setWindowTitle(QStringLiteral("Data source"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setFixedSize(540, 450);
+
+    // The list column.
+    QStyle* st = style();
+    LoadFileBt = glyphButton(this, "LoadFileBt", st->standardIcon(QStyle::SP_DialogOpenButton),
+                             "Load codes from file...", QRect(8, 6, 26, 26));
+    SaveFileBt = glyphButton(this, "SaveFileBt", st->standardIcon(QStyle::SP_DialogSaveButton),
+                             "Save codes to file...", QRect(36, 6, 26, 26));
+    AddCodeBt = glyphButton(this, "AddCodeBt", glyphIcon(Glyph::Add), "Add single code...", QRect(80, 6, 26, 26));
+    EditCodeBt = glyphButton(this, "EditCodeBt", glyphIcon(Glyph::Edit), "Edit single code...", QRect(108, 6, 26, 26));
+    DeleteCodeBt =
+        glyphButton(this, "DeleteCodeBt", glyphIcon(Glyph::Delete), "Delete code/list", QRect(136, 6, 26, 26));
+
+    DataList = new QListView(this);
+    DataList->setObjectName(QStringLiteral("DataList"));
+    DataList->setGeometry(8, 36, 215, 406);
+    DataList->setModel(m_model);
+    DataList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DataList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row has the same height, so a list of a million entries lays out at once.
+    DataList->setUniformItemSizes(true);
+    DataList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFieldBackground(DataList);
+    DataList->installEventFilter(this);
+
+    CodesPanel = new QLabel(QStringLiteral("0 codes"), this);
+    CodesPanel->setObjectName(QStringLiteral("CodesPanel"));
+    CodesPanel->setAlignment(Qt::AlignCenter);
+    CodesPanel->setFrameShape(QFrame::Panel);
+    CodesPanel->setAutoFillBackground(true);
+    QPalette panel = CodesPanel->palette();
+    panel.setColor(QPalette::WindowText, Qt::gray);
+    CodesPanel->setPalette(panel);
+    // Over the lower right part of the list; the mouse passes through it to the list.
+    CodesPanel->setGeometry(8 + 215 - 96 - 18, 36 + 406 - 22, 96, 18);
+    CodesPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CodesPanel->hide();
+
+    // The generator column.
+    DataGenGroup = new QGroupBox(QStringLiteral(" Data generator "), this);
+    DataGenGroup->setObjectName(QStringLiteral("DataGenGroup"));
+    DataGenGroup->setGeometry(229, 4, 305, 438);
+    QWidget* g = DataGenGroup;
+    auto templateButton = [g](const char* name, const char* caption, int column, int row) {
+        return pushButton(g, name, caption, QRect(column == 0 ? 8 : 155, 22 + row * 29, 142, 25));
+    };
+    SequenceBt = templateButton("SequenceBt", "Sequence", 0, 0);
+    RandomBt = templateButton("RandomBt", "Random", 0, 1);
+    TextFileBt = templateButton("TextFileBt", "Data from Text file", 0, 2);
+    BlankBt = templateButton("BlankBt", "Blank labels", 0, 3);
+    ConstantBt = templateButton("ConstantBt", "Constant", 1, 0);
+    DatetimeBt = templateButton("DatetimeBt", "Date and time", 1, 1);
+    CsvFileBt = templateButton("CsvFileBt", "Data from CSV file", 1, 2);
+    NumberBt = templateButton("NumberBt", "Number of codes", 1, 3);
+
+    LoadGenBt = glyphButton(g, "LoadGenBt", st->standardIcon(QStyle::SP_DialogOpenButton), "Load from file...",
+                            QRect(8, 146, 26, 26));
+    SaveGenBt = glyphButton(g, "SaveGenBt", st->standardIcon(QStyle::SP_DialogSaveButton), "Save to file...",
+                            QRect(36, 146, 26, 26));
+    HelpBt = pushButton(g, "HelpBt", "Help", QRect(76, 146, 72, 26));
+    ExamplesBt = pushButton(g, "ExamplesBt", "Examples", QRect(152, 146, 72, 26));
+    ExamplesBt->setFlat(true);
+    ClearGenBt = glyphButton(g, "ClearGenBt", glyphIcon(Glyph::Clear), "Clear generator list", QRect(271, 146, 26, 26));
+
+    GenMemo = new QPlainTextEdit(g);
+    GenMemo->setObjectName(QStringLiteral("GenMemo"));
+    GenMemo->setGeometry(4, 180, 297, 180);
+    GenMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    GenMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GenMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFieldBackground(GenMemo);
+
+    GenerateBt = pushButton(g, "GenerateBt", "Generate", QRect(8, 374, 142, 32));
+    GenerateBt->setIcon(st->standardIcon(QStyle::SP_MediaPlay));
+    NumberEdit = new QLineEdit(g);
+    NumberEdit->setObjectName(QStringLiteral("NumberEdit"));
+    NumberEdit->setGeometry(155, 377, 142, 26);
+    NumberEdit->setPlaceholderText(QStringLiteral("[ number ]"));
+    NumberEdit->setToolTip(QStringLiteral("Number of codes to generate"));
+    NumberEdit->setAlignment(Qt::AlignCenter);
+    // Typing takes digits only; the num command may still write any text.
+    NumberEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), NumberEdit));
+    setFieldBackground(NumberEdit);
+
+    // One open and one save dialog serve the code list and the script.
+    const QStringList filters = {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")};
+    m_openDialog = new QFileDialog(this);
+    m_openDialog->setObjectName(QStringLiteral("OpenDialog"));
+    m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    m_openDialog->setFileMode(QFileDialog::ExistingFile);
+    m_saveDialog = new QFileDialog(this);
+    m_saveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    m_saveDialog->setFileMode(QFileDialog::AnyFile);
+    for (QFileDialog* d : {m_openDialog, m_saveDialog}) {
+        d->setNameFilters(filters);
+        d->setDefaultSuffix(QStringLiteral("txt"));
+    }
+
+    connect(LoadFileBt, &QToolButton::clicked, this, [this] { guarded([this] { LoadFileBtClick(); }); });
+    connect(SaveFileBt, &QToolButton::clicked, this, [this] { guarded([this] { SaveFileBtClick(); }); });
+    connect(AddCodeBt, &QToolButton::clicked, this, [this] { guarded([this] { AddCodeBtClick(); }); });
+    connect(EditCodeBt, &QToolButton::clicked, this, [this] { guarded([this] { EditCodeBtClick(); }); });
+    connect(DeleteCodeBt, &QToolButton::clicked, this, [this] { guarded([this] { DeleteCodeBtClick(); }); });
+    const std::pair<QPushButton*, const char*> templates[] = {
+        {SequenceBt, "seq <repeat> <from> <to> (+step|-step)"},
+        {ConstantBt, "con <\"datum\">"},
+        {RandomBt, "ran <repeat> <from> <to>"},
+        {DatetimeBt, "dat <repeat> <\"dt_format\">"},
+        {TextFileBt, "txt <repeat> <\"file\">"},
+        {CsvFileBt, "csv <repeat> <\"file\"> <column> (semicolon|coma|tab)"},
+        {BlankBt, "bnk <repeat> <blank_every>"},
+        {NumberBt, "num <num_of_codes>"},
+    };
+    for (const auto& [button, text] : templates) {
+        const QString line = QString::fromUtf8(text);
+        connect(button, &QPushButton::clicked, this, [this, line] { guarded([this, line] { insertTemplate(line); }); });
+    }
+    connect(LoadGenBt, &QToolButton::clicked, this, [this] { guarded([this] { LoadGenBtClick(); }); });
+    connect(SaveGenBt, &QToolButton::clicked, this, [this] { guarded([this] { SaveGenBtClick(); }); });
+    connect(ClearGenBt, &QToolButton::clicked, this, [this] { guarded([this] { ClearGenBtClick(); }); });
+    connect(HelpBt, &QPushButton::clicked, this, [this] { guarded([this] { HelpBtClick(); }); });
+    connect(ExamplesBt, &QPushButton::clicked, this, [this] { guarded([this] { ExamplesBtClick(); }); });
+    connect(GenerateBt, &QPushButton::clicked, this, [this] { guarded([this] { GenerateBtClick(); }); });
+    connect(GenMemo, &QPlainTextEdit::textChanged, this, &TDataForm::GenMemoChange);
+    connect(NumberEdit, &QLineEdit::textChanged, this, &TDataForm::NumberEditChange);
+
+    FormCreate();
+}
+
+TDataForm::~TDataForm() = default;
+
+void TDataForm::FormCreate()
+{
+    LastDatFile.clear();
+    LastGenFile.clear();
+    RefreshListState();
+    GenMemoChange();
+}
+
+const QStringList& TDataForm::codes() const
+{
+    return m_model->codes();
+}
+
+QStringList TDataForm::printableCodes() const
+{
+    QStringList result;
+    result.reserve(m_model->count());
+    for (const QString& code : m_model->codes())
+        if (!code.isEmpty())
+            result.append(code);
+    return result;
+}
+
+int TDataForm::codeCount() const
+{
+    return m_model->count();
+}
+
+TGenHelpForm* TDataForm::helpForm() const
+{
+    return m_helpForm.data();
+}
+
+void TDataForm::clearCodes()
+{
+    m_model->clear();
+}
+
+void TDataForm::guarded(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, QStringLiteral("Ostrilo"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TDataForm::RefreshListState()
+{
+    const int n = m_model->count();
+    DeleteCodeBt->setEnabled(n > 0);
+    EditCodeBt->setEnabled(n > 0);
+    SaveFileBt->setEnabled(n > 0);
+    m_codesPanelTag = n;
+    CodesPanel->setText(QString::number(n) + (n == 1 ? QStringLiteral(" code") : QStringLiteral(" codes")));
+    if (n == 0)
+        CodesPanel->hide();
+    emit countChanged(n);
+}
+
+QPoint TDataForm::GetGenCaret() const
+{
+    const QTextCursor c = GenMemo->textCursor();
+    const QTextBlock endBlock = GenMemo->document()->findBlock(c.selectionEnd());
+    const QTextBlock startBlock = GenMemo->document()->findBlock(c.selectionStart());
+    return QPoint(c.selectionEnd() - endBlock.position() + 1, startBlock.blockNumber() + 1);
+}
+
+// --- showing and closing -------------------------------------------------------------------
+
+void TDataForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TDataForm::FormShow()
+{
+    m_random.seedFromClock();
+}
+
+void TDataForm::closeEvent(QCloseEvent* event)
+{
+    FormCloseQuery();
+    event->accept();
+}
+
+void TDataForm::hideEvent(QHideEvent* event)
+{
+    // Hidden by the close box, Escape or the program: the help window goes with it.
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        FormCloseQuery();
+}
+
+void TDataForm::FormCloseQuery()
+{
+    if (m_helpForm)
+        m_helpForm->close();
+}
+
+// --- the code list -------------------------------------------------------------------------
+
+QString TDataForm::chooseFile(QFileDialog* dialog, const QString& lastFile)
+{
+    if (!lastFile.isEmpty())
+        dialog->selectFile(lastFile);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    const QString file = dialog->selectedFiles().constFirst();
+    m_lastDir = QFileInfo(file).absolutePath();
+    return file;
+}
+
+void TDataForm::LoadFileBtClick()
+{
+    // The list state is refreshed however the load ends.
+    struct Refresh {
+        TDataForm* form;
+        ~Refresh() { form->RefreshListState(); }
+    } refresh{this};
+    const QString file = chooseFile(m_openDialog, LastDatFile);
+    if (file.isEmpty())
+        return;
+    LastDatFile = file;
+    // Read first: a file that cannot be read leaves the current list as it was.
+    TextFileContent content = readTextFile(file);
+    m_model->setCodes(std::move(content.lines));
+    m_encoding = content.encoding;
+}
+
+void TDataForm::SaveFileBtClick()
+{
+    const QString file = chooseFile(m_saveDialog, LastDatFile);
+    if (file.isEmpty())
+        return;
+    LastDatFile = file;
+    writeLinesFile(file, m_model->codes(), m_encoding);
+}
+
+void TDataForm::AddCodeBtClick()
+{
+    bool ok = false;
+    const QString code =
+        QInputDialog::getText(this, QStringLiteral("Add code..."), QStringLiteral("Enter code:"), QLineEdit::Normal,
+                              QString(), &ok);
+    if (ok && !code.isEmpty()) {
+        m_model->append({code});
+        const QModelIndex added = m_model->index(m_model->count() - 1);
+        DataList->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect);
+        DataList->scrollTo(added);
+    }
+    RefreshListState();
+}
+
+void TDataForm::EditCodeBtClick()
+{
+    const QModelIndex current = DataList->currentIndex();
+    if (!current.isValid())
+        return;
+    bool ok = false;
+    const QString code = QInputDialog::getText(this, QStringLiteral("Edit code..."), QStringLiteral("Modify code:"),
+                                               QLineEdit::Normal, m_model->codes().at(current.row()), &ok);
+    if (ok && !code.isEmpty())
+        m_model->setCode(current.row(), code);
+    RefreshListState();
+}
+
+void TDataForm::DeleteCodeBtClick()
+{
+    qsizetype selected = 0;
+    const auto runs = selectedRuns(DataList, &selected);
+    QString question;
+    if (selected == 1)
+        question = QStringLiteral("The selected code will be deleted, are you sure you want to continue?");
+    else if (selected > 1)
+        question = QString::number(selected) + QStringLiteral(" codes will be deleted, are you sure you want to continue?");
+    else
+        question = QStringLiteral("The entire data list will be erased, are you sure you want to continue?");
+    if (QMessageBox::question(this, QStringLiteral("Confirm"), question, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes) {
+        if (selected > 0)
+            m_model->removeRanges(runs);
+        else
+            m_model->clear();
+    }
+    RefreshListState();
+}
+
+void TDataForm::DataListKeyDown()
+{
+    // The Delete key acts as the Delete button, also while that button is disabled.
+    guarded([this] { DeleteCodeBtClick(); });
+}
+
+void TDataForm::DataListMouseEnter()
+{
+    if (m_model->count() > 0)
+        CodesPanel->show();
+}
+
+void TDataForm::DataListMouseLeave()
+{
+    CodesPanel->hide();
+}
+
+bool TDataForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DataList) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+                DataListKeyDown();
+                return true;
+            }
+            break;
+        case QEvent::Enter: DataListMouseEnter(); break;
+        case QEvent::Leave: DataListMouseLeave(); break;
+        default: break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- the script ----------------------------------------------------------------------------
+
+void TDataForm::insertTemplate(const QString& text)
+{
+    QTextCursor c = GenMemo->textCursor();
+    if (GetGenCaret().x() > 1) {
+        // Not at the start of a line: the template goes to the end of the script, after one
+        // empty line (a line end already closing the script counts as the first one).
+        c.clearSelection();
+        c.movePosition(QTextCursor::End);
+        const QString script = GenMemo->toPlainText();
+        c.insertText(script.endsWith(u'\n') ? QStringLiteral("\n") : QStringLiteral("\n\n"));
+    }
+    c.insertText(text);
+    GenMemo->setTextCursor(c);
+    GenMemo->setFocus();
+}
+
+void TDataForm::LoadGenBtClick()
+{
+    const QString file = chooseFile(m_openDialog, LastGenFile);
+    if (file.isEmpty())
+        return;
+    LastGenFile = file;
+    // Read first: a file that cannot be read leaves the script as it was.
+    const TextFileContent content = readTextFile(file);
+    GenMemo->setPlainText(content.lines.join(u'\n'));
+    m_encoding = content.encoding;
+}
+
+void TDataForm::SaveGenBtClick()
+{
+    const QString file = chooseFile(m_saveDialog, LastGenFile);
+    if (file.isEmpty())
+        return;
+    LastGenFile = file;
+    writeTextFile(file, GenMemo->toPlainText().replace(u'\n', QStringLiteral("\r\n")), m_encoding);
+}
+
+void TDataForm::ClearGenBtClick()
+{
+    GenMemo->clear();
+    GenMemoChange();
+}
+
+void TDataForm::GenMemoChange()
+{
+    const bool hasScript = !GenMemo->document()->isEmpty();
+    GenerateBt->setEnabled(hasScript);
+    ClearGenBt->setEnabled(hasScript);
+    SaveGenBt->setEnabled(hasScript);
+}
+
+void TDataForm::NumberEditChange()
+{
+    GenMemoChange();
+}
+
+void TDataForm::openHelp(int page)
+{
+    if (m_helpForm) {
+        m_helpForm->raise();
+        m_helpForm->activateWindow();
+    } else {
+        m_helpForm = new TGenHelpForm(this);
+        m_helpForm->show();
+    }
+    m_helpForm->selectPage(page);
+}
+
+void TDataForm::HelpBtClick()
+{
+    openHelp(SeqPage);
+}
+
+void TDataForm::ExamplesBtClick()
+{
+    openHelp(ExamplePage);
+}
+
+void TDataForm::GenerateBtClick()
+{
+    // The script's lines as typed; the editor's wrapping of long lines plays no part.
+    const QStringList lines = GenMemo->toPlainText().split(u'\n');
+    GeneratorOptions options = m_genOptions;
+    if (options.baseDir.isEmpty())
+        options.baseDir = m_lastDir;
+    QStringList entries;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    GeneratorResult result;
+    try {
+        result = runGenerator(lines, NumberEdit->text(), entries, m_random, options);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        RefreshListState();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (result.numberText)
+        NumberEdit->setText(*result.numberText);
+    m_model->append(entries);
+    RefreshListState();
+    if (!result.ok())
+        throw Error(result.error);
+}
+
+} // namespace ostrilo

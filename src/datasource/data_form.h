@@ -1,0 +1,138 @@
+#pragma once
+// The data source window: owns the code list that the main window prints. Codes are typed one
+// at a time, loaded from a text file, or made by a generator script, which the window also
+// edits, loads and saves; its Help and Examples buttons open the generator help window.
+//
+// The window knows nothing of the main window: after every change of the list it emits
+// countChanged(n) with the number of entries (blank markers and empty entries included), and
+// the print run reads the list through codes() or printableCodes().
+#include "datasource/generator.h"
+#include "support/text_file.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace ostrilo {
+
+class CodeListModel;
+class TGenHelpForm;
+
+class TDataForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDataForm(QWidget* parent = nullptr);
+    ~TDataForm() override;
+
+    // Every entry of the list, in order: codes, blank markers "|" and empty entries.
+    const QStringList& codes() const;
+    // The entries a print run takes: every non-empty one, in order.
+    QStringList printableCodes() const;
+    int codeCount() const;
+    CodeListModel* codeModel() const { return m_model; }
+    // Empties the list (without refreshing the list state).
+    void clearCodes();
+
+    // The number of entries the count panel stands for (its Tag).
+    int codesPanelTag() const { return m_codesPanelTag; }
+    // The open help window, if any.
+    TGenHelpForm* helpForm() const;
+    // Clock and regional settings for the generator's dat command (tests fix them).
+    void setGeneratorOptions(const GeneratorOptions& options) { m_genOptions = options; }
+
+    // Refreshes the list buttons and the count panel and reports the number of entries.
+    void RefreshListState();
+    // The caret of the script editor: column (of the end of the selection within its line) and
+    // line (of the start of the selection), both from 1.
+    QPoint GetGenCaret() const;
+
+    QToolButton* LoadFileBt;
+    QToolButton* SaveFileBt;
+    QToolButton* AddCodeBt;
+    QToolButton* EditCodeBt;
+    QToolButton* DeleteCodeBt;
+    QListView* DataList;
+    QLabel* CodesPanel;
+    QGroupBox* DataGenGroup;
+    QPushButton* SequenceBt;
+    QPushButton* ConstantBt;
+    QPushButton* RandomBt;
+    QPushButton* DatetimeBt;
+    QPushButton* TextFileBt;
+    QPushButton* CsvFileBt;
+    QPushButton* BlankBt;
+    QPushButton* NumberBt;
+    QToolButton* LoadGenBt;
+    QToolButton* SaveGenBt;
+    QPushButton* HelpBt;
+    QPushButton* ExamplesBt;
+    QToolButton* ClearGenBt;
+    QPlainTextEdit* GenMemo;
+    QPushButton* GenerateBt;
+    QLineEdit* NumberEdit;
+
+signals:
+    // The number of entries after every change of the list.
+    void countChanged(int count);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormCloseQuery();
+    void LoadFileBtClick();
+    void SaveFileBtClick();
+    void AddCodeBtClick();
+    void EditCodeBtClick();
+    void DeleteCodeBtClick();
+    void DataListKeyDown();
+    void DataListMouseEnter();
+    void DataListMouseLeave();
+    void insertTemplate(const QString& text);
+    void LoadGenBtClick();
+    void SaveGenBtClick();
+    void ClearGenBtClick();
+    void GenMemoChange();
+    void NumberEditChange();
+    void HelpBtClick();
+    void ExamplesBtClick();
+    void GenerateBtClick();
+
+    void openHelp(int page);
+    // Runs a handler; a failure is shown in the standard error box and changes nothing more.
+    void guarded(const std::function<void()>& body);
+    // Shows the open or save dialog offering `lastFile`; returns the chosen file or nothing.
+    QString chooseFile(QFileDialog* dialog, const QString& lastFile);
+
+    CodeListModel* m_model;
+    QFileDialog* m_openDialog;
+    QFileDialog* m_saveDialog;
+    QPointer<TGenHelpForm> m_helpForm;
+    QString LastDatFile;
+    QString LastGenFile;
+    QString m_lastDir;  // folder of the last file chosen; relative txt/csv names start there
+    // Encoding of the last file loaded into the list or the editor; saves use it.
+    TextEncoding m_encoding = TextEncoding::Utf8;
+    int m_codesPanelTag = 0;
+    RandomSource m_random;
+    GeneratorOptions m_genOptions;
+};
+
+} // namespace ostrilo

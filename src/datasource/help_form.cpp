@@ -1,0 +1,205 @@
+#include "datasource/help_form.h"
+
+#include "datasource/data_form.h"
+#include "datasource/help_texts.h"
+#include "support/click_label.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ostrilo {
+namespace {
+
+constexpr int kWidth = 350;
+constexpr int kHeight = 430;
+constexpr int kTabWidth = 68;
+constexpr int kTabHeight = 20;
+constexpr int kTabsPerRow = kWidth / kTabWidth;
+constexpr int kTabRows = (kHelpPageCount + kTabsPerRow - 1) / kTabsPerRow;
+// Distance of the window from the top right corner of the screen.
+constexpr int kScreenGap = 5;
+
+// Labels show their lines with "\n"; the texts keep the CR LF line breaks of the product.
+QString displayed(const QString& text)
+{
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QLabel* pageLabel(const char* name, QWidget* page)
+{
+    auto* label = new QLabel(page);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);  // "&" stays itself, "<" starts no markup
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+TGenHelpForm::TGenHelpForm(TDataForm* dataForm)
+    : QWidget(dataForm, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_dataForm(dataForm)
+{
+    setObjectName(QStringLiteral("GenHelpForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Data generator, quick overview of commands"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setFixedSize(kWidth, kHeight);
+
+    // The tabs stand in several rows above the pages.
+    m_tabs = new QButtonGroup(this);
+    m_tabs->setExclusive(true);
+    for (int page = 0; page < kHelpPageCount; ++page) {
+        auto* tab = new QToolButton(this);
+        tab->setObjectName(helpPageCaption(page) + QStringLiteral("TabButton"));
+        tab->setText(helpPageCaption(page));
+        tab->setCheckable(true);
+        tab->setAutoRaise(false);
+        tab->setGeometry((page % kTabsPerRow) * kTabWidth + 2, (page / kTabsPerRow) * kTabHeight + 2, kTabWidth,
+                         kTabHeight);
+        m_tabs->addButton(tab, page);
+    }
+    PageControl = new QStackedWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->setFrameShape(QFrame::StyledPanel);
+    const int pagesTop = kTabRows * kTabHeight + 2;
+    PageControl->setGeometry(0, pagesTop, kWidth, kHeight - pagesTop);
+
+    const char* const tabNames[kHelpPageCount] = {"SeqTab", "ConTab", "RanTab", "DatTab", "TxtTab",
+                                                 "CsvTab", "BnkTab", "NumTab", "ExampleTab"};
+    QWidget* pages[kHelpPageCount];
+    for (int page = 0; page < kHelpPageCount; ++page) {
+        pages[page] = new QWidget(PageControl);
+        pages[page]->setObjectName(QLatin1String(tabNames[page]));
+        PageControl->addWidget(pages[page]);
+    }
+    SeqTab = pages[SeqPage];
+    ConTab = pages[ConPage];
+    RanTab = pages[RanPage];
+    DatTab = pages[DatPage];
+    TxtTab = pages[TxtPage];
+    CsvTab = pages[CsvPage];
+    BnkTab = pages[BnkPage];
+    NumTab = pages[NumPage];
+    ExampleTab = pages[ExamplePage];
+
+    // Command pages: one label filling the page; the DAT page adds the specifier link below it.
+    const char* const labelNames[] = {"SeqLabel", "ConLabel", "RanLabel", "DatLabel",
+                                      "TxtLabel", "CsvLabel", "BnkLabel", "NumLabel"};
+    QLabel* labels[NumPage + 1];
+    for (int page = SeqPage; page <= NumPage; ++page) {
+        labels[page] = pageLabel(labelNames[page], pages[page]);
+        auto* layout = new QVBoxLayout(pages[page]);
+        layout->setContentsMargins(4, 2, 4, 4);
+        layout->addWidget(labels[page], page == DatPage ? 0 : 1);
+    }
+    SeqLabel = labels[SeqPage];
+    ConLabel = labels[ConPage];
+    RanLabel = labels[RanPage];
+    DatLabel = labels[DatPage];
+    TxtLabel = labels[TxtPage];
+    CsvLabel = labels[CsvPage];
+    BnkLabel = labels[BnkPage];
+    NumLabel = labels[NumPage];
+
+    SpecifiersLabel = new ClickLabel(QStringLiteral("See all date/time specifiers"), DatTab);
+    SpecifiersLabel->setObjectName(QStringLiteral("SpecifiersLabel"));
+    SpecifiersLabel->setLinkStyle();
+    SpecifiersLabel->setAlignment(Qt::AlignCenter);
+    SpecifiersLabel->setFixedWidth(160);
+    auto* datLayout = static_cast<QVBoxLayout*>(DatTab->layout());
+    datLayout->addSpacing(12);
+    datLayout->addWidget(SpecifiersLabel, 0, Qt::AlignHCenter);
+    datLayout->addStretch(1);
+    connect(SpecifiersLabel, &ClickLabel::clicked, this, &TGenHelpForm::SpecifiersLabelClick);
+
+    // Examples page: a note, then the five links.
+    auto* exampleLayout = new QVBoxLayout(ExampleTab);
+    exampleLayout->setContentsMargins(12, 12, 12, 12);
+    auto* note =
+        new QLabel(QStringLiteral("The following examples will be inserted and executed in the Data generator"),
+                   ExampleTab);
+    note->setObjectName(QStringLiteral("ExampleNoteLabel"));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignCenter);
+    exampleLayout->addWidget(note);
+    exampleLayout->addSpacing(12);
+    for (int tag = 1; tag <= kExampleCount; ++tag) {
+        auto* link = new ClickLabel(QStringLiteral("EXAMPLE %1").arg(tag), ExampleTab);
+        link->setObjectName(QStringLiteral("Example%1Label").arg(tag));
+        link->setProperty("Tag", tag);
+        link->setLinkStyle();
+        exampleLayout->addWidget(link, 0, Qt::AlignLeft);
+        connect(link, &ClickLabel::clicked, this, [this, tag] { ExampleLabelClick(tag); });
+        ExampleLabels << link;
+    }
+    exampleLayout->addStretch(1);
+
+    connect(m_tabs, &QButtonGroup::idClicked, PageControl, &QStackedWidget::setCurrentIndex);
+    selectPage(SeqPage);
+}
+
+void TGenHelpForm::selectPage(int page)
+{
+    if (page < 0 || page >= kHelpPageCount)
+        return;
+    m_tabs->button(page)->setChecked(true);
+    PageControl->setCurrentIndex(page);
+}
+
+int TGenHelpForm::currentPage() const
+{
+    return PageControl->currentIndex();
+}
+
+QLabel* TGenHelpForm::commandLabel(int page) const
+{
+    QLabel* const labels[] = {SeqLabel, ConLabel, RanLabel, DatLabel, TxtLabel, CsvLabel, BnkLabel, NumLabel};
+    return labels[page];
+}
+
+void TGenHelpForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TGenHelpForm::FormShow()
+{
+    if (const QScreen* s = screen()) {
+        const QRect screenRect = s->geometry();
+        move(screenRect.x() + screenRect.width() - frameGeometry().width() - kScreenGap, screenRect.y() + kScreenGap);
+    }
+    for (int page = SeqPage; page <= NumPage; ++page)
+        commandLabel(page)->setText(displayed(helpPageText(page)));
+}
+
+void TGenHelpForm::SpecifiersLabelClick()
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), displayed(dateTimeSpecifiers()),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TGenHelpForm::ExampleLabelClick(int tag)
+{
+    m_dataForm->GenMemo->setPlainText(displayed(exampleScript(tag)));
+    m_dataForm->NumberEdit->setText(QStringLiteral("200"));
+    m_dataForm->clearCodes();
+    m_dataForm->GenerateBt->click();
+}
+
+} // namespace ostrilo

@@ -1,0 +1,279 @@
+#include "datasource/help_texts.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace ostrilo {
+namespace {
+
+QString joinLines(std::initializer_list<const char*> lines)
+{
+    QStringList l;
+    for (const char* line : lines)
+        l << QString::fromUtf8(line);
+    return l.join(QStringLiteral("\r\n"));
+}
+
+QString seqText()
+{
+    return joinLines({
+        "",
+        "Generates a cyclic sequence of numbers or letters.",
+        "",
+        " seq <repeat> <from> <to> (+step|-step)",
+        " The letters are inserted in uppercase.",
+        "",
+        "  Examples:",
+        "",
+        "  seq 1 0 999",
+        "   Sequence of numbers from 000 to 999",
+        "   000, 001, 002, 003, 004, 005, 006...",
+        "",
+        "  seq 3 0 99 +2",
+        "   Sequence from 00 to 99, step by 2, each one repeated 3 times",
+        "   00, 00, 00, 02, 02, 02, 04, 04, 04...",
+        "",
+        "  seq 1 50 45",
+        "   Decreasing sequence of numbers from 50 to 45",
+        "   50, 49, 48, 47, 46, 45, 50, 49, 48...",
+        "",
+        "  seq 2 aa cc",
+        "   Sequence of letters from aa to cc, each one repeated 2 times",
+        "   AA,AA,AB,AB,AC,AC,BA,BA,BB,BB,BC,BC...",
+        "",
+        "  seq 1 zzz aaa -2",
+        "   Decreasing sequence from zzz to aaa, step by -2",
+        "   ZZZ,ZZX,ZZV,ZZT,ZZR,ZZP,ZZN,ZZL,ZZJ...",
+    });
+}
+
+QString conText()
+{
+    return joinLines({
+        "",
+        "Inserts a constant datum.",
+        "",
+        " con <\"datum\">",
+        "",
+        "  Examples:",
+        "",
+        "  con \"A3\"",
+        "   The datum \"A3\" is inserted without quotes",
+        "",
+        "  con \" 1 2 \"",
+        "   The datum \" 1 2 \" is inserted preserving bank spaces",
+    });
+}
+
+QString ranText()
+{
+    return joinLines({
+        "",
+        "Generates random numbers and letters.",
+        "",
+        " ran <repeat> <from> <to>",
+        " The letters are inserted in uppercase.",
+        "",
+        "  Examples:",
+        "",
+        "  ran 3 0 99",
+        "   Random number from 00 to 99, each one repeated 3 times",
+        "   e.g.: 44, 44, 44, 05, 05, 05, 23, 23, 23...",
+        "",
+        "  ran 1 100 999",
+        "   Random number from 100 to 999",
+        "   e.g.: 876, 192, 342, 724, 763, 247, 982, 455...",
+        "",
+        "  ran 2 a zz",
+        "   Random letters from AA to ZZ, each one repeated 2 times",
+        "   e.g.: SW, SW, SW, UY, UY, UY, KA, KA, KA...",
+        "",
+        "  ran 1 0 fff",
+        "   Random number or letters from 000 to FFF",
+        "   e.g.: F2S, 45G, 2AS, G94, UYT, 34R, EDF...",
+    });
+}
+
+QString datText()
+{
+    return joinLines({
+        "",
+        "Inserts the current date and time using a specific format.",
+        "",
+        " dat <repeat> <\"dt_format\">",
+        "",
+        "  Examples (for 04:01:07.914 p.m. aug 17, 2011):",
+        "",
+        "  dat 1 \"hhnnss yymmdd\"",
+        "   Results e.g.: 160107 110817",
+        "",
+        "  dat 1 \"hns yymd\"",
+        "   Results e.g.: 417 p.m. 11817",
+        "",
+        "  dat 1 \"hhnnssz am/pm ddd dd mmm yyyy\"",
+        "   Results e.g.: 040107914 pm wed 17 aug 2011",
+    });
+}
+
+QString txtText()
+{
+    return joinLines({
+        "",
+        "Inserts data from text file, one per line.",
+        "",
+        " txt <repeat> <\"file\">",
+        " The data is inserted without any additional processing.",
+        "",
+        "  Examples:",
+        "",
+        "  txt 2 \"c:\\data.txt\"",
+        "   Each value repeated 2 times",
+        "   e.g.: 00DAW001, 00DAW001, 00DAW002, 00DAW002...",
+    });
+}
+
+QString csvText()
+{
+    return joinLines({
+        "",
+        "Inserts data from CSV file.",
+        "",
+        " csv <repeat> <\"file\"> <column> (semicolon|coma|tab)",
+        " The column parameter starts with 1.",
+        "",
+        "  Examples:",
+        "",
+        "  csv 2 \"c:\\data.csv\" 3 semicolon",
+        "   Semicolon-delimited CSV file.",
+        "   Values are extracted from column 3, each one repeated 2 times.",
+        "   e.g.: Content in the CSV file:",
+        "              0;\"A\";\"00DAW001\";",
+        "              1;\"B\";\"00DAW002\";",
+        "           Result:",
+        "                00DAW001",
+        "                00DAW001",
+        "                00DAW002",
+        "                00DAW002",
+        "",
+        "  csv 1 \"c:\\data.csv\" 1 coma",
+        "   Coma-delimited CSV file",
+        "",
+        "  csv 1 \"c:\\data.csv\" 1 tab",
+        "   TAB-delimited CSV file (default)",
+    });
+}
+
+QString bnkText()
+{
+    return joinLines({
+        "",
+        "Insert blank labels every certain number of codes.",
+        "",
+        " bnk <repeat> <blank_every>",
+        "",
+        "  Example:",
+        "",
+        "  bnk 2 5",
+        "   Inserts 2 blank codes every 5 codes.",
+        "                12345678",
+        "                12345678",
+        "                12345678",
+        "                12345678",
+        "                12345678",
+        "                |",
+        "                |",
+        "                12345678",
+        "                12345678",
+        "                ...",
+    });
+}
+
+QString numText()
+{
+    return joinLines({
+        "",
+        "Indicates how many codes will be generated.",
+        "",
+        " num <num_of_codes>",
+        " This command overrides any value in the text box (Number).",
+    });
+}
+
+} // namespace
+
+QString helpPageCaption(int page)
+{
+    static const char* const kCaptions[kHelpPageCount] = {"SEQ", "CON", "RAN", "DAT", "TXT",
+                                                         "CSV", "BNK", "NUM", "Examples"};
+    return page >= 0 && page < kHelpPageCount ? QString::fromLatin1(kCaptions[page]) : QString();
+}
+
+QString helpPageText(int page)
+{
+    switch (page) {
+    case SeqPage: return seqText();
+    case ConPage: return conText();
+    case RanPage: return ranText();
+    case DatPage: return datText();
+    case TxtPage: return txtText();
+    case CsvPage: return csvText();
+    case BnkPage: return bnkText();
+    case NumPage: return numText();
+    default: return {};
+    }
+}
+
+QString dateTimeSpecifiers()
+{
+    return joinLines({
+        "d: Displays the day (1-31).",
+        "dd: Displays the day (01-31).",
+        "ddd: Displays the day as an abbreviation (Sun-Sat).",
+        "dddd: Displays the day as a full name (Sunday-Saturday).",
+        "m: Displays the month as a number without a leading zero (1-12).",
+        "mm: Displays the month as a number with a leading zero (01-12).",
+        "mmm: Displays the month as an abbreviation (Jan-Dec).",
+        "mmmm: Displays the month as a full name (January-December).",
+        "yy: Displays the year as a two-digit number (00-99).",
+        "yyyy: Displays the year as a four-digit number (0000-9999).",
+        "h: Displays the hour without a leading zero (0-23).",
+        "hh: Displays the hour with a leading zero (00-23).",
+        "n: Displays the minute without a leading zero (0-59).",
+        "nn: Displays the minute with a leading zero (00-59).",
+        "s: Displays the second without a leading zero (0-59).",
+        "ss: Displays the second with a leading zero (00-59).",
+        "z: Displays the millisecond without a leading zero (0-999).",
+        "zzz: Displays the millisecond with a leading zero (000-999).",
+        "am/pm: Uses the 12-hour format, and displays 'am' or 'pm'.",
+        "a/p: Uses the 12-hour format, and displays 'a' or 'p'.",
+        "ampm: Uses the 12-hour format, and displays the default AM/PM indicator.",
+    });
+}
+
+QString exampleScript(int number)
+{
+    QString script;
+    switch (number) {
+    case 1:
+        script = joinLines({"; EXAMPLE 1", "seq 10 1 999", "con \"9\"", "ran 1 0 9", "seq 1 1 999", "num 200"});
+        break;
+    case 2:
+        script = joinLines({"; EXAMPLE 2", "con \"T\"", "ran 5 aaa zzz", "seq 5 1 999", "num 200"});
+        break;
+    case 3:
+        script = joinLines({"; EXAMPLE 3", "seq 4 AAA ZZZ", "seq 4 1 999 +4", "num 200"});
+        break;
+    case 4:
+        script = joinLines({"; EXAMPLE 4", "con \"H\"", "ran 2 0 ffff", "con \"-\"", "seq 1 100 0 -5", "num 200"});
+        break;
+    case 5:
+        script = joinLines({"; EXAMPLE 5", "con \"PART\"", "con \"00\"", "seq 1 1 5", "con \"-\"", "dat 5 \"hhnnss\"",
+                            "bnk 2 5", "num 200"});
+        break;
+    default: return {};
+    }
+    return script + QStringLiteral("\r\n");
+}
+
+} // namespace ostrilo

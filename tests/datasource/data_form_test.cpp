@@ -1,0 +1,405 @@
+// The data source window: typing, editing and deleting codes with their questions, the count
+// panel, the script templates, Generate, and loading and saving lists and scripts.
+#include "datasource/code_list_model.h"
+#include "datasource/data_form.h"
+#include "datasource/modal_answer.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace ostrilo {
+namespace {
+
+using test::ModalAnswer;
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+class DataFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The toolkit's own file dialog, which the test can answer (a desktop's may not exist here).
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        form.show();
+    }
+
+    void setCodes(const QStringList& codes)
+    {
+        form.codeModel()->setCodes(codes);
+        form.RefreshListState();
+    }
+    void select(std::initializer_list<int> rows)
+    {
+        form.DataList->clearSelection();
+        for (int row : rows)
+            form.DataList->selectionModel()->select(form.codeModel()->index(row), QItemSelectionModel::Select);
+    }
+
+    TDataForm form;
+    QTemporaryDir dir;
+};
+
+TEST_F(DataFormTest, AddsTypedCodesAndIgnoresEmptyOrCancelledInput)
+{
+    QSignalSpy counts(&form, &TDataForm::countChanged);
+    {
+        ModalAnswer box(ModalAnswer::type(QStringLiteral("ABC-1")));
+        form.AddCodeBt->click();
+        ASSERT_TRUE(box.answered());
+        EXPECT_EQ(box.title(), QStringLiteral("Add code..."));
+        EXPECT_EQ(box.text(), QStringLiteral("Enter code:"));
+    }
+    EXPECT_EQ(form.codes(), QStringList{QStringLiteral("ABC-1")});
+    EXPECT_EQ(form.DataList->currentIndex().row(), 0);
+    EXPECT_TRUE(form.DeleteCodeBt->isEnabled());
+    EXPECT_TRUE(form.EditCodeBt->isEnabled());
+    EXPECT_TRUE(form.SaveFileBt->isEnabled());
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_EQ(counts.last().at(0).toInt(), 1);
+
+    for (const ModalAnswer::Answer& answer : {ModalAnswer::type(QString()), ModalAnswer::cancel()}) {
+        ModalAnswer box(answer);
+        form.AddCodeBt->click();
+        ASSERT_TRUE(box.answered());
+        EXPECT_EQ(form.codeCount(), 1);
+    }
+}
+
+TEST_F(DataFormTest, EditsTheCurrentCodeOnlyWhenThereIsOne)
+{
+    setCodes({QStringLiteral("A"), QStringLiteral("B")});
+    {
+        // No current item: no box at all.
+        ModalAnswer unexpected(ModalAnswer::cancel(), 300);
+        form.EditCodeBt->click();
+        QTest::qWait(50);
+        EXPECT_FALSE(unexpected.answered());
+    }
+    form.DataList->setCurrentIndex(form.codeModel()->index(1));
+    {
+        ModalAnswer box(ModalAnswer::type(QStringLiteral("B2")));
+        form.EditCodeBt->click();
+        ASSERT_TRUE(box.answered());
+        EXPECT_EQ(box.title(), QStringLiteral("Edit code..."));
+        EXPECT_EQ(box.text(), QStringLiteral("Modify code:"));
+    }
+    EXPECT_EQ(form.codes(), (QStringList{QStringLiteral("A"), QStringLiteral("B2")}));
+    {
+        ModalAnswer box(ModalAnswer::type(QString()));
+        form.EditCodeBt->click();
+        ASSERT_TRUE(box.answered());
+    }
+    EXPECT_EQ(form.codes().at(1), QStringLiteral("B2"));
+}
+
+TEST_F(DataFormTest, DeleteAsksTheQuestionForTheSelection)
+{
+    const QStringList five = {"1", "2", "3", "4", "5"};
+    struct Case {
+        std::initializer_list<int> selected;
+        QMessageBox::StandardButton answer;
+        const char* question;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {{1}, QMessageBox::Yes, "The selected code will be deleted, are you sure you want to continue?",
+         {"1", "3", "4", "5"}},
+        {{0, 3}, QMessageBox::Yes, "2 codes will be deleted, are you sure you want to continue?", {"2", "3", "5"}},
+        {{0, 3}, QMessageBox::No, "2 codes will be deleted, are you sure you want to continue?", five},
+        {{}, QMessageBox::No, "The entire data list will be erased, are you sure you want to continue?", five},
+        {{}, QMessageBox::Yes, "The entire data list will be erased, are you sure you want to continue?", {}},
+    };
+    for (const Case& c : cases) {
+        setCodes(five);
+        select(c.selected);
+        ModalAnswer box(ModalAnswer::press(c.answer));
+        form.DeleteCodeBt->click();
+        ASSERT_TRUE(box.answered()) << c.question;
+        EXPECT_EQ(box.text(), QLatin1String(c.question));
+        EXPECT_EQ(form.codes(), c.left) << c.question;
+        EXPECT_EQ(form.codesPanelTag(), c.left.size());
+    }
+}
+
+TEST_F(DataFormTest, DeleteKeyOnAnEmptyListAsksTheEraseQuestion)
+{
+    ASSERT_FALSE(form.DeleteCodeBt->isEnabled());
+    ModalAnswer box(ModalAnswer::press(QMessageBox::Yes));
+    QTest::keyClick(form.DataList, Qt::Key_Delete);
+    ASSERT_TRUE(box.answered());
+    EXPECT_EQ(box.text(), QStringLiteral("The entire data list will be erased, are you sure you want to continue?"));
+    EXPECT_EQ(form.codeCount(), 0);
+}
+
+TEST_F(DataFormTest, RemovesManyScatteredSelectedEntries)
+{
+    QStringList codes;
+    for (int i = 0; i < 1000; ++i)
+        codes << QString::number(i);
+    setCodes(codes);
+    form.DataList->clearSelection();
+    for (int row = 0; row < 1000; row += 3)  // 334 separate runs
+        form.DataList->selectionModel()->select(form.codeModel()->index(row), QItemSelectionModel::Select);
+    ModalAnswer box(ModalAnswer::press(QMessageBox::Yes));
+    form.DeleteCodeBt->click();
+    ASSERT_TRUE(box.answered());
+    EXPECT_EQ(box.text(), QStringLiteral("334 codes will be deleted, are you sure you want to continue?"));
+    ASSERT_EQ(form.codeCount(), 666);
+    EXPECT_EQ(form.codes().first(), QStringLiteral("1"));
+    EXPECT_EQ(form.codes().last(), QStringLiteral("998"));
+}
+
+TEST_F(DataFormTest, CountPanelNamesTheEntriesAndShowsOnlyOverAFilledList)
+{
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    struct Case {
+        int n;
+        const char* caption;
+    };
+    for (const Case c : {Case{1, "1 code"}, Case{12, "12 codes"}, Case{0, "0 codes"}}) {
+        setCodes(QStringList(c.n, QStringLiteral("X")));
+        EXPECT_EQ(form.CodesPanel->text(), QLatin1String(c.caption));
+        EXPECT_EQ(form.codesPanelTag(), c.n);
+        QApplication::sendEvent(form.DataList, &enter);
+        EXPECT_EQ(form.CodesPanel->isVisible(), c.n > 0) << c.n;
+        QApplication::sendEvent(form.DataList, &leave);
+        EXPECT_FALSE(form.CodesPanel->isVisible());
+    }
+}
+
+TEST_F(DataFormTest, TemplatesGoAtTheCaretOrAtTheEndAfterOneEmptyLine)
+{
+    form.SequenceBt->click();
+    EXPECT_EQ(form.GenMemo->toPlainText(), QStringLiteral("seq <repeat> <from> <to> (+step|-step)"));
+    EXPECT_TRUE(form.GenerateBt->isEnabled());
+    form.RandomBt->click();
+    EXPECT_EQ(form.GenMemo->toPlainText(),
+              QStringLiteral("seq <repeat> <from> <to> (+step|-step)\n\nran <repeat> <from> <to>"));
+
+    struct Case {
+        const char* script;
+        int caret;  // position of the caret; the selection runs from `anchor` to it
+        int anchor;
+        QPushButton* TDataForm::*button;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Caret at the start of a line: the template goes right there, replacing a selection.
+        {"a\nb", 2, 2, &TDataForm::ConstantBt, "a\ncon <\"datum\">b"},
+        {"a\nbc\nd", 2, 5, &TDataForm::NumberBt, "a\nnum <num_of_codes>d"},
+        // Caret inside a line: at the end, after one empty line; a closing line end counts.
+        {"a\nb", 1, 1, &TDataForm::BlankBt, "a\nb\n\nbnk <repeat> <blank_every>"},
+        {"a\n", 1, 0, &TDataForm::DatetimeBt, "a\n\ndat <repeat> <\"dt_format\">"},
+        {"a\n\n", 1, 1, &TDataForm::TextFileBt, "a\n\n\ntxt <repeat> <\"file\">"},
+        {"", 0, 0, &TDataForm::CsvFileBt, "csv <repeat> <\"file\"> <column> (semicolon|coma|tab)"},
+    };
+    for (const Case& c : cases) {
+        form.GenMemo->setPlainText(QString::fromUtf8(c.script));
+        QTextCursor cursor = form.GenMemo->textCursor();
+        cursor.setPosition(c.anchor);
+        cursor.setPosition(c.caret, QTextCursor::KeepAnchor);
+        form.GenMemo->setTextCursor(cursor);
+        (form.*c.button)->click();
+        EXPECT_EQ(form.GenMemo->toPlainText(), QString::fromUtf8(c.expected)) << c.script;
+    }
+}
+
+TEST_F(DataFormTest, ScriptButtonsFollowTheScript)
+{
+    EXPECT_FALSE(form.GenerateBt->isEnabled());
+    EXPECT_FALSE(form.ClearGenBt->isEnabled());
+    EXPECT_FALSE(form.SaveGenBt->isEnabled());
+    form.NumberEdit->setText(QStringLiteral("5"));
+    EXPECT_FALSE(form.GenerateBt->isEnabled());
+    form.GenMemo->setPlainText(QStringLiteral("; only a comment"));
+    EXPECT_TRUE(form.GenerateBt->isEnabled());
+    EXPECT_TRUE(form.SaveGenBt->isEnabled());
+    form.ClearGenBt->click();
+    EXPECT_TRUE(form.GenMemo->toPlainText().isEmpty());
+    EXPECT_FALSE(form.GenerateBt->isEnabled());
+    EXPECT_FALSE(form.ClearGenBt->isEnabled());
+}
+
+TEST_F(DataFormTest, GeneratingTwiceAppendsAfterTheExistingEntries)
+{
+    setCodes({QStringLiteral("typed")});
+    form.GenMemo->setPlainText(QStringLiteral("con \"K\"\nseq 1 1 3\nnum 4"));
+    QSignalSpy counts(&form, &TDataForm::countChanged);
+    form.GenerateBt->click();
+    form.GenerateBt->click();
+    EXPECT_EQ(form.codes(), (QStringList{"typed", "K1", "K2", "K3", "K1", "K1", "K2", "K3", "K1"}));
+    EXPECT_EQ(form.NumberEdit->text(), QStringLiteral("4"));
+    ASSERT_EQ(counts.size(), 2);
+    EXPECT_EQ(counts.last().at(0).toInt(), 9);
+}
+
+TEST_F(DataFormTest, GeneratorReadsTheLinesAsTypedNotAsWrapped)
+{
+    // A constant far wider than the editor stays one command.
+    const QString wide(400, u'W');
+    form.GenMemo->setPlainText(QStringLiteral("con \"%1\"\nnum 2").arg(wide));
+    form.GenerateBt->click();
+    EXPECT_EQ(form.codes(), (QStringList{wide, wide}));
+}
+
+TEST_F(DataFormTest, PrintableCodesSkipEmptyEntriesAndKeepBlankMarkers)
+{
+    setCodes({"A", "", "|", "B", ""});
+    EXPECT_EQ(form.printableCodes(), (QStringList{"A", "|", "B"}));
+    EXPECT_EQ(form.codesPanelTag(), 5);
+}
+
+TEST_F(DataFormTest, LoadingReplacesTheListAndCancellingKeepsIt)
+{
+    const QString file = dir.filePath(QStringLiteral("codes.txt"));
+    writeBytes(file, "X1\r\n|\n\rX2\r\n");
+    setCodes({QStringLiteral("old")});
+    {
+        ModalAnswer box(ModalAnswer::cancel());
+        form.LoadFileBt->click();
+        ASSERT_TRUE(box.answered());
+    }
+    EXPECT_EQ(form.codes(), QStringList{QStringLiteral("old")});
+    {
+        ModalAnswer box(ModalAnswer::choose(file));
+        form.LoadFileBt->click();
+        ASSERT_TRUE(box.answered());
+    }
+    EXPECT_EQ(form.codes(), (QStringList{"X1", "|", "", "X2"}));
+    EXPECT_EQ(form.codesPanelTag(), 4);
+}
+
+TEST_F(DataFormTest, AFileThatCannotBeReadIsNamedAndTheListKept)
+{
+    // A file far larger than any code list (sparse: it takes no disk space).
+    setCodes({QStringLiteral("kept")});
+    form.GenMemo->setPlainText(QStringLiteral("seq 1 1 9"));
+    const QString huge = dir.filePath(QStringLiteral("huge.txt"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxTextFileBytes + 1));
+    }
+    for (QToolButton* TDataForm::*button : {&TDataForm::LoadFileBt, &TDataForm::LoadGenBt}) {
+        ModalAnswer boxes({ModalAnswer::choose(huge), ModalAnswer::press(QMessageBox::Ok)});
+        (form.*button)->click();
+        ASSERT_TRUE(boxes.answered());
+        EXPECT_TRUE(boxes.text(1).contains(huge)) << boxes.text(1).toStdString();
+    }
+    EXPECT_EQ(form.codes(), QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(form.GenMemo->toPlainText(), QStringLiteral("seq 1 1 9"));
+}
+
+TEST_F(DataFormTest, AFailedSaveReportsTheFileAndLeavesTheOldOneWhole)
+{
+    // A target whose folder cannot take the temporary file: /proc refuses new files even to root.
+    setCodes({QStringLiteral("A")});
+    form.findChild<QFileDialog*>(QStringLiteral("SaveDialog"))->setOption(QFileDialog::DontConfirmOverwrite);
+    const QByteArray before = readBytes(QStringLiteral("/proc/version"));
+    ModalAnswer boxes({ModalAnswer::choose(QStringLiteral("/proc/version")), ModalAnswer::press(QMessageBox::Ok)});
+    form.SaveFileBt->click();
+    ASSERT_TRUE(boxes.answered());
+    EXPECT_TRUE(boxes.text(1).contains(QStringLiteral("/proc/version"))) << boxes.text(1).toStdString();
+    EXPECT_EQ(readBytes(QStringLiteral("/proc/version")), before);
+    EXPECT_EQ(form.codes(), QStringList{QStringLiteral("A")});
+}
+
+TEST_F(DataFormTest, CodeListsAndScriptsKeepTheirEncodingThroughLoadAndSave)
+{
+    struct Case {
+        const char* name;
+        QByteArray bom;
+        QStringConverter::Encoding encoding;
+    };
+    const Case cases[] = {
+        {"utf8-bom", "\xEF\xBB\xBF", QStringConverter::Utf8},
+        {"utf16le", "\xFF\xFE", QStringConverter::Utf16LE},
+        {"utf16be", "\xFE\xFF", QStringConverter::Utf16BE},
+        {"cp1252", "", QStringConverter::Latin1},  // the characters below are the same in both
+    };
+    const QString list = QStringLiteral("Caf\u00e9 A\u00e7\u00e3o\r\n|\r\n\r\n\u00d8re-12\r\n");
+    const QString script = QStringLiteral("con \"\u00c5\"\r\nseq 1 1 3\r\nnum 3");
+    for (const Case& c : cases) {
+        QStringEncoder enc(c.encoding);
+        const QString in = dir.filePath(QLatin1String(c.name) + QStringLiteral("-in.txt"));
+        const QString out = dir.filePath(QLatin1String(c.name) + QStringLiteral("-out.txt"));
+        const QByteArray listBytes = c.bom + QByteArray(enc.encode(list));
+        writeBytes(in, listBytes);
+        for (QToolButton* TDataForm::*button : {&TDataForm::LoadFileBt, &TDataForm::SaveFileBt}) {
+            ModalAnswer box(ModalAnswer::choose(button == &TDataForm::LoadFileBt ? in : out));
+            (form.*button)->click();
+            ASSERT_TRUE(box.answered()) << c.name;
+        }
+        EXPECT_EQ(form.codes().first(), QStringLiteral("Caf\u00e9 A\u00e7\u00e3o")) << c.name;
+        EXPECT_EQ(readBytes(out), listBytes) << c.name;
+
+        const QString scriptIn = dir.filePath(QLatin1String(c.name) + QStringLiteral("-script.txt"));
+        const QString scriptOut = dir.filePath(QLatin1String(c.name) + QStringLiteral("-script-out.txt"));
+        const QByteArray scriptBytes = c.bom + QByteArray(enc.encode(script));
+        writeBytes(scriptIn, scriptBytes);
+        for (QToolButton* TDataForm::*button : {&TDataForm::LoadGenBt, &TDataForm::SaveGenBt}) {
+            ModalAnswer box(ModalAnswer::choose(button == &TDataForm::LoadGenBt ? scriptIn : scriptOut));
+            (form.*button)->click();
+            ASSERT_TRUE(box.answered()) << c.name;
+        }
+        EXPECT_EQ(readBytes(scriptOut), scriptBytes) << c.name;
+    }
+}
+
+TEST_F(DataFormTest, ControlsCarryTheirNamesAndCaptions)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Data source"));
+    EXPECT_EQ(form.size(), QSize(540, 450));
+    struct Case {
+        const char* name;
+        const char* captionOrHint;
+    };
+    for (const Case c : {Case{"LoadFileBt", "Load codes from file..."}, Case{"SaveFileBt", "Save codes to file..."},
+                         Case{"AddCodeBt", "Add single code..."}, Case{"EditCodeBt", "Edit single code..."},
+                         Case{"DeleteCodeBt", "Delete code/list"}, Case{"LoadGenBt", "Load from file..."},
+                         Case{"SaveGenBt", "Save to file..."}, Case{"ClearGenBt", "Clear generator list"},
+                         Case{"NumberEdit", "Number of codes to generate"}}) {
+        auto* w = form.findChild<QWidget*>(QLatin1String(c.name));
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_EQ(w->toolTip(), QLatin1String(c.captionOrHint)) << c.name;
+    }
+    for (const Case c : {Case{"SequenceBt", "Sequence"}, Case{"ConstantBt", "Constant"}, Case{"RandomBt", "Random"},
+                         Case{"DatetimeBt", "Date and time"}, Case{"TextFileBt", "Data from Text file"},
+                         Case{"CsvFileBt", "Data from CSV file"}, Case{"BlankBt", "Blank labels"},
+                         Case{"NumberBt", "Number of codes"}, Case{"HelpBt", "Help"}, Case{"ExamplesBt", "Examples"},
+                         Case{"GenerateBt", "Generate"}}) {
+        auto* b = form.findChild<QAbstractButton*>(QLatin1String(c.name));
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_EQ(b->text(), QLatin1String(c.captionOrHint)) << c.name;
+    }
+    EXPECT_EQ(form.NumberEdit->placeholderText(), QStringLiteral("[ number ]"));
+    // Typing takes digits only.
+    QTest::keyClicks(form.NumberEdit, QStringLiteral("1a2-3"));
+    EXPECT_EQ(form.NumberEdit->text(), QStringLiteral("123"));
+}
+
+} // namespace
+} // namespace ostrilo
