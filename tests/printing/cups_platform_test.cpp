@@ -1,5 +1,6 @@
 // The CUPS platform against the printer testbed (real cupsd, simulated printers): the queues with
 // their papers, trays and resolutions, the geometry of a paper in dots, and jobs that arrive.
+#include "common/raster.h"
 #include "common/testbed.h"
 #include "printing/cups_platform.h"
 #include "printing/print_document.h"
@@ -12,9 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -159,17 +158,16 @@ QString uniqueTitle(const char* what)
     return QStringLiteral("ostrilo-%1-%2-%3").arg(QLatin1String(what)).arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
 }
 
-// The dark pixels' bounding box of a PDF page rasterised at 600 dpi by Ghostscript.
+// The dark pixels' bounding box of the first page of a PDF rasterised at 600 dpi.
 QRect darkBox(const QString& pdf, QSize* pageSize)
 {
-    const QString png = pdf + QStringLiteral(".ostrilo-test.png");
-    QProcess gs;
-    gs.start(QStringLiteral("gs"), {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pnggray", "-r600", "-o", png, pdf});
-    if (!gs.waitForFinished(60000) || gs.exitCode() != 0)
+    QString error;
+    const std::vector<QImage> pages = test::rasterisePdf(pdf, 600, 600, &error);
+    if (pages.empty()) {
+        ADD_FAILURE() << error.toStdString();
         return {};
-    QImageReader::setAllocationLimit(1024);  // a 600-dpi page is more than the default 128 MB
-    const QImage page = QImageReader(png).read().convertToFormat(QImage::Format_Grayscale8);
-    QFile::remove(png);
+    }
+    const QImage page = pages.front().convertToFormat(QImage::Format_Grayscale8);
     *pageSize = page.size();
     QRect box;
     for (int y = 0; y < page.height(); ++y) {
