@@ -190,7 +190,7 @@ void TKelBarcode::DrawElements(const QString& pattern, QPainter& canvas)
 
     // Only the rows and columns of the box that the device shows need any work.
     long long rowFirst = 0, rowEnd = boxH, colFirst = 0, colEnd = boxW;
-    if (canvas.device() && canvas.worldTransform().isIdentity()) {
+    if (canvas.device() && canvas.combinedTransform().isIdentity()) {
         rowFirst = std::max<long long>(rowFirst, -(long long)FTop);
         rowEnd = std::min<long long>(rowEnd, (long long)canvas.device()->height() - FTop);
         colFirst = std::max<long long>(colFirst, -(long long)FLeft);

@@ -1,16 +1,18 @@
 // 2 of 5 interleaved, industrial and matrix. Each digit is five elements, two of them wide.
 #include "barcode/encoders.h"
 
-#include <array>
+#include <iterator>
 
 namespace ostrilo::encoders {
 
 namespace {
 
 // Width flags of each digit, '1' = wide.
-constexpr std::array<const char*, 10> kTwoOfFiveTable = {
+constexpr const char* kTwoOfFiveTable[] = {
     "00110", "10001", "01001", "11000", "00101", "10100", "01100", "00011", "10010", "01010",
 };
+static_assert(std::size(kTwoOfFiveTable) == 10);
+static_assert(rowsHaveLength(kTwoOfFiveTable, itself, 5));
 
 const char* flags(QChar digit)
 {

@@ -50,6 +50,18 @@ Pattern EncodeUpcE1(Input& in);
 Pattern EncodeUpcSupp2(Input& in);
 Pattern EncodeUpcSupp5(Input& in);
 
+// True when every row of a constant table has a string of `length` characters (taken from
+// the row by `get`): lets the tables be checked at compile time.
+template <class Row, size_t N, class Get>
+constexpr bool rowsHaveLength(const Row (&rows)[N], Get get, size_t length)
+{
+    for (const Row& r : rows)
+        if (std::char_traits<char>::length(get(r)) != length)
+            return false;
+    return true;
+}
+constexpr auto itself = [](const char* s) { return s; };
+
 // Module counts "1".."4", bar first and alternating, to elements: odd positions (1-based)
 // become bars "5".."8", even positions spaces "0".."3".
 Pattern WidthsToElements(std::string_view counts);

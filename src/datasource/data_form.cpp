@@ -378,6 +378,18 @@ QString TDataForm::chooseFile(QFileDialog* dialog, const QString& lastFile)
     return file;
 }
 
+void TDataForm::loadCodeListFile(const QString& path)
+{
+    TextFileContent content = readTextFile(path);
+    m_model->setCodes(std::move(content.lines));
+    m_encoding = content.encoding;
+}
+
+void TDataForm::saveCodeListFile(const QString& path)
+{
+    writeLinesFile(path, m_model->codes(), m_encoding);
+}
+
 void TDataForm::LoadFileBtClick()
 {
     // The list state is refreshed however the load ends.
@@ -389,10 +401,7 @@ void TDataForm::LoadFileBtClick()
     if (file.isEmpty())
         return;
     LastDatFile = file;
-    // Read first: a file that cannot be read leaves the current list as it was.
-    TextFileContent content = readTextFile(file);
-    m_model->setCodes(std::move(content.lines));
-    m_encoding = content.encoding;
+    loadCodeListFile(file);
 }
 
 void TDataForm::SaveFileBtClick()
@@ -401,7 +410,7 @@ void TDataForm::SaveFileBtClick()
     if (file.isEmpty())
         return;
     LastDatFile = file;
-    writeLinesFile(file, m_model->codes(), m_encoding);
+    saveCodeListFile(file);
 }
 
 void TDataForm::AddCodeBtClick()
@@ -506,16 +515,25 @@ void TDataForm::insertTemplate(const QString& text)
     GenMemo->setFocus();
 }
 
+void TDataForm::loadScriptFile(const QString& path)
+{
+    const TextFileContent content = readTextFile(path);
+    GenMemo->setPlainText(content.lines.join(u'\n'));
+    m_encoding = content.encoding;
+}
+
+void TDataForm::saveScriptFile(const QString& path)
+{
+    writeTextFile(path, GenMemo->toPlainText().replace(u'\n', QStringLiteral("\r\n")), m_encoding);
+}
+
 void TDataForm::LoadGenBtClick()
 {
     const QString file = chooseFile(m_openDialog, LastGenFile);
     if (file.isEmpty())
         return;
     LastGenFile = file;
-    // Read first: a file that cannot be read leaves the script as it was.
-    const TextFileContent content = readTextFile(file);
-    GenMemo->setPlainText(content.lines.join(u'\n'));
-    m_encoding = content.encoding;
+    loadScriptFile(file);
 }
 
 void TDataForm::SaveGenBtClick()
@@ -524,7 +542,7 @@ void TDataForm::SaveGenBtClick()
     if (file.isEmpty())
         return;
     LastGenFile = file;
-    writeTextFile(file, GenMemo->toPlainText().replace(u'\n', QStringLiteral("\r\n")), m_encoding);
+    saveScriptFile(file);
 }
 
 void TDataForm::ClearGenBtClick()

@@ -52,6 +52,14 @@ public:
     // Clock and regional settings for the generator's dat command (tests fix them).
     void setGeneratorOptions(const GeneratorOptions& options) { m_genOptions = options; }
 
+    // What the file buttons do once a file is chosen. Loading replaces the list or the script
+    // only when the whole file was read; saving writes through a temporary file, so a failure
+    // leaves the old file as it was. Failures raise ostrilo::Error naming the file.
+    void loadCodeListFile(const QString& path);
+    void saveCodeListFile(const QString& path);
+    void loadScriptFile(const QString& path);
+    void saveScriptFile(const QString& path);
+
     // Refreshes the list buttons and the count panel and reports the number of entries.
     void RefreshListState();
     // The caret of the script editor: column (of the end of the selection within its line) and

@@ -41,6 +41,8 @@ QLabel* pageLabel(const char* name, QWidget* page)
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);  // "&" stays itself, "<" starts no markup
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A line wider than the page continues below instead of being cut off (fonts differ in width).
+    label->setWordWrap(true);
     return label;
 }
 

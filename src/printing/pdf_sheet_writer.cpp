@@ -34,8 +34,9 @@ constexpr int kBandGap = 64;
 // Output is passed to the sink in pieces of about this size.
 constexpr size_t kFlushBytes = size_t(1) << 20;
 
-// How the 32-bit pixels of an image are laid on white paper.
-enum class PixelMode { Opaque, Alpha, Premultiplied };
+// How the pixels of an image are read and laid on white paper: 32-bit without alpha, with
+// alpha, with premultiplied alpha, or 8-bit indices into a colour table.
+enum class PixelMode { Opaque, Alpha, Premultiplied, Indexed };
 
 // The colour a pixel gives on white paper, as 0xRRGGBB.
 inline uint32_t paperColour(uint32_t p, PixelMode mode)
@@ -135,6 +136,7 @@ std::string pdfText(const QString& text)
 struct Region {
     const QImage* image = nullptr;
     PixelMode mode = PixelMode::Opaque;
+    std::array<uint32_t, 256> palette{}; // Indexed: the paper colour of each index
     int x0 = 0, y0 = 0; // first image pixel
     int w = 0, h = 0;
     int pageX = 0, pageY = 0; // page dot of the first image pixel
@@ -142,6 +144,14 @@ struct Region {
     const uint32_t* row(int y) const
     {
         return reinterpret_cast<const uint32_t*>(image->constScanLine(y0 + y)) + x0;
+    }
+    const uint8_t* indexRow(int y) const { return image->constScanLine(y0 + y) + x0; }
+    // The paper colour of pixel x of row y.
+    uint32_t paperAt(int y, int x) const
+    {
+        if (mode == PixelMode::Indexed)
+            return palette[indexRow(y)[x]];
+        return paperColour(row(y)[x], mode);
     }
 };
 
@@ -405,6 +415,64 @@ struct PdfSheetWriter::Impl {
         }
     }
 
+    // scan() for one byte per pixel: each index is resolved to its colour's plane once.
+    void scanIndexed(const Region& r)
+    {
+        const size_t rb = (size_t(r.w) + 7) / 8;
+        const int groups = r.w / 8;
+        colours = 0;
+        constexpr int kUnseen = -2, kPaper = -1;
+        std::array<int, 256> slot;
+        slot.fill(kUnseen);
+        auto resolve = [&](uint8_t i) {
+            int& sl = slot[i];
+            if (sl == kUnseen)
+                sl = r.palette[i] == kWhite ? kPaper : colourIndex(r.palette[i], rb, r.h);
+            return sl;
+        };
+        int lastByte = -1, lastSlot = kPaper; // the index of the last non-white pixel met
+        auto pixels = [&](const uint8_t* px, int count, int y, int g) {
+            for (int i = 0; i < count; ++i) {
+                const int sl = resolve(px[i]);
+                if (sl < 0)
+                    continue;
+                planes[size_t(sl)].mark(y, g, uint8_t(0x80u >> i));
+                lastByte = px[i];
+                lastSlot = sl;
+            }
+        };
+        for (int y = 0; y < r.h; ++y) {
+            const uint8_t* row = r.indexRow(y);
+            int g = 0;
+#if defined(__SSE2__)
+            // Sixteen pixels at a time: all white, all white or the last colour met, or mixed.
+            const auto whiteAt = std::find(r.palette.begin(), r.palette.end(), kWhite);
+            const bool haveWhite = whiteAt != r.palette.end();
+            const __m128i white = _mm_set1_epi8(char(whiteAt - r.palette.begin()));
+            for (; g + 2 <= groups; g += 2) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 8 * g));
+                const int whiteMask = haveWhite ? _mm_movemask_epi8(_mm_cmpeq_epi8(v, white)) : 0;
+                if (whiteMask == 0xFFFF)
+                    continue;
+                if (lastSlot >= 0) {
+                    const int lastMask = _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(lastByte))));
+                    if ((whiteMask | lastMask) == 0xFFFF) {
+                        if (lastMask & 0xFF)
+                            planes[size_t(lastSlot)].mark(y, g, kReversed[size_t(lastMask & 0xFF)]);
+                        if (lastMask >> 8)
+                            planes[size_t(lastSlot)].mark(y, g + 1, kReversed[size_t(lastMask >> 8)]);
+                        continue;
+                    }
+                }
+                pixels(row + 8 * g, 8, y, g);
+                pixels(row + 8 * g + 8, 8, y, g + 1);
+            }
+#endif
+            for (; g * 8 < r.w; ++g)
+                pixels(row + 8 * g, std::min(8, r.w - 8 * g), y, g);
+        }
+    }
+
     // Writes each colour's dots as stencils painted in that colour, one per band of rows.
     void paintStencils(const Region& r)
     {
@@ -468,9 +536,8 @@ struct PdfSheetWriter::Impl {
     {
         int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
         for (int y = 0; y < r.h; ++y) {
-            const uint32_t* row = r.row(y);
             for (int x = 0; x < r.w; ++x)
-                if (paperColour(row[x], r.mode) != kWhite) {
+                if (r.paperAt(y, x) != kWhite) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                     top = std::min(top, y);
@@ -486,10 +553,9 @@ struct PdfSheetWriter::Impl {
                    "/Type /XObject /Subtype /Image /Width " + std::to_string(w) + " /Height " +
                        std::to_string(h) + " /ImageMask true /Decode [1 0] /BitsPerComponent 1",
                    (size_t(w) + 7) / 8, 1, h, [&](int y) {
-                       const uint32_t* row = r.row(top + y) + left;
                        std::fill(line.begin(), line.end(), 0);
                        for (int x = 0; x < w; ++x)
-                           if (paperColour(row[x], r.mode) != kWhite)
+                           if (r.paperAt(top + y, left + x) != kWhite)
                                line[size_t(x) / 8] |= uint8_t(0x80u >> (x % 8));
                        return line.data();
                    });
@@ -499,9 +565,8 @@ struct PdfSheetWriter::Impl {
                        std::to_string(h) + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Mask " +
                        ref(mask),
                    size_t(w) * 3, 3, h, [&](int y) {
-                       const uint32_t* row = r.row(top + y) + left;
                        for (int x = 0; x < w; ++x) {
-                           const uint32_t rgb = paperColour(row[x], r.mode);
+                           const uint32_t rgb = r.paperAt(top + y, left + x);
                            line[size_t(x) * 3] = uint8_t(rgb >> 16);
                            line[size_t(x) * 3 + 1] = uint8_t(rgb >> 8);
                            line[size_t(x) * 3 + 2] = uint8_t(rgb);
@@ -533,16 +598,32 @@ struct PdfSheetWriter::Impl {
         r.pageX = int(x0 + dx);
         r.pageY = int(y0 + dy);
         QImage converted;
+        r.image = &image;
+        r.x0 = int(x0);
+        r.y0 = int(y0);
         switch (image.format()) {
         case QImage::Format_RGB32:
+            r.mode = PixelMode::Opaque;
+            break;
         case QImage::Format_ARGB32:
+            r.mode = PixelMode::Alpha;
+            break;
         case QImage::Format_ARGB32_Premultiplied:
-            r.image = &image;
-            r.x0 = int(x0);
-            r.y0 = int(y0);
-            r.mode = image.format() == QImage::Format_RGB32 ? PixelMode::Opaque
-                     : image.format() == QImage::Format_ARGB32 ? PixelMode::Alpha
-                                                                : PixelMode::Premultiplied;
+            r.mode = PixelMode::Premultiplied;
+            break;
+        case QImage::Format_Indexed8: {
+            // Indices past the colour table read as transparent, as QImage::pixel() has them.
+            r.mode = PixelMode::Indexed;
+            r.palette.fill(kWhite);
+            const QList<QRgb> table = image.colorTable();
+            for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
+                r.palette[size_t(i)] = paperColour(table[i], PixelMode::Alpha);
+            break;
+        }
+        case QImage::Format_Grayscale8:
+            r.mode = PixelMode::Indexed;
+            for (uint32_t i = 0; i < 256; ++i)
+                r.palette[i] = i << 16 | i << 8 | i;
             break;
         default:
             converted = image.copy(int(x0), int(y0), r.w, r.h)
@@ -550,12 +631,16 @@ struct PdfSheetWriter::Impl {
             if (converted.isNull())
                 throw Error(std::string("Not enough memory to convert the page image."));
             r.image = &converted;
+            r.x0 = r.y0 = 0;
             r.mode = PixelMode::Premultiplied;
             break;
         }
         bool fits = true;
         try {
-            scan(r);
+            if (r.mode == PixelMode::Indexed)
+                scanIndexed(r);
+            else
+                scan(r);
         } catch (const TooManyColours&) {
             fits = false;
         }

@@ -35,8 +35,9 @@ public:
     // Paints the non-white pixels of `image`, from `source` to its right and bottom edges,
     // with `source` at page dot `dest` (from the page's top-left corner); outside the page is cut.
     // A pixel is white when, laid on white paper (its alpha, if any, over white), it is pure
-    // white; every other pixel is painted opaque in that colour. Format_RGB32 and the two
-    // ARGB32 formats are read directly; other formats are converted first.
+    // white; every other pixel is painted opaque in that colour. Format_Indexed8 (the sheet
+    // renderer's), Format_Grayscale8, Format_RGB32 and the two ARGB32 formats are read
+    // directly; other formats are converted first.
     void drawImage(const QImage& image, QPoint source, QPoint dest);
     void endPage();
     // Ends a page still open and writes the trailer; the sink has the whole document afterwards.

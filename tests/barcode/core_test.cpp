@@ -142,6 +142,7 @@ TEST(BarcodeCore, RatioThatGivesNoElementIsAnError)
 TEST(BarcodeCore, NumericTypesTrimAndRejectNonDigits)
 {
     TKelBarcode b;
+    b.setTyp(bcCode_2_5_industrial);
     b.setText(" 123 ");
     b.BuildPattern();
     EXPECT_EQ(b.Text(), "123");
@@ -149,6 +150,7 @@ TEST(BarcodeCore, NumericTypesTrimAndRejectNonDigits)
     b.BuildPattern();
     EXPECT_EQ(b.Text(), "42");
 
+    b.setTyp(bcCodeEAN13);
     b.setText("12a4");
     try {
         b.Width();

@@ -256,6 +256,18 @@ TEST_F(DataFormTest, GeneratingTwiceAppendsAfterTheExistingEntries)
     EXPECT_EQ(counts.last().at(0).toInt(), 9);
 }
 
+TEST_F(DataFormTest, ARefusedRunIsShownInTheErrorBoxAndTheListKept)
+{
+    setCodes({QStringLiteral("kept")});
+    form.GenMemo->setPlainText(QStringLiteral("seq 1 1 9\nnum 2000000"));
+    ModalAnswer box(ModalAnswer::press(QMessageBox::Ok));
+    form.GenerateBt->click();
+    ASSERT_TRUE(box.answered());
+    EXPECT_TRUE(box.text().contains(QStringLiteral("2000000"))) << box.text().toStdString();
+    EXPECT_EQ(form.codes(), QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(form.NumberEdit->text(), QStringLiteral("2000000"));
+}
+
 TEST_F(DataFormTest, GeneratorReadsTheLinesAsTypedNotAsWrapped)
 {
     // A constant far wider than the editor stays one command.

@@ -107,6 +107,15 @@ TEST(PdfSheetWriter, PagesEqualTheirImagesDotForDot)
         for (int x = 0; x < argb.width(); ++x)
             if (argb.pixel(x, y) == 0xFFFFFFFF)
                 argb.setPixel(x, y, 0x00000000);
+    // A colour table with white twice, a colour twice and a transparent entry.
+    QImage indexed(333, 222, QImage::Format_Indexed8);
+    indexed.setColorTable({0xFFFFFFFF, kBlack, kRed, 0xFFFFFFFF, kBlack, 0x00102030, kBlue});
+    {
+        std::mt19937 rng(8);
+        for (int y = 0; y < indexed.height(); ++y)
+            for (int x = 0; x < indexed.width(); ++x)
+                indexed.setPixel(x, y, rng() % 3 ? (y / 20 % 2 ? 3u : 0u) : rng() % 7);
+    }
     QImage gradient(640, 480, QImage::Format_RGB32); // far more colours than stencils
     gradient.fill(Qt::white);
     for (int y = 40; y < 440; ++y)
@@ -124,8 +133,11 @@ TEST(PdfSheetWriter, PagesEqualTheirImagesDotForDot)
         {"odd size at 300 dpi with source past the margins", {1001, 333}, {300, 300},
          makeSheet({1111, 555}, {kBlue}, 5), {100, 120}, {0, 0}},
         {"ARGB32 with transparent white", {800, 600}, {300, 300}, argb, {0, 0}, {50, 40}},
-        {"indexed colours", {800, 600}, {600, 600},
-         makeSheet({800, 600}, {kBlack, kRed}, 7).convertToFormat(QImage::Format_Indexed8), {0, 0}, {0, 0}},
+        {"indexed colours, as the sheet renderer draws", {4961, 7016}, {600, 600},
+         makeSheet({4961, 7016}, {kBlack, kRed}, 7).convertToFormat(QImage::Format_Indexed8), {80, 118}, {80, 118}},
+        {"indexed colours with repeated and transparent entries", {400, 300}, {300, 300}, indexed, {3, 2}, {1, 5}},
+        {"grey levels", {700, 500}, {300, 300},
+         makeSheet({700, 500}, {kBlack, 0xFF808080}, 10).convertToFormat(QImage::Format_Grayscale8), {0, 0}, {0, 0}},
         {"many colours", {700, 500}, {300, 300}, gradient, {0, 0}, {20, 10}},
     };
     QTemporaryDir dir;

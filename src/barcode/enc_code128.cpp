@@ -1,0 +1,127 @@
+// Code 128 and EAN-128 (Code 128 led by FNC1) in the three start sets: six modules' worth of
+// three bars and three spaces per symbol, a weighted modulo-103 check symbol always.
+#include "barcode/encoders.h"
+
+#include "barcode/bcchksum.h"
+#include "support/errors.h"
+
+#include <iterator>
+
+namespace ostrilo::encoders {
+
+namespace {
+
+// Module counts of the symbol values 0 to 102, bar first.
+constexpr const char* kCode128Table[] = {
+    "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212",
+    "221213", "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221",
+    "223211", "221132", "221231", "213212", "223112", "312131", "311222", "321122", "321221",
+    "312212", "322112", "322211", "212123", "212321", "232121", "111323", "131123", "131321",
+    "112313", "132113", "132311", "211313", "231113", "231311", "112133", "112331", "132131",
+    "113123", "113321", "133121", "313121", "211331", "231131", "213113", "213311", "213131",
+    "311123", "311321", "331121", "312113", "312311", "332111", "314111", "221411", "431111",
+    "111224", "111422", "121124", "121421", "141122", "141221", "112214", "112412", "122114",
+    "122411", "142112", "142211", "241211", "221114", "413111", "241112", "134111", "111242",
+    "121142", "121241", "114212", "124112", "124211", "411212", "421112", "421211", "212141",
+    "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311",
+    "113141", "114131", "311141", "411131",
+};
+static_assert(std::size(kCode128Table) == 103);
+static_assert(rowsHaveLength(kCode128Table, itself, 6));
+
+constexpr const char* kStartA = "211412";  // value 103
+constexpr const char* kStartB = "211214";  // value 104
+constexpr const char* kStartC = "211232";  // value 105
+constexpr int kFnc1 = 102;
+constexpr int kCodeB = 100;
+constexpr const char* kStop = "2331112";   // with the termination bar
+
+// Value of a character in code set A or B, or -1 when the set lacks it.
+int valueInSet(char16_t c, bool setA)
+{
+    if (c >= 32 && c <= 95)
+        return c - 32;
+    if (setA)
+        return c < 32 ? c + 64 : -1;
+    return c >= 96 && c <= 126 ? c - 32 : -1;
+}
+
+// Collects the symbols and the weighted sum of the check.
+struct Symbols {
+    std::string counts;
+    long long sum = 0;
+    long long weight = 1;
+
+    void start(const char* counts0, int value)
+    {
+        counts = counts0;
+        sum = value;
+    }
+    void add(int value)
+    {
+        counts += kCode128Table[value];
+        sum = (sum + value * weight) % 103;
+        ++weight;
+    }
+};
+
+} // namespace
+
+Pattern EncodeCode128(Input& in)
+{
+    bool ean = false;
+    char set = 'A';
+    switch (in.typ) {
+    case bcCodeEAN128A: ean = true; [[fallthrough]];
+    case bcCode128A: set = 'A'; break;
+    case bcCodeEAN128B: ean = true; [[fallthrough]];
+    case bcCode128B: set = 'B'; break;
+    case bcCodeEAN128C: ean = true; [[fallthrough]];
+    case bcCode128C: set = 'C'; break;
+    default: throw Error(QStringLiteral("TKelBarcode: wrong BarcodeType in Code_128"));
+    }
+
+    Symbols s;
+    s.start(set == 'A' ? kStartA : set == 'B' ? kStartB : kStartC, set == 'A' ? 103 : set == 'B' ? 104 : 105);
+    s.counts.reserve(size_t(in.text.size()) * 6 + 40);
+
+    if (ean) {
+        s.counts += kCode128Table[kFnc1];
+        s.sum += kFnc1;
+        s.weight = 2;
+        // The data's check digit goes into the text once; a later build finds it there.
+        if (in.checksum && in.method != csmNone && !in.checkDigitAdded) {
+            in.text = ApplyCheckMethod(in.method, in.text);
+            in.checkDigitAdded = true;
+        }
+    }
+
+    const QString& t = in.text;
+    if (set == 'C') {
+        // Plain Code 128C takes an odd count with a leading "0"; EAN-128 must not, as that
+        // would change its application identifier, so its last digit goes in code set B.
+        if (t.size() % 2 != 0 && !ean)
+            in.text.prepend(QLatin1Char('0'));
+        qsizetype i = 0;
+        for (; i + 1 < t.size(); i += 2)
+            s.add((t[i].unicode() - u'0') * 10 + (t[i + 1].unicode() - u'0'));
+        if (i < t.size()) {
+            s.add(kCodeB);
+            s.add(valueInSet(t[i].unicode(), false));
+        }
+    } else {
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const int v = valueInSet(t[i].unicode(), set == 'A');
+            if (v < 0)
+                raiseUnencodable(ean ? (set == 'A' ? "EAN128A" : "EAN128B") : (set == 'A' ? "Code128A" : "Code128B"),
+                                 t, i);
+            s.add(v);
+        }
+    }
+
+    s.counts += kCode128Table[s.sum % 103];
+    s.counts += kStop;
+    return WidthsToElements(s.counts);
+}
+
+} // namespace ostrilo::encoders
