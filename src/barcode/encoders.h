@@ -81,7 +81,7 @@ int DigitSum(unsigned long long n);
 // its 1-based position in `text`.
 [[noreturn]] void raiseUnencodable(const char* symbology, const QString& text, qsizetype index);
 
-// Raises "TKelBarcode: <message>" for data of a wrong length or a wrong typed check digit.
+// Raises "TKelBarcode: <message>".
 [[noreturn]] void raise(const QString& message);
 
 } // namespace ostrilo::encoders
