@@ -171,8 +171,6 @@ TEST(BarcodeDrawing, PlacesTheStartAndTheShortBarsAsTurned)
     TKelBarcode bc;
     configure(bc, {bcCodePostNet, "0", 1, 12}, 0, 10, 20);
     // "51" + "5151A1A1A1" + "5": a tall start bar, the tall bars of 0, then short ones.
-    if (bc.BuildPattern().isEmpty())
-        GTEST_SKIP() << "PostNet is not encoded yet";
     ASSERT_EQ(bc.BuildPattern(), QStringLiteral("51") + "5151A1A1A1" + "5");
     struct Case {
         double angle;
