@@ -224,8 +224,8 @@ void TKelBarcode::DrawElements(const QString& pattern, QPainter& canvas)
             // p = col + 0.5 ranges over r; the columns of the box within it:
             const long double first = r.loClosed ? std::ceil(r.lo - 0.5L) : std::floor(r.lo - 0.5L) + 1;
             const long double last = r.hiClosed ? std::floor(r.hi - 0.5L) : std::ceil(r.hi - 0.5L) - 1;
-            const long long c0 = (long long)std::max<long double>(first, colFirst);
-            const long long c1 = (long long)std::min<long double>(last, colEnd - 1) + 1;
+            const long long c0 = (long long)std::clamp<long double>(first, colFirst, colEnd);
+            const long long c1 = (long long)std::clamp<long double>(last + 1, colFirst, colEnd);
             if (c0 < c1)
                 spans.push_back({int(c0), int(c1), e.bar});
         }

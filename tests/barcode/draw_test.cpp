@@ -120,7 +120,7 @@ TEST(BarcodeDrawing, PaintsEveryPixelByTheElementUnderItsCentreWithinTheCanvasBo
         {bcCode_2_5_interleaved, "", 1, 7},
         {bcCodePostNet, "1907", 1, 12},
     };
-    const double angles[] = {0, 90, 180, 270, 45, 30, 135, 222.5, -60, 400, -90};
+    const double angles[] = {0, 90, 180, 270, 45, 30, 135, 222.5, -60, 400, -90, 1e-9, 89.999999};
     const int left = 7, top = 5;
     for (const Symbol& sym : symbols) {
         for (double angle : angles) {
