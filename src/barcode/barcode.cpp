@@ -287,13 +287,19 @@ int DigitSum(unsigned long long n)
 
 void raiseUnencodable(const char* symbology, const QString& text, qsizetype index)
 {
-    const QChar c = text[index];
-    const QString what = c.unicode() > 32 && c.unicode() != 127 && c.isPrint()
-                             ? QStringLiteral("the character \"%1\"").arg(c)
-                             : QStringLiteral("the character with code %1").arg(c.unicode());
+    // Name the whole character (both halves of a surrogate pair) and count positions in
+    // characters, as the user sees them.
+    QString shown = text.mid(index, 1);
+    if (text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
+        shown = text.mid(index, 2);
+    const uint code = shown.toUcs4().value(0);
+    const qsizetype position = text.left(index).toUcs4().size() + 1;
+    const QString what = code > 32 && code != 127 && QChar::isPrint(code)
+                             ? QStringLiteral("the character \"%1\"").arg(shown)
+                             : QStringLiteral("the character with code %1").arg(code);
     throw Error(withClassName(": %1 cannot encode %2 at position %3")
                     .arg(QLatin1String(symbology), what)
-                    .arg(index + 1));
+                    .arg(position));
 }
 
 void raise(const QString& message)

@@ -84,6 +84,11 @@ Pattern encodeRows(const std::vector<int>& rows, bool checksum)
 
 } // namespace
 
+const char* Code39FullAsciiSpelling(char16_t c)
+{
+    return kCode39FullAsciiTable[c];
+}
+
 Pattern EncodeCode39(Input& in)
 {
     std::vector<int> rows;
@@ -106,7 +111,7 @@ Pattern EncodeCode39FullAscii(Input& in)
         const char16_t c = in.text[i].unicode();
         if (c > 127)
             raiseUnencodable("Code39 Extended", in.text, i);
-        for (const char* s = kCode39FullAsciiTable[c]; *s; ++s)
+        for (const char* s = Code39FullAsciiSpelling(c); *s; ++s)
             rows.push_back(dataRow(char16_t(*s)));
     }
     return encodeRows(rows, in.checksum);

@@ -33,17 +33,18 @@ static_assert(std::size(kCode93Table) == 47);
 static_assert(rowsHaveLength(kCode93Table, [](const Code93Row& r) { return r.counts; }, 6));
 constexpr int kFirstShift = 43;
 
-constexpr const char* kCode93FullAsciiTable[] = {
-    "]U", "[A", "[B", "[C", "[D", "[E", "[F", "[G", "[H", "[I", "[J", "[K", "[L", "[M", "[N", "[O",
-    "[P", "[Q", "[R", "[S", "[T", "[U", "[V", "[W", "[X", "[Y", "[Z", "]A", "]B", "]C", "]D", "]E",
-    " ",  "{A", "{B", "{C", "{D", "{E", "{F", "{G", "{H", "{I", "{J", "{K", "{L", "{M", "{N", "{O",
-    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "{Z", "]F", "]G", "]H", "]I", "]J",
-    "]V", "A",  "B",  "C",  "D",  "E",  "F",  "G",  "H",  "I",  "J",  "K",  "L",  "M",  "N",  "O",
-    "P",  "Q",  "R",  "S",  "T",  "U",  "V",  "W",  "X",  "Y",  "Z",  "]K", "]L", "]M", "]N", "]O",
-    "]W", "}A", "}B", "}C", "}D", "}E", "}F", "}G", "}H", "}I", "}J", "}K", "}L", "}M", "}N", "}O",
-    "}P", "}Q", "}R", "}S", "}T", "}U", "}V", "}W", "}X", "}Y", "}Z", "]P", "]Q", "]R", "]S", "]T",
-};
-static_assert(std::size(kCode93FullAsciiTable) == 128);
+// Full ASCII spells a character as Code 39 full ASCII does, with Code 93's own shift
+// characters in place of "$", "%", "/" and "+".
+char16_t shiftOf(char c)
+{
+    switch (c) {
+    case '$': return u'[';
+    case '%': return u']';
+    case '/': return u'{';
+    case '+': return u'}';
+    default: return char16_t(c);
+    }
+}
 
 int valueOf(char16_t c)
 {
@@ -101,8 +102,10 @@ Pattern EncodeCode93FullAscii(Input& in)
         const char16_t c = in.text[i].unicode();
         if (c > 127)
             raiseUnencodable("Code93 Extended", in.text, i);
-        for (const char* s = kCode93FullAsciiTable[c]; *s; ++s)
-            values.push_back(valueOf(char16_t(*s)));
+        const char* spelled = Code39FullAsciiSpelling(c);
+        values.push_back(valueOf(spelled[1] ? shiftOf(spelled[0]) : char16_t(spelled[0])));
+        if (spelled[1])
+            values.push_back(valueOf(char16_t(spelled[1])));
     }
     return encodeValues(values);
 }

@@ -3,6 +3,7 @@
 #include "barcode/encoders.h"
 
 #include "barcode/bcchksum.h"
+#include "support/errors.h"
 
 #include <iterator>
 
@@ -38,6 +39,12 @@ constexpr const char* kCentreGuard = "05050";
 constexpr const char* kUpcEEndGuard = "050505";
 constexpr const char* kAddOnStart = "506";
 constexpr const char* kAddOnSeparator = "05";
+
+// The text has more digits than the symbology holds.
+[[noreturn]] void raiseLength(const char* name)
+{
+    throw Error(QStringLiteral("Invalid Text len (%1)").arg(QLatin1String(name)));
+}
 
 size_t digit(const QString& t, qsizetype i)
 {
@@ -79,7 +86,7 @@ QString expandUpcE(QChar numberSystem, const QString& d)
 QString numberWithCheck(Input& in, int dataLength, const char* name, bool fullLengthReplaces,
                         QChar (*check)(const QString&))
 {
-    const auto tooLong = [&] { raise(QStringLiteral("Invalid Text len (%1)").arg(QLatin1String(name))); };
+    const auto tooLong = [&] { raiseLength(name); };
     const bool compute = in.checksum && in.method != csmNone;
     QString full;
     if (compute) {
@@ -161,7 +168,7 @@ QString addOnData(Input& in, int length, const char* name)
     }
     data = PadLeftZeros(data, length);
     if (data.size() > length)
-        raise(QStringLiteral("Invalid Text len (%1)").arg(QLatin1String(name)));
+        raiseLength(name);
     if (in.checksum) {
         in.text = AppendAddOnCheckDigit(data);
         in.checkDigitAdded = true;

@@ -32,6 +32,8 @@ Pattern EncodeMatrix25(Input& in);
 // Code 39 and its full-ASCII form (enc_code39.cpp).
 Pattern EncodeCode39(Input& in);
 Pattern EncodeCode39FullAscii(Input& in);
+// The one or two Code 39 characters that spell the ASCII character `c` (0..127) in full ASCII.
+const char* Code39FullAsciiSpelling(char16_t c);
 // Code 93 and its full-ASCII form (enc_code93.cpp).
 Pattern EncodeCode93(Input& in);
 Pattern EncodeCode93FullAscii(Input& in);
@@ -79,7 +81,7 @@ int DigitSum(unsigned long long n);
 // its 1-based position in `text`.
 [[noreturn]] void raiseUnencodable(const char* symbology, const QString& text, qsizetype index);
 
-// Raises "TKelBarcode: <message>" for data of a wrong length or a wrong typed check digit.
+// Raises "TKelBarcode: <message>".
 [[noreturn]] void raise(const QString& message);
 
 } // namespace ostrilo::encoders

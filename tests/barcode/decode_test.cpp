@@ -152,17 +152,12 @@ std::vector<LabelCase> labelCases()
 
 TEST(BarcodeDecoding, EverySymbolReadsAsItsHumanReadableLine)
 {
-    int skipped = 0;
     for (const LabelCase& c : labelCases()) {
         SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\""
                                         << (c.checksum ? " with checksum" : "") << " modul " << c.modul
                                         << " at " << c.angle << "°");
         TKelBarcode bc;
         configure(bc, c);
-        if (bc.BuildPattern().isEmpty()) {  // the encoder is not there yet
-            ++skipped;
-            continue;
-        }
         const QImage image = cli::renderBarcodeImage(bc, cli::labelFont(c.modul));
         const QString shown = bc.Text();
         if (c.shown) {
@@ -183,8 +178,6 @@ TEST(BarcodeDecoding, EverySymbolReadsAsItsHumanReadableLine)
             EXPECT_EQ(d.symbologyId, QStringLiteral("]C1")) << "no FNC1 in first position";
         }
     }
-    if (skipped)
-        std::printf("%d cases wait for their encoders\n", skipped);
 }
 
 namespace {
@@ -233,16 +226,11 @@ TEST(BarcodeDecoding, AddOnsReadBesideTheirMainSymbol)
         {bcCodeUPC_Supp2, "12", true, "125", "12"},
         {bcCodeUPC_Supp5, "52495", true, "524951", "52495"},
     };
-    int skipped = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\""
                                         << (c.checksum ? " with checksum" : ""));
         TKelBarcode addOn;
         configure(addOn, {c.type, c.text, c.checksum});
-        if (addOn.BuildPattern().isEmpty()) {
-            ++skipped;
-            continue;
-        }
         const QImage image = withAddOn(addOn, 2, 9);
         EXPECT_EQ(addOn.Text(), QString::fromLatin1(c.shown));
         DecodeOptions o;
@@ -251,6 +239,4 @@ TEST(BarcodeDecoding, AddOnsReadBesideTheirMainSymbol)
         EXPECT_TRUE(d.ok) << "not read";
         EXPECT_EQ(d.text, QStringLiteral("5901234123457 ") + QLatin1String(c.scanned));
     }
-    if (skipped)
-        std::printf("%d add-on cases wait for their encoders\n", skipped);
 }

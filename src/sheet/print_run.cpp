@@ -1,0 +1,175 @@
+#include "sheet/print_run.h"
+
+#include "sheet/label_renderer.h"
+#include "support/errors.h"
+#include "support/numeric.h"
+
+#include <QImage>
+#include <limits>
+
+namespace ostrilo {
+
+namespace {
+
+void call(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+
+void report(const PrintRunHooks& hooks, const QString& text)
+{
+    if (hooks.progress)
+        hooks.progress(text);
+    call(hooks.processEvents);
+}
+
+// Cancels the document when the run leaves early for any reason.
+class DocumentGuard {
+public:
+    explicit DocumentGuard(std::unique_ptr<PrintDocument> doc) : m_doc(std::move(doc)) {}
+    ~DocumentGuard()
+    {
+        if (m_doc)
+            m_doc->abort();
+    }
+    DocumentGuard(const DocumentGuard&) = delete;
+    DocumentGuard& operator=(const DocumentGuard&) = delete;
+    PrintDocument* operator->() const { return m_doc.get(); }
+    void end()
+    {
+        m_doc->end();
+        m_doc.reset();
+    }
+
+private:
+    std::unique_ptr<PrintDocument> m_doc;
+};
+
+} // namespace
+
+QStringList runCodeList(const QStringList& dataList, std::vector<qsizetype>* positions)
+{
+    QStringList codes;
+    codes.reserve(dataList.size());
+    if (positions)
+        positions->clear();
+    for (qsizetype i = 0; i < dataList.size(); ++i) {
+        if (dataList[i].isEmpty())
+            continue;
+        codes.append(dataList[i]);
+        if (positions)
+            positions->push_back(i);
+    }
+    return codes;
+}
+
+int copiesToPrint(const QString& copiesText, int maxCopies)
+{
+    if (maxCopies < 2)
+        return 1;
+    const int typed = readCount(copiesText, 1);
+    // 0 copies would print nothing and say it succeeded: one copy is what the user gets.
+    if (typed < 1)
+        return 1;
+    return std::min(typed, maxCopies);
+}
+
+QString completionText(int sheets)
+{
+    QString text = QStringLiteral("Completed successfully");
+    if (sheets > 1)
+        text += QStringLiteral(", ") + QString::number(sheets) + QStringLiteral(" sheets were printed");
+    return text;
+}
+
+QString pageProgressText(int sheetNumber, int pagesCounter)
+{
+    if (pagesCounter < 2)
+        return QStringLiteral("Printing page...");
+    return QStringLiteral("Printing page ") + QString::number(sheetNumber) + QStringLiteral("...");
+}
+
+TransferOffsets transferOffsets(const TMargins& g)
+{
+    TransferOffsets o;
+    if (g.Left > 0)
+        o.source.setX(g.Left);
+    else
+        o.dest.setX(-g.Left);
+    if (g.Top > 0)
+        o.source.setY(g.Top);
+    else
+        o.dest.setY(-g.Top);
+    return o;
+}
+
+PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& man, const PrintRunHooks& hooks)
+{
+    const QStringList& dataList = input.dataList;
+    const TPaperInfo& paper = man.PaperInfo;
+    PrintRunResult result;
+    if (dataList.isEmpty()) {
+        result.status = PrintRunResult::EmptyList;
+        return result;
+    }
+    if (!paper.Loaded) {
+        result.status = PrintRunResult::NoPaper;
+        return result;
+    }
+    const int rows = readCount(s.rows, 1);
+    const int cols = readCount(s.cols, 1);
+    // A sheet of no cells would take no codes, and the run would never end.
+    if (rows < 1 || cols < 1)
+        throw Error(QStringLiteral("A sheet needs at least one column and one row (columns: %1, rows: %2)")
+                        .arg(s.cols, s.rows));
+
+    man.setCopies(copiesToPrint(input.copiesText, input.maxCopies));
+
+    report(hooks, QStringLiteral("Printing..."));
+    std::vector<qsizetype> positions;
+    const QStringList codes = runCodeList(dataList, &positions);
+    const int pagesCounter = computeCounters(int(std::min<qsizetype>(dataList.size(), std::numeric_limits<int>::max())),
+                                             s.cols, s.rows)
+                                 .pages;
+    const TransferOffsets offsets = transferOffsets(paper.HardMargins);
+
+    DocumentGuard doc(man.BeginDoc(input.outputFile));
+    qsizetype codeIndex = 0;
+    int sheet = 0;
+    while (codeIndex < codes.size()) {
+        doc->setTitle(QStringLiteral("page ") + QString::number(sheet + 1));
+        report(hooks, pageProgressText(sheet + 1, pagesCounter));
+        {
+            QImage page;
+            try {
+                RenderSheet(page, s, paper, man, rows, cols, codes, codeIndex);
+            } catch (const LabelError& e) {
+                const qsizetype at = e.index();
+                throw Error(QStringLiteral("Entry %1 of the list, \"%2\", cannot be printed: %3")
+                                .arg(positions[size_t(at)] + 1)
+                                .arg(codes[at], QString::fromStdString(e.what())));
+            }
+            if (page.width() >= 1 && page.height() >= 1)
+                doc->drawBitmapClipped(offsets.dest, offsets.source, page);
+        }
+        ++sheet;
+        if (codeIndex < codes.size()) {
+            if (hooks.cancelRequested && hooks.cancelRequested()) {
+                result.status = PrintRunResult::Cancelled;
+                result.sheets = sheet;
+                return result;  // the guard cancels the document
+            }
+            doc->newPage();
+        }
+    }
+    doc.end();
+
+    result.sheets = sheet;
+    result.message = completionText(sheet);
+    if (hooks.progress)
+        hooks.progress(QStringLiteral("Completed successfully"));
+    return result;
+}
+
+} // namespace ostrilo

@@ -1,0 +1,82 @@
+#pragma once
+// The print run behind "Print all" and `ostrilo print`: every code of the list, on as many
+// sheets as needed, in one print document on the active printer. No widget here: the main
+// window (or the command) supplies the hooks that show the progress, keep the window
+// responsive and ask whether the user cancelled, and disables/enables its controls around it.
+#include "printing/print_document.h"
+#include "printing/prn_man.h"
+#include "sheet/sheet_settings.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ostrilo {
+
+// What the run tells and asks its caller; every hook may be left empty.
+struct PrintRunHooks {
+    // The progress text: "Printing...", "Printing page...", "Printing page N...", and
+    // "Completed successfully" at the end.
+    std::function<void(const QString&)> progress;
+    // Let the window process pending events (paint the progress, answer the enabled controls).
+    std::function<void()> processEvents;
+    // Asked between sheets; true stops the run and cancels the document.
+    std::function<bool()> cancelRequested;
+};
+
+// What the caller reads from its controls for a run.
+struct PrintRunInput {
+    QStringList dataList;  // the data source list as it stands, empty entries included
+    QString copiesText;    // the copies field
+    int maxCopies = 1;     // the greatest number of copies kept with the copies field
+    QString outputFile;    // where a printer that writes to a file puts the document
+};
+
+struct PrintRunResult {
+    enum Status {
+        Completed,  // the whole document was handed over
+        EmptyList,  // nothing started: the list is empty ("Enter the codes to be printed...")
+        NoPaper,    // nothing started: no printer chosen (paper information not loaded)
+        Cancelled,  // stopped by the user between sheets; the document was cancelled
+    };
+    Status status = Completed;
+    int sheets = 0;    // sheets transferred
+    QString message;   // the completion text for Completed
+};
+
+// The run code list: the entries of the data source list in order, without empty entries.
+// `positions`, when given, receives each kept entry's position in `dataList` (from 0).
+QStringList runCodeList(const QStringList& dataList, std::vector<qsizetype>* positions = nullptr);
+
+// The number of copies to hand to the printer: 1 when the printer's maximum is below 2 (it
+// cannot set copies, or the maximum is unknown); otherwise the typed number, 1 when it is not
+// a number or 0, lowered to the maximum.
+int copiesToPrint(const QString& copiesText, int maxCopies);
+
+// "Completed successfully", followed by ", N sheets were printed" when more than one was.
+QString completionText(int sheets);
+
+// The text shown before sheet `sheetNumber` (from 1) with the "Pages:" counter at `pagesCounter`.
+QString pageProgressText(int sheetNumber, int pagesCounter);
+
+// The run on the active printer of `man`. Reads columns and rows from `s` (1 when not a number;
+// a grid of 0 columns or rows refuses to start), hands the copies to the printer manager, begins
+// one document and, for each sheet, sets its title "page N", renders the sheet and transfers it
+// to the printer page at the hard-margin offsets. The fields of `s` are rewritten by the
+// normalisation pass (and the chosen font by the automatic font) for the caller to show.
+// Raises Error, after cancelling the document, when a sheet cannot be drawn or sent; a code the
+// symbology refuses is named with its position in the data list (from 1).
+PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& man, const PrintRunHooks& hooks = {});
+
+// The offsets with which a sheet image, whose origin is the corner of the physical sheet, is
+// transferred onto a printer page, whose origin is the corner of the printable area: per axis,
+// a hard margin g > 0 gives source g and destination 0, otherwise source 0 and destination −g.
+struct TransferOffsets {
+    QPoint source;
+    QPoint dest;
+};
+TransferOffsets transferOffsets(const TMargins& hardMargins);
+
+} // namespace ostrilo

@@ -1,0 +1,260 @@
+#include "barcode/barcode.h"
+#include "common/decode.h"
+#include "common/fake_print_platform.h"
+#include "sheet/label_renderer.h"
+#include "sheet/print_run.h"
+#include "support/errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace ostrilo;
+using ostrilo::test::FakeDocument;
+using ostrilo::test::FakePrinter;
+using ostrilo::test::FakePrintPlatform;
+
+namespace {
+
+QStringList codes(int n, const QString& prefix = QStringLiteral("C"))
+{
+    QStringList list;
+    for (int i = 1; i <= n; ++i)
+        list << prefix + QString::number(i).rightJustified(2, QLatin1Char('0'));
+    return list;
+}
+
+// The default sheet (3 × 8 labels of Code 39 Extended) on A4 at 100 dpi, so sheets stay small,
+// on a printer with hard margins of 100 dots left and 120 top.
+struct PrintRun : ::testing::Test {
+    std::shared_ptr<FakePrintPlatform> platform;
+    cPrnMan man;
+    SheetSettings s;
+    QStringList progress;
+    int eventRounds = 0;
+    PrintRunHooks hooks;
+
+    PrintRun() : platform(makePlatform()), man(platform)
+    {
+        man.SetActivePrinter(0);
+        hooks.progress = [this](const QString& text) { progress << text; };
+        hooks.processEvents = [this] { ++eventRounds; };
+    }
+    static std::shared_ptr<FakePrintPlatform> makePlatform()
+    {
+        FakePrinter p = test::fakeOfficePrinter();
+        p.defaults.dmPrintQuality = 100;
+        p.defaults.dmYResolution = 100;
+        p.dpi = {100, 100};
+        p.maxCopies = 3;
+        return std::make_shared<FakePrintPlatform>(std::vector<FakePrinter>{p});
+    }
+
+    PrintRunResult run(const QStringList& list, const QString& copies = QStringLiteral("1"), int maxCopies = 3)
+    {
+        PrintRunInput input;
+        input.dataList = list;
+        input.copiesText = copies;
+        input.maxCopies = maxCopies;
+        return PrintAll(input, s, man, hooks);
+    }
+    const FakeDocument& onlyDocument() const
+    {
+        EXPECT_EQ(platform->documents.size(), 1u);
+        return platform->documents.front();
+    }
+};
+
+std::string decode(const QImage& img)
+{
+    test::DecodeOptions o;
+    o.code39FullAscii = true;
+    return test::decodeImage(img, o).text.toStdString();
+}
+
+bool blank(const QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelIndex(x, y) != 0)
+                return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(PrintRun, SheetsTitlesProgressAndCompletion)
+{
+    QStringList withEmpty = codes(23);
+    for (int i = 0; i < 7; ++i)
+        withEmpty.insert(3 * i, QString());  // 30 entries: the "Pages:" counter says 2
+    const QStringList blanks(48, QStringLiteral("|"));
+    struct Case {
+        const char* name;
+        QStringList list;
+        int sheets;
+        QStringList progress;
+        QString message;
+    } cases[] = {
+        {"25 codes", codes(25), 2,
+         {"Printing...", "Printing page 1...", "Printing page 2...", "Completed successfully"},
+         "Completed successfully, 2 sheets were printed"},
+        {"24 codes", codes(24), 1, {"Printing...", "Printing page...", "Completed successfully"}, "Completed successfully"},
+        {"30 entries, 7 empty", withEmpty, 1,
+         {"Printing...", "Printing page 1...", "Completed successfully"}, "Completed successfully"},
+        {"all blank markers", blanks, 2,
+         {"Printing...", "Printing page 1...", "Printing page 2...", "Completed successfully"},
+         "Completed successfully, 2 sheets were printed"},
+        {"all empty", QStringList(5, QString()), 0, {"Printing...", "Completed successfully"}, "Completed successfully"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform->documents.clear();
+        progress.clear();
+        eventRounds = 0;
+        const PrintRunResult r = run(c.list);
+        EXPECT_EQ(r.status, PrintRunResult::Completed);
+        EXPECT_EQ(r.sheets, c.sheets);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(progress, c.progress);
+        EXPECT_GE(eventRounds, c.sheets + 1);
+
+        const FakeDocument& doc = onlyDocument();
+        EXPECT_TRUE(doc.ended);
+        EXPECT_FALSE(doc.aborted);
+        ASSERT_EQ(doc.pages.size(), size_t(std::max(c.sheets, 1)));  // the first page is begun with the document
+        for (int k = 0; k < c.sheets; ++k) {
+            EXPECT_EQ(doc.pages[size_t(k)].title, QStringLiteral("page %1").arg(k + 1));
+            ASSERT_EQ(doc.pages[size_t(k)].images.size(), 1u);
+        }
+        if (c.sheets > 0) {
+            EXPECT_EQ(doc.jobTitle, QStringLiteral("page 1"));
+        }
+    }
+}
+
+TEST_F(PrintRun, LastSheetHoldsTheRemainingCodesInOrder)
+{
+    run(codes(25));
+    const FakeDocument& doc = onlyDocument();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    const QImage first = doc.pages[0].images.at(0).image;
+    const QImage second = doc.pages[1].images.at(0).image;
+    ASSERT_EQ(second.size(), QSize(827, 1169));  // the whole physical page at 100 dpi
+    const SheetLayout l = layoutSheet(s, man.PaperInfo, man, 3, 8);
+    auto cell = [&](const QImage& page, int k) { return page.copy(l.cellX(k), l.cellY(k), l.w, l.h); };
+    EXPECT_EQ(decode(cell(first, 0)), "C01");
+    EXPECT_EQ(decode(cell(first, 23)), "C24");
+    EXPECT_EQ(decode(cell(second, 0)), "C25");
+    for (int k = 1; k < 24; ++k)
+        EXPECT_TRUE(blank(cell(second, k))) << k;
+}
+
+TEST_F(PrintRun, HardMarginsAreLeftOutOfTheTransfer)
+{
+    run(codes(3));
+    const auto& image = onlyDocument().pages.at(0).images.at(0);
+    EXPECT_EQ(image.source, QPoint(100, 120));
+    EXPECT_EQ(image.dest, QPoint(0, 0));
+
+    const struct {
+        TMargins margins;
+        QPoint source, dest;
+    } cases[] = {{{100, 120, 0, 0}, {100, 120}, {0, 0}},
+                 {{0, 0, 0, 0}, {0, 0}, {0, 0}},
+                 {{-5, 7, 0, 0}, {0, 7}, {5, 0}}};
+    for (const auto& c : cases) {
+        const TransferOffsets o = transferOffsets(c.margins);
+        EXPECT_EQ(o.source, c.source);
+        EXPECT_EQ(o.dest, c.dest);
+    }
+}
+
+TEST_F(PrintRun, CopiesAreHeldToWhatThePrinterAllows)
+{
+    const struct {
+        const char* typed;
+        int max, copies;
+    } cases[] = {{"5", 3, 3}, {"2", 3, 2}, {"5", 1, 1}, {"5", 0, 1}, {"5", -1, 1},
+                 {"0", 999, 1}, {"", 999, 1}, {"x", 999, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(copiesToPrint(QString::fromLatin1(c.typed), c.max), c.copies) << c.typed << " / " << c.max;
+
+    run(codes(2), QStringLiteral("5"), 3);
+    ASSERT_TRUE(onlyDocument().mode.has_value());
+    EXPECT_EQ(onlyDocument().mode->dmCopies, 3);
+}
+
+TEST_F(PrintRun, NothingStartsWithoutCodesPaperOrCells)
+{
+    EXPECT_EQ(run({}).status, PrintRunResult::EmptyList);
+
+    s.cols = QStringLiteral("0");
+    try {
+        run(codes(3), QStringLiteral("2"));
+        ADD_FAILURE() << "a sheet of no columns was printed";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("at least one column and one row"), std::string::npos) << e.what();
+    }
+    s.cols = QStringLiteral("3");
+
+    cPrnMan noPrinter(platform);
+    PrintRunInput input;
+    input.dataList = codes(3);
+    EXPECT_EQ(PrintAll(input, s, noPrinter, hooks).status, PrintRunResult::NoPaper);
+
+    EXPECT_TRUE(platform->documents.empty());
+    EXPECT_FALSE(man.Copies_Changed());
+    EXPECT_TRUE(progress.isEmpty());
+}
+
+TEST_F(PrintRun, FailedRunCancelsTheJobAndNamesTheCode)
+{
+    s.typ = bcCodeEAN13;
+    QStringList list = QStringList(30, QStringLiteral("5901234123457"));
+    list[26] = QString();
+    list[28] = QStringLiteral("12AB");  // on the second sheet; entry 29 of the list
+    try {
+        run(list);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("Entry 29"), std::string::npos) << message;
+        EXPECT_NE(message.find("\"12AB\""), std::string::npos) << message;
+    }
+    const FakeDocument& doc = onlyDocument();
+    EXPECT_TRUE(doc.aborted);
+    EXPECT_FALSE(doc.ended);
+    EXPECT_FALSE(platform->printing());
+    EXPECT_FALSE(progress.contains(QStringLiteral("Completed successfully")));
+}
+
+TEST_F(PrintRun, PrinterFailureCancelsTheJob)
+{
+    for (QString FakePrintPlatform::*error :
+         {&FakePrintPlatform::drawError, &FakePrintPlatform::newPageError, &FakePrintPlatform::endError}) {
+        platform->documents.clear();
+        platform->drawError.clear();
+        platform->newPageError.clear();
+        platform->endError.clear();
+        (*platform).*error = QStringLiteral("The printer went away");
+        try {
+            run(codes(25));
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), "The printer went away");
+        }
+        EXPECT_TRUE(onlyDocument().aborted);
+        EXPECT_FALSE(onlyDocument().ended);
+    }
+}
+
+TEST_F(PrintRun, CancelBetweenSheetsWithdrawsTheJob)
+{
+    hooks.cancelRequested = [] { return true; };
+    const PrintRunResult r = run(codes(49));
+    EXPECT_EQ(r.status, PrintRunResult::Cancelled);
+    EXPECT_EQ(r.sheets, 1);
+    const FakeDocument& doc = onlyDocument();
+    EXPECT_TRUE(doc.aborted);
+    EXPECT_FALSE(doc.ended);
+    EXPECT_EQ(doc.pages.size(), 1u);
+}
