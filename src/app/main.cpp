@@ -1,7 +1,9 @@
 // Ostrilo: prints sheets of barcode labels. With no arguments it starts the desktop program;
 // with a command it runs headless (see `ostrilo --help`).
 #include "cli/commands.h"
+#include "datasource/data_form.h"
 #include "sheet/main_form.h"
+#include "sheet/main_screenshots.h"
 
 #include <QApplication>
 #include "support/app_icon.h"
@@ -52,6 +54,14 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Ostrilo"));
     QApplication::setWindowIcon(ostrilo::appIcon());
     ostrilo::TMainForm form;
+    ostrilo::TDataForm dataForm(&form);  // lives as long as the program; shown from "Data source"
+    form.setDataSource(&dataForm);
+
+    // scripts/screenshots: take the documentation's pictures of the window and leave.
+    const QString shots = qEnvironmentVariable("OSTRILO_SCREENSHOTS");
+    if (!shots.isEmpty())
+        return ostrilo::takeScreenshots(form, shots, qEnvironmentVariable("OSTRILO_SCREENSHOT_PRINTER")) ? 0 : 1;
+
     form.show();
     return app.exec();
 }

@@ -41,6 +41,36 @@ struct Server {
     }
 };
 
+// Makes `server` the process's CUPS server while it lives. libcups takes a connection to a server
+// other than its own for a connection to the printer itself (and asks it for the device's
+// resource), so every operation on a chosen server runs with that server set.
+class ServerScope {
+public:
+    explicit ServerScope(const Server& server) : m_oldServer(cupsServer()), m_oldPort(ippPort())
+    {
+        const QByteArray s = server.host.startsWith('/') ? server.host : server.host + ':' + QByteArray::number(server.port);
+        if (s != m_oldServer || server.port != m_oldPort) {
+            cupsSetServer(s.constData());
+            ippSetPort(server.port);
+            m_changed = true;
+        }
+    }
+    ~ServerScope()
+    {
+        if (m_changed) {
+            cupsSetServer(m_oldServer.constData());
+            ippSetPort(m_oldPort);
+        }
+    }
+    ServerScope(const ServerScope&) = delete;
+    ServerScope& operator=(const ServerScope&) = delete;
+
+private:
+    QByteArray m_oldServer;
+    int m_oldPort;
+    bool m_changed = false;
+};
+
 // A connection to the CUPS server whose every wait (connect, read, write) is bounded.
 class Connection {
 public:
@@ -55,6 +85,15 @@ public:
             return;
         }
         httpSetTimeout(m_http, server.timeoutMs / 1000.0, nullptr, nullptr);
+        // One cheap request first: a server that accepts but answers nothing costs one wait
+        // here instead of one for each of the requests that would follow.
+        ipp_t* response = cupsDoRequest(m_http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+        ippDelete(response);
+        if (!response) {
+            if (error)
+                *error = QStringLiteral("the print server %1 does not answer (%2)").arg(server.display(), lastCupsError());
+            close();
+        }
     }
     ~Connection() { close(); }
     Connection(const Connection&) = delete;
@@ -81,6 +120,23 @@ struct InfoDeleter {
 };
 using DestPtr = std::unique_ptr<cups_dest_t, DestDeleter>;
 using InfoPtr = std::unique_ptr<cups_dinfo_t, InfoDeleter>;
+
+// The destination of that name on the server behind `http`, or null. (cupsGetNamedDest falls back
+// on a search over the default connection, whose waits are not bounded by ours.)
+cups_dest_t* findDest(http_t* http, const QByteArray& name, const QByteArray& instance, QString& error)
+{
+    cups_dest_t* dests = nullptr;
+    const int n = cupsGetDests2(http, &dests);
+    cups_dest_t* found = cupsGetDest(name.constData(), instance.isEmpty() ? nullptr : instance.constData(), n, dests);
+    cups_dest_t* copy = nullptr;
+    if (found && cupsCopyDest(found, 0, &copy) != 1)
+        copy = nullptr;
+    if (!copy)
+        error = cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? lastCupsError()
+                                                                : QStringLiteral("it is no longer on the print server");
+    cupsFreeDests(n, dests);
+    return copy;
+}
 
 QString displayName(const cups_dest_t& d)
 {
@@ -146,13 +202,14 @@ public:
 
     DriverCapabilities open() override
     {
+        const ServerScope scope(m_server);
         QString why;
         Connection http(m_server, &why);
         if (!http)
             throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, why));
-        DestPtr dest(cupsGetNamedDest(http.get(), m_name.constData(), m_instance.isEmpty() ? nullptr : m_instance.constData()));
+        DestPtr dest(findDest(http.get(), m_name, m_instance, why));
         if (!dest)
-            throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, lastCupsError()));
+            throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, why));
         InfoPtr info(cupsCopyDestInfo(http.get(), dest.get()));
         if (!info)
             throw Error(QStringLiteral("The printer \"%1\" does not describe itself: %2").arg(m_display, lastCupsError()));
@@ -443,13 +500,14 @@ protected:
 
     void open(const QString& title) override
     {
+        const ServerScope scope(m_server);
         QString why;
         m_http = std::make_unique<Connection>(m_server, &why);
         if (!*m_http)
             throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, why));
-        m_dest.reset(cupsGetNamedDest(m_http->get(), m_name.constData(), m_instance.isEmpty() ? nullptr : m_instance.constData()));
+        m_dest.reset(findDest(m_http->get(), m_name, m_instance, why));
         if (!m_dest)
-            throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, lastCupsError()));
+            throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, why));
         m_info.reset(cupsCopyDestInfo(m_http->get(), m_dest.get()));
         if (!m_info)
             throw Error(QStringLiteral("The printer \"%1\" does not describe itself: %2").arg(m_display, lastCupsError()));
@@ -469,12 +527,14 @@ protected:
 
     void write(const char* data, size_t size) override
     {
+        const ServerScope scope(m_server);
         if (cupsWriteRequestData(m_http->get(), data, size) != HTTP_STATUS_CONTINUE)
             throw Error(QStringLiteral("Sending the job to the printer \"%1\" failed: %2").arg(m_display, lastCupsError()));
     }
 
     void close() override
     {
+        const ServerScope scope(m_server);
         const ipp_status_t status = cupsFinishDestDocument(m_http->get(), m_dest.get(), m_info.get());
         if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
             throw Error(QStringLiteral("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
@@ -492,6 +552,7 @@ protected:
         m_http.reset();
         if (m_jobId <= 0 || !m_dest)
             return;
+        const ServerScope scope(m_server);
         Connection http(m_server, nullptr);
         if (http)
             cupsCancelDestJob(http.get(), m_dest.get(), m_jobId);
@@ -574,6 +635,7 @@ int16_t binCode(const QString& keyword, int position)
 CupsPlatform::CupsPlatform(const CupsOptions& options) : DriverPrintPlatform({}, 0)
 {
     const Server server(options);
+    const ServerScope scope(server);
     std::vector<std::unique_ptr<PrinterDriver>> drivers;
     int current = -1;
     QString why;

@@ -9,7 +9,7 @@ namespace ostrilo {
 
 struct CupsOptions {
     QString server;          // empty: the system's CUPS server (its local socket, CUPS_SERVER, ...)
-    int timeoutMs = 10000;   // the longest wait for any answer of the server
+    int timeoutMs = 5000;    // the longest wait for any answer of the server
 };
 
 class CupsPlatform : public DriverPrintPlatform {

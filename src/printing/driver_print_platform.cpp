@@ -94,9 +94,10 @@ int16_t standardPaperCode(TSize size)
 DeviceMetrics paperMetrics(TSize size, TMargins margins, TSize dpi, bool landscape, int32_t rasterCaps)
 {
     if (landscape) {
-        // The sheet turned a quarter anticlockwise: its left edge was the bottom edge.
+        // A landscape page lies on the sheet turned a quarter clockwise (as CUPS turns a
+        // landscape-shaped page onto portrait paper): its left edge is the sheet's top edge.
         size = {size.cy, size.cx};
-        margins = {margins.Bottom, margins.Left, margins.Top, margins.Right};
+        margins = {margins.Top, margins.Right, margins.Bottom, margins.Left};
     }
     DeviceMetrics m;
     m.rasterCaps = rasterCaps;

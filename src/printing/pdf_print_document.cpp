@@ -9,8 +9,6 @@ namespace ostrilo {
 
 PdfPrintDocument::PdfPrintDocument(const DeviceMetrics& metrics) : m_metrics(metrics) {}
 
-void PdfPrintDocument::WriterDeleter::operator()(PdfSheetWriter*) const {}
-
 PdfPrintDocument::~PdfPrintDocument() = default;
 
 void PdfPrintDocument::setTitle(const QString& title) { m_title = title; }
@@ -22,16 +20,10 @@ void PdfPrintDocument::start()
     if (m_writer)
         return;
     const QString title = m_title.isEmpty() ? QStringLiteral("Ostrilo") : m_title;
-#ifndef OSTRILO_HAVE_PDF_WRITER
-    // The PDF writer is not part of the program yet.
-    throw Error(QStringLiteral("Printing is not available yet"));
-#endif
     open(title);
-#ifdef OSTRILO_HAVE_PDF_WRITER
     m_writer = std::make_unique<PdfSheetWriter>([this](const char* data, size_t size) { write(data, size); });
     m_writer->setTitle(title);
     m_writer->beginPage(m_metrics.physicalSize, m_metrics.pixelsPerInch);
-#endif
 }
 
 void PdfPrintDocument::drawBitmapClipped(QPoint dest, QPoint source, const QImage& image)
@@ -39,20 +31,14 @@ void PdfPrintDocument::drawBitmapClipped(QPoint dest, QPoint source, const QImag
     start();
     // The caller places the image on the printable area; the page begins at the sheet's edge.
     const QPoint onSheet = dest + QPoint(m_metrics.physicalOffset.cx, m_metrics.physicalOffset.cy);
-#ifdef OSTRILO_HAVE_PDF_WRITER
     m_writer->drawImage(image, source, onSheet);
-#else
-    (void)onSheet, (void)source, (void)image;
-#endif
 }
 
 void PdfPrintDocument::newPage()
 {
     start();
-#ifdef OSTRILO_HAVE_PDF_WRITER
     m_writer->endPage();
     m_writer->beginPage(m_metrics.physicalSize, m_metrics.pixelsPerInch);
-#endif
 }
 
 void PdfPrintDocument::end()
@@ -62,10 +48,8 @@ void PdfPrintDocument::end()
     try {
         if (m_writer || printsEmptyDocument()) {
             start();
-#ifdef OSTRILO_HAVE_PDF_WRITER
             m_writer->endPage();
             m_writer->finish();
-#endif
             close();
         }
         m_state = State::Ended;
@@ -80,9 +64,7 @@ void PdfPrintDocument::abort() noexcept
     if (m_state != State::Open)
         return;
     m_state = State::Aborted;
-#ifdef OSTRILO_HAVE_PDF_WRITER
     m_writer.reset();
-#endif
     cancel();
 }
 

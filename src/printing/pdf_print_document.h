@@ -44,10 +44,7 @@ private:
 
     DeviceMetrics m_metrics;
     QString m_title;
-    struct WriterDeleter {
-        void operator()(PdfSheetWriter* writer) const;
-    };
-    std::unique_ptr<PdfSheetWriter, WriterDeleter> m_writer;
+    std::unique_ptr<PdfSheetWriter> m_writer;
     enum class State { Open, Ended, Aborted } m_state = State::Open;
 };
 

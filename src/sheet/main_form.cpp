@@ -1,12 +1,753 @@
 #include "sheet/main_form.h"
 
+#include "about/about_form.h"
+#include "barcode/barcode.h"
+#include "datasource/data_form.h"
+#include "sheet/main_widgets.h"
+#include "sheet/printer_panels.h"
+#include "support/app_icon.h"
+#include "support/click_label.h"
+#include "support/errors.h"
+#include "support/numeric.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QToolTip>
+#include <cstdlib>
+#include <ctime>
+
 namespace ostrilo {
 
-TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
+namespace {
+
+constexpr int kHintDurationMs = 10000;
+const QColor kEditColor(251, 251, 251);     // 16514043
+const QColor kHintColor(237, 238, 241);     // 15855341
+const QColor kPrevPanelColor(232, 232, 232);  // 15263976
+
+template <class W>
+W* named(W* w, const char* name)
 {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+// A caption that ends 4 pixels left of `field`, centred on it vertically; it takes the room
+// its text needs, so a wider fallback font makes it grow leftwards instead of being cut.
+QLabel* captionBefore(const QString& text, QWidget* field)
+{
+    auto* l = new QLabel(text, field->parentWidget());
+    l->adjustSize();
+    const QRect f = field->geometry();
+    l->move(f.x() - 4 - l->width(), f.y() + (f.height() - l->height()) / 2);
+    return l;
+}
+
+QLineEdit* lengthEdit(const char* name, int x, int y, QWidget* parent)
+{
+    auto* e = named(new QLineEdit(parent), name);
+    e->setGeometry(x, y, 50, 21);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, kEditColor);
+    e->setPalette(pal);
+    return e;
+}
+
+QLineEdit* digitsEdit(const char* name, int x, int y, QWidget* parent)
+{
+    QLineEdit* e = lengthEdit(name, x, y, parent);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    return e;
+}
+
+// A check box or radio button at (x, y), at least `w` × `h` and as wide as its caption needs.
+template <class B>
+B* choice(const char* name, const QString& text, int x, int y, int w, int h, QWidget* parent)
+{
+    auto* b = named(new B(text, parent), name);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setGeometry(x, y, std::max(w, b->sizeHint().width()), std::max(h, b->sizeHint().height()));
+    return b;
+}
+
+QPushButton* button(const char* name, const QString& text, QRect r, QWidget* parent)
+{
+    auto* b = named(new QPushButton(text, parent), name);
+    const int textWidth = b->fontMetrics().horizontalAdvance(text) + 16;
+    b->setGeometry(r.x(), r.y(), std::max(r.width(), textWidth), r.height());
+    return b;
+}
+
+QComboBox* pickList(const char* name, const QString& hint, QRect r, QWidget* parent)
+{
+    auto* c = named(new QComboBox(parent), name);
+    c->setPlaceholderText(hint);
+    c->setGeometry(r);
+    return c;
+}
+
+QLabel* heading(const QString& text, int x, int y, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+// The "About..." glyph: an "i" in a blue circle.
+QIcon aboutGlyph()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter g(&pm);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(40, 90, 170));
+    g.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    g.setBrush(Qt::white);
+    g.drawEllipse(QRectF(7, 3, 2.2, 2.2));
+    g.drawRect(QRectF(7, 6.5, 2.2, 6.5));
+    g.end();
+    return QIcon(pm);
+}
+
+} // namespace
+
+TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_makeManager(std::move(makeManager))
+{
+    // FormCreate.
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ostrilo"));
     setFixedSize(700, 600);
+    setWindowIcon(appIcon());
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::ToolTipBase, kHintColor);
+    tips.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(tips);
+    m_about = AboutSettings::load();
+    std::srand(unsigned(std::time(nullptr)));
+    m_prevBmp = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
+    m_prevBmp.fill(kPrevPanelColor);
+
+    buildPrinterControls();
+    buildBarcodeGroup();
+    buildDistributionGroup();
+    buildBottom();
+    buildPreviewArea();
+    MorePanel->raise();
+    InfoPanel->raise();
+    MsgPanel->raise();
+
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->toolTip().isEmpty() || qobject_cast<QLineEdit*>(w))
+            w->setToolTipDuration(kHintDurationMs);
+}
+
+TMainForm::~TMainForm() = default;  // FormDestroy: the manager and the preview image go with the window
+
+void TMainForm::buildPrinterControls()
+{
+    PrintersCombo = pickList("PrintersCombo", QStringLiteral("Select printer..."), QRect(8, 8, 250, 21), this);
+    PapersCombo = pickList("PapersCombo", QStringLiteral("Paper size..."), QRect(8, 35, 250, 21), this);
+    PapersCombo->setMaxVisibleItems(20);
+    PapersCombo->setEnabled(false);
+    MoreBt = button("MoreBt", QStringLiteral("More options"), QRect(8, 62, 140, 22), this);
+    MoreBt->setEnabled(false);
+    ShowInfoBt = button("ShowInfoBt", QStringLiteral("Information"), QRect(8, 87, 140, 22), this);
+    ShowInfoBt->setEnabled(false);
+    MmRadio = choice<QRadioButton>("MmRadio", QStringLiteral("Millimeters"), 159, 66, 75, 17, this);
+    InRadio = choice<QRadioButton>("InRadio", QStringLiteral("Inches"), 159, 89, 75, 17, this);
+    MmRadio->setChecked(true);
+
+    MorePanel = new TMorePanel(this);
+    MorePanel->move(150, 36);
+    InfoPanel = new TInfoPanel(this);
+    InfoPanel->move(180, 262);
+
+    connect(PrintersCombo, &QComboBox::activated, this, &TMainForm::PrintersComboChange);
+    connect(PapersCombo, &QComboBox::activated, this, &TMainForm::PapersComboChange);
+    connect(MorePanel->QualityCombo, &QComboBox::activated, this, &TMainForm::QualityComboChange);
+    connect(MorePanel->BinsCombo, &QComboBox::activated, this, &TMainForm::BinsComboChange);
+    connect(MorePanel->ResolCombo, &QComboBox::activated, this, &TMainForm::ResolComboChange);
+    for (QRadioButton* r : {MorePanel->PortraitRadio, MorePanel->LandscapeRadio})
+        connect(r, &QRadioButton::clicked, this, [this, r] { OrientationRadioClick(r->property("Tag").toInt()); });
+    connect(MoreBt, &QPushButton::clicked, this, &TMainForm::MoreBtClick);
+    connect(ShowInfoBt, &QPushButton::clicked, this, &TMainForm::ShowInfoBtClick);
+    connect(MorePanel->RefreshControlsLabel, &ClickLabel::clicked, this, &TMainForm::RefreshLabelClick);
+    connect(InfoPanel->RefreshInfoLabel, &ClickLabel::clicked, this, &TMainForm::RefreshLabelClick);
+    connect(MorePanel->CloseOptionsLabel, &ClickLabel::clicked, MorePanel, &QWidget::hide);
+    connect(InfoPanel->CloseInfoLabel, &ClickLabel::clicked, InfoPanel, &QWidget::hide);
+    // Only a click (the user's own change) converts the fields; setChecked does not.
+    connect(MmRadio, &QRadioButton::clicked, this, &TMainForm::UnitsRadioClick);
+    connect(InRadio, &QRadioButton::clicked, this, &TMainForm::UnitsRadioClick);
+}
+
+void TMainForm::buildBarcodeGroup()
+{
+    BarcodeGroup = named(new QGroupBox(QStringLiteral(" Barcode "), this), "BarcodeGroup");
+    BarcodeGroup->setGeometry(8, 115, 250, 160);
+
+    TypCombo = pickList("TypCombo", QString(), QRect(70, 22, 130, 21), BarcodeGroup);
+    for (const char* item : SymbologyListItems)
+        TypCombo->addItem(QLatin1String(item));
+    TypCombo->setMaxVisibleItems(TypCombo->count());
+    TypCombo->setCurrentIndex(4);
+    captionBefore(QStringLiteral("Type:"), TypCombo);
+
+    HeightEdit = lengthEdit("HeightEdit", 70, 52, BarcodeGroup);
+    captionBefore(QStringLiteral("Height:"), HeightEdit);
+    ModulEdit = lengthEdit("ModulEdit", 70, 79, BarcodeGroup);
+    captionBefore(QStringLiteral("Thickness:"), ModulEdit);
+
+    FontBt = button("FontBt", QStringLiteral("Font"), QRect(140, 51, 55, 22), BarcodeGroup);
+    FontBt->setToolTip(QStringLiteral("Change font type"));
+    FontBt->setEnabled(false);
+    AutoFontCheck = choice<QCheckBox>("AutoFontCheck", QStringLiteral("Auto"), 201, 54, 45, 17, BarcodeGroup);
+    AutoFontCheck->setChecked(true);
+    // Inside the group's frame even when the caption needs more room than it had.
+    AutoFontCheck->move(std::min(AutoFontCheck->x(), BarcodeGroup->width() - 3 - AutoFontCheck->width()),
+                        AutoFontCheck->y());
+
+    BackColorShape = new TShape(QStringLiteral("BackColorShape"), Qt::white, BarcodeGroup);
+    BackColorShape->setGeometry(161, 79, 23, 20);
+    BackColorShape->setToolTip(QStringLiteral("Background color"));
+    BarColorShape = new TShape(QStringLiteral("BarColorShape"), Qt::black, BarcodeGroup);
+    BarColorShape->setGeometry(190, 79, 23, 20);
+    BarColorShape->setToolTip(QStringLiteral("Barcode color"));
+
+    ShowTextCheck = choice<QCheckBox>("ShowTextCheck", QStringLiteral("Show text"), 36, 109, 80, 17, BarcodeGroup);
+    ShowTypeCheck = choice<QCheckBox>("ShowTypeCheck", QStringLiteral("Show type"), 36, 132, 80, 17, BarcodeGroup);
+    ChecksumBox = choice<QCheckBox>("ChecksumBox", QStringLiteral("Add checksum"), 127, 109, 100, 17, BarcodeGroup);
+    PerimeterCheck = choice<QCheckBox>("PerimeterCheck", QStringLiteral("Draw perimeter"), 127, 132, 100, 17, BarcodeGroup);
+    ShowTextCheck->setChecked(true);
+    ShowTypeCheck->setChecked(true);
+
+    connect(FontBt, &QPushButton::clicked, this, &TMainForm::FontBtClick);
+    connect(AutoFontCheck, &QCheckBox::toggled, this, &TMainForm::AutoFontCheckClick);
+    connect(BackColorShape, &TShape::mouseUp, this, [this] { pickColour(BackColorShape); });  // BackColorShapeMouseUp
+    connect(BarColorShape, &TShape::mouseUp, this, [this] { pickColour(BarColorShape); });    // BarColorShapeMouseUp
+}
+
+void TMainForm::buildDistributionGroup()
+{
+    DistributionGroup = named(new QGroupBox(QStringLiteral(" Distribution "), this), "DistributionGroup");
+    DistributionGroup->setGeometry(8, 281, 250, 220);
+    QWidget* g = DistributionGroup;
+
+    heading(QStringLiteral("Label size"), 8, 21, g);
+    LabelWEdit = lengthEdit("LabelWEdit", 70, 39, g);
+    LabelHEdit = lengthEdit("LabelHEdit", 177, 39, g);
+    heading(QStringLiteral("Arrangement"), 8, 71, g);
+    ColsEdit = digitsEdit("ColsEdit", 70, 89, g);
+    RowsEdit = digitsEdit("RowsEdit", 177, 89, g);
+    heading(QStringLiteral("Separation between labels"), 8, 121, g);
+    SeparationHEdit = lengthEdit("SeparationHEdit", 70, 139, g);
+    SeparationVEdit = lengthEdit("SeparationVEdit", 177, 139, g);
+    heading(QStringLiteral("General page margin"), 8, 171, g);
+    MarginHEdit = lengthEdit("MarginHEdit", 70, 189, g);
+    MarginVEdit = lengthEdit("MarginVEdit", 177, 189, g);
+
+    // The margin fields are as wide as their hint "centered" needs; the second column moves
+    // right as far as its captions then need, the same on every row.
+    const int hintWidth = QFontMetrics(MarginHEdit->font()).horizontalAdvance(marginHint()) + 12;
+    MarginHEdit->resize(std::max(MarginHEdit->width(), hintWidth), MarginHEdit->height());
+    MarginVEdit->resize(MarginHEdit->size());
+    int column2 = 177;
+    for (const char* text : {"Height:", "Rows:", "Vertical:"}) {
+        const int w = QFontMetrics(MarginHEdit->font()).horizontalAdvance(QLatin1String(text));
+        column2 = std::max(column2, MarginHEdit->x() + MarginHEdit->width() + 8 + w + 4);
+    }
+    column2 = std::min(column2, g->width() - 3 - MarginVEdit->width());
+    for (QLineEdit* e : {LabelHEdit, RowsEdit, SeparationVEdit, MarginVEdit})
+        e->move(column2, e->y());
+
+    captionBefore(QStringLiteral("Width:"), LabelWEdit);
+    captionBefore(QStringLiteral("Height:"), LabelHEdit);
+    captionBefore(QStringLiteral("Columns:"), ColsEdit);
+    captionBefore(QStringLiteral("Rows:"), RowsEdit);
+    captionBefore(QStringLiteral("Horizontal:"), SeparationHEdit);
+    captionBefore(QStringLiteral("Vertical:"), SeparationVEdit);
+    captionBefore(QStringLiteral("Horizontal:"), MarginHEdit);
+    captionBefore(QStringLiteral("Vertical:"), MarginVEdit);
+
+    connect(ColsEdit, &QLineEdit::textChanged, this, &TMainForm::ColsEditChange);
+    connect(RowsEdit, &QLineEdit::textChanged, this, &TMainForm::ColsEditChange);
+}
+
+void TMainForm::buildBottom()
+{
+    OpenDataBt = button("OpenDataBt", QStringLiteral("Data source"), QRect(8, 512, 120, 22), this);
+    PreviewBt = button("PreviewBt", QStringLiteral("Preview"), QRect(8, 540, 120, 22), this);
+    PrintBt = button("PrintBt", QStringLiteral("Print all"), QRect(8, 568, 120, 22), this);
+    PreviewBt->setEnabled(false);
+    PrintBt->setEnabled(false);
+
+    AboutBt = named(new QPushButton(this), "AboutBt");
+    AboutBt->setGeometry(241, 507, 23, 22);
+    AboutBt->setFlat(true);
+    AboutBt->setIcon(aboutGlyph());
+    AboutBt->setCursor(Qt::PointingHandCursor);
+    AboutBt->setToolTip(QStringLiteral("About..."));
+
+    // The three counters: captions at the left, values after the widest caption.
+    const char* const captions[] = {"Codes:", "Pages:", "Codes per page:"};
+    QLabel* values[3];
+    int valueX = 229;
+    for (int i = 0; i < 3; ++i) {
+        auto* c = new QLabel(QLatin1String(captions[i]), this);
+        c->move(142, 523 + 20 * i);
+        c->adjustSize();
+        valueX = std::max(valueX, c->x() + c->width() + 4);
+    }
+    for (int i = 0; i < 3; ++i) {
+        values[i] = new QLabel(QStringLiteral("?"), this);
+        values[i]->setGeometry(valueX, 523 + 20 * i, 264 - valueX, 15);
+        values[i]->setProperty("Tag", 0);
+    }
+    CodesLabel = named(values[0], "CodesLabel");
+    PagesLabel = named(values[1], "PagesLabel");
+    CppLabel = named(values[2], "CppLabel");
+
+    // The progress of "Print all": its texts, sheets done out of sheets to print, and Cancel.
+    MsgPanel = named(new QFrame(this), "MsgPanel");
+    MsgPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    MsgPanel->setAutoFillBackground(true);
+    MsgPanel->setGeometry(250, 275, 200, 96);
+    MsgLabel = named(new QLabel(MsgPanel), "MsgLabel");
+    QFont bold = MsgLabel->font();
+    bold.setBold(true);
+    MsgLabel->setFont(bold);
+    MsgLabel->setAlignment(Qt::AlignCenter);
+    MsgLabel->setGeometry(4, 6, 192, 32);
+    MsgProgress = named(new QProgressBar(MsgPanel), "MsgProgress");
+    MsgProgress->setGeometry(10, 40, 180, 18);
+    MsgCancelBt = button("MsgCancelBt", QStringLiteral("Cancel"), QRect(65, 64, 70, 22), MsgPanel);
+    MsgPanel->hide();
+    connect(MsgCancelBt, &QPushButton::clicked, this, [this] {
+        m_cancelRequested = true;
+        MsgCancelBt->setEnabled(false);
+    });
+
+    connect(OpenDataBt, &QPushButton::clicked, this, &TMainForm::OpenDataBtClick);
+    connect(PreviewBt, &QPushButton::clicked, this, &TMainForm::PreviewBtClick);
+    connect(PrintBt, &QPushButton::clicked, this, &TMainForm::PrintAll);
+    connect(AboutBt, &QPushButton::clicked, this, &TMainForm::AboutBtClick);
+}
+
+void TMainForm::buildPreviewArea()
+{
+    PrevPanel = named(new QFrame(this), "PrevPanel");
+    PrevPanel->setGeometry(width() - 430, 0, 430, 600);
+    PrevPanel->setAutoFillBackground(true);
+    QPalette pal = PrevPanel->palette();
+    pal.setColor(QPalette::Window, kPrevPanelColor);
+    PrevPanel->setPalette(pal);
+    auto* edge = new QFrame(PrevPanel);  // the bevel on the panel's left edge
+    edge->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    edge->setGeometry(0, 0, 2, 600);
+
+    PrevBevel = named(new QFrame(PrevPanel), "PrevBevel");
+    PrevBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    PrevBevel->setLineWidth(1);
+    PrevBevel->setGeometry(3, 3, kPreviewWidth + 2, kPreviewHeight + 2);
+    PrevPaint = new TPaintBox(&m_prevBmp, PrevPanel);
+    PrevPaint->setGeometry(4, 4, kPreviewWidth, kPreviewHeight);
+}
+
+void TMainForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (FInitialized)
+        return;
+    FInitialized = true;
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    writeDefaults();
+    guarded([this] {
+        m_man = m_makeManager ? m_makeManager() : std::make_unique<cPrnMan>(systemPrintPlatform());
+        m_man->setUnitMeas(m_curUnit);
+        PrintersCombo->clear();
+        PrintersCombo->addItems(m_man->PrinterList);
+        PrintersCombo->setCurrentIndex(-1);
+    });
+}
+
+void TMainForm::writeDefaults()
+{
+    ColsEdit->setText(QStringLiteral("3"));
+    RowsEdit->setText(QStringLiteral("8"));
+    m_curUnit = UnitMm;
+    const SheetSettings defaults;
+    writeBack(defaults);
+    for (QLineEdit* e : {HeightEdit, ModulEdit, LabelWEdit, LabelHEdit, SeparationHEdit, SeparationVEdit})
+        e->setPlaceholderText(dimensionHint(m_curUnit));
+    MarginHEdit->setPlaceholderText(marginHint());
+    MarginVEdit->setPlaceholderText(marginHint());
+}
+
+void TMainForm::closeEvent(QCloseEvent* e)
+{
+    // No background task runs beside the window. A print run in progress is asked to stop
+    // after its current sheet; the window closes once it has.
+    if (m_running) {
+        m_cancelRequested = true;
+        m_closeWhenIdle = true;
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+void TMainForm::guarded(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, QStringLiteral("Ostrilo"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TMainForm::postPageChanged()
+{
+    QMetaObject::invokeMethod(this, &TMainForm::UpdateScreenPage, Qt::QueuedConnection);
+}
+
+SheetSettings TMainForm::settings() const
+{
+    SheetSettings s;
+    s.unit = m_curUnit;
+    s.height = HeightEdit->text();
+    s.modul = ModulEdit->text();
+    s.labelW = LabelWEdit->text();
+    s.labelH = LabelHEdit->text();
+    s.sepH = SeparationHEdit->text();
+    s.sepV = SeparationVEdit->text();
+    s.marginH = MarginHEdit->text();
+    s.marginV = MarginVEdit->text();
+    s.cols = ColsEdit->text();
+    s.rows = RowsEdit->text();
+    s.typ = TypCombo->currentIndex();
+    s.checksum = ChecksumBox->isChecked();
+    s.showText = ShowTextCheck->isChecked();
+    s.showType = ShowTypeCheck->isChecked();
+    s.perimeter = PerimeterCheck->isChecked();
+    s.background = BackColorShape->brushColor();
+    s.bar = BarColorShape->brushColor();
+    s.font = m_font;
+    s.autoFont = AutoFontCheck->isChecked();
+    return s;
+}
+
+void TMainForm::writeBack(const SheetSettings& s)
+{
+    HeightEdit->setText(s.height);
+    ModulEdit->setText(s.modul);
+    LabelWEdit->setText(s.labelW);
+    LabelHEdit->setText(s.labelH);
+    SeparationHEdit->setText(s.sepH);
+    SeparationVEdit->setText(s.sepV);
+    MarginHEdit->setText(s.marginH);
+    MarginVEdit->setText(s.marginV);
+}
+
+bool TMainForm::paperLoaded() const
+{
+    return m_man && m_man->PaperInfo.Loaded;
+}
+
+void TMainForm::setDataSource(TDataForm* dataForm)
+{
+    m_openDataSource = [dataForm] { dataForm->exec(); };
+    m_codeList = [dataForm] { return dataForm->codes(); };
+    connect(dataForm, &TDataForm::countChanged, this, &TMainForm::setCodeCount);
+}
+
+void TMainForm::setCodeCount(int count)
+{
+    m_codes = count;
+    ColsEditChange();
+}
+
+void TMainForm::ColsEditChange()
+{
+    const Counters c = computeCounters(m_codes, ColsEdit->text(), RowsEdit->text());
+    m_codesPerPage = c.codesPerPage;
+    m_pages = c.pages;
+    CodesLabel->setText(Counters::show(c.codes));
+    CodesLabel->setProperty("Tag", c.codes);
+    CppLabel->setText(Counters::show(c.codesPerPage));
+    CppLabel->setProperty("Tag", c.codesPerPage);
+    PagesLabel->setText(Counters::show(c.pages));
+    PagesLabel->setProperty("Tag", c.pages);
+}
+
+void TMainForm::UnitsRadioClick()
+{
+    guarded([this] {
+        const TUnit newUnit = InRadio->isChecked() ? UnitIn : UnitMm;
+        SheetSettings s = settings();
+        try {
+            switchUnit(s, newUnit);
+        } catch (...) {
+            // Nothing was converted: the form stays in its unit.
+            (m_curUnit == UnitIn ? InRadio : MmRadio)->setChecked(true);
+            throw;
+        }
+        m_curUnit = newUnit;
+        if (m_man)
+            m_man->setUnitMeas(m_curUnit);
+        for (QLineEdit* e : {HeightEdit, ModulEdit, LabelWEdit, LabelHEdit, SeparationHEdit, SeparationVEdit})
+            e->setPlaceholderText(dimensionHint(m_curUnit));
+        writeBack(s);
+        refreshPanels();
+    });
+}
+
+void TMainForm::FontBtClick()
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, m_font, this);
+    if (ok)
+        m_font = chosen;
+}
+
+void TMainForm::AutoFontCheckClick()
+{
+    FontBt->setEnabled(!AutoFontCheck->isChecked());
+}
+
+// The colour dialog preset to the swatch's colour; the swatch takes the colour confirmed.
+void TMainForm::pickColour(TShape* swatch)
+{
+    const QColor c = QColorDialog::getColor(swatch->brushColor(), this);
+    if (c.isValid())
+        swatch->setBrushColor(c);
+}
+
+void TMainForm::OpenDataBtClick()
+{
+    guarded([this] {
+        if (m_openDataSource)
+            m_openDataSource();
+    });
+}
+
+void TMainForm::AboutBtClick()
+{
+    guarded([this] {
+        TAboutForm about(m_about, this);
+        about.exec();
+    });
+}
+
+void TMainForm::UpdateScreenPage()
+{
+    guarded([this] {
+        if (!paperLoaded() || m_prevBmp.isNull())
+            return;
+        m_screen = computeScreenPage(m_man->PaperInfo, m_curUnit);
+        drawEmptyPage(m_prevBmp, m_screen, BackColorShape->brushColor());
+        const QSize size(m_screen.ScreenInfo.PhysPageSize.cx, m_screen.ScreenInfo.PhysPageSize.cy);
+        PrevPaint->resize(size);
+        PrevBevel->resize(size + QSize(2, 2));
+        PrevPaint->update();
+    });
+}
+
+void TMainForm::PreviewBtClick()
+{
+    guarded([this] {
+        if (!paperLoaded() || m_prevBmp.isNull())
+            return;
+        SheetSettings s = settings();
+        try {
+            drawPreview(m_prevBmp, m_screen, s);
+        } catch (...) {
+            writeBack(s);  // the fields rewritten before the bad one keep their new text
+            throw;
+        }
+        writeBack(s);
+        PrevPaint->update();
+    });
+}
+
+// ---- Printer controls -------------------------------------------------------------------
+
+void TMainForm::refreshPanels()
+{
+    if (!paperLoaded())
+        return;
+    m_man->RefreshSettings();
+    UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
+    UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+    postPageChanged();
+}
+
+void TMainForm::PrintersComboChange(int index)
+{
+    guarded([this, index] {
+        const int printer = m_man->FindPrinterIndexByName(PrintersCombo->itemText(index));
+        if (printer < 0)
+            return;
+        try {
+            activatePrinter(printer);
+            m_chosenPrinter = index;
+        } catch (...) {
+            // Back to the printer chosen before, so the manager and the lists agree again
+            // (its job settings start afresh from the driver's defaults).
+            PrintersCombo->setCurrentIndex(m_chosenPrinter);
+            if (m_chosenPrinter >= 0) {
+                try {
+                    activatePrinter(m_man->FindPrinterIndexByName(PrintersCombo->itemText(m_chosenPrinter)));
+                } catch (...) {
+                }
+            }
+            throw;
+        }
+    });
+}
+
+void TMainForm::activatePrinter(int printer)
+{
+    m_man->SetActivePrinter(printer);
+
+    PapersCombo->clear();
+    for (const TPaper& p : m_man->Papers)
+        PapersCombo->addItem(p.Name, int(p.ID));
+    QComboBox* resol = MorePanel->ResolCombo;
+    resol->clear();
+    for (const TResolution& r : m_man->Resolutions)
+        resol->addItem(resolutionItemText(TSize{r.ResX, r.ResY}), QSize(r.ResX, r.ResY));
+    QComboBox* bins = MorePanel->BinsCombo;
+    bins->clear();
+    for (const TBin& b : m_man->Bins)
+        bins->addItem(b.Name, int(b.ID));
+
+    UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
+    UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+    postPageChanged();
+    for (QWidget* w : std::initializer_list<QWidget*>{PapersCombo, resol, MoreBt, ShowInfoBt, PrintBt, PreviewBt})
+        w->setEnabled(true);
+}
+
+void TMainForm::PapersComboChange(int index)
+{
+    guarded([this, index] {
+        const int code = PapersCombo->itemData(index).toInt();
+        // Back to the paper in force: a cancelled or failed custom size changes nothing.
+        auto restore = [this] {
+            PapersCombo->setCurrentIndex(
+                PapersCombo->findText(m_man->FindPaperNameByID(m_man->Papersize()), Qt::MatchFixedString));
+        };
+        if (code == 256) {
+            auto ask = [this](const char* what, double& value) {
+                bool ok = false;
+                const QString text = QInputDialog::getText(
+                    this, QStringLiteral("Custom paper size"),
+                    QStringLiteral("Enter %1 [%2]").arg(QLatin1String(what), CurUnitStr()), QLineEdit::Normal,
+                    QString(), &ok);
+                if (!ok || text.isEmpty())
+                    return false;
+                value = readLength(text);
+                return true;
+            };
+            double w = 0, h = 0;
+            try {
+                if (!ask("width", w) || !ask("height", h)) {
+                    restore();
+                    return;
+                }
+            } catch (...) {
+                restore();
+                throw;
+            }
+            m_man->setPaperlength(float(h));
+            m_man->setPaperwidth(float(w));
+        }
+        m_man->setPapersize(int16_t(code));
+        UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
+        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+        postPageChanged();
+    });
+}
+
+void TMainForm::QualityComboChange(int index)
+{
+    guarded([this, index] {
+        m_man->setPrintquality(uint32_t(qualityCode(index)));
+        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+    });
+}
+
+void TMainForm::BinsComboChange(int index)
+{
+    guarded([this, index] {
+        m_man->setBin(MorePanel->BinsCombo->itemData(index).toInt());
+        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+    });
+}
+
+void TMainForm::ResolComboChange(int index)
+{
+    guarded([this, index] {
+        const QSize pair = MorePanel->ResolCombo->itemData(index).toSize();
+        m_man->setResolution(TSize{pair.width(), pair.height()});
+        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+        postPageChanged();
+    });
+}
+
+void TMainForm::OrientationRadioClick(int tag)
+{
+    guarded([this, tag] {
+        m_man->setOrientation(tag);
+        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+        postPageChanged();
+    });
+}
+
+void TMainForm::MoreBtClick()
+{
+    MorePanel->setVisible(!MorePanel->isVisible());
+    MorePanel->raise();
+}
+
+void TMainForm::ShowInfoBtClick()
+{
+    InfoPanel->setVisible(!InfoPanel->isVisible());
+    InfoPanel->raise();
+}
+
+void TMainForm::RefreshLabelClick()
+{
+    guarded([this] { refreshPanels(); });
 }
 
 } // namespace ostrilo

@@ -1,13 +1,189 @@
 #pragma once
-// The main window: every sheet setting, the printer controls, the preview and "Print all".
+// The main window: every sheet setting, the printer controls and their floating panels, the
+// preview and "Print all". The window is thin: its handlers read the controls into a
+// SheetSettings, call the window-free logic (sheet settings, preview drawing, printer
+// manager, print run) and write the results back into the controls.
+#include "about/about_form.h"
+#include "printing/prn_man.h"
+#include "sheet/preview.h"
+#include "sheet/sheet_settings.h"
+
+#include <QImage>
 #include <QWidget>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
 
 namespace ostrilo {
+
+class TDataForm;
+class TInfoPanel;
+class TMorePanel;
+class TPaintBox;
+class TShape;
 
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    // Makes the printer manager when the window is first shown; by default the one over the
+    // system's printers and the built-in "PDF file" printer.
+    using ManagerFactory = std::function<std::unique_ptr<cPrnMan>()>;
+
+    explicit TMainForm(ManagerFactory makeManager = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The data source window: "Data source" shows it modally, "Print all" takes its list, and
+    // every change of its list sets the codes counter.
+    void setDataSource(TDataForm* dataForm);
+    // The same three links one by one (tests).
+    void setOpenDataSource(std::function<void()> open) { m_openDataSource = std::move(open); }
+    void setCodeListSource(std::function<QStringList()> codes) { m_codeList = std::move(codes); }
+
+    // The codes counter, written by the data source window with the number of entries of its
+    // list; the counters are recomputed at once.
+    void setCodeCount(int count);
+    int codeCount() const { return m_codes; }
+    int pagesCount() const { return m_pages; }
+    int codesPerPage() const { return m_codesPerPage; }
+
+    // The sheet as the controls hold it now.
+    SheetSettings settings() const;
+    TUnit CurUnit() const { return m_curUnit; }
+    QString CurUnitStr() const { return QLatin1String(unitName(m_curUnit)); }
+
+    // The printer manager; null until the window has been shown.
+    cPrnMan* printerManager() const { return m_man.get(); }
+
+    // The preview image and the active paper at screen scale.
+    const QImage& PrevBmp() const { return m_prevBmp; }
+    const ScreenPage& screenPage() const { return m_screen; }
+
+signals:
+    // A text shown in the message panel during "Print all".
+    void progressShown(const QString& text);
+
+public slots:
+    void ColsEditChange();
+    void UpdateScreenPage();  // what a posted page change runs
+    void PreviewBtClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;    // FormShow
+    void closeEvent(QCloseEvent* e) override;  // FormCloseQuery
+
+private:
+    void buildPrinterControls();
+    void buildBarcodeGroup();
+    void buildDistributionGroup();
+    void buildBottom();
+    void buildPreviewArea();
+    void writeDefaults();
+
+    // Runs a handler's body; an error is shown in the standard error box and the window
+    // stays usable.
+    void guarded(const std::function<void()>& body);
+    // Posts the page change: UpdateScreenPage runs once the current event has finished.
+    void postPageChanged();
+    void writeBack(const SheetSettings& s);
+    bool paperLoaded() const;
+    void refreshPanels();
+
+    // Handlers.
+    void UnitsRadioClick();
+    void FontBtClick();
+    void AutoFontCheckClick();
+    void pickColour(TShape* swatch);
+    void OpenDataBtClick();
+    void AboutBtClick();
+    void PrintersComboChange(int index);
+    void activatePrinter(int printer);
+    void PapersComboChange(int index);
+    void QualityComboChange(int index);
+    void BinsComboChange(int index);
+    void ResolComboChange(int index);
+    void OrientationRadioClick(int tag);
+    void MoreBtClick();
+    void ShowInfoBtClick();
+    void RefreshLabelClick();
+    void PrintAll();
+    void setRunControlsEnabled(bool enabled);
+    void showProgress(const QString& text);
+
+    ManagerFactory m_makeManager;
+    std::unique_ptr<cPrnMan> m_man;
+    std::function<void()> m_openDataSource;
+    AboutSettings m_about;  // the web addresses behind the About window's buttons
+    std::function<QStringList()> m_codeList;
+
+    bool FInitialized = false;
+    TUnit m_curUnit = UnitMm;
+    int m_codes = 0, m_codesPerPage = 0, m_pages = 0;
+    QFont m_font = SheetSettings::defaultFont();  // the FontDialog's font
+    int m_chosenPrinter = -1;
+    bool m_running = false;          // "Print all" in progress
+    bool m_cancelRequested = false;  // its Cancel button was pressed
+    bool m_closeWhenIdle = false;    // the window was closed during the run  // item of PrintersCombo made active last
+
+    QImage m_prevBmp;
+    ScreenPage m_screen;
+
+    // Printer controls.
+    QComboBox* PrintersCombo;
+    QComboBox* PapersCombo;
+    QPushButton* MoreBt;
+    QPushButton* ShowInfoBt;
+    TMorePanel* MorePanel;
+    TInfoPanel* InfoPanel;
+    QRadioButton* MmRadio;
+    QRadioButton* InRadio;
+    // Barcode.
+    QGroupBox* BarcodeGroup;
+    QComboBox* TypCombo;
+    QLineEdit* HeightEdit;
+    QLineEdit* ModulEdit;
+    QPushButton* FontBt;
+    QCheckBox* AutoFontCheck;
+    TShape* BackColorShape;
+    TShape* BarColorShape;
+    QCheckBox* ShowTextCheck;
+    QCheckBox* ShowTypeCheck;
+    QCheckBox* ChecksumBox;
+    QCheckBox* PerimeterCheck;
+    // Distribution.
+    QGroupBox* DistributionGroup;
+    QLineEdit* LabelWEdit;
+    QLineEdit* LabelHEdit;
+    QLineEdit* ColsEdit;
+    QLineEdit* RowsEdit;
+    QLineEdit* SeparationHEdit;
+    QLineEdit* SeparationVEdit;
+    QLineEdit* MarginHEdit;
+    QLineEdit* MarginVEdit;
+    // Bottom.
+    QPushButton* OpenDataBt;
+    QPushButton* PreviewBt;
+    QPushButton* PrintBt;
+    QPushButton* AboutBt;
+    QLabel* CodesLabel;
+    QLabel* PagesLabel;
+    QLabel* CppLabel;
+    QFrame* MsgPanel;
+    QLabel* MsgLabel;
+    QProgressBar* MsgProgress;
+    QPushButton* MsgCancelBt;
+    // Preview.
+    QFrame* PrevPanel;
+    QFrame* PrevBevel;
+    TPaintBox* PrevPaint;
 };
 
 } // namespace ostrilo

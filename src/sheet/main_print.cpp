@@ -1,0 +1,126 @@
+// "Print all" from the main window: the checks before a run, the run controls disabled and
+// enabled again in their order, and the message panel with the progress and Cancel.
+#include "sheet/main_form.h"
+
+#include "sheet/print_run.h"
+#include "sheet/printer_panels.h"
+#include "support/numeric.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <limits>
+
+namespace ostrilo {
+
+void TMainForm::setRunControlsEnabled(bool enabled)
+{
+    if (!enabled) {
+        for (QWidget* w : std::initializer_list<QWidget*>{PrintBt, PrintersCombo, PapersCombo, MoreBt})
+            w->setEnabled(false);
+        MorePanel->hide();
+        ShowInfoBt->setEnabled(false);
+        InfoPanel->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{MmRadio, InRadio, BarcodeGroup, DistributionGroup, OpenDataBt})
+            w->setEnabled(false);
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{OpenDataBt, MmRadio, InRadio, BarcodeGroup, DistributionGroup,
+                                                       ShowInfoBt, MoreBt, PapersCombo, PrintersCombo, PrintBt})
+        w->setEnabled(true);
+    MsgLabel->clear();
+    MsgPanel->hide();
+}
+
+void TMainForm::showProgress(const QString& text)
+{
+    MsgLabel->setText(text);
+    emit progressShown(text);
+}
+
+void TMainForm::PrintAll()
+{
+    guarded([this] {
+        if (m_running)
+            return;
+        PrintRunInput input;
+        input.dataList = m_codeList ? m_codeList() : QStringList();
+        if (input.dataList.isEmpty()) {
+            QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Enter the codes to be printed..."));
+            OpenDataBtClick();
+            return;
+        }
+        if (!paperLoaded())
+            return;
+        if (m_man->PrintsToFile()) {
+            input.outputFile = QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
+                                                            QStringLiteral("labels.pdf"),
+                                                            QStringLiteral("PDF files (*.pdf)"));
+            if (input.outputFile.isEmpty())
+                return;
+        }
+        input.copiesText = MorePanel->CopiesEdit->text();
+        input.maxCopies = MorePanel->maxCopies();
+
+        SheetSettings s = settings();
+        // Sheets to print, for the progress bar: every non-empty entry takes a cell.
+        const qint64 perPage = qint64(std::max(1, readCount(s.cols, 1))) * std::max(1, readCount(s.rows, 1));
+        const int sheetsToPrint = int(std::min<qint64>((runCodeList(input.dataList).size() + perPage - 1) / perPage,
+                                                       std::numeric_limits<int>::max()));
+
+        setRunControlsEnabled(false);
+        MsgProgress->setRange(0, std::max(sheetsToPrint, 1));
+        MsgProgress->setValue(0);
+        MsgCancelBt->setEnabled(true);
+        MsgPanel->show();
+        MsgPanel->raise();
+        m_running = true;
+        m_cancelRequested = false;
+        int sheetsBegun = 0;
+        PrintRunHooks hooks;
+        hooks.progress = [&](const QString& text) {
+            if (text.startsWith(QLatin1String("Printing page")))
+                MsgProgress->setValue(std::min(sheetsBegun++, MsgProgress->maximum()));
+            showProgress(text);
+        };
+        hooks.processEvents = [] { QCoreApplication::processEvents(); };
+        hooks.cancelRequested = [this] { return m_cancelRequested; };
+
+        PrintRunResult result;
+        try {
+            result = ostrilo::PrintAll(input, s, *m_man, hooks);  // shows "Printing..." first
+        } catch (...) {
+            m_running = false;
+            writeBack(s);
+            m_font = s.font;
+            setRunControlsEnabled(true);
+            throw;
+        }
+        m_running = false;
+        writeBack(s);
+        m_font = s.font;
+        MsgCancelBt->setEnabled(false);
+        if (m_closeWhenIdle) {
+            setRunControlsEnabled(true);
+            close();
+            return;
+        }
+        if (result.status == PrintRunResult::Completed) {
+            MsgProgress->setValue(MsgProgress->maximum());
+            QMessageBox::information(this, QStringLiteral("Ostrilo"), result.message);
+        } else if (result.status == PrintRunResult::Cancelled) {
+            showProgress(QStringLiteral("Cancelled"));
+            QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Cancelled"));
+        }
+        setRunControlsEnabled(true);
+    });
+}
+
+} // namespace ostrilo

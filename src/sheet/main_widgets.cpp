@@ -1,0 +1,48 @@
+#include "sheet/main_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ostrilo {
+
+TShape::TShape(const QString& name, QColor fill, QWidget* parent) : QWidget(parent), m_fill(fill)
+{
+    setObjectName(name);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TShape::setBrushColor(const QColor& c)
+{
+    m_fill = c;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(128, 128, 192), 1));  // outline colour 12615808
+    g.setBrush(m_fill);
+    g.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+void TShape::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (rect().contains(e->position().toPoint()))
+        emit mouseUp();
+}
+
+TPaintBox::TPaintBox(const QImage* image, QWidget* parent) : QWidget(parent), m_image(image)
+{
+    setObjectName(QStringLiteral("PrevPaint"));
+}
+
+void TPaintBox::paintEvent(QPaintEvent*)
+{
+    if (m_image->isNull())
+        return;
+    QPainter g(this);
+    g.drawImage(0, 0, *m_image);
+}
+
+} // namespace ostrilo

@@ -1,0 +1,254 @@
+#include "sheet/preview.h"
+
+#include "support/numeric.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace ostrilo {
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kGray(128, 128, 128);
+
+// Outline of the rectangle whose corners are (x1, y1) and (x2, y2), the right and bottom
+// edges excluded, as the preview has always drawn it: a frame from (x, y) to (x + p, y + q)
+// covers the columns x to x + p − 1.
+void outline(QPainter& g, int x1, int y1, int x2, int y2)
+{
+    if (x2 > x1 && y2 > y1)
+        g.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+}
+
+// A horizontal line from (x1, y) up to, not including, (x2, y).
+void hline(QPainter& g, int x1, int x2, int y)
+{
+    if (x2 > x1)
+        g.drawLine(x1, y, x2 - 1, y);
+}
+
+QFont previewFont(int pointSize)
+{
+    QFont f;
+    f.setPointSize(pointSize);
+    return f;
+}
+
+// Text with its top-left corner at (x, y), as a text cell (ascent + descent) high.
+void textOut(QPainter& g, int x, int y, const QString& text)
+{
+    const QFontMetrics fm(g.font());
+    g.drawText(x, y + fm.ascent(), text);
+}
+
+bool hasNonPrintableZones(const ScreenPage& page)
+{
+    return page.ScreenInfo.OffsetStart.cx > 0 || page.ScreenInfo.OffsetStart.cy > 0;
+}
+
+void dashedPrintableArea(QPainter& g, const ScreenPage& page)
+{
+    const TPaperInfo& s = page.ScreenInfo;
+    g.setPen(QPen(Qt::black, 0, Qt::DashLine));
+    g.setBrush(Qt::NoBrush);
+    outline(g, s.HardMargins.Left, s.HardMargins.Top, s.HardMargins.Left + s.PageSize.cx,
+            s.HardMargins.Top + s.PageSize.cy);
+    g.setPen(QPen(Qt::black, 0, Qt::SolidLine));
+}
+
+// The positions k in [0, count) of a row or column whose cell, at origin + k·pitch and
+// `size` long, can show anything inside [0, limit); a slack keeps the captions that stick
+// out of a cell. Cells that cannot be seen are not drawn, so a huge grid stays quick.
+struct IndexRange {
+    long long first = 0, last = -1;  // inclusive
+};
+IndexRange visibleRange(long long origin, long long pitch, long long size, long long count, long long limit)
+{
+    constexpr long long kSlack = 256;
+    IndexRange r;
+    if (count <= 0)
+        return r;
+    if (pitch == 0) {
+        // Every cell lies on the first: the last ones drawn are the ones that show.
+        if (origin + size + kSlack < 0 || origin - kSlack > limit)
+            return r;
+        r.first = std::max(0LL, count - 64);
+        r.last = count - 1;
+        return r;
+    }
+    // Cell k is visible when origin + k·pitch lies in (lo, hi).
+    const double lo = double(-size - kSlack - origin);
+    const double hi = double(limit + kSlack - origin);
+    double a = lo / double(pitch), b = hi / double(pitch);
+    if (a > b)
+        std::swap(a, b);
+    r.first = std::max(0LL, (long long)std::floor(a));
+    r.last = std::min(count - 1, (long long)std::ceil(b));
+    return r;
+}
+
+} // namespace
+
+ScreenPage computeScreenPage(const TPaperInfo& paper, TUnit unit)
+{
+    const double ppiX = paper.PixelsPerInch.cx;
+    const double ppiY = paper.PixelsPerInch.cy;
+    auto mmX = [&](int dots) { return dots / ppiX * 25.4; };
+    auto mmY = [&](int dots) { return dots / ppiY * 25.4; };
+
+    const double physW = mmX(paper.PhysPageSize.cx), physH = mmY(paper.PhysPageSize.cy);
+    const double offX = mmX(paper.OffsetStart.cx), offY = mmY(paper.OffsetStart.cy);
+    const double pageW = mmX(paper.PageSize.cx), pageH = mmY(paper.PageSize.cy);
+    const float left = float(mmX(paper.HardMargins.Left)), right = float(mmX(paper.HardMargins.Right));
+    const float top = float(mmY(paper.HardMargins.Top)), bottom = float(mmY(paper.HardMargins.Bottom));
+
+    ScreenPage page;
+    page.ScrScale = float(physW / kPreviewWidth);
+    if (physH / page.ScrScale > kPreviewHeight)
+        page.ScrScale = float(physH / kPreviewHeight);
+
+    const double scale = page.ScrScale;
+    auto px = [&](double mm) { return roundHalfEven(mm / scale); };
+    TPaperInfo& s = page.ScreenInfo;
+    s.PixelsPerInch = paper.PixelsPerInch;
+    s.PhysPageSize = {px(physW), px(physH)};
+    s.OffsetStart = {px(offX), px(offY)};
+    s.PageSize = {px(pageW), px(pageH)};
+    s.HardMargins = {px(left), px(top), px(right), px(bottom)};
+    s.Loaded = paper.Loaded;
+
+    if (unit == UnitIn)
+        page.ScrScale /= 25.4f;
+    return page;
+}
+
+void drawEmptyPage(QImage& bmp, const ScreenPage& page, const QColor& background)
+{
+    const TSize size = page.ScreenInfo.PhysPageSize;
+    bmp = QImage(std::max(size.cx, 0), std::max(size.cy, 0), QImage::Format_RGB32);
+    if (bmp.isNull())
+        return;
+    QPainter g(&bmp);
+    g.fillRect(0, 0, size.cx, size.cy, background);
+    g.setPen(QPen(Qt::black, 0));
+    g.setBrush(Qt::NoBrush);
+    outline(g, 0, 0, size.cx, size.cy);
+    if (hasNonPrintableZones(page))
+        dashedPrintableArea(g, page);
+}
+
+PreviewGeometry computePreviewGeometry(const SheetSettings& s, const ScreenPage& page, int cols, int rows)
+{
+    const double scale = page.ScrScale;
+    auto px = [&](const QString& field) { return roundHalfEven(readLength(field) / scale); };
+    PreviewGeometry g;
+    g.p = px(s.labelW);
+    g.q = px(s.labelH);
+    g.sh = px(s.sepH);
+    g.sv = px(s.sepV);
+    g.b = px(s.height);
+    g.L = g.p - g.p / 5;
+    g.bx = (g.p - g.L) / 2;
+    g.by = (g.q - g.b) / 2;
+
+    const TPaperInfo& si = page.ScreenInfo;
+    const long long n = cols, m = rows;
+    g.x0 = s.marginH.isEmpty() ? int((si.PageSize.cx - n * g.p - (n - 1) * g.sh) / 2 + si.HardMargins.Left)
+                               : px(s.marginH);
+    g.y0 = s.marginV.isEmpty() ? int((si.PageSize.cy - m * g.q - (m - 1) * g.sv) / 2 + si.HardMargins.Top)
+                               : px(s.marginV);
+    return g;
+}
+
+void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s)
+{
+    const int m = readCount(s.rows, 1);
+    const int n = readCount(s.cols, 1);
+
+    const TPaperInfo& si = page.ScreenInfo;
+    const int W = std::max(si.PhysPageSize.cx, 0), H = std::max(si.PhysPageSize.cy, 0);
+    bmp = QImage(W, H, QImage::Format_RGB32);
+    if (bmp.isNull())
+        return;
+    QPainter g(&bmp);
+    g.fillRect(0, 0, W, H, s.background);
+
+    // Non-printable bands.
+    const TMargins& hm = si.HardMargins;
+    auto band = [&](int x1, int y1, int x2, int y2) {
+        if (x2 > x1 && y2 > y1)
+            g.fillRect(x1, y1, x2 - x1, y2 - y1, Qt::red);
+    };
+    band(0, 0, W, si.OffsetStart.cy);
+    band(0, H - hm.Bottom, W, H);
+    band(0, 0, hm.Left, H);
+    band(W - hm.Right, 0, W, H);
+
+    g.setBrush(Qt::NoBrush);
+    g.setPen(QPen(Qt::black, 0));
+    outline(g, 0, 0, W, H);
+    const bool zones = hasNonPrintableZones(page);
+    if (zones)
+        dashedPrintableArea(g, page);
+
+    // Both margins are normalised here too when they are used.
+    normalizeFields(s);
+    const PreviewGeometry geo = computePreviewGeometry(s, page, n, m);
+
+    const QFont small = previewFont(6), big = previewFont(8);
+    const QFontMetrics fmSmall(small), fmBig(big);
+    const int tx = geo.p / 8;
+    const int ty = (geo.q - geo.b) / 2 - fmSmall.height();
+    const int ux = (geo.p - fmSmall.horizontalAdvance(QStringLiteral("|text|"))) / 2;
+    const int uy = ty + geo.b;
+    const int numberY = (geo.q - fmBig.height()) / 2;
+
+    const IndexRange rowsShown = visibleRange(geo.y0, (long long)geo.q + geo.sv, geo.q, m, H);
+    const IndexRange colsShown = visibleRange(geo.x0, (long long)geo.p + geo.sh, geo.p, n, W);
+    for (long long r = rowsShown.first; r <= rowsShown.last; ++r) {
+        const int y = int(geo.y0 + r * ((long long)geo.q + geo.sv));
+        for (long long c = colsShown.first; c <= colsShown.last; ++c) {
+            const int x = int(geo.x0 + c * ((long long)geo.p + geo.sh));
+            g.setPen(QPen(kSilver, 0, Qt::DotLine));
+            hline(g, x + geo.bx, x + geo.bx + geo.L, y + geo.by);
+            hline(g, x + geo.bx, x + geo.bx + geo.L, y + geo.by + geo.b);
+
+            g.setPen(s.perimeter ? QPen(s.bar, 0, Qt::SolidLine) : QPen(Qt::blue, 0, Qt::DotLine));
+            outline(g, x, y, x + geo.p, y + geo.q);
+
+            const QString number = QStringLiteral("#") + QString::number(r * n + c + 1);
+            g.setFont(big);
+            g.setPen(Qt::blue);
+            textOut(g, x + (geo.p - fmBig.horizontalAdvance(number)) / 2, y + numberY, number);
+
+            g.setFont(small);
+            g.setPen(kGray);
+            if (s.showType)
+                textOut(g, x + tx, y + ty, QStringLiteral("|type|"));
+            if (s.showText)
+                textOut(g, x + ux, y + uy, QStringLiteral("|text|"));
+        }
+    }
+
+    // Captions at the foot, black on yellow.
+    g.setFont(big);
+    g.setPen(Qt::black);
+    int line = H - fmBig.height() - 10;
+    auto caption = [&](const QString& text) {
+        const int w = fmBig.horizontalAdvance(text);
+        const int x = (W - w) / 2;
+        g.fillRect(x, line, w, fmBig.height(), Qt::yellow);
+        textOut(g, x, line, text);
+    };
+    if (zones) {
+        caption(QStringLiteral(" (red area is a non-printable zone) "));
+        line -= fmBig.height() + 2;
+    }
+    caption(QStringLiteral(" (gray drawings may not reflect reality) "));
+}
+
+} // namespace ostrilo

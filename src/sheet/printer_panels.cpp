@@ -1,0 +1,373 @@
+#include "sheet/printer_panels.h"
+
+#include "printing/prn_man.h"
+#include "support/click_label.h"
+#include "support/numeric.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace ostrilo {
+
+namespace {
+
+const QColor kPanelColor(232, 232, 232);
+const QColor kLinkColor(128, 128, 128);
+
+QLabel* caption(const QString& text, int x, int y, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+// A caption and, right of it at `valueX`, an empty value label called `name`.
+QLabel* valueRow(const QString& text, const QString& name, int x, int valueX, int y, int width, QWidget* parent)
+{
+    caption(text, x, y, parent);
+    auto* v = new QLabel(parent);
+    v->setObjectName(name);
+    v->setGeometry(valueX, y, width - valueX - 4, 15);
+    return v;
+}
+
+QComboBox* listBox(const QString& name, const QString& hint, QRect geometry, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setPlaceholderText(hint);
+    c->setGeometry(geometry);
+    c->setEnabled(false);
+    return c;
+}
+
+// A grey link-style caption ("refresh" underlined, "X") at the panel's bottom left or top right.
+ClickLabel* linkLabel(const QString& text, const QString& name, bool underline, QWidget* parent)
+{
+    auto* l = new ClickLabel(text, parent);
+    l->setObjectName(name);
+    l->setLinkStyle();
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, kLinkColor);
+    l->setPalette(pal);
+    QFont f = l->font();
+    f.setUnderline(underline);
+    l->setFont(f);
+    l->adjustSize();
+    if (underline)
+        l->move(10, parent->height() - l->height() - 8);
+    else
+        l->move(parent->width() - l->width() - 6, 3);
+    return l;
+}
+
+int findItemData(const QComboBox* combo, const QVariant& data)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemData(i) == data)
+            return i;
+    return -1;
+}
+
+QString lengthText(const cPrnMan& man, TSize ppi, int32_t dotsX, int32_t dotsY, bool vertical)
+{
+    const TSizeFloat v = man.DotsToUnits(ppi, TSize{dotsX, dotsY});
+    const bool inches = man.UnitMeas() == UnitIn;
+    return FormatUnitValue(float(vertical ? v.Y : v.X), inches) + QLatin1Char(' ')
+        + QLatin1String(unitName(man.UnitMeas()));
+}
+
+} // namespace
+
+TFloatingPanel::TFloatingPanel(const QString& name, QSize size, QWidget* parent) : QFrame(parent)
+{
+    setObjectName(name);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kPanelColor);
+    setPalette(pal);
+    resize(size);
+    hide();
+}
+
+void TFloatingPanel::mousePressEvent(QMouseEvent* e)
+{
+    raise();
+    m_dragging = true;
+    m_grab = e->position().toPoint();
+    e->accept();
+}
+
+void TFloatingPanel::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!m_dragging || !parentWidget())
+        return;
+    QPoint to = mapToParent(e->position().toPoint()) - m_grab;
+    const QSize room = parentWidget()->size() - size();
+    to.setX(std::clamp(to.x(), 0, std::max(room.width(), 0)));
+    to.setY(std::clamp(to.y(), 0, std::max(room.height(), 0)));
+    move(to);
+}
+
+void TFloatingPanel::mouseReleaseEvent(QMouseEvent*)
+{
+    m_dragging = false;
+}
+
+TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePanel"), QSize(310, 170), parent)
+{
+    caption(QStringLiteral("Quality:"), 10, 13, this);
+    QualityCombo = listBox(QStringLiteral("QualityCombo"), QStringLiteral("Default"), QRect(110, 10, 120, 21), this);
+    QualityCombo->addItems({QStringLiteral("High"), QStringLiteral("Medium"), QStringLiteral("Low"),
+                            QStringLiteral("Draft")});
+    QualityCombo->setCurrentIndex(-1);
+    caption(QStringLiteral("Paper source:"), 10, 40, this);
+    BinsCombo = listBox(QStringLiteral("BinsCombo"), QStringLiteral("Default"), QRect(110, 37, 190, 21), this);
+    caption(QStringLiteral("Printer resolution:"), 10, 67, this);
+    ResolCombo = listBox(QStringLiteral("ResolCombo"), QStringLiteral("Default"), QRect(110, 64, 190, 21), this);
+
+    OrientationGroup = new QGroupBox(QStringLiteral(" Orientation "), this);
+    OrientationGroup->setObjectName(QStringLiteral("OrientationGroup"));
+    OrientationGroup->setGeometry(10, 92, 170, 48);
+    PortraitRadio = new QRadioButton(QStringLiteral("Portrait"), OrientationGroup);
+    PortraitRadio->setObjectName(QStringLiteral("PortraitRadio"));
+    PortraitRadio->setProperty("Tag", 1);
+    PortraitRadio->move(10, 22);
+    LandscapeRadio = new QRadioButton(QStringLiteral("Landscape"), OrientationGroup);
+    LandscapeRadio->setObjectName(QStringLiteral("LandscapeRadio"));
+    LandscapeRadio->setProperty("Tag", 2);
+    LandscapeRadio->move(85, 22);
+    for (QRadioButton* r : {PortraitRadio, LandscapeRadio}) {
+        r->adjustSize();
+        r->setCursor(Qt::PointingHandCursor);
+        r->setEnabled(false);
+    }
+
+    caption(QStringLiteral("Copies:"), 192, 115, this);
+    CopiesEdit = new QLineEdit(this);
+    CopiesEdit->setObjectName(QStringLiteral("CopiesEdit"));
+    CopiesEdit->setGeometry(250, 112, 50, 21);
+    CopiesEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CopiesEdit));
+    CopiesEdit->setToolTipDuration(10000);
+    CopiesEdit->setEnabled(false);
+    setMaxCopies(0);
+
+    RefreshControlsLabel = linkLabel(QStringLiteral("refresh"), QStringLiteral("RefreshControlsLabel"), true, this);
+    CloseOptionsLabel = linkLabel(QStringLiteral("X"), QStringLiteral("CloseOptionsLabel"), false, this);
+}
+
+int TMorePanel::maxCopies() const
+{
+    return CopiesEdit->property("Tag").toInt();
+}
+
+void TMorePanel::setMaxCopies(int value)
+{
+    CopiesEdit->setProperty("Tag", value);
+}
+
+TInfoPanel::TInfoPanel(QWidget* parent) : TFloatingPanel(QStringLiteral("InfoPanel"), QSize(510, 330), parent)
+{
+    constexpr int kRow = 16;
+    auto group = [this](const QString& title, QRect r) {
+        auto* g = new QGroupBox(title, this);
+        g->setGeometry(r);
+        return g;
+    };
+    struct Row {
+        const char* text;
+        const char* name;
+        QLabel** label;
+    };
+    auto fill = [&](QGroupBox* g, int valueX, std::initializer_list<Row> items) {
+        int y = 20;
+        for (const Row& r : items) {
+            *r.label = valueRow(QString::fromLatin1(r.text), QString::fromLatin1(r.name), 8, valueX, y, g->width(), g);
+            y += kRow;
+        }
+    };
+
+    fill(group(QStringLiteral(" Printer information "), QRect(8, 8, 250, 176)), 72,
+         {{"Printer:", "PrinterLabel", &PrinterLabel},
+          {"Server:", "ServerLabel", &ServerLabel},
+          {"Share:", "ShareLabel", &ShareLabel},
+          {"Port:", "PortLabel", &PortLabel},
+          {"Driver:", "DriverLabel", &DriverLabel},
+          {"Location:", "LocationLabel", &LocationLabel},
+          {"SepFile:", "SepFileLabel", &SepFileLabel},
+          {"Processor:", "ProcessorLabel", &ProcessorLabel},
+          {"Datatype:", "DatatypeLabel", &DatatypeLabel}});
+    fill(group(QStringLiteral(" Hard margins "), QRect(8, 190, 250, 96)), 72,
+         {{"Left:", "HMarLeftLabel", &HMarLeftLabel},
+          {"Top:", "HMarTopLabel", &HMarTopLabel},
+          {"Right:", "HMarRightLabel", &HMarRightLabel},
+          {"Bottom:", "HMarBottomLabel", &HMarBottomLabel}});
+    fill(group(QStringLiteral(" Settings "), QRect(266, 8, 236, 96)), 92,
+         {{"Resolution:", "ResolutionLabel", &ResolutionLabel},
+          {"Quality:", "QualityLabel", &QualityLabel},
+          {"Orientation:", "OrientationLabel", &OrientationLabel},
+          {"Assigned bin:", "BinLabel", &BinLabel}});
+    fill(group(QStringLiteral(" Current paper "), QRect(266, 110, 236, 144)), 110,
+         {{"Paper format:", "CurPaperLabel", &CurPaperLabel},
+          {"Physical width:", "PhysWidthLabel", &PhysWidthLabel},
+          {"Physical height:", "PhysHeightLabel", &PhysHeightLabel},
+          {"Horizontal offset:", "HorizOffsetLabel", &HorizOffsetLabel},
+          {"Vertical offset:", "VertOffsetLabel", &VertOffsetLabel},
+          {"Page width:", "PageWidthLabel", &PageWidthLabel},
+          {"Page height:", "PageHeightLabel", &PageHeightLabel}});
+
+    caption(QStringLiteral("Printer status:"), 274, 266, this);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    StatusLabel->setGeometry(376, 266, 120, 15);
+    QFont bold = StatusLabel->font();
+    bold.setBold(true);
+    StatusLabel->setFont(bold);
+
+    RefreshInfoLabel = linkLabel(QStringLiteral("refresh"), QStringLiteral("RefreshInfoLabel"), true, this);
+    CloseInfoLabel = linkLabel(QStringLiteral("X"), QStringLiteral("CloseInfoLabel"), false, this);
+}
+
+QString resolutionItemText(TSize pair)
+{
+    return QStringLiteral("%1 x %2 dpi").arg(pair.cx).arg(pair.cy);
+}
+
+QString resolutionText(TSize ppi)
+{
+    return ppi.cx == ppi.cy ? QStringLiteral("%1 dpi").arg(ppi.cx) : resolutionItemText(ppi);
+}
+
+int qualityIndex(uint32_t printQuality)
+{
+    switch (int32_t(printQuality)) {
+    case -4: return 0;
+    case -3: return 1;
+    case -2: return 2;
+    case -1: return 3;
+    default: return -1;
+    }
+}
+
+int32_t qualityCode(int index)
+{
+    return -4 + index;
+}
+
+QString qualityText(uint32_t printQuality)
+{
+    static const char* const names[] = {"High", "Medium", "Low", "Draft"};
+    const int i = qualityIndex(printQuality);
+    return i < 0 ? QStringLiteral("Not specified") : QString::fromLatin1(names[i]);
+}
+
+void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& panel)
+{
+    if (!man.PaperInfo.Loaded)
+        return;
+
+    PapersCombo->setCurrentIndex(
+        PapersCombo->findText(man.FindPaperNameByID(man.Papersize()), Qt::MatchFixedString));
+
+    QLineEdit* copies = panel.CopiesEdit;
+    copies->setToolTip(QString());
+    if (man.CopiesAssignable()) {
+        copies->setEnabled(true);
+        copies->setText(QString::number(man.Copies()));
+        const int max = man.GetMaxCopies();
+        panel.setMaxCopies(max);
+        if (max > 0)
+            copies->setToolTip(QStringLiteral("Can specify up to %1 copies").arg(max));
+    } else {
+        copies->setEnabled(false);
+        copies->setText(QStringLiteral("1"));
+        panel.setMaxCopies(1);
+    }
+
+    if (man.OrientationAssignable()) {
+        panel.PortraitRadio->setEnabled(true);
+        panel.LandscapeRadio->setEnabled(true);
+        if (man.Orientation() == 1)
+            panel.PortraitRadio->setChecked(true);
+        else if (man.Orientation() == 2)
+            panel.LandscapeRadio->setChecked(true);
+    } else {
+        // Radio buttons of one group never show none checked unless exclusivity is lifted.
+        for (QRadioButton* r : {panel.PortraitRadio, panel.LandscapeRadio}) {
+            r->setAutoExclusive(false);
+            r->setChecked(false);
+            r->setAutoExclusive(true);
+            r->setEnabled(false);
+        }
+    }
+
+    panel.QualityCombo->setCurrentIndex(qualityIndex(man.Printquality()));
+    panel.QualityCombo->setEnabled(true);
+
+    if (panel.BinsCombo->count() == 0) {
+        panel.BinsCombo->setEnabled(false);
+    } else {
+        const int i = findItemData(panel.BinsCombo, QVariant(int(man.Bin())));
+        if (i >= 0)
+            panel.BinsCombo->setCurrentIndex(i);
+        panel.BinsCombo->setEnabled(true);
+    }
+
+    const TSize ppi = man.PaperInfo.PixelsPerInch;
+    const int r = findItemData(panel.ResolCombo, QVariant(QSize(ppi.cx, ppi.cy)));
+    if (r >= 0)
+        panel.ResolCombo->setCurrentIndex(r);
+}
+
+void UpdateInfoPanel(const cPrnMan& man, bool printing, const TMorePanel& more, TInfoPanel& info)
+{
+    const TPaperInfo& paper = man.PaperInfo;
+    if (!paper.Loaded)
+        return;
+
+    const TPrinterInfo& p = man.PrinterInfo;
+    info.PrinterLabel->setText(p.PrinterName);
+    info.ServerLabel->setText(p.ServerName);
+    info.ShareLabel->setText(p.ShareName);
+    info.PortLabel->setText(p.PortName);
+    info.DriverLabel->setText(p.DriverName);
+    info.LocationLabel->setText(p.Location);
+    info.SepFileLabel->setText(p.SepFile);
+    info.ProcessorLabel->setText(p.PrintProcessor);
+    info.DatatypeLabel->setText(p.Datatype);
+
+    const TSize ppi = paper.PixelsPerInch;
+    info.ResolutionLabel->setText(resolutionText(ppi));
+
+    const TMargins& hm = paper.HardMargins;
+    info.HMarLeftLabel->setText(lengthText(man, ppi, hm.Left, 0, false));
+    info.HMarTopLabel->setText(lengthText(man, ppi, 0, hm.Top, true));
+    info.HMarRightLabel->setText(lengthText(man, ppi, hm.Right, 0, false));
+    info.HMarBottomLabel->setText(lengthText(man, ppi, 0, hm.Bottom, true));
+    info.PhysWidthLabel->setText(lengthText(man, ppi, paper.PhysPageSize.cx, 0, false));
+    info.PhysHeightLabel->setText(lengthText(man, ppi, 0, paper.PhysPageSize.cy, true));
+    info.HorizOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.cx, 0, false));
+    info.VertOffsetLabel->setText(lengthText(man, ppi, 0, paper.OffsetStart.cy, true));
+    info.PageWidthLabel->setText(lengthText(man, ppi, paper.PageSize.cx, 0, false));
+    info.PageHeightLabel->setText(lengthText(man, ppi, 0, paper.PageSize.cy, true));
+    info.CurPaperLabel->setText(man.FindPaperNameByID(man.Papersize()));
+
+    info.QualityLabel->setText(qualityText(man.Printquality()));
+    if (man.Orientation() == 1)
+        info.OrientationLabel->setText(QStringLiteral("Portrait"));
+    else if (man.Orientation() == 2)
+        info.OrientationLabel->setText(QStringLiteral("Landscape"));
+    const int bin = findItemData(more.BinsCombo, QVariant(int(man.Bin())));
+    if (bin >= 0)
+        info.BinLabel->setText(more.BinsCombo->itemText(bin));
+
+    info.StatusLabel->setText(printing ? QStringLiteral("BUSY") : QStringLiteral("READY"));
+}
+
+} // namespace ostrilo

@@ -1,0 +1,97 @@
+#pragma once
+// The two floating panels of the main window's printer controls: "More options" (quality,
+// paper source, resolution, orientation, copies) and "Information" (the printer's
+// description, its settings, the hard margins and the geometry of the current paper), and
+// the two operations that fill them from the printer manager.
+#include "printing/units.h"
+
+#include <QFrame>
+#include <QLabel>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace ostrilo {
+
+class ClickLabel;
+class cPrnMan;
+
+// A panel floating over the window, light grey with a lowered bevel. Pressing a mouse button
+// on its background brings it to the front and lets the user drag it within the window.
+class TFloatingPanel : public QFrame {
+    Q_OBJECT
+public:
+    TFloatingPanel(const QString& name, QSize size, QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;  // PanelMouseDown
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool m_dragging = false;
+    QPoint m_grab;  // where the panel was taken, in its own coordinates
+};
+
+// "More options".
+class TMorePanel : public TFloatingPanel {
+    Q_OBJECT
+public:
+    explicit TMorePanel(QWidget* parent);
+
+    QComboBox* QualityCombo;
+    QComboBox* BinsCombo;
+    QComboBox* ResolCombo;
+    QGroupBox* OrientationGroup;
+    QRadioButton* PortraitRadio;
+    QRadioButton* LandscapeRadio;
+    QLineEdit* CopiesEdit;
+    ClickLabel* RefreshControlsLabel;
+    ClickLabel* CloseOptionsLabel;
+
+    // The greatest number of copies allowed, kept with the copies field (its "Tag"):
+    // 1 when the printer cannot set copies, the driver's answer otherwise (0 or less: unknown).
+    int maxCopies() const;
+    void setMaxCopies(int value);
+};
+
+// "Information".
+class TInfoPanel : public TFloatingPanel {
+    Q_OBJECT
+public:
+    explicit TInfoPanel(QWidget* parent);
+
+    QLabel *PrinterLabel, *ServerLabel, *ShareLabel, *PortLabel, *DriverLabel, *LocationLabel,
+        *SepFileLabel, *ProcessorLabel, *DatatypeLabel;
+    QLabel *ResolutionLabel, *QualityLabel, *OrientationLabel, *BinLabel;
+    QLabel *HMarLeftLabel, *HMarTopLabel, *HMarRightLabel, *HMarBottomLabel;
+    QLabel *CurPaperLabel, *PhysWidthLabel, *PhysHeightLabel, *HorizOffsetLabel, *VertOffsetLabel,
+        *PageWidthLabel, *PageHeightLabel;
+    QLabel* StatusLabel;
+    ClickLabel* RefreshInfoLabel;
+    ClickLabel* CloseInfoLabel;
+};
+
+// "600 x 600 dpi", the text of a resolution list item.
+QString resolutionItemText(TSize pair);
+// "600 dpi", or "1200 x 600 dpi" when the two directions differ.
+QString resolutionText(TSize ppi);
+// "High", "Medium", "Low", "Draft" for the four quality codes, "Not specified" otherwise.
+QString qualityText(uint32_t printQuality);
+// Index in the quality list ("High", "Medium", "Low", "Draft") of a quality code, -1 for none.
+int qualityIndex(uint32_t printQuality);
+// The quality code of an index in the quality list.
+int32_t qualityCode(int index);
+
+// Selects in the panels the settings in force: the paper, copies, orientation, quality,
+// paper source and resolution. Does nothing until a paper has been loaded. Only selects:
+// nothing it does writes back to the printer manager.
+void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& panel);
+
+// Fills the information panel, lengths in the manager's unit. `printing` tells whether a
+// document is being printed. Does nothing until a paper has been loaded.
+void UpdateInfoPanel(const cPrnMan& man, bool printing, const TMorePanel& more, TInfoPanel& info);
+
+} // namespace ostrilo

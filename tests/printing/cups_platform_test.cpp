@@ -1,0 +1,249 @@
+// The CUPS platform against the printer testbed (real cupsd, simulated printers): the queues with
+// their papers, trays and resolutions, the geometry of a paper in dots, and jobs that arrive.
+#include "common/raster.h"
+#include "common/testbed.h"
+#include "printing/cups_platform.h"
+#include "printing/print_document.h"
+#include "printing/prn_man.h"
+#include "support/errors.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace ostrilo {
+namespace {
+
+struct Testbed : ::testing::Test {
+    void SetUp() override
+    {
+        OSTRILO_REQUIRE_TESTBED();
+        platform = std::make_shared<CupsPlatform>();
+        ASSERT_TRUE(platform->listError().isEmpty()) << platform->listError().toStdString();
+        man = std::make_unique<cPrnMan>(platform);
+    }
+    void activate(const QString& name)
+    {
+        const int i = man->FindPrinterIndexByName(name);
+        ASSERT_GE(i, 0) << name.toStdString();
+        man->SetActivePrinter(i);
+    }
+    std::shared_ptr<CupsPlatform> platform;
+    std::unique_ptr<cPrnMan> man;
+};
+
+TEST_F(Testbed, ListsTheQueuesThenThePdfPrinter)
+{
+    for (const char* q : {"testbed-office", "testbed-raster", "testbed-label", "testbed-pdf"})
+        EXPECT_GE(man->FindPrinterIndexByName(q), 0) << q;
+    EXPECT_EQ(man->PrinterList.last(), "PDF file");
+    // The platform starts on CUPS's default queue.
+    EXPECT_EQ(man->PrinterList.value(platform->printerIndex()), "testbed-office");
+}
+
+TEST_F(Testbed, OfficeQueueWithPapersTraysResolutionsAndDescription)
+{
+    activate("testbed-office");
+    struct Expected {
+        int16_t id;
+        TSize size;
+    } papers[] = {{DMPAPER_A4, {2100, 2970}}, {DMPAPER_LETTER, {2159, 2794}}, {DMPAPER_A5, {1480, 2100}},
+                  {DMPAPER_LEGAL, {2159, 3556}}, {DMPAPER_USER, {0, 0}}};
+    for (const Expected& e : papers) {
+        auto it = std::find_if(man->Papers.begin(), man->Papers.end(), [&](const TPaper& p) { return p.ID == e.id; });
+        ASSERT_NE(it, man->Papers.end()) << e.id;
+        EXPECT_EQ(it->Size, e.size) << e.id;
+    }
+    // 4 x 6 in has no code of its own: it gets one of the printer's own codes above 256.
+    auto own = std::find_if(man->Papers.begin(), man->Papers.end(), [](const TPaper& p) { return p.ID > DMPAPER_USER; });
+    ASSERT_NE(own, man->Papers.end());
+    EXPECT_EQ(own->Size, (TSize{1016, 1524}));
+    EXPECT_EQ(man->Papers.size(), 6u);
+    EXPECT_EQ(man->Papers.back().Name, "< Custom size >");
+
+    ASSERT_EQ(man->Bins.size(), 4u);
+    const int16_t bins[] = {DMBIN_AUTO, DMBIN_USER + 1, DMBIN_USER + 2, DMBIN_MANUAL};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(man->Bins[i].ID, bins[i]) << man->Bins[i].Name.toStdString();
+    EXPECT_EQ(man->Resolutions, (TResolutions{{600, 600}}));
+
+    EXPECT_EQ(man->PrinterInfo.PrinterName, "testbed-office");
+    EXPECT_EQ(man->PrinterInfo.PortName, "ipp://localhost:8631/ipp/print");
+    EXPECT_EQ(man->PrinterInfo.Comment, "Testbed Office Laser (simulated IPP Everywhere, PDF)");
+    EXPECT_EQ(man->PrinterInfo.Location, "Testbed rack");
+    EXPECT_TRUE(man->CopiesAssignable());
+    EXPECT_TRUE(man->OrientationAssignable());
+    EXPECT_EQ(man->GetMaxCopies(), 9999);
+    EXPECT_EQ(man->Bin(), DMBIN_AUTO);
+    EXPECT_EQ(int32_t(man->Printquality()), DMRES_MEDIUM);  // print-quality-default normal
+}
+
+TEST_F(Testbed, OfficeA4At600DpiHasTheMeasuredHardMargins)
+{
+    activate("testbed-office");
+    EXPECT_EQ(man->Papersize(), DMPAPER_A4);  // the queue's default medium, not Letter
+    const TPaperInfo& pi = man->PaperInfo;
+    EXPECT_EQ(pi.PixelsPerInch, (TSize{600, 600}));
+    EXPECT_EQ(pi.PhysPageSize, (TSize{4961, 7016}));
+    EXPECT_EQ(pi.HardMargins, (TMargins{80, 118, 99, 150}));
+    EXPECT_EQ(pi.OffsetStart, (TSize{80, 118}));
+    EXPECT_EQ(pi.PageSize, (TSize{4961 - 80 - 99, 7016 - 118 - 150}));
+
+    man->setPapersize(DMPAPER_LETTER);
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{5100, 6600}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{80, 118, 99, 150}));
+
+    // 1200 x 600 dpi: left and right use the horizontal resolution.
+    man->setPapersize(DMPAPER_A4);
+    man->setResolution({1200, 600});
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{9921, 7016}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{161, 118, 198, 150}));
+
+    // Landscape: CUPS turns the page a quarter clockwise onto the sheet, so the page's left
+    // margin is the sheet's top one.
+    man->setResolution({600, 600});
+    man->setOrientation(DMORIENT_LANDSCAPE);
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{7016, 4961}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{118, 99, 150, 80}));
+}
+
+TEST_F(Testbed, OtherQueuesListTheirResolutionsAndPapers)
+{
+    activate("testbed-pdf");
+    EXPECT_EQ(man->Resolutions, (TResolutions{{150, 150}, {300, 300}, {600, 600}, {1200, 1200}, {2400, 2400}}));
+    EXPECT_TRUE(man->Bins.empty());
+    EXPECT_EQ(man->Papersize(), DMPAPER_A4);
+    EXPECT_EQ(man->PaperInfo.PixelsPerInch, (TSize{300, 300}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{0, 0, 0, 0}));
+    EXPECT_NE(man->FindPaperNameByID(DMPAPER_A5), "");  // cups-pdf's A5 is 148.52 x 209.9 mm
+
+    activate("testbed-label");
+    EXPECT_EQ(man->Resolutions, (TResolutions{{203, 203}, {300, 300}, {600, 600}}));
+    EXPECT_EQ(man->PaperInfo.PixelsPerInch, (TSize{203, 203}));
+    EXPECT_GT(man->Papers.size(), 50u);
+    // The default medium (4 x 5 in) is one of the printer's own papers.
+    EXPECT_GT(man->Papersize(), DMPAPER_USER);
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{812, 1015}));
+}
+
+// Waits (bounded) for the files that the office printer writes for a job title.
+QStringList waitForSpool(const QString& title, int timeoutMs = 60000)
+{
+    const QDir spool(test::testbedDir() + QStringLiteral("/spool/office"));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        const QStringList found = spool.entryList({QStringLiteral("*-") + title + QStringLiteral(".*")}, QDir::Files, QDir::Name);
+        if (found.size() >= 2) {
+            QThread::msleep(300);  // let the device finish writing
+            QStringList paths;
+            for (const QString& f : found)
+                paths << spool.filePath(f);
+            return paths;
+        }
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+QString uniqueTitle(const char* what)
+{
+    return QStringLiteral("ostrilo-%1-%2-%3").arg(QLatin1String(what)).arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
+}
+
+// The dark pixels' bounding box of the first page of a PDF rasterised at 600 dpi.
+QRect darkBox(const QString& pdf, QSize* pageSize)
+{
+    QString error;
+    const std::vector<QImage> pages = test::rasterisePdf(pdf, 600, 600, &error);
+    if (pages.empty()) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    const QImage page = pages.front().convertToFormat(QImage::Format_Grayscale8);
+    *pageSize = page.size();
+    QRect box;
+    for (int y = 0; y < page.height(); ++y) {
+        const uchar* row = page.constScanLine(y);
+        for (int x = 0; x < page.width(); ++x)
+            if (row[x] < 128)
+                box |= QRect(x, y, 1, 1);
+    }
+    return box;
+}
+
+// One sheet to testbed-office with a tray, copies and quality: the job arrives as one PDF page of
+// exactly the paper, with the options in its attributes, and a 300 x 150 dot bar drawn 600 dots
+// inside the printable area lands there on the sheet, unscaled (turned with a landscape page).
+TEST_F(Testbed, OnePageJobArrivesWithItsOptionsAndDotExact)
+{
+    struct Case {
+        int orientation;
+        QRect onSheet;  // where the bar lands on the portrait A4 sheet at 600 dpi
+    } cases[] = {
+        {DMORIENT_PORTRAIT, QRect(80 + 600, 118 + 600, 300, 150)},
+        // The landscape page lies turned clockwise: page (x, y) is sheet (4961 - 1 - y, x).
+        {DMORIENT_LANDSCAPE, QRect(4961 - (99 + 600) - 150, 118 + 600, 150, 300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        activate("testbed-office");
+        man->setBin(DMBIN_USER + 2);  // tray-2
+        man->setCopies(2);
+        man->setPrintquality(uint32_t(int32_t(DMRES_HIGH)));
+        man->setOrientation(c.orientation);
+        const QString title = uniqueTitle("job");
+        const TPaperInfo& pi = man->PaperInfo;
+
+        QImage sheet(pi.PhysPageSize.cx, pi.PhysPageSize.cy, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter(&sheet).fillRect(QRect(pi.OffsetStart.cx + 600, pi.OffsetStart.cy + 600, 300, 150), Qt::black);
+        auto doc = man->BeginDoc();
+        EXPECT_TRUE(man->Printing());
+        doc->setTitle(title);
+        doc->drawBitmapClipped({0, 0}, {pi.OffsetStart.cx, pi.OffsetStart.cy}, sheet);
+        doc->setTitle(QStringLiteral("ignored: the job has its title"));
+        doc->end();
+        EXPECT_FALSE(man->Printing());
+
+        const QStringList files = waitForSpool(title);
+        ASSERT_EQ(files.size(), 2) << "the job did not arrive: " << title.toStdString();
+        QFile attrs(files.filter(QStringLiteral(".attrs")).value(0));
+        ASSERT_TRUE(attrs.open(QIODevice::ReadOnly));
+        const QString a = QString::fromUtf8(attrs.readAll());
+        for (const char* expected : {"CONTENT_TYPE=application/pdf", "PAGES=1", "IPP_COPIES=2", "media-source=tray-2",
+                                     "x-dimension=21000 y-dimension=29700", "IPP_PRINT_QUALITY=high"})
+            EXPECT_TRUE(a.contains(QLatin1String(expected))) << expected << " not in\n" << a.toStdString();
+
+        QSize pageSize;
+        const QRect box = darkBox(files.filter(QRegularExpression(QStringLiteral("\\.pdf$"))).value(0), &pageSize);
+        EXPECT_EQ(pageSize, QSize(4961, 7016));
+        EXPECT_EQ(box, c.onSheet);
+        for (const QString& f : files)
+            QFile::remove(f);
+    }
+}
+
+TEST_F(Testbed, AbortedJobLeavesNothingQueued)
+{
+    activate("testbed-office");
+    const QString title = uniqueTitle("abort");
+    auto doc = man->BeginDoc();
+    doc->setTitle(title);
+    QImage img(100, 100, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    doc->drawBitmapClipped({0, 0}, {0, 0}, img);
+    doc->abort();
+    EXPECT_FALSE(man->Printing());
+    EXPECT_TRUE(waitForSpool(title, 3000).isEmpty());
+}
+
+} // namespace
+} // namespace ostrilo

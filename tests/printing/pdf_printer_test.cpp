@@ -1,0 +1,189 @@
+// The built-in "PDF file" printer: what it offers, its geometry, and the file it writes (in place
+// only once the whole document is written; nothing left behind by an abort or a failure).
+#include "common/raster.h"
+#include "printing/pdf_printer.h"
+#include "printing/print_document.h"
+#include "printing/prn_man.h"
+#include "support/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace ostrilo {
+namespace {
+
+std::shared_ptr<PrintPlatform> pdfOnly()
+{
+    std::vector<std::unique_ptr<PrinterDriver>> drivers;
+    drivers.push_back(std::make_unique<PdfPrinter>());
+    return std::make_shared<DriverPrintPlatform>(std::move(drivers), 0);
+}
+
+struct PdfPrinterTest : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        man.SetActivePrinter(0);
+    }
+    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir;
+    std::shared_ptr<PrintPlatform> platform = pdfOnly();
+    cPrnMan man{platform};
+};
+
+TEST_F(PdfPrinterTest, OffersCommonPapersResolutionsAndNoMarginsOrTrays)
+{
+    EXPECT_EQ(man.PrinterList, QStringList{"PDF file"});
+    EXPECT_EQ(man.PrinterInfo.PrinterName, "PDF file");
+    EXPECT_TRUE(man.PrintsToFile());
+    struct {
+        int16_t id;
+        TSize size;
+    } expected[] = {{DMPAPER_A4, {2100, 2970}}, {DMPAPER_A3, {2970, 4200}}, {DMPAPER_A5, {1480, 2100}},
+                    {DMPAPER_LETTER, {2159, 2794}}, {DMPAPER_LEGAL, {2159, 3556}}};
+    for (const auto& e : expected) {
+        auto it = std::find_if(man.Papers.begin(), man.Papers.end(), [&](const TPaper& p) { return p.ID == e.id; });
+        ASSERT_NE(it, man.Papers.end()) << e.id;
+        EXPECT_EQ(it->Size, e.size) << e.id;
+    }
+    EXPECT_EQ(man.Papers.back().Name, "< Custom size >");
+    EXPECT_EQ(man.Resolutions, (TResolutions{{300, 300}, {600, 600}, {1200, 1200}}));
+    EXPECT_TRUE(man.Bins.empty());
+    EXPECT_EQ(man.GetMaxCopies(), 999);
+    EXPECT_TRUE(man.CopiesAssignable());
+    EXPECT_TRUE(man.OrientationAssignable());
+    // The test locale is en_US: Letter by default.
+    EXPECT_EQ(man.Papersize(), DMPAPER_LETTER);
+    EXPECT_EQ(man.PaperInfo.PixelsPerInch, (TSize{600, 600}));
+    EXPECT_EQ(man.PaperInfo.PhysPageSize, (TSize{5100, 6600}));
+    EXPECT_EQ(man.PaperInfo.HardMargins, (TMargins{0, 0, 0, 0}));
+}
+
+TEST_F(PdfPrinterTest, GeometryFollowsPaperResolutionOrientationAndCustomSize)
+{
+    struct Case {
+        const char* what;
+        void (*set)(cPrnMan&);
+        TSize dpi, physical;
+    } cases[] = {
+        {"A4", [](cPrnMan& m) { m.setPapersize(DMPAPER_A4); }, {600, 600}, {4961, 7016}},
+        {"A4 at 300", [](cPrnMan& m) { m.setResolution({300, 300}); }, {300, 300}, {2480, 3508}},
+        {"A4 landscape at 1200", [](cPrnMan& m) { m.setResolution({1200, 1200}); m.setOrientation(DMORIENT_LANDSCAPE); },
+         {1200, 1200}, {14031, 9921}},
+        {"custom 100 x 150 mm", [](cPrnMan& m) { m.setPaperwidth(100); m.setPaperlength(150); m.setPapersize(DMPAPER_USER); },
+         {600, 600}, {2362, 3543}},
+        {"quality keeps the resolution", [](cPrnMan& m) { m.setResolution({300, 300}); m.setPrintquality(uint32_t(int32_t(DMRES_HIGH))); },
+         {300, 300}, {2480, 3508}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        man.SetActivePrinter(0);
+        man.setPapersize(DMPAPER_A4);
+        c.set(man);
+        EXPECT_EQ(man.PaperInfo.PixelsPerInch, c.dpi);
+        EXPECT_EQ(man.PaperInfo.PhysPageSize, c.physical);
+        EXPECT_EQ(man.PaperInfo.PageSize, c.physical);
+        EXPECT_EQ(man.Resolution(), c.dpi);
+    }
+}
+
+TEST_F(PdfPrinterTest, WritesEveryPageAtThePaperSizeAndPutsTheFileInPlaceAtTheEnd)
+{
+    man.setPapersize(DMPAPER_A5);
+    man.setResolution({300, 300});
+    const TSize page = man.PaperInfo.PhysPageSize;
+    ASSERT_EQ(page, (TSize{1748, 2480}));
+    const QString target = path("labels.pdf");
+    QImage sheet(page.cx, page.cy, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter(&sheet).fillRect(QRect(100, 200, 30, 40), Qt::black);
+
+    auto doc = man.BeginDoc(target);
+    EXPECT_TRUE(man.Printing());
+    doc->setTitle("page 1");
+    doc->drawBitmapClipped({0, 0}, {0, 0}, sheet);
+    doc->newPage();
+    doc->setTitle("page 2");
+    doc->drawBitmapClipped({5, 7}, {0, 0}, sheet);
+    EXPECT_FALSE(QFile::exists(target));  // still being written beside it
+    doc->end();
+    EXPECT_FALSE(man.Printing());
+    EXPECT_EQ(files(), QStringList{"labels.pdf"});
+
+    EXPECT_EQ(test::qpdfCheckFaults(target), "");
+    QString error;
+    const std::vector<QImage> pages = test::rasterisePdf(target, 300, 300, &error);
+    ASSERT_EQ(pages.size(), 2u) << error.toStdString();
+    const QRect expected[] = {QRect(100, 200, 30, 40), QRect(105, 207, 30, 40)};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(pages[i].size(), QSize(1748, 2480));
+        QRect box;
+        for (int y = 0; y < pages[i].height(); ++y)
+            for (int x = 0; x < pages[i].width(); ++x)
+                if (qGray(pages[i].pixel(x, y)) < 128)
+                    box |= QRect(x, y, 1, 1);
+        EXPECT_EQ(box, expected[i]) << i;
+    }
+}
+
+TEST_F(PdfPrinterTest, AbortOrFailureLeavesNoFileAndKeepsAnOldOne)
+{
+    const QString target = path("old.pdf");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old content");
+    }
+    QImage img(10, 10, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    auto doc = man.BeginDoc(target);
+    doc->drawBitmapClipped({0, 0}, {0, 0}, img);
+    doc->abort();
+    EXPECT_FALSE(man.Printing());
+    EXPECT_EQ(files(), QStringList{"old.pdf"});
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old content");
+
+    // A document dropped without end() is aborted too.
+    man.BeginDoc(path("dropped.pdf"))->drawBitmapClipped({0, 0}, {0, 0}, img);
+    EXPECT_EQ(files(), QStringList{"old.pdf"});
+    EXPECT_FALSE(man.Printing());
+}
+
+TEST_F(PdfPrinterTest, EmptyDocumentIsOneBlankPage)
+{
+    const QString target = path("empty.pdf");
+    man.BeginDoc(target)->end();
+    EXPECT_EQ(test::rasterisePdf(target, 72, 72).size(), 1u);
+}
+
+TEST_F(PdfPrinterTest, BadTargetsAreRefusedNamingTheFile)
+{
+    EXPECT_THROW(man.BeginDoc(), Error);
+    const struct {
+        QString target;
+        const char* part;
+    } cases[] = {
+        {dir.path(), "is a folder"},
+        {path("missing-folder/out.pdf"), "missing-folder"},
+    };
+    for (const auto& c : cases) {
+        try {
+            man.BeginDoc(c.target);
+            ADD_FAILURE() << "no error for " << c.target.toStdString();
+        } catch (const Error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.part))) << e.what();
+        }
+        EXPECT_FALSE(man.Printing());
+    }
+}
+
+} // namespace
+} // namespace ostrilo

@@ -1,0 +1,673 @@
+// The main window over a scripted printer platform: start-up state, the enabling order, the
+// printer controls and panels, the unit switch, the preview, the dialogs and the errors.
+#include "sheet/main_form.h"
+
+#include "common/fake_print_platform.h"
+#include "datasource/code_list_model.h"
+#include "datasource/data_form.h"
+#include "common/testbed.h"
+#include "sheet/printer_panels.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace ostrilo;
+using namespace ostrilo::test;
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+using ModalHandler = std::function<void(QWidget*)>;
+
+// Runs `action` while answering the modal dialogs it opens, in order, one handler each.
+// A dialog nobody expects, or one still open after 10 s, is rejected and fails the test.
+void withModals(std::vector<ModalHandler> handlers, const std::function<void()>& action)
+{
+    size_t next = 0;
+    QPointer<QWidget> last;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (w != last && next < handlers.size()) {
+            last = w;
+            clock.restart();
+            handlers[next++](w);
+        } else if (w != last || clock.elapsed() > 10000) {
+            ADD_FAILURE() << "unanswered dialog: " << w->windowTitle().toStdString();
+            if (dialog)
+                dialog->reject();
+        }
+    });
+    timer.start();
+    action();
+    timer.stop();
+    EXPECT_EQ(next, handlers.size()) << "fewer dialogs opened than expected";
+}
+
+// Types `text` into a text prompt and accepts it, remembering the prompt's title and label.
+ModalHandler enterText(const QString& text, QStringList* prompts = nullptr)
+{
+    return [text, prompts](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        if (prompts)
+            *prompts << d->windowTitle() + QStringLiteral(": ") + d->labelText();
+        d->setTextValue(text);
+        d->accept();
+    };
+}
+
+ModalHandler cancel()
+{
+    return [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); };
+}
+
+// Accepts a message box, remembering its text and whether it was an error box.
+ModalHandler messageBox(QString* text, bool* critical = nullptr)
+{
+    return [text, critical](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        *text = box->text();
+        if (critical)
+            *critical = box->icon() == QMessageBox::Critical;
+        box->accept();
+    };
+}
+
+FakePrinter noSettingsPrinter()
+{
+    FakePrinter p = fakeOfficePrinter(QStringLiteral("Plain"));
+    p.defaults.dmFields = DM_PAPERSIZE;  // neither copies nor orientation
+    p.binNames.clear();
+    p.bins.clear();
+    p.margins = {};
+    return p;
+}
+
+FakePrinter pdfFilePrinter()
+{
+    FakePrinter p = fakeOfficePrinter(QStringLiteral("PDF file"));
+    p.margins = {};
+    p.printsToFile = true;
+    return p;
+}
+
+FakePrinter brokenPrinter()
+{
+    FakePrinter p = fakeOfficePrinter(QStringLiteral("Broken"));
+    p.binNameCount = 3;
+    return p;
+}
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform = std::make_shared<FakePrintPlatform>(
+            std::vector<FakePrinter>{fakeOfficePrinter(), noSettingsPrinter(), brokenPrinter(), pdfFilePrinter()});
+        form = std::make_unique<TMainForm>([p = platform] { return std::make_unique<cPrnMan>(p); });
+        form->show();
+    }
+
+    template <class W>
+    W* child(const char* name)
+    {
+        W* w = form->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* name) { return child<QLabel>(name)->text(); }
+    QString field(const char* name) { return child<QLineEdit>(name)->text(); }
+
+    // A choice made by the user in a list: the item is selected and the list reports it.
+    void choose(const char* combo, const QString& item)
+    {
+        QComboBox* c = child<QComboBox>(combo);
+        const int i = c->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    // Lets the posted page change run.
+    static void settle() { QCoreApplication::processEvents(); }
+    QSize previewSize() { return child<QWidget>("PrevPaint")->size(); }
+    cPrnMan& man() { return *form->printerManager(); }
+
+    std::shared_ptr<FakePrintPlatform> platform;
+    std::unique_ptr<TMainForm> form;
+};
+
+} // namespace
+
+TEST_F(MainFormTest, StartUpStateAndEnablingOrder)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Ostrilo"));
+    EXPECT_EQ(form->size(), QSize(700, 600));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+
+    for (const char* name : {"PrintersCombo", "OpenDataBt", "AboutBt", "BarcodeGroup", "DistributionGroup",
+                             "MmRadio", "InRadio"})
+        EXPECT_TRUE(child<QWidget>(name)->isEnabled()) << name;
+    for (const char* name : {"PapersCombo", "MoreBt", "ShowInfoBt", "PreviewBt", "PrintBt", "FontBt",
+                             "QualityCombo", "BinsCombo", "ResolCombo", "CopiesEdit", "PortraitRadio"})
+        EXPECT_FALSE(child<QWidget>(name)->isEnabled()) << name;
+    for (const char* name : {"MorePanel", "InfoPanel", "MsgPanel"})
+        EXPECT_FALSE(child<QWidget>(name)->isVisible()) << name;
+
+    auto* printers = child<QComboBox>("PrintersCombo");
+    EXPECT_EQ(printers->count(), 4);
+    EXPECT_EQ(printers->currentIndex(), -1);
+    EXPECT_EQ(printers->placeholderText(), QStringLiteral("Select printer..."));
+
+    // The sheet's defaults with their hints.
+    const std::pair<const char*, const char*> fields[] = {
+        {"HeightEdit", "20"}, {"ModulEdit", "0.33"}, {"LabelWEdit", "64"}, {"LabelHEdit", "33.8"},
+        {"ColsEdit", "3"}, {"RowsEdit", "8"}, {"SeparationHEdit", "2"}, {"SeparationVEdit", "2"},
+        {"MarginHEdit", ""}, {"MarginVEdit", ""}};
+    for (const auto& [name, value] : fields)
+        EXPECT_EQ(field(name), QLatin1String(value)) << name;
+    EXPECT_EQ(child<QLineEdit>("LabelWEdit")->placeholderText(), QStringLiteral("[ mm ]"));
+    EXPECT_EQ(child<QLineEdit>("MarginVEdit")->placeholderText(), QStringLiteral("centered"));
+    auto* typ = child<QComboBox>("TypCombo");
+    EXPECT_EQ(typ->count(), 23);
+    EXPECT_EQ(typ->currentText(), QStringLiteral("Code 39 Extended"));
+    EXPECT_TRUE(child<QCheckBox>("ShowTextCheck")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>("ShowTypeCheck")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("ChecksumBox")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("PerimeterCheck")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("MmRadio")->isChecked());
+    EXPECT_EQ(text("CodesLabel"), QStringLiteral("?"));
+    EXPECT_EQ(text("PagesLabel"), QStringLiteral("?"));
+    EXPECT_EQ(text("CppLabel"), QStringLiteral("24"));
+    EXPECT_EQ(previewSize(), QSize(420, 594));
+
+    // "Font" follows "Auto".
+    auto* autoFont = child<QCheckBox>("AutoFontCheck");
+    autoFont->click();
+    EXPECT_TRUE(child<QPushButton>("FontBt")->isEnabled());
+    autoFont->click();
+    EXPECT_FALSE(child<QPushButton>("FontBt")->isEnabled());
+
+    // The counters follow the code count and the grid.
+    form->setCodeCount(25);
+    EXPECT_EQ(text("CodesLabel"), QStringLiteral("25"));
+    EXPECT_EQ(text("PagesLabel"), QStringLiteral("2"));
+    child<QLineEdit>("ColsEdit")->setText(QStringLiteral("0"));
+    EXPECT_EQ(text("CppLabel"), QStringLiteral("?"));
+    EXPECT_EQ(text("PagesLabel"), QStringLiteral("?"));
+
+    // A second showing resets nothing.
+    child<QLineEdit>("LabelWEdit")->setText(QStringLiteral("50"));
+    form->hide();
+    form->show();
+    EXPECT_EQ(field("LabelWEdit"), QStringLiteral("50"));
+    EXPECT_EQ(printers->count(), 4);
+}
+
+TEST_F(MainFormTest, ChoosingAPrinterFillsTheListsAndPanels)
+{
+    choose("PrintersCombo", QStringLiteral("Office"));
+    auto* papers = child<QComboBox>("PapersCombo");
+    QStringList paperItems;
+    for (int i = 0; i < papers->count(); ++i)
+        paperItems << papers->itemText(i);
+    EXPECT_EQ(paperItems, (QStringList{"a3", "A4", "Letter", "< Custom size >"}));
+    EXPECT_EQ(papers->currentText(), QStringLiteral("A4"));
+    EXPECT_EQ(papers->currentData().toInt(), DMPAPER_A4);
+    EXPECT_EQ(child<QComboBox>("ResolCombo")->itemText(1), QStringLiteral("1200 x 600 dpi"));
+    EXPECT_EQ(child<QComboBox>("ResolCombo")->currentText(), QStringLiteral("600 x 600 dpi"));
+    EXPECT_EQ(child<QComboBox>("BinsCombo")->currentText(), QStringLiteral("Automatic"));
+    for (const char* name : {"PapersCombo", "ResolCombo", "MoreBt", "ShowInfoBt", "PreviewBt", "PrintBt",
+                             "QualityCombo", "BinsCombo", "CopiesEdit", "PortraitRadio", "LandscapeRadio"})
+        EXPECT_TRUE(child<QWidget>(name)->isEnabled()) << name;
+    EXPECT_EQ(child<QComboBox>("QualityCombo")->currentIndex(), -1);  // 600 dpi is no quality code
+    EXPECT_TRUE(child<QRadioButton>("PortraitRadio")->isChecked());
+    auto* copies = child<QLineEdit>("CopiesEdit");
+    EXPECT_EQ(copies->text(), QStringLiteral("1"));
+    EXPECT_EQ(copies->toolTip(), QStringLiteral("Can specify up to 999 copies"));
+    EXPECT_EQ(copies->property("Tag").toInt(), 999);
+
+    EXPECT_EQ(text("PrinterLabel"), QStringLiteral("Office"));
+    EXPECT_EQ(text("DriverLabel"), QStringLiteral("Fake Laser"));
+    EXPECT_EQ(text("ResolutionLabel"), QStringLiteral("600 dpi"));
+    EXPECT_EQ(text("QualityLabel"), QStringLiteral("Not specified"));
+    EXPECT_EQ(text("OrientationLabel"), QStringLiteral("Portrait"));
+    EXPECT_EQ(text("BinLabel"), QStringLiteral("Automatic"));
+    EXPECT_EQ(text("CurPaperLabel"), QStringLiteral("A4"));
+    EXPECT_EQ(text("HMarLeftLabel"), QStringLiteral("4.23 mm"));  // 100 dots at 600 dpi
+    EXPECT_EQ(text("PhysWidthLabel"), QStringLiteral("210.02 mm"));  // 4961 dots
+    EXPECT_EQ(text("StatusLabel"), QStringLiteral("READY"));
+
+    settle();
+    EXPECT_EQ(previewSize(), QSize(420, 594));
+
+    // The panel buttons show and hide the panels; "X" hides them too.
+    child<QPushButton>("MoreBt")->click();
+    EXPECT_TRUE(child<QWidget>("MorePanel")->isVisible());
+    child<QPushButton>("MoreBt")->click();
+    EXPECT_FALSE(child<QWidget>("MorePanel")->isVisible());
+    child<QPushButton>("ShowInfoBt")->click();
+    EXPECT_TRUE(child<QWidget>("InfoPanel")->isVisible());
+    QTest::mouseClick(child<QLabel>("CloseInfoLabel"), Qt::LeftButton);
+    EXPECT_FALSE(child<QWidget>("InfoPanel")->isVisible());
+
+    // A printer that declares neither copies nor orientation, and has no paper sources.
+    choose("PrintersCombo", QStringLiteral("Plain"));
+    EXPECT_FALSE(copies->isEnabled());
+    EXPECT_EQ(copies->text(), QStringLiteral("1"));
+    EXPECT_EQ(copies->property("Tag").toInt(), 1);
+    EXPECT_FALSE(child<QRadioButton>("PortraitRadio")->isEnabled());
+    EXPECT_FALSE(child<QRadioButton>("PortraitRadio")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>("LandscapeRadio")->isChecked());
+    EXPECT_FALSE(child<QComboBox>("BinsCombo")->isEnabled());
+    EXPECT_EQ(text("BinLabel"), QStringLiteral("Automatic"));  // kept from before
+}
+
+TEST_F(MainFormTest, ChoosingATestbedPrinter)
+{
+    OSTRILO_REQUIRE_TESTBED();
+    TMainForm real;
+    real.show();
+    auto* printers = real.findChild<QComboBox*>(QStringLiteral("PrintersCombo"));
+    const int i = printers->findText(QStringLiteral("testbed-office"));
+    ASSERT_GE(i, 0);
+    printers->setCurrentIndex(i);
+    emit printers->activated(i);
+
+    auto* papers = real.findChild<QComboBox*>(QStringLiteral("PapersCombo"));
+    EXPECT_GT(papers->count(), 1);
+    EXPECT_GE(papers->findText(QStringLiteral("< Custom size >")), 0);
+    EXPECT_GT(real.findChild<QComboBox*>(QStringLiteral("ResolCombo"))->count(), 0);
+    EXPECT_GE(real.findChild<QComboBox*>(QStringLiteral("BinsCombo"))->count(), 4);  // auto, two trays, manual
+    for (const char* name : {"PapersCombo", "MoreBt", "ShowInfoBt", "PreviewBt", "PrintBt"})
+        EXPECT_TRUE(real.findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
+    EXPECT_EQ(real.findChild<QLabel*>(QStringLiteral("PrinterLabel"))->text(), QStringLiteral("testbed-office"));
+    settle();
+    EXPECT_EQ(real.findChild<QWidget*>(QStringLiteral("PrevPaint"))->width(), 420);
+}
+
+TEST_F(MainFormTest, OnlyTheUsersChoicesWriteToThePrinterManager)
+{
+    choose("PrintersCombo", QStringLiteral("Office"));
+    auto noFlags = [this] {
+        return !man().Papersize_Changed() && !man().Printquality_Changed() && !man().Copies_Changed()
+            && !man().Orientation_Changed() && !man().Bin_Changed() && !man().Resolution_Changed();
+    };
+    EXPECT_TRUE(noFlags()) << "filling the panels wrote back";
+
+    // Selections made by the program, and a refresh, write nothing.
+    child<QComboBox>("QualityCombo")->setCurrentIndex(0);
+    child<QComboBox>("BinsCombo")->setCurrentIndex(1);
+    child<QComboBox>("ResolCombo")->setCurrentIndex(1);
+    child<QRadioButton>("LandscapeRadio")->setChecked(true);
+    QTest::mouseClick(child<QLabel>("RefreshControlsLabel"), Qt::LeftButton);
+    EXPECT_TRUE(noFlags());
+    EXPECT_TRUE(child<QRadioButton>("PortraitRadio")->isChecked());
+    EXPECT_EQ(child<QComboBox>("BinsCombo")->currentText(), QStringLiteral("Automatic"));
+
+    // The user's own choices do, each updating the information panel.
+    child<QRadioButton>("LandscapeRadio")->click();
+    EXPECT_EQ(man().Orientation(), DMORIENT_LANDSCAPE);
+    EXPECT_EQ(text("OrientationLabel"), QStringLiteral("Landscape"));
+    settle();
+    EXPECT_EQ(previewSize(), QSize(420, 297));
+    choose("ResolCombo", QStringLiteral("1200 x 600 dpi"));
+    EXPECT_TRUE(man().Resolution_Changed());
+    EXPECT_EQ(text("ResolutionLabel"), QStringLiteral("1200 x 600 dpi"));
+    choose("QualityCombo", QStringLiteral("Draft"));
+    EXPECT_EQ(int32_t(man().Printquality()), DMRES_DRAFT);
+    EXPECT_EQ(text("QualityLabel"), QStringLiteral("Draft"));
+    choose("BinsCombo", QStringLiteral("Manual feed"));
+    EXPECT_EQ(man().Bin(), DMBIN_MANUAL);
+    EXPECT_EQ(text("BinLabel"), QStringLiteral("Manual feed"));
+    choose("PapersCombo", QStringLiteral("Letter"));
+    EXPECT_EQ(man().Papersize(), DMPAPER_LETTER);
+    EXPECT_EQ(text("CurPaperLabel"), QStringLiteral("Letter"));
+
+    // Choosing the printer again forgets the job settings.
+    choose("PrintersCombo", QStringLiteral("Office"));
+    EXPECT_TRUE(noFlags());
+    EXPECT_EQ(child<QComboBox>("PapersCombo")->currentText(), QStringLiteral("A4"));
+}
+
+TEST_F(MainFormTest, CustomPaperSizeThroughTwoPrompts)
+{
+    choose("PrintersCombo", QStringLiteral("Office"));
+    const QString custom = QStringLiteral("< Custom size >");
+
+    // Cancelling the second prompt leaves the paper as it was.
+    withModals({enterText(QStringLiteral("100")), cancel()}, [&] { choose("PapersCombo", custom); });
+    EXPECT_EQ(child<QComboBox>("PapersCombo")->currentText(), QStringLiteral("A4"));
+    EXPECT_FALSE(man().Papersize_Changed());
+
+    // A width that is not a number: the error box, and the paper in force is selected again.
+    QString error;
+    bool critical = false;
+    withModals({enterText(QStringLiteral("wide")), messageBox(&error, &critical)},
+               [&] { choose("PapersCombo", custom); });
+    EXPECT_TRUE(critical);
+    EXPECT_TRUE(error.contains(QStringLiteral("wide"))) << error.toStdString();
+    EXPECT_EQ(child<QComboBox>("PapersCombo")->currentText(), QStringLiteral("A4"));
+    EXPECT_FALSE(man().Papersize_Changed());
+
+    QStringList prompts;
+    withModals({enterText(QStringLiteral("100"), &prompts), enterText(QStringLiteral("150,0"), &prompts)},
+               [&] { choose("PapersCombo", custom); });
+    EXPECT_EQ(prompts, (QStringList{"Custom paper size: Enter width [mm]", "Custom paper size: Enter height [mm]"}));
+    EXPECT_EQ(man().Papersize(), DMPAPER_USER);
+    EXPECT_FLOAT_EQ(man().Paperwidth(), 100.0f);
+    EXPECT_FLOAT_EQ(man().Paperlength(), 150.0f);
+    EXPECT_EQ(child<QComboBox>("PapersCombo")->currentText(), custom);
+    EXPECT_EQ(text("CurPaperLabel"), custom);
+    EXPECT_EQ(text("PhysWidthLabel"), QStringLiteral("99.99 mm"));  // 2362 dots
+    settle();
+    EXPECT_EQ(previewSize(), QSize(396, 594));
+}
+
+TEST_F(MainFormTest, UnitSwitchRewritesTheFieldsAndRefreshesThePanels)
+{
+    choose("PrintersCombo", QStringLiteral("Office"));
+    child<QRadioButton>("InRadio")->click();
+    const std::pair<const char*, const char*> inches[] = {
+        {"HeightEdit", "0.787"}, {"ModulEdit", "0.013"}, {"LabelWEdit", "2.52"},
+        {"LabelHEdit", "1.331"}, {"SeparationHEdit", "0.079"}, {"SeparationVEdit", "0.079"},
+        {"MarginHEdit", ""}, {"ColsEdit", "3"}};
+    for (const auto& [name, value] : inches)
+        EXPECT_EQ(field(name), QLatin1String(value)) << name;
+    EXPECT_EQ(child<QLineEdit>("HeightEdit")->placeholderText(), QStringLiteral("[ in ]"));
+    EXPECT_EQ(form->CurUnit(), UnitIn);
+    EXPECT_EQ(man().UnitMeas(), UnitIn);
+    EXPECT_EQ(text("HMarLeftLabel"), QStringLiteral("0.167 in"));
+    settle();
+    EXPECT_EQ(previewSize(), QSize(420, 594));
+    EXPECT_NEAR(form->screenPage().ScrScale, 0.50002 / 25.4, 1e-6);
+
+    // A change made by the program converts nothing.
+    child<QRadioButton>("MmRadio")->setChecked(true);
+    EXPECT_EQ(field("LabelWEdit"), QStringLiteral("2.52"));
+    child<QRadioButton>("MmRadio")->click();
+    EXPECT_EQ(field("HeightEdit"), QStringLiteral("19.99"));
+    EXPECT_EQ(field("LabelWEdit"), QStringLiteral("64.01"));
+    EXPECT_EQ(text("HMarLeftLabel"), QStringLiteral("4.23 mm"));
+
+    // A field that does not convert stops the switch with nothing changed.
+    child<QLineEdit>("SeparationVEdit")->setText(QStringLiteral("abc"));
+    QString error;
+    withModals({messageBox(&error)}, [&] { child<QRadioButton>("InRadio")->click(); });
+    EXPECT_TRUE(error.contains(QStringLiteral("abc"))) << error.toStdString();
+    EXPECT_EQ(form->CurUnit(), UnitMm);
+    EXPECT_EQ(man().UnitMeas(), UnitMm);
+    EXPECT_TRUE(child<QRadioButton>("MmRadio")->isChecked());
+    EXPECT_EQ(field("HeightEdit"), QStringLiteral("19.99"));
+}
+
+TEST_F(MainFormTest, PreviewDrawsTheSchematicAndReportsBadFields)
+{
+    choose("PrintersCombo", QStringLiteral("Office"));
+    settle();
+    child<QLineEdit>("ModulEdit")->setText(QStringLiteral("0,3333"));
+    child<QPushButton>("PreviewBt")->click();
+    EXPECT_EQ(field("ModulEdit"), QStringLiteral("0.33"));
+    EXPECT_EQ(form->PrevBmp().pixelColor(200, 3), QColor(Qt::red));
+
+    // A page change draws the empty page again.
+    choose("PapersCombo", QStringLiteral("Letter"));
+    settle();
+    EXPECT_EQ(previewSize(), QSize(420, 544));
+    EXPECT_NE(form->PrevBmp().pixelColor(200, 3), QColor(Qt::red));
+
+    child<QLineEdit>("LabelHEdit")->clear();
+    QString error;
+    withModals({messageBox(&error)}, [&] { child<QPushButton>("PreviewBt")->click(); });
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(field("LabelWEdit"), QStringLiteral("64"));
+    EXPECT_TRUE(child<QPushButton>("PreviewBt")->isEnabled());
+}
+
+TEST_F(MainFormTest, PrinterErrorsKeepThePreviousChoice)
+{
+    choose("PrintersCombo", QStringLiteral("Office"));
+    choose("PapersCombo", QStringLiteral("Letter"));
+    QString error;
+    bool critical = false;
+    withModals({messageBox(&error, &critical)}, [&] { choose("PrintersCombo", QStringLiteral("Broken")); });
+    EXPECT_TRUE(critical);
+    EXPECT_EQ(error, QStringLiteral("DeviceCapabilities reports different number of bins and bin-names"));
+    EXPECT_EQ(child<QComboBox>("PrintersCombo")->currentText(), QStringLiteral("Office"));
+    EXPECT_EQ(text("PrinterLabel"), QStringLiteral("Office"));
+    EXPECT_EQ(child<QComboBox>("PapersCombo")->count(), 4);
+    EXPECT_TRUE(child<QPushButton>("PrintBt")->isEnabled());
+    // The manager is back on the printer the window shows.
+    EXPECT_EQ(platform->printerIndex(), 0);
+    EXPECT_EQ(man().PrinterInfo.PrinterName, QStringLiteral("Office"));
+}
+
+TEST_F(MainFormTest, FontAndColourDialogs)
+{
+    auto* back = child<QWidget>("BackColorShape");
+    auto colour = [](QColor c) {
+        return [c](QWidget* w) {
+            auto* d = qobject_cast<QColorDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            d->setCurrentColor(c);
+            d->accept();
+        };
+    };
+    withModals({cancel()}, [&] { QTest::mouseClick(back, Qt::LeftButton); });
+    EXPECT_EQ(form->settings().background, QColor(Qt::white));
+    withModals({colour(QColor(255, 255, 200))}, [&] { QTest::mouseClick(back, Qt::RightButton); });
+    EXPECT_EQ(form->settings().background, QColor(255, 255, 200));
+    withModals({colour(Qt::darkBlue)}, [&] { QTest::mouseClick(child<QWidget>("BarColorShape"), Qt::LeftButton); });
+    EXPECT_EQ(form->settings().bar, QColor(Qt::darkBlue));
+
+    child<QCheckBox>("AutoFontCheck")->click();
+    const QFont before = form->settings().font;
+    withModals({cancel()}, [&] { child<QPushButton>("FontBt")->click(); });
+    EXPECT_EQ(form->settings().font, before);
+    withModals({[](QWidget* w) {
+                   auto* d = qobject_cast<QFontDialog*>(w);
+                   ASSERT_NE(d, nullptr);
+                   QFont f(QStringLiteral("DejaVu Serif"));
+                   f.setPointSize(20);
+                   d->setCurrentFont(f);
+                   d->accept();
+               }},
+               [&] { child<QPushButton>("FontBt")->click(); });
+    EXPECT_EQ(form->settings().font.family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_FALSE(form->settings().autoFont);
+}
+
+TEST_F(MainFormTest, PanelsAreDraggedByTheirBackgroundWithinTheWindow)
+{
+    choose("PrintersCombo", QStringLiteral("Office"));
+    child<QPushButton>("MoreBt")->click();
+    auto* panel = child<QWidget>("MorePanel");
+    const QPoint start = panel->pos();
+    const QPoint grab(300, 160);  // background, away from the controls
+    ASSERT_EQ(panel->childAt(grab), nullptr);
+    QTest::mousePress(panel, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(panel, grab + QPoint(-40, 25));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, grab + QPoint(-40, 25));
+    EXPECT_EQ(panel->pos(), start + QPoint(-40, 25));
+
+    // It stays inside the window however far it is dragged.
+    QTest::mousePress(panel, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(panel, grab + QPoint(2000, 2000));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, grab + QPoint(2000, 2000));
+    EXPECT_EQ(panel->geometry().bottomRight(), QPoint(699, 599));
+}
+
+namespace {
+
+// Names the file in the save dialog and accepts it.
+ModalHandler saveAs(const QString& path)
+{
+    return [path](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->selectFile(path);
+        QMetaObject::invokeMethod(d, "accept");
+    };
+}
+
+QStringList numberedCodes(int n)
+{
+    QStringList codes;
+    for (int i = 1; i <= n; ++i)
+        codes << QStringLiteral("%1").arg(i * 1000 + 100000);  // six digits each
+    return codes;
+}
+
+class PrintAllTest : public MainFormTest {
+protected:
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        form->setCodeListSource([this] { return codes; });
+        form->setOpenDataSource([this] { ++dataSourceOpened; });
+        child<QComboBox>("TypCombo")->setCurrentIndex(0);  // Interleaved 2 of 5
+        QObject::connect(form.get(), &TMainForm::progressShown, [this](const QString& text) {
+            progress << text;
+            if (text.startsWith(QLatin1String("Printing page")))
+                disabledWhileRunning = !child<QWidget>("PrintersCombo")->isEnabled()
+                    && !child<QWidget>("DistributionGroup")->isEnabled() && child<QWidget>("PreviewBt")->isEnabled()
+                    && child<QWidget>("MsgPanel")->isVisible();
+            if (cancelAt == text)
+                child<QPushButton>("MsgCancelBt")->click();
+        });
+    }
+
+    void expectIdle()
+    {
+        for (const char* name : {"OpenDataBt", "MmRadio", "InRadio", "BarcodeGroup", "DistributionGroup",
+                                 "ShowInfoBt", "MoreBt", "PapersCombo", "PrintersCombo", "PrintBt", "PreviewBt"})
+            EXPECT_TRUE(child<QWidget>(name)->isEnabled()) << name;
+        EXPECT_FALSE(child<QWidget>("MsgPanel")->isVisible());
+    }
+
+    QStringList codes;
+    int dataSourceOpened = 0;
+    QStringList progress;
+    bool disabledWhileRunning = false;
+    QString cancelAt;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(PrintAllTest, PrintsEveryCodeToThePdfFilePrinter)
+{
+    codes = numberedCodes(25);
+    form->setCodeCount(25);
+    choose("PrintersCombo", QStringLiteral("PDF file"));
+    child<QPushButton>("MoreBt")->click();
+    const QString file = dir.filePath(QStringLiteral("labels.pdf"));
+    QString done;
+    withModals({saveAs(file), messageBox(&done)}, [&] { child<QPushButton>("PrintBt")->click(); });
+
+    EXPECT_EQ(done, QStringLiteral("Completed successfully, 2 sheets were printed"));
+    EXPECT_EQ(progress, (QStringList{"Printing...", "Printing page 1...", "Printing page 2...",
+                                     "Completed successfully"}));
+    EXPECT_TRUE(disabledWhileRunning);
+    ASSERT_EQ(platform->documents.size(), 1u);
+    const FakeDocument& doc = platform->documents[0];
+    EXPECT_EQ(doc.outputFile, file);
+    EXPECT_EQ(doc.pages.size(), 2u);
+    EXPECT_TRUE(doc.ended);
+    expectIdle();
+    EXPECT_FALSE(child<QWidget>("MorePanel")->isVisible());  // hidden by the run, stays hidden
+}
+
+TEST_F(PrintAllTest, NothingStartsWithoutCodesOrWithoutAFile)
+{
+    choose("PrintersCombo", QStringLiteral("PDF file"));
+    QString message;
+    withModals({messageBox(&message)}, [&] { child<QPushButton>("PrintBt")->click(); });
+    EXPECT_EQ(message, QStringLiteral("Enter the codes to be printed..."));
+    EXPECT_EQ(dataSourceOpened, 1);
+
+    codes = numberedCodes(3);
+    withModals({cancel()}, [&] { child<QPushButton>("PrintBt")->click(); });
+    EXPECT_TRUE(platform->documents.empty());
+    EXPECT_TRUE(progress.isEmpty());
+    expectIdle();
+}
+
+TEST_F(PrintAllTest, ErrorMidRunLeavesTheWindowIdleAndCancelsTheJob)
+{
+    codes = numberedCodes(30);
+    codes[26] = QStringLiteral("12A4");  // not digits: Interleaved 2 of 5 refuses it
+    form->setCodeCount(30);
+    choose("PrintersCombo", QStringLiteral("Office"));
+    QString error;
+    bool critical = false;
+    withModals({messageBox(&error, &critical)}, [&] { child<QPushButton>("PrintBt")->click(); });
+    EXPECT_TRUE(critical);
+    EXPECT_TRUE(error.contains(QStringLiteral("12A4"))) << error.toStdString();
+    ASSERT_EQ(platform->documents.size(), 1u);
+    EXPECT_TRUE(platform->documents[0].aborted);
+    EXPECT_FALSE(platform->documents[0].ended);
+    expectIdle();
+    EXPECT_EQ(codes.size(), 30);
+    EXPECT_EQ(child<QComboBox>("PrintersCombo")->currentText(), QStringLiteral("Office"));
+}
+
+TEST_F(PrintAllTest, CancelEndsTheRunAfterTheCurrentSheet)
+{
+    codes = numberedCodes(60);
+    form->setCodeCount(60);
+    choose("PrintersCombo", QStringLiteral("Office"));
+    cancelAt = QStringLiteral("Printing page 1...");
+    QString message;
+    withModals({messageBox(&message)}, [&] { child<QPushButton>("PrintBt")->click(); });
+    EXPECT_EQ(message, QStringLiteral("Cancelled"));
+    EXPECT_TRUE(progress.contains(QStringLiteral("Cancelled")));
+    EXPECT_FALSE(progress.contains(QStringLiteral("Printing page 2...")));
+    ASSERT_EQ(platform->documents.size(), 1u);
+    EXPECT_TRUE(platform->documents[0].aborted);
+    expectIdle();
+}
+
+TEST_F(MainFormTest, DataSourceWindowFeedsTheCounters)
+{
+    TDataForm data(form.get());
+    form->setDataSource(&data);
+    withModals({[&](QWidget* w) {
+                   EXPECT_EQ(w, &data);
+                   data.codeModel()->setCodes(numberedCodes(25));
+                   data.RefreshListState();
+                   data.reject();
+               }},
+               [&] { child<QPushButton>("OpenDataBt")->click(); });
+    EXPECT_EQ(form->codeCount(), 25);
+    EXPECT_EQ(text("CodesLabel"), QStringLiteral("25"));
+    EXPECT_EQ(text("PagesLabel"), QStringLiteral("2"));
+}
