@@ -692,10 +692,12 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
     };
     auto* printBt = form.findChild<QPushButton*>(QStringLiteral("PrintBt"));
 
+    // The window titles the job "page 1"; the unusual number of copies tells this job from
+    // the other jobs of that title that reach the shared testbed.
     const QDir spool(testbedDir() + QStringLiteral("/spool/office"));
-    const QStringList before = spool.entryList({QStringLiteral("*.attrs")});
+    const QStringList before = spool.entryList({QStringLiteral("*-page_1.pdf.attrs")});
     choosePrinter(QStringLiteral("testbed-office"));
-    form.findChild<QLineEdit*>(QStringLiteral("CopiesEdit"))->setText(QStringLiteral("2"));
+    form.findChild<QLineEdit*>(QStringLiteral("CopiesEdit"))->setText(QStringLiteral("7"));
     QString done;
     withModals({messageBox(&done)}, [&] { printBt->click(); });
     EXPECT_EQ(done, QStringLiteral("Completed successfully, 2 sheets were printed"));
@@ -703,16 +705,17 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
     QElapsedTimer clock;
     clock.start();
     while (attrs.isEmpty() && clock.elapsed() < 60000) {
-        for (const QString& f : spool.entryList({QStringLiteral("*.attrs")}))
-            if (!before.contains(f)) {
-                QFile file(spool.filePath(f));
-                if (file.open(QIODevice::ReadOnly))
-                    attrs = QString::fromUtf8(file.readAll());
-            }
         QTest::qWait(200);
+        for (const QString& f : spool.entryList({QStringLiteral("*-page_1.pdf.attrs")})) {
+            QFile file(spool.filePath(f));
+            if (!before.contains(f) && file.open(QIODevice::ReadOnly)) {
+                const QString text = QString::fromUtf8(file.readAll());
+                if (text.contains(QStringLiteral("IPP_COPIES=7\n")))
+                    attrs = text;
+            }
+        }
     }
-    EXPECT_TRUE(attrs.contains(QStringLiteral("PAGES=2"))) << attrs.toStdString();
-    EXPECT_TRUE(attrs.contains(QStringLiteral("IPP_COPIES=2"))) << attrs.toStdString();
+    EXPECT_TRUE(attrs.contains(QStringLiteral("PAGES=2"))) << "no job of 7 copies with 2 pages arrived";
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("labels.pdf"));
