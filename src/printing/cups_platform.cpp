@@ -4,6 +4,7 @@
 #include "printing/pdf_printer.h"
 #include "support/errors.h"
 
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <cups/cups.h>
@@ -174,6 +175,7 @@ struct Medium {
     int16_t code = 0;
     TSize size;       // hundredths of a mm
     TMargins margins; // hundredths of a mm: left, top, right, bottom
+    bool offered = true;  // false: the queue has no such paper (its geometry is a stand-in)
 };
 
 // What open() read about a queue, kept for the geometry and the job options.
@@ -286,10 +288,9 @@ private:
             m.code = DMPAPER_USER;
             m.size = {mode->dmPaperWidth * 10, mode->dmPaperLength * 10};
             cups_size_t size{};
-            if (cupsGetDestMediaBySize(nullptr, s.dest.get(), s.info.get(), m.size.cx, m.size.cy, CUPS_MEDIA_FLAGS_DEFAULT, &size))
-                m.margins = {size.left, size.top, size.right, size.bottom};
-            else
-                m.margins = s.customMargins;
+            m.offered = cupsGetDestMediaBySize(nullptr, s.dest.get(), s.info.get(), m.size.cx, m.size.cy,
+                                               CUPS_MEDIA_FLAGS_DEFAULT, &size);
+            m.margins = m.offered ? TMargins{size.left, size.top, size.right, size.bottom} : s.customMargins;
             m.key = QByteArray("custom_") + QByteArray::number(m.size.cx) + 'x' + QByteArray::number(m.size.cy);
             return m;
         }
@@ -297,7 +298,10 @@ private:
         for (const Medium& m : s.media)
             if (m.code == code)
                 return m;
-        return s.media.empty() ? Medium{"iso_a4_210x297mm", DMPAPER_A4, {21000, 29700}, {}} : s.media.front();
+        Medium standIn = s.media.empty() ? Medium{"iso_a4_210x297mm", DMPAPER_A4, {21000, 29700}, {}} : s.media.front();
+        standIn.offered = !mode;
+        standIn.code = code;
+        return standIn;
     }
 
     void readMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, DriverCapabilities& caps)
@@ -584,6 +588,13 @@ std::unique_ptr<PrintDocument> CupsQueue::beginDocument(const DeviceMode* mode, 
 {
     const QueueState& s = state();
     const Medium m = medium(mode);
+    // CUPS would drop a size the printer does not take and print on its default paper instead.
+    if (!m.offered) {
+        if (m.code == DMPAPER_USER)
+            throw Error(QStringLiteral("The printer \"%1\" cannot print on paper of %2 x %3 mm")
+                            .arg(m_display, QLocale().toString(m.size.cx / 100.0), QLocale().toString(m.size.cy / 100.0)));
+        throw Error(QStringLiteral("The printer \"%1\" has no paper with code %2").arg(m_display).arg(m.code));
+    }
     std::vector<std::pair<QByteArray, QByteArray>> options;
 
     // The paper, with the tray inside media-col (a media-source of its own is dropped by CUPS).
