@@ -248,7 +248,17 @@ void TKelBarcode::DrawBarcode(QPainter& canvas)
 
 void TKelBarcode::DrawText(QPainter& canvas)
 {
-    const int w = Width();  // builds the pattern, so the text is in its final form
+    // The build puts the text in its final form.
+    const QString pattern = BuildPattern();
+    long long w = 0;
+    bool shortBars = false;
+    for (QChar ch : pattern) {
+        int ew = 0;
+        TElementKind kind = ekSpace;
+        DecodeElement(ch, ew, kind);
+        w += ew;
+        shortBars = shortBars || kind == ekShortBar;
+    }
     const QString s = QLatin1Char(' ') + FText + QLatin1Char(' ');
 
     PainterStateGuard guard(canvas);
@@ -269,7 +279,7 @@ void TKelBarcode::DrawText(QPainter& canvas)
         canvas.drawText(QPoint(x, y + fm.ascent()), text);
     };
 
-    int x = FLeft;
+    long long x = FLeft;
     switch (FShowTextPosition) {
     case stpTopRight:
     case stpBottomRight: x = FLeft + w - tw; break;
@@ -277,13 +287,15 @@ void TKelBarcode::DrawText(QPainter& canvas)
     case stpBottomCenter: x = FLeft + (w - tw) / 2; break;
     default: break;
     }
-    // The bottom cell ends on the bars' last row; both stand over the ends of the bars.
+    // The cell stands over the top or the bottom end of the bars; the bottom cell ends on the
+    // bars' last row. Short bars stand on the baseline, where a cell would hide them and
+    // leave the tall bars looking short: a symbol with short bars keeps its line at the top.
     const bool top = FShowTextPosition == stpTopLeft || FShowTextPosition == stpTopRight
-                     || FShowTextPosition == stpTopCenter;
+                     || FShowTextPosition == stpTopCenter || shortBars;
     const int y = top ? FTop : FTop + FHeight - th;
 
     if (FShowText == bcoCode || FShowText == bcoBoth)
-        textOut(x, y, s);
+        textOut(int(std::clamp<long long>(x, INT_MIN, INT_MAX)), y, s);
     if (FShowText == bcoTyp || FShowText == bcoBoth)
         textOut(FLeft, FTop - th, SymbologyName());
 }

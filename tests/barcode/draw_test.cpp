@@ -41,6 +41,16 @@ void configure(TKelBarcode& bc, const Symbol& s, double angle, int left, int top
     bc.setColorBar(kBar);
 }
 
+// Shows the line as `show` asks at `pos`, in Arial `pixels` high.
+void showText(TKelBarcode& bc, TBarcodeOption show, TShowTextPosition pos, int pixels)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    bc.setShowTextFont(font);
+    bc.setShowText(show);
+    bc.setShowTextPosition(pos);
+}
+
 QImage blankImage(int w, int h)
 {
     QImage img(w, h, QImage::Format_RGB32);
@@ -201,6 +211,31 @@ TEST(BarcodeDrawing, PlacesTheStartAndTheShortBarsAsTurned)
     }
 }
 
+// Short bars stand on the baseline, so the human-readable line of a bottom position would
+// hide them: a PostNet symbol keeps its line over the top end of the bars, and its baseline
+// row shows every bar.
+TEST(BarcodeDrawing, PostNetKeepsItsBaselineFreeOfText)
+{
+    for (TShowTextPosition pos : {stpBottomCenter, stpBottomLeft, stpTopRight}) {
+        SCOPED_TRACE(int(pos));
+        TKelBarcode bc;
+        configure(bc, {bcCodePostNet, "12345", 2, 30}, 0, 0, 0);
+        showText(bc, bcoCode, pos, 12);
+        const Model model(bc.BuildPattern(), 2, 30);
+        QImage img = blankImage(bc.CanvasWidth(), bc.CanvasHeight());
+        QPainter p(&img);
+        bc.DrawBarcode(p);
+        p.end();
+        for (size_t i = 0; i + 1 < model.starts.size(); ++i)
+            EXPECT_EQ(img.pixelColor(model.starts[i], 29), model.bar[i] ? kBar : kSpace) << "element " << i;
+        // The top row of the text's cell lies over the bars' top end.
+        int covered = 0;
+        for (int x = 0; x < model.width(); ++x)
+            covered += img.pixelColor(x, 0) == kSpace && img.pixelColor(x, 29) == kBar;
+        EXPECT_GT(covered, 0);
+    }
+}
+
 // CanvasWidth and CanvasHeight: round(|cos|·W + |sin|·H + 0.5) and round(|sin|·W + |cos|·H + 0.5)
 // with halves to even, so W at 0° when W is even and W + 1 when it is odd.
 TEST(BarcodeDrawing, CanvasSizeOfTheTurnedBoxRoundsHalvesToEven)
@@ -340,11 +375,7 @@ TEST(BarcodeDrawing, PaintsWholePixelsWithoutAntialiasing)
 {
     TKelBarcode bc;
     configure(bc, {bcCode_2_5_interleaved, "90817263", 2, 80}, 33, 0, 30);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(20);
-    bc.setShowTextFont(font);
-    bc.setShowText(bcoBoth);
-    bc.setShowTextPosition(stpBottomCenter);
+    showText(bc, bcoBoth, stpBottomCenter, 20);
     QImage img = blankImage(bc.CanvasWidth(), bc.CanvasHeight() + 30);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
