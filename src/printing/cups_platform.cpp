@@ -187,6 +187,7 @@ struct QueueState {
     std::vector<int> qualities;
     TSize defaultDpi{600, 600};
     TMargins customMargins;
+    bool takesAnyPaper = false;  // the queue lists no paper (a raw queue): it is offered the standard ones
 };
 
 // A CUPS queue (or one of its instances).
@@ -288,9 +289,10 @@ private:
             m.code = DMPAPER_USER;
             m.size = {mode->dmPaperWidth * 10, mode->dmPaperLength * 10};
             cups_size_t size{};
-            m.offered = cupsGetDestMediaBySize(nullptr, s.dest.get(), s.info.get(), m.size.cx, m.size.cy,
-                                               CUPS_MEDIA_FLAGS_DEFAULT, &size);
-            m.margins = m.offered ? TMargins{size.left, size.top, size.right, size.bottom} : s.customMargins;
+            const bool listed = cupsGetDestMediaBySize(nullptr, s.dest.get(), s.info.get(), m.size.cx, m.size.cy,
+                                                       CUPS_MEDIA_FLAGS_DEFAULT, &size);
+            m.margins = listed ? TMargins{size.left, size.top, size.right, size.bottom} : s.customMargins;
+            m.offered = listed || s.takesAnyPaper;
             m.key = QByteArray("custom_") + QByteArray::number(m.size.cx) + 'x' + QByteArray::number(m.size.cy);
             return m;
         }
@@ -329,8 +331,7 @@ private:
             }
             found.push_back({m, borderless});
             const char* label = cupsLocalizeDestMedia(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
-            caps.papers.push_back({label ? QString::fromUtf8(label) : QString::fromUtf8(size.media), 0,
-                                   {(m.size.cx + 5) / 10, (m.size.cy + 5) / 10}});
+            caps.papers.push_back({label ? QString::fromUtf8(label) : QString::fromUtf8(size.media), 0, tenthsOfMm(m.size)});
         }
         for (size_t i = 0; i < found.size(); ++i) {
             Medium& m = found[i].first;
@@ -339,6 +340,13 @@ private:
                 m.code = int16_t(++ownCode);
             caps.papers[i].code = m.code;
             s.media.push_back(m);
+        }
+        if (s.media.empty()) {
+            s.takesAnyPaper = true;
+            for (const StandardPaper& p : standardPapers()) {
+                s.media.push_back({p.name, p.code, p.size, {}});
+                caps.papers.push_back({QString::fromLatin1(p.name), p.code, tenthsOfMm(p.size)});
+            }
         }
         // Margins for sizes the queue does not list (the custom range): its widest margins.
         for (const Medium& m : s.media) {
@@ -412,7 +420,7 @@ private:
                                 haveSize = true;
                             }
                         }
-        dm.dmPaperSize = s.media.empty() ? int16_t(DMPAPER_A4) : s.media.front().code;
+        dm.dmPaperSize = s.takesAnyPaper ? regionalPaper() : s.media.front().code;
         if (haveSize) {
             auto it = std::find_if(s.media.begin(), s.media.end(), [&](const Medium& m) {
                 return std::abs(m.size.cx - size.width) <= 100 && std::abs(m.size.cy - size.length) <= 100;
@@ -421,8 +429,9 @@ private:
                 dm.dmPaperSize = it->code;
             } else {
                 dm.dmPaperSize = DMPAPER_USER;
-                dm.dmPaperWidth = int16_t(std::clamp((size.width + 5) / 10, 0, 32767));
-                dm.dmPaperLength = int16_t(std::clamp((size.length + 5) / 10, 0, 32767));
+                const TSize tenths = tenthsOfMm({size.width, size.length});
+                dm.dmPaperWidth = int16_t(std::clamp(tenths.cx, 0, 32767));
+                dm.dmPaperLength = int16_t(std::clamp(tenths.cy, 0, 32767));
                 dm.dmFields |= DM_PAPERWIDTH | DM_PAPERLENGTH;
             }
         }
