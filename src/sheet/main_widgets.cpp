@@ -1,9 +1,17 @@
 #include "sheet/main_widgets.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace ostrilo {
+
+void setEditColour(QLineEdit* edit)
+{
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, QColor(251, 251, 251));  // 16514043
+    edit->setPalette(pal);
+}
 
 TShape::TShape(const QString& name, QColor fill, QWidget* parent) : QWidget(parent), m_fill(fill)
 {
