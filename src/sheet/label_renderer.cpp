@@ -6,7 +6,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace ostrilo {
 
@@ -43,13 +48,15 @@ TBarcodeOption showTextOption(const SheetSettings& s)
 }
 
 // The colour table of a sheet or label being drawn: background first, bar colour second, then
-// whatever other colour the drawing produced, in the order met.
+// whatever other colour the drawing produced, in the order met. Safe to extend from the
+// threads that draw the labels of one sheet.
 class Palette {
 public:
-    Palette(QRgb background, QRgb bar) : m_colors{background, bar} {}
+    Palette(QRgb background, QRgb bar) : m_colors{background, bar}, m_background(background), m_bar(bar) {}
 
     uchar index(QRgb c)
     {
+        std::lock_guard lock(m_mutex);
         for (qsizetype i = 0; i < m_colors.size(); ++i)
             if (m_colors[i] == c)
                 return uchar(i);
@@ -58,30 +65,40 @@ public:
         m_colors.append(c);
         return uchar(m_colors.size() - 1);
     }
-    QRgb background() const { return m_colors[0]; }
-    QRgb bar() const { return m_colors[1]; }
-    const QList<QRgb>& colors() const { return m_colors; }
+    QRgb background() const { return m_background; }
+    QRgb bar() const { return m_bar; }
+    QList<QRgb> colors() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_colors;
+    }
 
 private:
+    mutable std::mutex m_mutex;
     QList<QRgb> m_colors;
+    const QRgb m_background, m_bar;
 };
 
-// An 8-bit indexed image being drawn, with its palette.
+// The pixels of an 8-bit indexed image being drawn, with its palette. Taken once before the
+// labels are drawn, so that drawing threads never touch the QImage itself.
 struct Target {
-    QImage& image;
+    uchar* bits;
+    qsizetype bytesPerLine;
+    QRect bounds;
     Palette& palette;
+
+    Target(QImage& image, Palette& p) : bits(image.bits()), bytesPerLine(image.bytesPerLine()), bounds(image.rect()), palette(p) {}
+    uchar* at(int x, int y) const { return bits + y * bytesPerLine + x; }
 };
 
-// Fills the part of `r` inside the image with the colour index `value`.
-void fillRect(QImage& img, QRect r, uchar value)
+// Fills the part of `r` inside the target with the colour index `value`.
+void fillRect(const Target& t, QRect r, uchar value)
 {
-    r = r.intersected(img.rect());
+    r = r.intersected(t.bounds);
     if (r.isEmpty())
         return;
-    uchar* bits = img.bits();
-    const qsizetype bpl = img.bytesPerLine();
     for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memset(bits + y * bpl + r.left(), value, size_t(r.width()));
+        std::memset(t.at(r.left(), y), value, size_t(r.width()));
 }
 
 // Maps a row of RGB32 pixels to indexes 0 (background) and 1 (anything else); false when the
@@ -99,65 +116,90 @@ bool mapTwoColours(const QRgb* __restrict s, uchar* __restrict d, int n, QRgb bg
 
 // Copies the RGB32 image `src` with its top-left corner at `at` into the target, opaque, only
 // inside `clip`; each colour becomes its palette index.
-void copyOpaque(Target t, const QImage& src, QPoint at, QRect clip)
+void copyOpaque(const Target& t, const QImage& src, QPoint at, QRect clip)
 {
-    const QRect r = QRect(at, src.size()).intersected(clip).intersected(t.image.rect());
+    const QRect r = QRect(at, src.size()).intersected(clip).intersected(t.bounds);
     if (r.isEmpty())
         return;
     const QRgb bg = t.palette.background() | 0xff000000u;
     const QRgb bar = t.palette.bar() | 0xff000000u;
-    uchar* bits = t.image.bits();
-    const qsizetype bpl = t.image.bytesPerLine();
     const int n = r.width();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(y - at.y())) + (r.left() - at.x());
-        uchar* d = bits + y * bpl + r.left();
+        uchar* d = t.at(r.left(), y);
         if (!mapTwoColours(s, d, n, bg, bar))
             for (int x = 0; x < n; ++x)
                 d[x] = t.palette.index(s[x]);
     }
 }
 
-// Draws the label of `code` into the w × h cell whose top-left corner is `at` (parts outside
-// the target are cut). `fillCell`: paint the cell's background first (needed where it may
-// already hold something else). `canvasFont` is the label canvas's font, kept between labels.
-void drawLabel(Target t, QPoint at, int w, int h, bool fillCell, QFont& canvasFont, const QString& code,
-               SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man)
+// What the labels of a sheet share, read from the settings: everything but the code.
+struct LabelStyle {
+    int modul = 1;
+    int height = 0;
+    int top = 0;  // the band above the bars for the symbology name
+    TBarcodeType typ = bcCode39Extended;
+    bool checksum = false;
+    TBarcodeOption show = bcoNone;
+    bool perimeter = false;
+    QColor background, bar;
+    QFont font;
+};
+
+// The first steps of a label: the module in dots (at least 1); the automatic font, which
+// overwrites the chosen font and gives the label canvas a copy of it; the band for the
+// symbology name, measured in the canvas's font.
+LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, QFont& canvasFont)
 {
     const TSize ppi = paper.PixelsPerInch;
-    const int modul = std::max(1, man.UnitsToDotsX(ppi, float(readLength(s.modul))));
+    LabelStyle st;
+    st.modul = std::max(1, man.UnitsToDotsX(ppi, float(readLength(s.modul))));
     if (s.autoFont) {
         s.font.setFamilies({QStringLiteral("Arial")});
         s.font.setPointSize(autoFontPointSize(ppi.cy));
         canvasFont = s.font;
     }
-
-    TKelBarcode bc;
-    bc.setHeight(man.UnitsToDotsY(ppi, float(readLength(s.height))));
-    bc.setColor(s.background);
-    bc.setColorBar(s.bar);
-    // The band above the bars for the symbology name, measured in the canvas's font.
-    const int top = s.showType ? textHeightOfX(canvasFont) : 0;
-    bc.setTop(top);
-    bc.setLeft(0);
-    bc.setAngle(0);
-    bc.setModul(modul);
-    bc.setRatio(2.0);
+    st.height = man.UnitsToDotsY(ppi, float(readLength(s.height)));
+    st.top = s.showType ? textHeightOfX(canvasFont) : 0;
     if (s.typ < 0 || s.typ >= kBarcodeTypeCount)
         throw Error(QStringLiteral("Unknown symbology index %1").arg(s.typ));
-    bc.setTyp(TBarcodeType(s.typ));
-    bc.setChecksum(s.checksum);
+    st.typ = TBarcodeType(s.typ);
+    st.checksum = s.checksum;
+    st.show = showTextOption(s);
+    st.perimeter = s.perimeter;
+    st.background = s.background;
+    st.bar = s.bar;
+    st.font = s.font;
+    return st;
+}
+
+// Draws the label of `code` into the w × h cell whose top-left corner is `at` (parts outside
+// the target are cut), with a new barcode component and scratch image. `fillCell`: paint the
+// cell's background first (needed where it may already hold something else).
+void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const LabelStyle& st, const QString& code)
+{
+    TKelBarcode bc;
+    bc.setHeight(st.height);
+    bc.setColor(st.background);
+    bc.setColorBar(st.bar);
+    bc.setTop(st.top);
+    bc.setLeft(0);
+    bc.setAngle(0);
+    bc.setModul(st.modul);
+    bc.setRatio(2.0);
+    bc.setTyp(st.typ);
+    bc.setChecksum(st.checksum);
     bc.setCheckSumMethod(csmModulo10);
-    bc.setShowTextFont(s.font);  // drawn without anti-aliasing: sheets keep their few colours
-    bc.setShowText(showTextOption(s));
+    bc.setShowTextFont(st.font);  // drawn without anti-aliasing: sheets keep their few colours
+    bc.setShowText(st.show);
     bc.setShowTextPosition(stpBottomCenter);
     bc.setText(code);
 
     const int sw = bc.CanvasWidth();
-    const int sh = bc.CanvasHeight() + top;
+    const int sh = bc.CanvasHeight() + st.top;
     QImage scratch = newImage(sw, sh, QImage::Format_RGB32);
     if (!scratch.isNull()) {
-        scratch.fill(s.background.rgb());
+        scratch.fill(st.background.rgb());
         QPainter p(&scratch);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -166,16 +208,59 @@ void drawLabel(Target t, QPoint at, int w, int h, bool fillCell, QFont& canvasFo
 
     const QRect cell(at, QSize(std::max(w, 0), std::max(h, 0)));
     if (fillCell)
-        fillRect(t.image, cell, 0);
+        fillRect(t, cell, 0);
     // Centred, truncating toward zero; never scaled.
     if (!scratch.isNull())
         copyOpaque(t, scratch, at + QPoint((w - sw) / 2, (h - sh) / 2), cell);
-    if (s.perimeter && !cell.isEmpty()) {
-        fillRect(t.image, QRect(cell.left(), cell.top(), w, 1), 1);
-        fillRect(t.image, QRect(cell.left(), cell.bottom(), w, 1), 1);
-        fillRect(t.image, QRect(cell.left(), cell.top(), 1, h), 1);
-        fillRect(t.image, QRect(cell.right(), cell.top(), 1, h), 1);
+    if (st.perimeter && !cell.isEmpty()) {
+        fillRect(t, QRect(cell.left(), cell.top(), w, 1), 1);
+        fillRect(t, QRect(cell.left(), cell.bottom(), w, 1), 1);
+        fillRect(t, QRect(cell.left(), cell.top(), 1, h), 1);
+        fillRect(t, QRect(cell.right(), cell.top(), 1, h), 1);
     }
+}
+
+// A label of a sheet to draw: its code's position in the list and its cell's corner.
+struct LabelJob {
+    qsizetype index;
+    QPoint at;
+};
+
+// Draws the labels of a sheet whose cells do not overlap, on as many threads as the machine
+// has cores (at most 4); each label is independent of the others. Returns the position in
+// `jobs` of the first label that failed, with its error, or jobs.size().
+size_t drawLabels(const Target& t, const std::vector<LabelJob>& jobs, int w, int h, const LabelStyle& st,
+                  const QStringList& codes, std::exception_ptr& error)
+{
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> failed{jobs.size()};
+    std::vector<std::exception_ptr> errors(jobs.size());
+    auto work = [&] {
+        for (size_t j; (j = next++) < jobs.size();) {
+            if (j > failed.load())
+                continue;  // a label before this one failed: the sheet is not sent
+            try {
+                drawLabel(t, jobs[j].at, w, h, false, st, codes[jobs[j].index]);
+            } catch (...) {
+                errors[j] = std::current_exception();
+                for (size_t f = failed.load(); j < f && !failed.compare_exchange_weak(f, j);)
+                    ;
+            }
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = std::min<size_t>({cores - 1, 3, jobs.size() - 1});
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& th : threads)
+        th.join();
+    const size_t f = failed.load();
+    if (f < jobs.size())
+        error = errors[f];
+    return f;
 }
 
 } // namespace
@@ -193,7 +278,8 @@ void RenderLabel(LabelCanvas& label, int w, int h, const QString& code, SheetSet
         label.image = newImage(w, h, QImage::Format_Indexed8);
     Palette palette(s.background.rgb(), s.bar.rgb());
     label.image.fill(0u);
-    drawLabel({label.image, palette}, QPoint(0, 0), w, h, false, label.font, code, s, paper, man);
+    const LabelStyle st = labelStyle(s, paper, man, label.font);
+    drawLabel(Target(label.image, palette), QPoint(0, 0), w, h, false, st, code);
     label.image.setColorTable(palette.colors());
 }
 
@@ -213,29 +299,51 @@ void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const 
     Palette palette(s.background.rgb(), s.bar.rgb());
     page.fill(0u);
     page.setColorTable(palette.colors());
-    // With negative separations cells overlap, and a later label covers an earlier one,
-    // background included.
-    const bool overlap = (cols > 1 && l.s < 0) || (rows > 1 && l.t < 0);
-    QFont canvasFont;  // a fresh label canvas's font
+
+    // The labels to draw, in cell order; blank markers and cells past the end of the list
+    // stay background.
+    std::vector<LabelJob> jobs;
+    const qsizetype first = codeIndex;
     const qsizetype cells = qsizetype(rows) * cols;
-    for (qsizetype k = 0; k < cells; ++k) {
-        if (codeIndex >= codes.size()) {
-            codeIndex += cells - k;  // every remaining cell stays background
-            break;
-        }
-        const QString& code = codes[codeIndex];
-        if (code != blankLabelMarker()) {
-            const QPoint at(l.x0 + int(k % cols) * (l.w + l.s), l.y0 + int(k / cols) * (l.h + l.t));
+    for (qsizetype k = 0; k < cells && first + k < codes.size(); ++k)
+        if (codes[first + k] != blankLabelMarker())
+            jobs.push_back({first + k, QPoint(l.x0 + int(k % cols) * (l.w + l.s), l.y0 + int(k / cols) * (l.h + l.t))});
+    if (jobs.empty()) {
+        codeIndex = first + std::max<qsizetype>(cells, 0);
+        return;
+    }
+
+    QFont canvasFont;  // a fresh label canvas's font
+    const LabelStyle st = labelStyle(s, paper, man, canvasFont);
+    const Target target(page, palette);
+    // With negative separations cells overlap, and a later label covers an earlier one,
+    // background included: those are drawn one after the other.
+    const bool overlap = (cols > 1 && l.s < 0) || (rows > 1 && l.t < 0);
+    std::exception_ptr error;
+    size_t failed = jobs.size();
+    if (overlap) {
+        for (size_t j = 0; j < jobs.size() && !error; ++j) {
             try {
-                drawLabel({page, palette}, at, l.w, l.h, overlap, canvasFont, code, s, paper, man);
-            } catch (const Error& e) {
-                page.setColorTable(palette.colors());
-                throw LabelError(e.what(), codeIndex);
+                drawLabel(target, jobs[j].at, l.w, l.h, true, st, codes[jobs[j].index]);
+            } catch (...) {
+                error = std::current_exception();
+                failed = j;
             }
         }
-        ++codeIndex;
+    } else {
+        failed = drawLabels(target, jobs, l.w, l.h, st, codes, error);
     }
     page.setColorTable(palette.colors());
+    if (!error) {
+        codeIndex = first + std::max<qsizetype>(cells, 0);
+        return;
+    }
+    codeIndex = jobs[failed].index;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Error& e) {
+        throw LabelError(e.what(), codeIndex);
+    }
 }
 
 } // namespace ostrilo

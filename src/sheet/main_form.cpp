@@ -37,7 +37,6 @@ namespace ostrilo {
 namespace {
 
 constexpr int kHintDurationMs = 10000;
-const QColor kEditColor(251, 251, 251);     // 16514043
 const QColor kHintColor(237, 238, 241);     // 15855341
 const QColor kPrevPanelColor(232, 232, 232);  // 15263976
 
@@ -63,9 +62,7 @@ QLineEdit* lengthEdit(const char* name, int x, int y, QWidget* parent)
 {
     auto* e = named(new QLineEdit(parent), name);
     e->setGeometry(x, y, 50, 21);
-    QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, kEditColor);
-    e->setPalette(pal);
+    setEditColour(e);
     return e;
 }
 

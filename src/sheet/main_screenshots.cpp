@@ -1,6 +1,11 @@
 #include "sheet/main_screenshots.h"
 
+#include "about/about_form.h"
+#include "datasource/data_form.h"
+#include "datasource/help_form.h"
+#include "datasource/help_texts.h"
 #include "sheet/main_form.h"
+#include "support/click_label.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,7 +28,7 @@ void settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-bool save(TMainForm& form, const QString& dir, const char* name)
+bool save(QWidget& form, const QString& dir, const char* name)
 {
     settle();
     const QString path = QDir(dir).filePath(QLatin1String(name));
@@ -63,7 +68,24 @@ bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer
 
     click(form, "MoreBt");
     click(form, "ShowInfoBt");
-    return save(form, dir, "main-panels.png");
+    if (!save(form, dir, "main-panels.png"))
+        return false;
+
+    // The data source window after EXAMPLE 1 of the help window, which shows its SEQ page.
+    if (auto* data = form.findChild<TDataForm*>()) {
+        data->show();
+        data->ExamplesBt->click();
+        if (TGenHelpForm* help = data->helpForm()) {
+            emit help->ExampleLabels[0]->clicked();
+            help->selectPage(SeqPage);
+            if (!save(*data, dir, "data-source.png") || !save(*help, dir, "help.png"))
+                return false;
+        }
+        data->hide();
+    }
+    TAboutForm about(AboutSettings::load(), &form);
+    about.show();
+    return save(about, dir, "about.png");
 }
 
 } // namespace ostrilo

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of the main window for the user documentation, taken from the running program
 // (scripts/screenshots runs it under Xvfb): the window as it starts, after "Preview" on a
-// printer, and with both printer panels open.
+// printer, and with both printer panels open; then the data source window, the generator help
+// window and the About window.
 #include <QString>
 
 namespace ostrilo {
@@ -10,7 +11,8 @@ class TMainForm;
 
 // Shows `form`, takes main.png, chooses `printer` (the first one when empty or absent),
 // presses "Preview" and takes main-preview.png, then opens both panels and takes
-// main-panels.png, all into `dir`. Returns false, with a message on stderr, when a picture
+// main-panels.png, then data-source.png and help.png (EXAMPLE 1 run from the help window) and
+// about.png, all into `dir`. Returns false, with a message on stderr, when a picture
 // could not be written.
 bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer);
 

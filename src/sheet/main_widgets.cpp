@@ -1,9 +1,19 @@
 #include "sheet/main_widgets.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace ostrilo {
+
+void setEditColour(QLineEdit* edit)
+{
+    // Only while usable: a disabled field keeps the style's disabled look.
+    QPalette pal = edit->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(g, QPalette::Base, QColor(251, 251, 251));  // 16514043
+    edit->setPalette(pal);
+}
 
 TShape::TShape(const QString& name, QColor fill, QWidget* parent) : QWidget(parent), m_fill(fill)
 {

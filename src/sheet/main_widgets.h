@@ -4,7 +4,12 @@
 #include <QImage>
 #include <QWidget>
 
+class QLineEdit;
+
 namespace ostrilo {
+
+// Gives a usable edit field the window's edit colour (red, green and blue 251).
+void setEditColour(QLineEdit* edit);
 
 // A rounded-rectangle colour swatch; the only place the colour it shows is kept.
 class TShape : public QWidget {

@@ -1,6 +1,7 @@
 #include "sheet/printer_panels.h"
 
 #include "printing/prn_man.h"
+#include "sheet/main_widgets.h"
 #include "support/click_label.h"
 #include "support/numeric.h"
 
@@ -153,6 +154,7 @@ TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePan
     CopiesEdit = new QLineEdit(this);
     CopiesEdit->setObjectName(QStringLiteral("CopiesEdit"));
     CopiesEdit->setGeometry(250, 112, 50, 21);
+    setEditColour(CopiesEdit);
     CopiesEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CopiesEdit));
     CopiesEdit->setToolTipDuration(10000);
     CopiesEdit->setEnabled(false);

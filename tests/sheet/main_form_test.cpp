@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -670,4 +672,58 @@ TEST_F(MainFormTest, DataSourceWindowFeedsTheCounters)
     EXPECT_EQ(form->codeCount(), 25);
     EXPECT_EQ(text("CodesLabel"), QStringLiteral("25"));
     EXPECT_EQ(text("PagesLabel"), QStringLiteral("2"));
+}
+// The whole road on the real platform: a CUPS queue of the testbed, then the built-in PDF printer.
+TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
+{
+    OSTRILO_REQUIRE_TESTBED();
+    TMainForm form;
+    const QStringList codes = numberedCodes(25);
+    form.setCodeListSource([&] { return codes; });
+    form.setCodeCount(25);
+    form.show();
+    form.findChild<QComboBox*>(QStringLiteral("TypCombo"))->setCurrentIndex(0);  // Interleaved 2 of 5
+    auto choosePrinter = [&](const QString& name) {
+        auto* printers = form.findChild<QComboBox*>(QStringLiteral("PrintersCombo"));
+        const int i = printers->findText(name);
+        ASSERT_GE(i, 0) << name.toStdString();
+        printers->setCurrentIndex(i);
+        emit printers->activated(i);
+    };
+    auto* printBt = form.findChild<QPushButton*>(QStringLiteral("PrintBt"));
+
+    // The window titles the job "page 1"; the unusual number of copies tells this job from
+    // the other jobs of that title that reach the shared testbed.
+    const QDir spool(testbedDir() + QStringLiteral("/spool/office"));
+    const QStringList before = spool.entryList({QStringLiteral("*-page_1.pdf.attrs")});
+    choosePrinter(QStringLiteral("testbed-office"));
+    form.findChild<QLineEdit*>(QStringLiteral("CopiesEdit"))->setText(QStringLiteral("7"));
+    QString done;
+    withModals({messageBox(&done)}, [&] { printBt->click(); });
+    EXPECT_EQ(done, QStringLiteral("Completed successfully, 2 sheets were printed"));
+    QString attrs;
+    QElapsedTimer clock;
+    clock.start();
+    while (attrs.isEmpty() && clock.elapsed() < 60000) {
+        QTest::qWait(200);
+        for (const QString& f : spool.entryList({QStringLiteral("*-page_1.pdf.attrs")})) {
+            QFile file(spool.filePath(f));
+            if (!before.contains(f) && file.open(QIODevice::ReadOnly)) {
+                const QString text = QString::fromUtf8(file.readAll());
+                if (text.contains(QStringLiteral("IPP_COPIES=7\n")))
+                    attrs = text;
+            }
+        }
+    }
+    EXPECT_TRUE(attrs.contains(QStringLiteral("PAGES=2"))) << "no job of 7 copies with 2 pages arrived";
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("labels.pdf"));
+    choosePrinter(QStringLiteral("PDF file"));
+    withModals({saveAs(file), messageBox(&done)}, [&] { printBt->click(); });
+    EXPECT_EQ(done, QStringLiteral("Completed successfully, 2 sheets were printed"));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))));
 }
