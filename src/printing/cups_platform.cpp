@@ -4,6 +4,7 @@
 #include "printing/pdf_printer.h"
 #include "support/errors.h"
 
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <cups/cups.h>
@@ -174,6 +175,7 @@ struct Medium {
     int16_t code = 0;
     TSize size;       // hundredths of a mm
     TMargins margins; // hundredths of a mm: left, top, right, bottom
+    bool offered = true;  // false: the queue has no such paper (its geometry is a stand-in)
 };
 
 // What open() read about a queue, kept for the geometry and the job options.
@@ -185,6 +187,7 @@ struct QueueState {
     std::vector<int> qualities;
     TSize defaultDpi{600, 600};
     TMargins customMargins;
+    bool takesAnyPaper = false;  // the queue lists no paper (a raw queue): it is offered the standard ones
 };
 
 // A CUPS queue (or one of its instances).
@@ -286,10 +289,10 @@ private:
             m.code = DMPAPER_USER;
             m.size = {mode->dmPaperWidth * 10, mode->dmPaperLength * 10};
             cups_size_t size{};
-            if (cupsGetDestMediaBySize(nullptr, s.dest.get(), s.info.get(), m.size.cx, m.size.cy, CUPS_MEDIA_FLAGS_DEFAULT, &size))
-                m.margins = {size.left, size.top, size.right, size.bottom};
-            else
-                m.margins = s.customMargins;
+            const bool listed = cupsGetDestMediaBySize(nullptr, s.dest.get(), s.info.get(), m.size.cx, m.size.cy,
+                                                       CUPS_MEDIA_FLAGS_DEFAULT, &size);
+            m.margins = listed ? TMargins{size.left, size.top, size.right, size.bottom} : s.customMargins;
+            m.offered = listed || s.takesAnyPaper;
             m.key = QByteArray("custom_") + QByteArray::number(m.size.cx) + 'x' + QByteArray::number(m.size.cy);
             return m;
         }
@@ -297,7 +300,10 @@ private:
         for (const Medium& m : s.media)
             if (m.code == code)
                 return m;
-        return s.media.empty() ? Medium{"iso_a4_210x297mm", DMPAPER_A4, {21000, 29700}, {}} : s.media.front();
+        Medium standIn = s.media.empty() ? Medium{"iso_a4_210x297mm", DMPAPER_A4, {21000, 29700}, {}} : s.media.front();
+        standIn.offered = !mode;
+        standIn.code = code;
+        return standIn;
     }
 
     void readMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, DriverCapabilities& caps)
@@ -325,8 +331,7 @@ private:
             }
             found.push_back({m, borderless});
             const char* label = cupsLocalizeDestMedia(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
-            caps.papers.push_back({label ? QString::fromUtf8(label) : QString::fromUtf8(size.media), 0,
-                                   {(m.size.cx + 5) / 10, (m.size.cy + 5) / 10}});
+            caps.papers.push_back({label ? QString::fromUtf8(label) : QString::fromUtf8(size.media), 0, tenthsOfMm(m.size)});
         }
         for (size_t i = 0; i < found.size(); ++i) {
             Medium& m = found[i].first;
@@ -335,6 +340,13 @@ private:
                 m.code = int16_t(++ownCode);
             caps.papers[i].code = m.code;
             s.media.push_back(m);
+        }
+        if (s.media.empty()) {
+            s.takesAnyPaper = true;
+            for (const StandardPaper& p : standardPapers()) {
+                s.media.push_back({p.name, p.code, p.size, {}});
+                caps.papers.push_back({QString::fromLatin1(p.name), p.code, tenthsOfMm(p.size)});
+            }
         }
         // Margins for sizes the queue does not list (the custom range): its widest margins.
         for (const Medium& m : s.media) {
@@ -408,7 +420,7 @@ private:
                                 haveSize = true;
                             }
                         }
-        dm.dmPaperSize = s.media.empty() ? int16_t(DMPAPER_A4) : s.media.front().code;
+        dm.dmPaperSize = s.takesAnyPaper ? regionalPaper() : s.media.front().code;
         if (haveSize) {
             auto it = std::find_if(s.media.begin(), s.media.end(), [&](const Medium& m) {
                 return std::abs(m.size.cx - size.width) <= 100 && std::abs(m.size.cy - size.length) <= 100;
@@ -417,8 +429,9 @@ private:
                 dm.dmPaperSize = it->code;
             } else {
                 dm.dmPaperSize = DMPAPER_USER;
-                dm.dmPaperWidth = int16_t(std::clamp((size.width + 5) / 10, 0, 32767));
-                dm.dmPaperLength = int16_t(std::clamp((size.length + 5) / 10, 0, 32767));
+                const TSize tenths = tenthsOfMm({size.width, size.length});
+                dm.dmPaperWidth = int16_t(std::clamp(tenths.cx, 0, 32767));
+                dm.dmPaperLength = int16_t(std::clamp(tenths.cy, 0, 32767));
                 dm.dmFields |= DM_PAPERWIDTH | DM_PAPERLENGTH;
             }
         }
@@ -584,6 +597,13 @@ std::unique_ptr<PrintDocument> CupsQueue::beginDocument(const DeviceMode* mode, 
 {
     const QueueState& s = state();
     const Medium m = medium(mode);
+    // CUPS would drop a size the printer does not take and print on its default paper instead.
+    if (!m.offered) {
+        if (m.code == DMPAPER_USER)
+            throw Error(QStringLiteral("The printer \"%1\" cannot print on paper of %2 x %3 mm")
+                            .arg(m_display, QLocale().toString(m.size.cx / 100.0), QLocale().toString(m.size.cy / 100.0)));
+        throw Error(QStringLiteral("The printer \"%1\" has no paper with code %2").arg(m_display).arg(m.code));
+    }
     std::vector<std::pair<QByteArray, QByteArray>> options;
 
     // The paper, with the tray inside media-col (a media-source of its own is dropped by CUPS).

@@ -4,6 +4,7 @@
 #include "support/numeric.h"
 
 #include <QImage>
+#include <QLocale>
 #include <algorithm>
 #include <cstdlib>
 
@@ -89,6 +90,11 @@ int16_t standardPaperCode(TSize size)
         if (std::abs(p.size.cx - size.cx) <= 100 && std::abs(p.size.cy - size.cy) <= 100)
             return p.code;
     return 0;
+}
+
+int16_t regionalPaper()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? DMPAPER_LETTER : DMPAPER_A4;
 }
 
 DeviceMetrics paperMetrics(TSize size, TMargins margins, TSize dpi, bool landscape, int32_t rasterCaps)
@@ -215,46 +221,33 @@ int DriverPrintPlatform::deviceCapabilities(DeviceCapability what)
     return -1;
 }
 
-QStringList DriverPrintPlatform::paperNames()
+namespace {
+template <class Out, class In, class F>
+Out mapped(const In& in, F f)
 {
-    QStringList r;
-    for (const auto& p : caps().papers)
-        r << p.name;
-    return r;
+    Out out;
+    for (const auto& x : in)
+        out.push_back(f(x));
+    return out;
 }
+using Paper = DriverCapabilities::Paper;
+using Bin = DriverCapabilities::Bin;
+} // namespace
 
+QStringList DriverPrintPlatform::paperNames() { return mapped<QStringList>(caps().papers, [](const Paper& p) { return p.name; }); }
 std::vector<int16_t> DriverPrintPlatform::papers()
 {
-    std::vector<int16_t> r;
-    for (const auto& p : caps().papers)
-        r.push_back(p.code);
-    return r;
+    return mapped<std::vector<int16_t>>(caps().papers, [](const Paper& p) { return p.code; });
 }
-
 std::vector<TSize> DriverPrintPlatform::paperSizes()
 {
-    std::vector<TSize> r;
-    for (const auto& p : caps().papers)
-        r.push_back(p.size);
-    return r;
+    return mapped<std::vector<TSize>>(caps().papers, [](const Paper& p) { return p.size; });
 }
-
-QStringList DriverPrintPlatform::binNames()
-{
-    QStringList r;
-    for (const auto& b : caps().bins)
-        r << b.name;
-    return r;
-}
-
+QStringList DriverPrintPlatform::binNames() { return mapped<QStringList>(caps().bins, [](const Bin& b) { return b.name; }); }
 std::vector<int16_t> DriverPrintPlatform::bins()
 {
-    std::vector<int16_t> r;
-    for (const auto& b : caps().bins)
-        r.push_back(b.code);
-    return r;
+    return mapped<std::vector<int16_t>>(caps().bins, [](const Bin& b) { return b.code; });
 }
-
 std::vector<TSize> DriverPrintPlatform::resolutions() { return caps().resolutions; }
 
 DeviceMetrics DriverPrintPlatform::deviceMetrics()

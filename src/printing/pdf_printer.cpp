@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 
 namespace ostrilo {
@@ -63,13 +62,13 @@ DriverCapabilities PdfPrinter::open()
 {
     DriverCapabilities c;
     for (const StandardPaper& p : standardPapers())
-        c.papers.push_back({QString::fromLatin1(p.name), p.code, {(p.size.cx + 5) / 10, (p.size.cy + 5) / 10}});
+        c.papers.push_back({QString::fromLatin1(p.name), p.code, tenthsOfMm(p.size)});
     c.resolutions = {{300, 300}, {600, 600}, {1200, 1200}};
     c.maxCopies = 999;
     DeviceMode dm;
     dm.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_PRINTQUALITY | DM_YRESOLUTION;
     dm.dmOrientation = DMORIENT_PORTRAIT;
-    dm.dmPaperSize = QLocale().measurementSystem() == QLocale::ImperialUSSystem ? DMPAPER_LETTER : DMPAPER_A4;
+    dm.dmPaperSize = regionalPaper();
     dm.dmCopies = 1;
     dm.dmPrintQuality = kDefaultDpi;
     dm.dmYResolution = kDefaultDpi;

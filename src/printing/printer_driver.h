@@ -54,6 +54,10 @@ struct StandardPaper {
 const std::vector<StandardPaper>& standardPapers();
 // The code of the standard paper of that size within 1 mm on both sides; 0 when none.
 int16_t standardPaperCode(TSize size);
+// The paper of the user's region: Letter where the US measurement system is used, else A4.
+int16_t regionalPaper();
+// A size in hundredths of a mm as tenths of a mm, rounded.
+inline TSize tenthsOfMm(TSize hundredths) { return {(hundredths.cx + 5) / 10, (hundredths.cy + 5) / 10}; }
 
 // The geometry of a paper of `size` (width x length) with `margins` (left, top, right, bottom),
 // both in hundredths of a mm as the paper lies in portrait, at `dpi`, turned for landscape.

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <climits>
 #include <cups/raster.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -167,15 +169,15 @@ QString qpdfCheckFaults(const QString& path)
     return QString::fromLocal8Bit(qpdf.readAllStandardOutput() + qpdf.readAllStandardError());
 }
 
-QString firstDifference(const QImage& expected, const QImage& actual, QRect area)
+QString firstDifference(const QImage& expected, const QImage& actual, QRect area, QPoint offset)
 {
     area &= expected.rect();
-    area &= actual.rect();
+    area &= actual.rect().translated(-offset);
     QString first;
     qint64 count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
-            const uint32_t e = rgbAt(expected, x, y), a = rgbAt(actual, x, y);
+            const uint32_t e = rgbAt(expected, x, y), a = rgbAt(actual, x + offset.x(), y + offset.y());
             if (e == a)
                 continue;
             if (!count++)
@@ -188,6 +190,21 @@ QString firstDifference(const QImage& expected, const QImage& actual, QRect area
     if (!count)
         return {};
     return first + QStringLiteral(" (%1 dots differ)").arg(count);
+}
+
+QRect inkBounds(const QImage& image, QRect area)
+{
+    area &= image.rect();
+    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (rgbAt(image, x, y) != 0xFFFFFF) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace ostrilo::test

@@ -27,7 +27,10 @@ QString qpdfCheckFaults(const QString& path);
 
 // The first dot of `area` where the colours of `expected` and `actual` differ, described as
 // "(x, y): expected #rrggbb, got #rrggbb (n dots differ)"; empty when they agree everywhere.
-// Both images are addressed with the same coordinates; alpha is ignored.
-QString firstDifference(const QImage& expected, const QImage& actual, QRect area);
+// Dot (x, y) of `expected` is compared with dot (x, y) + `offset` of `actual`; alpha is ignored.
+QString firstDifference(const QImage& expected, const QImage& actual, QRect area, QPoint offset = {});
+
+// The smallest rectangle of `area` holding every non-white dot of `image`; empty when none.
+QRect inkBounds(const QImage& image, QRect area);
 
 } // namespace ostrilo::test

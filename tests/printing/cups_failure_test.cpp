@@ -228,10 +228,17 @@ TEST(CupsFailure, QueueRemovedAfterTheListGivesAnErrorNamingIt)
     const QString queue = QStringLiteral("ostrilo-removed-%1").arg(QCoreApplication::applicationPid());
     if (!lpadmin({"-p", queue, "-E", "-v", "file:///dev/null", "-m", "raw"}))
         GTEST_SKIP() << "cannot add a queue with lpadmin (needs root)";
+    struct Remove {
+        QString queue;
+        ~Remove() { lpadmin({"-x", queue}); }  // also when the test stops early
+    } remove{queue};
     auto platform = std::make_shared<CupsPlatform>();
     cPrnMan man(platform);
     const int index = man.FindPrinterIndexByName(queue);
     man.SetActivePrinter(index);
+    // A raw queue lists no paper: it is offered the standard ones.
+    EXPECT_EQ(man.FindPaperNameByID(DMPAPER_A4), "A4");
+    EXPECT_EQ(man.Papersize(), DMPAPER_LETTER);  // the test locale is en_US
     auto doc = man.BeginDoc();
     lpadmin({"-x", queue});
     ASSERT_GE(index, 0);

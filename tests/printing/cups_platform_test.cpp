@@ -134,9 +134,9 @@ TEST_F(Testbed, OtherQueuesListTheirResolutionsAndPapers)
 }
 
 // Waits (bounded) for the files that the office printer writes for a job title.
-QStringList waitForSpool(const QString& title, int timeoutMs = 60000)
+QStringList waitForSpool(const QString& title, int timeoutMs = 60000, const char* device = "office")
 {
-    const QDir spool(test::testbedDir() + QStringLiteral("/spool/office"));
+    const QDir spool(test::testbedDir() + QStringLiteral("/spool/") + QLatin1String(device));
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < timeoutMs) {
@@ -229,6 +229,100 @@ TEST_F(Testbed, OnePageJobArrivesWithItsOptionsAndDotExact)
         for (const QString& f : files)
             QFile::remove(f);
     }
+}
+
+// A raster-only printer gets the page rasterised by CUPS at the resolution of the sheet image.
+TEST_F(Testbed, RasterPrinterGetsThePageAtTheChosenResolution)
+{
+    activate("testbed-raster");
+    man->setPapersize(DMPAPER_A4);
+    const TPaperInfo& pi = man->PaperInfo;
+    ASSERT_EQ(pi.PixelsPerInch, (TSize{600, 600}));
+    QImage sheet(pi.PhysPageSize.cx, pi.PhysPageSize.cy, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter(&sheet).fillRect(QRect(pi.OffsetStart.cx + 1000, pi.OffsetStart.cy + 2000, 7, 3), Qt::black);
+    const QString title = uniqueTitle("raster");
+    auto doc = man->BeginDoc();
+    doc->setTitle(title);
+    doc->drawBitmapClipped({0, 0}, {pi.OffsetStart.cx, pi.OffsetStart.cy}, sheet);
+    doc->end();
+
+    const QStringList files = waitForSpool(title, 90000, "raster");
+    ASSERT_EQ(files.size(), 2) << "the job did not arrive: " << title.toStdString();
+    QString error;
+    const std::vector<test::RasterPage> pages = test::readPwgRaster(files.filter(QRegularExpression("\\.pwg$")).value(0), &error);
+    ASSERT_EQ(pages.size(), 1u) << error.toStdString();
+    EXPECT_EQ(pages[0].xdpi, 600);
+    EXPECT_EQ(pages[0].ydpi, 600);
+    EXPECT_EQ(pages[0].image.size(), QSize(4961, 7016));
+    const QImage page = pages[0].image.convertToFormat(QImage::Format_Grayscale8);
+    QRect box;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.constScanLine(y)[x] < 128)
+                box |= QRect(x, y, 1, 1);
+    // Every dot is kept. The queue's PPD rounds A4 to 595 x 842 pt and CUPS lays the page on
+    // that bottom-aligned, so the sheet can move down by up to one dot (0.92 dot for A4 at 600).
+    EXPECT_EQ(box.size(), QSize(7, 3));
+    EXPECT_EQ(box.left(), 80 + 1000);
+    EXPECT_GE(box.top(), 118 + 2000);
+    EXPECT_LE(box.top(), 118 + 2000 + 1);
+    for (const QString& f : files)
+        QFile::remove(f);
+}
+
+TEST(CupsMapping, PaperCodesBySizeWithinOneMillimetre)
+{
+    const struct {
+        TSize size;
+        int16_t code;
+    } cases[] = {
+        {{21000, 29700}, DMPAPER_A4}, {{20990, 29704}, DMPAPER_A4}, {{14852, 20990}, DMPAPER_A5},
+        {{21590, 27940}, DMPAPER_LETTER}, {{18274, 25647}, 13}, {{29704, 42016}, DMPAPER_A3},
+        {{21101, 29700}, 0}, {{10160, 15240}, 0}, {{29700, 21000}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(standardPaperCode(c.size), c.code) << c.size.cx << "x" << c.size.cy;
+}
+
+TEST(CupsMapping, TrayCodesByMediaSource)
+{
+    const struct {
+        const char* keyword;
+        int position;
+        int16_t code;
+    } cases[] = {
+        {"auto", 0, DMBIN_AUTO},     {"main", 3, DMBIN_UPPER},   {"top", 1, DMBIN_UPPER},
+        {"bottom", 0, DMBIN_LOWER},  {"middle", 0, DMBIN_MIDDLE}, {"manual", 5, DMBIN_MANUAL},
+        {"envelope", 0, DMBIN_ENVELOPE}, {"large-capacity", 0, DMBIN_LARGECAPACITY},
+        {"tray-1", 1, 257},          {"tray-12", 0, 268},        {"by-pass-tray", 4, 360},
+        {"roll-1", 0, 356},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(binCode(QLatin1String(c.keyword), c.position), c.code) << c.keyword;
+}
+
+TEST_F(Testbed, CustomSizeTakesTheQueuesMarginsAndAnOutOfRangeSizeIsRefused)
+{
+    activate("testbed-office");
+    man->setPaperwidth(100);
+    man->setPaperlength(150);
+    man->setPapersize(DMPAPER_USER);
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{2362, 3543}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{80, 118, 99, 150}));
+
+    // 300 x 500 mm is beyond the queue's custom range (up to 8.5 x 14 in): CUPS would print on
+    // the default paper, so the document is refused before any job exists.
+    man->setPaperwidth(300);
+    man->setPaperlength(500);
+    man->setPapersize(DMPAPER_USER);
+    try {
+        man->BeginDoc();
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "The printer \"testbed-office\" cannot print on paper of 300 x 500 mm");
+    }
+    EXPECT_FALSE(man->Printing());
 }
 
 TEST_F(Testbed, AbortedJobLeavesNothingQueued)
