@@ -8,8 +8,10 @@ namespace ostrilo {
 
 void setEditColour(QLineEdit* edit)
 {
+    // Only while usable: a disabled field keeps the style's disabled look.
     QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, QColor(251, 251, 251));  // 16514043
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(g, QPalette::Base, QColor(251, 251, 251));  // 16514043
     edit->setPalette(pal);
 }
 

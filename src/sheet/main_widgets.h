@@ -8,7 +8,7 @@ class QLineEdit;
 
 namespace ostrilo {
 
-// Gives an edit field the window's edit colour (red, green and blue 251).
+// Gives a usable edit field the window's edit colour (red, green and blue 251).
 void setEditColour(QLineEdit* edit);
 
 // A rounded-rectangle colour swatch; the only place the colour it shows is kept.
