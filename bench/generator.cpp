@@ -1,28 +1,20 @@
 // The code generator on EXAMPLE 1 of the help window (seq 10 1 999, con "9", ran 1 0 9,
-// seq 1 1 999) for 100,000 and 1,000,000 codes: time per run, codes per second, and the
-// memory the generated list takes (resident size with the list alive, less before the run)
-// and the process's peak resident size.
+// seq 1 1 999) for 100,000 and 1,000,000 codes: time per run, codes per second, the heap the
+// generated list holds (bytes in use with the list alive, less before the run) and the
+// process's peak resident size.
 #include "datasource/generator.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdio>
 
 namespace {
 
-double residentMB()
+double heapInUseMB()
 {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);  // heap chunks and mapped blocks
 }
 
 double peakResidentMB()
@@ -40,10 +32,10 @@ void generateExample1(benchmark::State& state)
     for (auto _ : state) {
         ostrilo::RandomSource random(1);
         QStringList list;
-        const double before = residentMB();
+        const double before = heapInUseMB();
         const ostrilo::GeneratorResult result = ostrilo::runGenerator(script, number, list, random);
         state.PauseTiming();
-        listMB = std::max(listMB, residentMB() - before);
+        listMB = heapInUseMB() - before;
         if (!result.ok() || list.size() != state.range(0))
             state.SkipWithError("the run did not make every code");
         list = QStringList();  // freed outside the timed part
