@@ -8,6 +8,8 @@
 #include <QApplication>
 #include "support/app_icon.h"
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 
 namespace {
@@ -27,8 +29,24 @@ void setIdentity()
 
 } // namespace
 
+// Qt wants a private runtime folder; where the session has none (root in a console, CI) it
+// makes one itself but warns on stderr, which would mix with a headless command's output.
+// Make the same folder quietly instead.
+static void ensureRuntimeDir()
+{
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray dir = QByteArray("/tmp/runtime-") + QByteArray::number(qulonglong(::getuid()));
+    struct stat st {};
+    if (::mkdir(dir.constData(), 0700) == 0
+        || (::lstat(dir.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+            && (st.st_mode & 077) == 0))
+        qputenv("XDG_RUNTIME_DIR", dir);
+}
+
 int main(int argc, char** argv)
 {
+    ensureRuntimeDir();
     if (argc > 1) {
         // Headless: fonts and images work without a display on the offscreen platform.
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

@@ -212,7 +212,24 @@ void TKelBarcode::DrawElements(const QString& pattern, QPainter& canvas)
         pendingRow = row;
     };
 
+    // Upright, an element covers the same columns in every row it reaches, so the spans change
+    // only at the rows where an element begins (short bars) and where the bars end.
+    std::vector<long long> changes;
+    if (t.s == 0 && t.c == 1) {
+        for (const Element& e : elements)
+            changes.push_back(e.y0);
+        changes.push_back(height);
+        std::sort(changes.begin(), changes.end());
+    }
+    long long nextChange = rowFirst;
+
     for (long long row = rowFirst; row < rowEnd; ++row) {
+        if (!changes.empty()) {
+            if (row < nextChange)
+                continue;  // the same spans as the row before
+            const auto next = std::upper_bound(changes.begin(), changes.end(), row);
+            nextChange = next == changes.end() ? rowEnd : *next;
+        }
         // The centre of pixel (col, row) relative to the symbol's origin is (p − o.x, dy) with
         // p = col + 0.5; turning it back gives u = (p − o.x)·cos − dy·sin along the symbol
         // and v = (p − o.x)·sin + dy·cos across it.

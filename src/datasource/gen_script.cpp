@@ -136,7 +136,10 @@ QStringView cutArg(QChar separator, QStringView& text)
     return arg;
 }
 
-QString cutQuotedArg(QChar separator, QStringView& text)
+namespace {
+
+// The cut of CutQuotedArg before the quotes are taken off: the trimmed argument.
+QStringView cutQuotedRaw(QChar separator, QStringView& text)
 {
     qsizetype b = text.indexOf(separator);
     QStringView arg;
@@ -144,7 +147,7 @@ QString cutQuotedArg(QChar separator, QStringView& text)
         arg = text;
         text = {};
     } else {
-        const qsizetype c = text.indexOf(u'"');
+        const qsizetype c = text.first(b).indexOf(u'"');  // only a quote before the separator matters
         if (c >= 0 && c < b) {
             const qsizetype d = closingQuote(text, c);
             if (d > b) {
@@ -155,7 +158,25 @@ QString cutQuotedArg(QChar separator, QStringView& text)
         arg = text.first(qMin(b, text.size()));
         text = b + 1 < text.size() ? text.sliced(b + 1) : QStringView();
     }
-    return unquote(trimBlanks(arg));
+    return trimBlanks(arg);
+}
+
+} // namespace
+
+QString cutQuotedArg(QChar separator, QStringView& text)
+{
+    return unquote(cutQuotedRaw(separator, text));
+}
+
+QString csvField(QStringView line, QChar delimiter, qint32 column)
+{
+    QStringView field;
+    for (qint32 k = 1; k <= column; ++k) {
+        if (k > 1 && line.isEmpty())
+            return {};  // no more fields: every later column is empty
+        field = cutQuotedRaw(delimiter, line);
+    }
+    return unquote(field);
 }
 
 QString CutArg(QChar separator, QString& text)

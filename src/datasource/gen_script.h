@@ -48,6 +48,9 @@ QString CutQuotedArg(QChar separator, QString& text);
 // The same rules on a view, which is advanced past the argument (no copy of the rest).
 QStringView cutArg(QChar separator, QStringView& text);
 QString cutQuotedArg(QChar separator, QStringView& text);
+// The field in `column` (from 1) of a delimited line, cut from the front with CutQuotedArg's
+// rules; empty when the line has fewer fields.
+QString csvField(QStringView line, QChar delimiter, qint32 column);
 
 // Integer conversion with a default: optional leading spaces, an optional sign, then
 // decimal digits that fit 32 bits, or hexadecimal digits after "$", "x", "X", "0x" or "0X"

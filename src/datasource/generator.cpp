@@ -267,21 +267,22 @@ private:
                 return;  // an empty file keeps the previous value
             if (com._number < 0 || com._number >= lines.size())
                 com._number = 0;
-            const QString& line = lines[com._number];
-            ++com._number;
+            const qsizetype at = com._number++;
             if (com.Kind == KndTxt) {
-                com._string = line;
+                com._string = lines[at];
             } else {
-                QStringView rest(line);
-                QString field;
-                for (qint32 k = 1; k <= com._digits; ++k) {
-                    if (k > 1 && rest.isEmpty()) {
-                        field.clear();  // no more fields: every later column is empty
-                        break;
-                    }
-                    field = cutQuotedArg(com.Str2.at(0), rest);
+                // Each line is cut once per record: a far column of a long line is not
+                // searched again every time the file comes round.
+                CsvFields& fields = m_csvFields[&com];
+                if (fields.done.empty()) {
+                    fields.values.resize(lines.size());
+                    fields.done.resize(lines.size());
                 }
-                com._string = field;
+                if (!fields.done[at]) {
+                    fields.values[at] = csvField(lines[at], com.Str2.at(0), com._digits);
+                    fields.done[at] = true;
+                }
+                com._string = fields.values[at];
             }
             return;
         }
@@ -302,8 +303,14 @@ private:
         return it->second;
     }
 
+    struct CsvFields {
+        std::vector<QString> values;
+        std::vector<bool> done;
+    };
+
     RandomSource& m_random;
     const GeneratorOptions& m_options;
+    std::map<const TCom*, CsvFields> m_csvFields;
     QLocale m_locale;
     std::map<QString, QStringList> m_files;
     qint64 m_characters = 0;

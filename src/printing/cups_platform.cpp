@@ -171,7 +171,6 @@ int ippQuality(int16_t code, bool hasDraft)
 
 // A medium of the queue as the device-mode codes see it.
 struct Medium {
-    QByteArray key;   // the CUPS media key, as cupsGetDestMediaByIndex names it
     int16_t code = 0;
     TSize size;       // hundredths of a mm
     TMargins margins; // hundredths of a mm: left, top, right, bottom
@@ -194,11 +193,10 @@ struct QueueState {
 class CupsQueue : public PrinterDriver {
 public:
     CupsQueue(const Server& server, const cups_dest_t& dest)
-        : m_server(server), m_name(QString::fromUtf8(dest.name).toUtf8()),
-          m_instance(dest.instance ? QByteArray(dest.instance) : QByteArray()), m_display(displayName(dest))
+        : m_server(server), m_name(dest.name), m_instance(dest.instance ? QByteArray(dest.instance) : QByteArray()),
+          m_display(displayName(dest))
     {
-        for (int i = 0; i < dest.num_options; ++i)
-            m_options.insert(QString::fromUtf8(dest.options[i].name), QString::fromUtf8(dest.options[i].value));
+        takeOptions(dest);
     }
 
     QString name() const override { return m_display; }
@@ -221,12 +219,10 @@ public:
         DriverCapabilities caps;
         readMedia(http.get(), dest.get(), info.get(), *state, caps);
         readSources(http.get(), dest.get(), info.get(), *state, caps);
-        readResolutions(http.get(), dest.get(), info.get(), *state, caps);
+        readResolutionsAndQualities(http.get(), dest.get(), info.get(), *state, caps);
         caps.defaults = defaults(http.get(), dest.get(), info.get(), *state, caps);
 
-        m_options.clear();
-        for (int i = 0; i < dest->num_options; ++i)
-            m_options.insert(QString::fromUtf8(dest->options[i].name), QString::fromUtf8(dest->options[i].value));
+        takeOptions(*dest);
         state->dest = std::move(dest);
         state->info = std::move(info);
         m_state = std::move(state);
@@ -273,6 +269,13 @@ public:
                                                  const DriverCapabilities&, const QString&) override;
 
 private:
+    void takeOptions(const cups_dest_t& dest)
+    {
+        m_options.clear();
+        for (int i = 0; i < dest.num_options; ++i)
+            m_options.insert(QString::fromUtf8(dest.options[i].name), QString::fromUtf8(dest.options[i].value));
+    }
+
     const QueueState& state()
     {
         if (!m_state)
@@ -293,14 +296,13 @@ private:
                                                        CUPS_MEDIA_FLAGS_DEFAULT, &size);
             m.margins = listed ? TMargins{size.left, size.top, size.right, size.bottom} : s.customMargins;
             m.offered = listed || s.takesAnyPaper;
-            m.key = QByteArray("custom_") + QByteArray::number(m.size.cx) + 'x' + QByteArray::number(m.size.cy);
             return m;
         }
         const int16_t code = mode ? mode->dmPaperSize : 0;
         for (const Medium& m : s.media)
             if (m.code == code)
                 return m;
-        Medium standIn = s.media.empty() ? Medium{"iso_a4_210x297mm", DMPAPER_A4, {21000, 29700}, {}} : s.media.front();
+        Medium standIn = s.media.empty() ? Medium{DMPAPER_A4, {21000, 29700}, {}} : s.media.front();
         standIn.offered = !mode;
         standIn.code = code;
         return standIn;
@@ -316,7 +318,6 @@ private:
             if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size))
                 continue;
             Medium m;
-            m.key = size.media;
             m.size = {size.width, size.length};
             m.margins = {size.left, size.top, size.right, size.bottom};
             const bool borderless = !size.left && !size.top && !size.right && !size.bottom;
@@ -344,7 +345,7 @@ private:
         if (s.media.empty()) {
             s.takesAnyPaper = true;
             for (const StandardPaper& p : standardPapers()) {
-                s.media.push_back({p.name, p.code, p.size, {}});
+                s.media.push_back({p.code, p.size, {}});
                 caps.papers.push_back({QString::fromLatin1(p.name), p.code, tenthsOfMm(p.size)});
             }
         }
@@ -369,7 +370,7 @@ private:
         }
     }
 
-    void readResolutions(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, DriverCapabilities& caps)
+    void readResolutionsAndQualities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, DriverCapabilities& caps)
     {
         auto read = [](ipp_attribute_t* attr, int i) {
             ipp_res_t units = IPP_RES_PER_INCH;

@@ -4,10 +4,14 @@
 #include "support/errors.h"
 
 #include <QImage>
+#include <algorithm>
 
 namespace ostrilo {
 
-PdfPrintDocument::PdfPrintDocument(const DeviceMetrics& metrics) : m_metrics(metrics) {}
+PdfPrintDocument::PdfPrintDocument(const DeviceMetrics& metrics, int copiesOfEachPage)
+    : m_metrics(metrics), m_copies(std::max(copiesOfEachPage, 1))
+{
+}
 
 PdfPrintDocument::~PdfPrintDocument() = default;
 
@@ -32,12 +36,26 @@ void PdfPrintDocument::drawBitmapClipped(QPoint dest, QPoint source, const QImag
     // The caller places the image on the printable area; the page begins at the sheet's edge.
     const QPoint onSheet = dest + QPoint(m_metrics.physicalOffset.cx, m_metrics.physicalOffset.cy);
     m_writer->drawImage(image, source, onSheet);
+    if (m_copies > 1)
+        m_pageDrawings.push_back({image, source, onSheet});  // shares the pixels, copies nothing
+}
+
+void PdfPrintDocument::endPage()
+{
+    m_writer->endPage();
+    for (int copy = 1; copy < m_copies; ++copy) {
+        m_writer->beginPage(m_metrics.physicalSize, m_metrics.pixelsPerInch);
+        for (const Drawing& d : m_pageDrawings)
+            m_writer->drawImage(d.image, d.source, d.dest);
+        m_writer->endPage();
+    }
+    m_pageDrawings.clear();
 }
 
 void PdfPrintDocument::newPage()
 {
     start();
-    m_writer->endPage();
+    endPage();
     m_writer->beginPage(m_metrics.physicalSize, m_metrics.pixelsPerInch);
 }
 
@@ -48,7 +66,7 @@ void PdfPrintDocument::end()
     try {
         if (m_writer || printsEmptyDocument()) {
             start();
-            m_writer->endPage();
+            endPage();
             m_writer->finish();
             close();
         }
@@ -65,6 +83,7 @@ void PdfPrintDocument::abort() noexcept
         return;
     m_state = State::Aborted;
     m_writer.reset();
+    m_pageDrawings.clear();
     cancel();
 }
 

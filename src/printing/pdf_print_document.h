@@ -9,7 +9,10 @@
 #include "printing/print_document.h"
 #include "printing/print_platform.h"
 
+#include <QImage>
+#include <QPoint>
 #include <memory>
+#include <vector>
 
 namespace ostrilo {
 
@@ -17,7 +20,9 @@ class PdfSheetWriter;
 
 class PdfPrintDocument : public PrintDocument {
 public:
-    explicit PdfPrintDocument(const DeviceMetrics& metrics);
+    // `copiesOfEachPage` > 1 writes every page that many times in a row (for outputs that cannot
+    // ask a printer for copies).
+    explicit PdfPrintDocument(const DeviceMetrics& metrics, int copiesOfEachPage = 1);
     ~PdfPrintDocument() override;
 
     void setTitle(const QString& title) override;
@@ -41,8 +46,16 @@ protected:
 
 private:
     void start();
+    void endPage();
+
+    struct Drawing {
+        QImage image;
+        QPoint source, dest;
+    };
 
     DeviceMetrics m_metrics;
+    int m_copies;
+    std::vector<Drawing> m_pageDrawings;  // what the current page holds, to repeat it
     QString m_title;
     std::unique_ptr<PdfSheetWriter> m_writer;
     enum class State { Open, Ended, Aborted } m_state = State::Open;

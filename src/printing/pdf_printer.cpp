@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace ostrilo {
 
 namespace {
 constexpr int kDefaultDpi = 600;
+constexpr int kMaxCopies = 999;
 
 // The paper of a device mode in hundredths of a mm (portrait): its code's size, the custom size,
 // or A4 for a code this printer does not know.
@@ -29,7 +31,8 @@ TSize paperSize(const DeviceMode* mode, const DriverCapabilities& caps)
 // the whole document is written; an aborted or failed document leaves no file behind.
 class PdfFileDocument : public PdfPrintDocument {
 public:
-    PdfFileDocument(const DeviceMetrics& metrics, const QString& path) : PdfPrintDocument(metrics), m_file(path)
+    PdfFileDocument(const DeviceMetrics& metrics, int copies, const QString& path)
+        : PdfPrintDocument(metrics, copies), m_file(path)
     {
         m_file.setDirectWriteFallback(false);
         if (!m_file.open(QIODevice::WriteOnly))
@@ -64,7 +67,7 @@ DriverCapabilities PdfPrinter::open()
     for (const StandardPaper& p : standardPapers())
         c.papers.push_back({QString::fromLatin1(p.name), p.code, tenthsOfMm(p.size)});
     c.resolutions = {{300, 300}, {600, 600}, {1200, 1200}};
-    c.maxCopies = 999;
+    c.maxCopies = kMaxCopies;
     DeviceMode dm;
     dm.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_PRINTQUALITY | DM_YRESOLUTION;
     dm.dmOrientation = DMORIENT_PORTRAIT;
@@ -95,14 +98,16 @@ DeviceMetrics PdfPrinter::metrics(const DeviceMode* mode, const DriverCapabiliti
     return paperMetrics(paperSize(mode, caps), TMargins{}, dpi, landscape, RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP);
 }
 
-std::unique_ptr<PrintDocument> PdfPrinter::beginDocument(const DeviceMode*, const DeviceMetrics& metrics,
+std::unique_ptr<PrintDocument> PdfPrinter::beginDocument(const DeviceMode* mode, const DeviceMetrics& metrics,
                                                          const DriverCapabilities&, const QString& outputFile)
 {
     if (outputFile.isEmpty())
         throw Error(QStringLiteral("Choose the file that the \"%1\" printer writes to").arg(printerName()));
     if (QFileInfo(outputFile).isDir())
         throw Error(QStringLiteral("Cannot write the file \"%1\": it is a folder").arg(QDir::toNativeSeparators(outputFile)));
-    return std::make_unique<PdfFileDocument>(metrics, outputFile);
+    // A file has no printer to make copies: each page is written as many times, one after another.
+    const int copies = mode && (mode->dmFields & DM_COPIES) ? std::clamp<int>(mode->dmCopies, 1, kMaxCopies) : 1;
+    return std::make_unique<PdfFileDocument>(metrics, copies, outputFile);
 }
 
 } // namespace ostrilo

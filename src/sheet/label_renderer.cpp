@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -47,47 +46,25 @@ TBarcodeOption showTextOption(const SheetSettings& s)
     return s.showType ? bcoTyp : bcoNone;
 }
 
-// The colour table of a sheet or label being drawn: background first, bar colour second, then
-// whatever other colour the drawing produced, in the order met. Safe to extend from the
-// threads that draw the labels of one sheet.
-class Palette {
-public:
-    Palette(QRgb background, QRgb bar) : m_colors{background, bar}, m_background(background), m_bar(bar) {}
+// The colour indexes of sheet and label images. The barcode is painted straight into the
+// image's bytes through an 8-bit grey view of them, with "grey levels" 0 and 1 as its two
+// colours: drawn without anti-aliasing, nothing else can appear.
+constexpr uchar kBackgroundIndex = 0;
+constexpr uchar kBarIndex = 1;
 
-    uchar index(QRgb c)
-    {
-        std::lock_guard lock(m_mutex);
-        for (qsizetype i = 0; i < m_colors.size(); ++i)
-            if (m_colors[i] == c)
-                return uchar(i);
-        if (m_colors.size() == 256)  // labels are drawn without anti-aliasing: never reached
-            return 1;
-        m_colors.append(c);
-        return uchar(m_colors.size() - 1);
-    }
-    QRgb background() const { return m_background; }
-    QRgb bar() const { return m_bar; }
-    QList<QRgb> colors() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_colors;
-    }
+QList<QRgb> colourTable(const SheetSettings& s)
+{
+    return {s.background.rgb(), s.bar.rgb()};
+}
 
-private:
-    mutable std::mutex m_mutex;
-    QList<QRgb> m_colors;
-    const QRgb m_background, m_bar;
-};
-
-// The pixels of an 8-bit indexed image being drawn, with its palette. Taken once before the
-// labels are drawn, so that drawing threads never touch the QImage itself.
+// The pixels of an 8-bit indexed image being drawn. Taken once before the labels are drawn, so
+// that drawing threads never touch the QImage itself.
 struct Target {
     uchar* bits;
     qsizetype bytesPerLine;
     QRect bounds;
-    Palette& palette;
 
-    Target(QImage& image, Palette& p) : bits(image.bits()), bytesPerLine(image.bytesPerLine()), bounds(image.rect()), palette(p) {}
+    explicit Target(QImage& image) : bits(image.bits()), bytesPerLine(image.bytesPerLine()), bounds(image.rect()) {}
     uchar* at(int x, int y) const { return bits + y * bytesPerLine + x; }
 };
 
@@ -101,38 +78,6 @@ void fillRect(const Target& t, QRect r, uchar value)
         std::memset(t.at(r.left(), y), value, size_t(r.width()));
 }
 
-// Maps a row of RGB32 pixels to indexes 0 (background) and 1 (anything else); false when the
-// row holds a colour that is neither background nor bar. A loop the compiler vectorises.
-bool mapTwoColours(const QRgb* __restrict s, uchar* __restrict d, int n, QRgb bg, QRgb bar)
-{
-    unsigned other = 0;
-    for (int x = 0; x < n; ++x) {
-        const QRgb px = s[x];
-        d[x] = px != bg;
-        other |= unsigned(px != bg) & unsigned(px != bar);
-    }
-    return other == 0;
-}
-
-// Copies the RGB32 image `src` with its top-left corner at `at` into the target, opaque, only
-// inside `clip`; each colour becomes its palette index.
-void copyOpaque(const Target& t, const QImage& src, QPoint at, QRect clip)
-{
-    const QRect r = QRect(at, src.size()).intersected(clip).intersected(t.bounds);
-    if (r.isEmpty())
-        return;
-    const QRgb bg = t.palette.background() | 0xff000000u;
-    const QRgb bar = t.palette.bar() | 0xff000000u;
-    const int n = r.width();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(y - at.y())) + (r.left() - at.x());
-        uchar* d = t.at(r.left(), y);
-        if (!mapTwoColours(s, d, n, bg, bar))
-            for (int x = 0; x < n; ++x)
-                d[x] = t.palette.index(s[x]);
-    }
-}
-
 // What the labels of a sheet share, read from the settings: everything but the code.
 struct LabelStyle {
     int modul = 1;
@@ -142,7 +87,6 @@ struct LabelStyle {
     bool checksum = false;
     TBarcodeOption show = bcoNone;
     bool perimeter = false;
-    QColor background, bar;
     QFont font;
 };
 
@@ -167,21 +111,21 @@ LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& 
     st.checksum = s.checksum;
     st.show = showTextOption(s);
     st.perimeter = s.perimeter;
-    st.background = s.background;
-    st.bar = s.bar;
     st.font = s.font;
     return st;
 }
 
 // Draws the label of `code` into the w × h cell whose top-left corner is `at` (parts outside
-// the target are cut), with a new barcode component and scratch image. `fillCell`: paint the
-// cell's background first (needed where it may already hold something else).
+// the target are cut), with a new barcode component. The barcode is drawn as onto a scratch
+// image of its own size filled with the background, centred in the cell: it is painted in
+// place, cut to that image's area and to the cell. `fillCell`: paint the cell's background first
+// (needed where it may already hold something else).
 void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const LabelStyle& st, const QString& code)
 {
     TKelBarcode bc;
     bc.setHeight(st.height);
-    bc.setColor(st.background);
-    bc.setColorBar(st.bar);
+    bc.setColor(QColor(kBackgroundIndex, kBackgroundIndex, kBackgroundIndex));
+    bc.setColorBar(QColor(kBarIndex, kBarIndex, kBarIndex));
     bc.setTop(st.top);
     bc.setLeft(0);
     bc.setAngle(0);
@@ -190,33 +134,35 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
     bc.setTyp(st.typ);
     bc.setChecksum(st.checksum);
     bc.setCheckSumMethod(csmModulo10);
-    bc.setShowTextFont(st.font);  // drawn without anti-aliasing: sheets keep their few colours
+    bc.setShowTextFont(st.font);  // drawn without anti-aliasing: sheets keep their two colours
     bc.setShowText(st.show);
     bc.setShowTextPosition(stpBottomCenter);
     bc.setText(code);
 
     const int sw = bc.CanvasWidth();
     const int sh = bc.CanvasHeight() + st.top;
-    QImage scratch = newImage(sw, sh, QImage::Format_RGB32);
-    if (!scratch.isNull()) {
-        scratch.fill(st.background.rgb());
-        QPainter p(&scratch);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        bc.DrawBarcode(p);
-    }
-
     const QRect cell(at, QSize(std::max(w, 0), std::max(h, 0)));
     if (fillCell)
-        fillRect(t, cell, 0);
+        fillRect(t, cell, kBackgroundIndex);
     // Centred, truncating toward zero; never scaled.
-    if (!scratch.isNull())
-        copyOpaque(t, scratch, at + QPoint((w - sw) / 2, (h - sh) / 2), cell);
+    const QPoint origin = at + QPoint((w - sw) / 2, (h - sh) / 2);
+    const QRect area = QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0))).intersected(cell).intersected(t.bounds);
+    if (!area.isEmpty()) {
+        QImage view(t.at(area.left(), area.top()), area.width(), area.height(), t.bytesPerLine,
+                    QImage::Format_Grayscale8);
+        view.setDotsPerMeterX(kDotsPerMeter96);
+        view.setDotsPerMeterY(kDotsPerMeter96);
+        QPainter p(&view);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.translate(origin - area.topLeft());
+        bc.DrawBarcode(p);
+    }
     if (st.perimeter && !cell.isEmpty()) {
-        fillRect(t, QRect(cell.left(), cell.top(), w, 1), 1);
-        fillRect(t, QRect(cell.left(), cell.bottom(), w, 1), 1);
-        fillRect(t, QRect(cell.left(), cell.top(), 1, h), 1);
-        fillRect(t, QRect(cell.right(), cell.top(), 1, h), 1);
+        fillRect(t, QRect(cell.left(), cell.top(), w, 1), kBarIndex);
+        fillRect(t, QRect(cell.left(), cell.bottom(), w, 1), kBarIndex);
+        fillRect(t, QRect(cell.left(), cell.top(), 1, h), kBarIndex);
+        fillRect(t, QRect(cell.right(), cell.top(), 1, h), kBarIndex);
     }
 }
 
@@ -276,11 +222,10 @@ void RenderLabel(LabelCanvas& label, int w, int h, const QString& code, SheetSet
 {
     if (label.image.size() != QSize(w, h) || label.image.format() != QImage::Format_Indexed8)
         label.image = newImage(w, h, QImage::Format_Indexed8);
-    Palette palette(s.background.rgb(), s.bar.rgb());
-    label.image.fill(0u);
+    label.image.setColorTable(colourTable(s));
+    label.image.fill(uint(kBackgroundIndex));
     const LabelStyle st = labelStyle(s, paper, man, label.font);
-    drawLabel(Target(label.image, palette), QPoint(0, 0), w, h, false, st, code);
-    label.image.setColorTable(palette.colors());
+    drawLabel(Target(label.image), QPoint(0, 0), w, h, false, st, code);
 }
 
 void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,
@@ -296,9 +241,8 @@ void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const 
     normalizeFields(s);
     const SheetLayout l = layoutSheet(s, paper, man, cols, rows);
 
-    Palette palette(s.background.rgb(), s.bar.rgb());
-    page.fill(0u);
-    page.setColorTable(palette.colors());
+    page.setColorTable(colourTable(s));
+    page.fill(uint(kBackgroundIndex));
 
     // The labels to draw, in cell order; blank markers and cells past the end of the list
     // stay background.
@@ -315,7 +259,7 @@ void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const 
 
     QFont canvasFont;  // a fresh label canvas's font
     const LabelStyle st = labelStyle(s, paper, man, canvasFont);
-    const Target target(page, palette);
+    const Target target(page);
     // With negative separations cells overlap, and a later label covers an earlier one,
     // background included: those are drawn one after the other.
     const bool overlap = (cols > 1 && l.s < 0) || (rows > 1 && l.t < 0);
@@ -333,7 +277,6 @@ void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const 
     } else {
         failed = drawLabels(target, jobs, l.w, l.h, st, codes, error);
     }
-    page.setColorTable(palette.colors());
     if (!error) {
         codeIndex = first + std::max<qsizetype>(cells, 0);
         return;

@@ -1,10 +1,9 @@
 #pragma once
 // Drawing labels and whole sheets into images in printer dots, as they are sent to the printer.
 //
-// Sheet and label images are 8-bit indexed (QImage::Format_Indexed8): labels are drawn without
-// anti-aliasing, so a sheet holds only a few colours, and a page of A4 at 600 dpi stays at about
-// 35 MB instead of 140. Index 0 is the background colour and index 1 the bar colour; any other
-// colour the drawing produces gets the next free index. Each image carries its colour table.
+// Sheet and label images are 8-bit indexed (QImage::Format_Indexed8) with two colours: index 0
+// is the background colour and index 1 the bar colour (labels are drawn without anti-aliasing,
+// so nothing else appears). A page of A4 at 600 dpi thus takes about 35 MB instead of 140.
 #include "printing/prn_man.h"
 #include "printing/units.h"
 #include "sheet/sheet_settings.h"

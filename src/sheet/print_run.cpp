@@ -137,22 +137,21 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
     DocumentGuard doc(man.BeginDoc(input.outputFile));
     qsizetype codeIndex = 0;
     int sheet = 0;
+    // One page image for the run: each sheet is drawn over the previous one's pixels.
+    QImage page;
     while (codeIndex < codes.size()) {
         doc->setTitle(QStringLiteral("page ") + QString::number(sheet + 1));
         report(hooks, pageProgressText(sheet + 1, pagesCounter));
-        {
-            QImage page;
-            try {
-                RenderSheet(page, s, paper, man, rows, cols, codes, codeIndex);
-            } catch (const LabelError& e) {
-                const qsizetype at = e.index();
-                throw Error(QStringLiteral("Entry %1 of the list, \"%2\", cannot be printed: %3")
-                                .arg(positions[size_t(at)] + 1)
-                                .arg(codes[at], QString::fromStdString(e.what())));
-            }
-            if (page.width() >= 1 && page.height() >= 1)
-                doc->drawBitmapClipped(offsets.dest, offsets.source, page);
+        try {
+            RenderSheet(page, s, paper, man, rows, cols, codes, codeIndex);
+        } catch (const LabelError& e) {
+            const qsizetype at = e.index();
+            throw Error(QStringLiteral("Entry %1 of the list, \"%2\", cannot be printed: %3")
+                            .arg(positions[size_t(at)] + 1)
+                            .arg(codes[at], QString::fromStdString(e.what())));
         }
+        if (page.width() >= 1 && page.height() >= 1)
+            doc->drawBitmapClipped(offsets.dest, offsets.source, page);
         ++sheet;
         if (codeIndex < codes.size()) {
             if (hooks.cancelRequested && hooks.cancelRequested()) {

@@ -157,6 +157,28 @@ TEST_F(PdfPrinterTest, AbortOrFailureLeavesNoFileAndKeepsAnOldOne)
     EXPECT_FALSE(man.Printing());
 }
 
+TEST_F(PdfPrinterTest, CopiesRepeatEachPage)
+{
+    man.setCopies(3);
+    const TSize page = man.PaperInfo.PhysPageSize;
+    const QString target = path("copies.pdf");
+    QImage sheet(page.cx / 4, page.cy / 4, QImage::Format_RGB32);
+    auto doc = man.BeginDoc(target);
+    for (int i = 1; i <= 2; ++i) {
+        sheet.fill(Qt::white);
+        QPainter(&sheet).fillRect(QRect(10 * i, 10, 5, 5), Qt::black);
+        doc->drawBitmapClipped({0, 0}, {0, 0}, sheet);
+        if (i == 1)
+            doc->newPage();
+    }
+    doc->end();
+    const std::vector<QImage> pages = test::rasterisePdf(target, 600, 600);
+    ASSERT_EQ(pages.size(), 6u);
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_LT(qGray(pages[i].pixel(i < 3 ? 12 : 22, 12)), 128) << i;  // 1, 1, 1, 2, 2, 2
+    EXPECT_GT(qGray(pages[0].pixel(22, 12)), 128);
+}
+
 TEST_F(PdfPrinterTest, EmptyDocumentIsOneBlankPage)
 {
     const QString target = path("empty.pdf");

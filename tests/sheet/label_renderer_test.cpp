@@ -3,6 +3,7 @@
 #include "sheet/label_renderer.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace ostrilo;
@@ -100,6 +101,70 @@ TEST_F(SmallSheet, BlankMarkerAndCellsPastTheListStayBackground)
     EXPECT_TRUE(sameImage(cell(page, l, 0), label(QStringLiteral("A1"), l.w, l.h)));
     EXPECT_TRUE(sameImage(cell(page, l, 2), label(QStringLiteral("B2"), l.w, l.h)));
     EXPECT_EQ(countOther(page, 0), countOther(cell(page, l, 0), 0) + countOther(cell(page, l, 2), 0));
+}
+
+// The label as the renderer's steps describe it, drawn here independently: the barcode on an
+// RGB32 image of its own size filled with the background, copied centred onto a label filled
+// with the background, then the frame.
+QImage referenceLabel(const SheetSettings& s, int dpi, int w, int h, const QString& code)
+{
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(3780);
+    probe.setDotsPerMeterY(3780);
+    TKelBarcode bc;
+    bc.setHeight(qRound(s.height.toDouble() * dpi / 25.4));
+    bc.setColor(s.background);
+    bc.setColorBar(s.bar);
+    bc.setTop(s.showType ? QFontMetrics(s.font, &probe).height() : 0);
+    bc.setModul(std::max(1, qRound(s.modul.toDouble() * dpi / 25.4)));
+    bc.setTyp(TBarcodeType(s.typ));
+    bc.setShowTextFont(s.font);
+    bc.setShowText(s.showText ? (s.showType ? bcoBoth : bcoCode) : (s.showType ? bcoTyp : bcoNone));
+    bc.setShowTextPosition(stpBottomCenter);
+    bc.setText(code);
+    QImage scratch(bc.CanvasWidth(), bc.CanvasHeight() + bc.Top(), QImage::Format_RGB32);
+    scratch.setDotsPerMeterX(3780);
+    scratch.setDotsPerMeterY(3780);
+    scratch.fill(s.background);
+    {
+        QPainter p(&scratch);
+        bc.DrawBarcode(p);
+    }
+    QImage label(w, h, QImage::Format_RGB32);
+    label.fill(s.background);
+    QPainter p(&label);
+    p.drawImage((w - scratch.width()) / 2, (h - scratch.height()) / 2, scratch);
+    if (s.perimeter) {
+        p.setPen(QPen(s.bar, 0));
+        p.drawRect(0, 0, w - 1, h - 1);
+    }
+    return label;
+}
+
+TEST_F(SmallSheet, LabelIsTheBarcodeOnItsOwnImageCentredAndCut)
+{
+    s.background = QColor(255, 255, 0);
+    s.bar = QColor(0, 0, 160);
+    s.perimeter = true;
+    const struct {
+        const char* name;
+        const char* code;
+        int w, h;
+        const char* modul;
+        int typ;
+    } cases[] = {
+        {"inside the label", "A1", 600, 300, "0.25", bcCode128B},
+        {"wider and taller than the label", "A1", 100, 120, "0.25", bcCode128B},
+        {"text wider than the bars", "12345678901234", 600, 300, "0.08", bcCode128C},
+        {"symbology name wider than the bars", "12", 300, 300, "0.08", bcCode128C},
+    };
+    for (const auto& c : cases) {
+        s.modul = QString::fromLatin1(c.modul);
+        s.typ = c.typ;
+        const QImage mine = label(QString::fromLatin1(c.code), c.w, c.h);  // sets the automatic font
+        ASSERT_EQ(mine.colorCount(), 2) << c.name;
+        EXPECT_TRUE(sameImage(mine, referenceLabel(s, 300, c.w, c.h, QString::fromLatin1(c.code)))) << c.name;
+    }
 }
 
 TEST_F(SmallSheet, PerimeterFramesTheOutermostDotsOfTheLabel)
