@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -134,21 +135,30 @@ TEST_F(Testbed, OtherQueuesListTheirResolutionsAndPapers)
 }
 
 // Waits (bounded) for the files that the office printer writes for a job title.
-QStringList waitForSpool(const QString& title, int timeoutMs = 60000, const char* device = "office")
+// The device writes the document first and its attributes last; a job has arrived when both
+// files are there and their sizes have stopped changing (a loaded machine writes slowly).
+QStringList waitForSpool(const QString& title, int timeoutMs = 120000, const char* device = "office")
 {
     const QDir spool(test::testbedDir() + QStringLiteral("/spool/") + QLatin1String(device));
     QElapsedTimer t;
     t.start();
+    QString lastSizes;
     while (t.elapsed() < timeoutMs) {
-        const QStringList found = spool.entryList({QStringLiteral("*-") + title + QStringLiteral(".*")}, QDir::Files, QDir::Name);
-        if (found.size() >= 2) {
-            QThread::msleep(300);  // let the device finish writing
-            QStringList paths;
-            for (const QString& f : found)
-                paths << spool.filePath(f);
-            return paths;
+        const QFileInfoList found =
+            spool.entryInfoList({QStringLiteral("*-") + title + QStringLiteral(".*")}, QDir::Files, QDir::Name);
+        QString sizes;
+        QStringList paths;
+        bool empty = false;
+        for (const QFileInfo& f : found) {
+            sizes += QString::number(f.size()) + QLatin1Char(' ');
+            paths << f.filePath();
+            empty = empty || f.size() == 0;
         }
-        QThread::msleep(200);
+        const bool complete = found.size() >= 2 && !empty;
+        if (complete && sizes == lastSizes)
+            return paths;
+        lastSizes = complete ? sizes : QString();
+        QThread::msleep(complete ? 500 : 200);
     }
     return {};
 }
