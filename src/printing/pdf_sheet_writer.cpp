@@ -287,7 +287,7 @@ struct PdfSheetWriter::Impl {
         const int lengthObject = newObject();
         beginObject(object);
         write("<< " + dict + " /Filter /FlateDecode /Length " + ref(lengthObject) +
-             " >>\nstream\n");
+              " >>\nstream\n");
         const uint64_t start = position();
         RowDeflater z(rowBytes, pixelBytes);
         for (int y = 0; y < rows; ++y) {
@@ -688,9 +688,9 @@ struct PdfSheetWriter::Impl {
         write("\nendstream\nendobj\n");
         beginObject(pageObject);
         write("<< /Type /Page /Parent " + ref(kPages) + " /MediaBox [0 0 " +
-             pointsX(pageDots.cx) + ' ' + pointsY(pageDots.cy) + "] /Resources << " +
-             (xobjects.empty() ? std::string() : "/XObject << " + xobjects + ">> ") +
-             ">> /Contents " + ref(contents) + " >>\nendobj\n");
+              pointsX(pageDots.cx) + ' ' + pointsY(pageDots.cy) + "] /Resources << " +
+              (xobjects.empty() ? std::string() : "/XObject << " + xobjects + ">> ") +
+              ">> /Contents " + ref(contents) + " >>\nendobj\n");
         pageObjects.push_back(pageObject);
         inPage = false;
         content.clear();
@@ -707,7 +707,7 @@ struct PdfSheetWriter::Impl {
         for (int p : pageObjects)
             kids += ref(p) + ' ';
         write("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pageObjects.size()) +
-             " >>\nendobj\n");
+              " >>\nendobj\n");
         beginObject(kInfo);
         write("<< /Title " + pdfText(title) + " /Producer (Ostrilo) >>\nendobj\n");
         const uint64_t xref = position();
@@ -720,7 +720,7 @@ struct PdfSheetWriter::Impl {
         }
         write(table);
         write("trailer\n<< /Size " + std::to_string(offsets.size()) + " /Root " + ref(kCatalog) +
-             " /Info " + ref(kInfo) + " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n");
+              " /Info " + ref(kInfo) + " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n");
         flush();
         finished = true;
     }

@@ -1,9 +1,11 @@
 #pragma once
 // Writes print documents as PDF, streaming: each page is exactly the paper in the chosen
 // orientation, and sheet images are placed 1:1 in printer dots with white left out (never
-// painted), each colour as a 1-bit stencil, losslessly compressed, so bars keep their exact
-// dots. The bytes go to a sink as they are made (a CUPS job or a file), so memory stays flat
-// in the number of pages.
+// painted), each colour as 1-bit stencils (one per band of rows holding that colour, cut to
+// its dots), losslessly compressed, so bars keep their exact dots. An image of more colours
+// than a sheet has is sent once in full colour behind a stencil of its non-white dots. The
+// bytes go to a sink as they are made (a CUPS job or a file), page by page, so memory stays
+// flat in the number of pages.
 #include "printing/units.h"
 
 #include <QPoint>
