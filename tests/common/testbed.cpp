@@ -1,5 +1,6 @@
 #include "common/testbed.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -28,6 +29,18 @@ QString testbedDir()
 {
     return QProcessEnvironment::systemEnvironment().value(QStringLiteral("PRINTER_TESTBED_DIR"),
                                                           QStringLiteral("/tmp/printer-testbed"));
+}
+
+SpoolSnapshot::SpoolSnapshot(const QString& dir)
+{
+    for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files))
+        m_files.insert(f.fileName(), {f.size(), f.lastModified().toMSecsSinceEpoch()});
+}
+
+bool SpoolSnapshot::arrivedSince(const QFileInfo& file) const
+{
+    const auto it = m_files.constFind(file.fileName());
+    return it == m_files.constEnd() || it->first != file.size() || it->second != file.lastModified().toMSecsSinceEpoch();
 }
 
 } // namespace ostrilo::test

@@ -20,7 +20,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QSet>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -143,33 +143,36 @@ void expectLabels(const QImage& page, const Expected& e, const QStringList& code
     }
 }
 
-// The files a testbed printer received after `before` was listed whose first label reads
-// `firstCode`: waits up to two minutes for the job to arrive with its attributes.
-QString arrivedJob(const QString& spool, const QSet<QString>& before, const QString& suffix,
-                   const std::function<QString(const QString&)>& firstLabel, const QString& firstCode)
+// The file a testbed printer received since `before` whose first label reads `firstCode`:
+// waits up to two minutes for the job to arrive with its attributes (written by the device after
+// the document). On failure `report` says what did arrive and what its first label read.
+QString arrivedJob(const QString& spool, const SpoolSnapshot& before, const QString& suffix,
+                   const std::function<QString(const QString&)>& firstLabel, const QString& firstCode, QString* report)
 {
     QElapsedTimer clock;
     clock.start();
-    QSet<QString> tried;
+    QHash<QString, QString> tried;  // name, size and time -> what its first label read
     while (clock.elapsed() < 120000) {
-        const QStringList files = QDir(spool).entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Time);
-        for (const QString& name : files) {
-            if (before.contains(name) || tried.contains(name) || !QFile::exists(QDir(spool).filePath(name + QStringLiteral(".attrs"))))
+        const QFileInfoList files = QDir(spool).entryInfoList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Time);
+        for (const QFileInfo& file : files) {
+            const QFileInfo attrs(file.filePath() + QStringLiteral(".attrs"));
+            const QString key = QStringLiteral("%1 (%2 bytes, %3)")
+                                    .arg(file.fileName())
+                                    .arg(file.size())
+                                    .arg(file.lastModified().toString(Qt::ISODateWithMs));
+            if (!before.arrivedSince(file) || !attrs.exists() || !before.arrivedSince(attrs) || tried.contains(key))
                 continue;
-            tried.insert(name);
-            const QString path = QDir(spool).filePath(name);
-            if (firstLabel(path) == firstCode)
-                return path;
+            const QString read = firstLabel(file.filePath());
+            tried.insert(key, read);
+            if (read == firstCode)
+                return file.filePath();
         }
         QThread::msleep(250);
     }
+    *report = QStringLiteral("no job whose first label reads %1 arrived in %2").arg(firstCode, spool);
+    for (auto it = tried.cbegin(); it != tried.cend(); ++it)
+        *report += QStringLiteral("; %1 read \"%2\"").arg(it.key(), it.value());
     return {};
-}
-
-QSet<QString> listing(const QString& dir)
-{
-    const QStringList names = QDir(dir).entryList(QDir::Files);
-    return QSet<QString>(names.begin(), names.end());
 }
 
 std::map<QString, QString> readAttrs(const QString& path)
@@ -229,7 +232,7 @@ struct Job {
     {
         if (!spoolName.isEmpty()) {
             spool = testbedDir() + QStringLiteral("/spool/") + spoolName;
-            before = listing(spool);
+            before = SpoolSnapshot(spool);
         }
     }
     QStringList args() const { return printArgs(printer, codesFile); }
@@ -240,7 +243,7 @@ struct Job {
     QString codesFile;
     Expected expected;
     QString spool;
-    QSet<QString> before;
+    SpoolSnapshot before;
 };
 
 } // namespace
@@ -258,9 +261,10 @@ TEST(PrintEndToEnd, PdfPrinterReceivesOneJobOfExactPages)
          << QStringLiteral("--quality") << QStringLiteral("high");
     expectCompletedRun(runOstrilo(args));
 
+    QString report;
     const QString pdf = arrivedJob(job.spool, job.before, QStringLiteral(".pdf"),
-                                   [&](const QString& path) { return firstLabelOfPdf(path, e); }, codes[0]);
-    ASSERT_FALSE(pdf.isEmpty()) << "no job with " << codes[0].toStdString() << " arrived in " << job.spool.toStdString();
+                                   [&](const QString& path) { return firstLabelOfPdf(path, e); }, codes[0], &report);
+    ASSERT_FALSE(pdf.isEmpty()) << report.toStdString();
     const auto attrs = readAttrs(pdf + QStringLiteral(".attrs"));
     EXPECT_EQ(attrs.at(QStringLiteral("CONTENT_TYPE")), "application/pdf");
     EXPECT_EQ(attrs.at(QStringLiteral("PAGES")), "2");
@@ -298,14 +302,15 @@ TEST(PrintEndToEnd, RasterPrinterReceivesScannableSheets)
     ASSERT_EQ(e.sheets.size(), 2u);
     expectCompletedRun(runOstrilo(job.args()));
 
+    QString report;
     const QString pwg = arrivedJob(job.spool, job.before, QStringLiteral(".pwg"), [&](const QString& path) {
         const auto pages = readPwgRaster(path);
         if (pages.empty())
             return QString();
         const Decoded d = decodeImage(pages[0].image.copy(e.layout.cellX(0), e.layout.cellY(0), e.layout.w, e.layout.h));
         return d.ok ? d.text : QString();
-    }, codes[0]);
-    ASSERT_FALSE(pwg.isEmpty()) << "no job with " << codes[0].toStdString() << " arrived in " << job.spool.toStdString();
+    }, codes[0], &report);
+    ASSERT_FALSE(pwg.isEmpty()) << report.toStdString();
     EXPECT_EQ(readAttrs(pwg + QStringLiteral(".attrs")).at(QStringLiteral("PAGES")), "2");
     QString error;
     const auto pages = readPwgRaster(pwg, &error);

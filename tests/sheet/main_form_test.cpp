@@ -695,7 +695,7 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
     // The window titles the job "page 1"; the unusual number of copies tells this job from
     // the other jobs of that title that reach the shared testbed.
     const QDir spool(testbedDir() + QStringLiteral("/spool/office"));
-    const QStringList before = spool.entryList({QStringLiteral("*-page_1.pdf.attrs")});
+    const SpoolSnapshot before(spool.path());
     choosePrinter(QStringLiteral("testbed-office"));
     form.findChild<QLineEdit*>(QStringLiteral("CopiesEdit"))->setText(QStringLiteral("7"));
     QString done;
@@ -706,9 +706,9 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
     clock.start();
     while (attrs.isEmpty() && clock.elapsed() < 60000) {
         QTest::qWait(200);
-        for (const QString& f : spool.entryList({QStringLiteral("*-page_1.pdf.attrs")})) {
-            QFile file(spool.filePath(f));
-            if (!before.contains(f) && file.open(QIODevice::ReadOnly)) {
+        for (const QFileInfo& f : spool.entryInfoList({QStringLiteral("*-page_1.pdf.attrs")})) {
+            QFile file(f.filePath());
+            if (before.arrivedSince(f) && file.open(QIODevice::ReadOnly)) {
                 const QString text = QString::fromUtf8(file.readAll());
                 if (text.contains(QStringLiteral("IPP_COPIES=7\n")))
                     attrs = text;
