@@ -7,10 +7,8 @@
 #include "sheet/printer_panels.h"
 #include "support/app_icon.h"
 #include "support/click_label.h"
-#include "support/errors.h"
 #include "support/numeric.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -29,8 +27,6 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QToolTip>
-#include <cstdlib>
-#include <ctime>
 
 namespace ostrilo {
 
@@ -148,7 +144,6 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
     m_about = AboutSettings::load();
-    std::srand(unsigned(std::time(nullptr)));
     m_prevBmp = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
     m_prevBmp.fill(kPrevPanelColor);
 
