@@ -588,7 +588,7 @@ void TDataForm::GenerateBtClick()
     }();
     if (result.numberText)
         NumberEdit->setText(*result.numberText);
-    m_model->append(entries);
+    m_model->append(std::move(entries));
     if (!result.ok())
         throw Error(result.error);
 }

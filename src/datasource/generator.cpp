@@ -381,7 +381,7 @@ GeneratorResult runGenerator(TScript script, const QString& numberText, QStringL
         result.error = QString::fromStdString(e.what());
     }
     result.added = made.size();
-    list.append(made);
+    list.append(std::move(made));
     return result;
 }
 
