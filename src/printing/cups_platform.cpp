@@ -341,16 +341,20 @@ private:
             m.size = {size.width, size.length};
             m.margins = {size.left, size.top, size.right, size.bottom};
             const bool borderless = !size.left && !size.top && !size.right && !size.bottom;
-            // One entry per size: a bordered medium replaces a borderless one of the same size.
+            const char* localized = cupsLocalizeDestMedia(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+            const QString label = localized ? QString::fromUtf8(localized) : QString::fromUtf8(size.media);
+            // One entry per size: a bordered medium replaces a borderless one of the same size,
+            // name included (the list must not call a paper with margins "borderless").
             auto same = std::find_if(found.begin(), found.end(), [&](const auto& f) { return samePaperSize(f.first.size, m.size); });
             if (same != found.end()) {
-                if (same->second && !borderless)
+                if (same->second && !borderless) {
                     *same = {m, borderless};
+                    caps.papers[size_t(same - found.begin())].name = label;
+                }
                 continue;
             }
             found.push_back({m, borderless});
-            const char* label = cupsLocalizeDestMedia(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
-            caps.papers.push_back({label ? QString::fromUtf8(label) : QString::fromUtf8(size.media), 0, tenthsOfMm(m.size)});
+            caps.papers.push_back({label, 0, tenthsOfMm(m.size)});
         }
         for (size_t i = 0; i < found.size(); ++i) {
             Medium& m = found[i].first;
