@@ -303,11 +303,7 @@ void TDataForm::clearCodes()
 
 void TDataForm::guarded(const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        QMessageBox::critical(this, QStringLiteral("Ostrilo"), QString::fromUtf8(e.what()));
-    }
+    showingErrors(this, body);
 }
 
 void TDataForm::RefreshListState()

@@ -7,6 +7,7 @@
 #include "sheet/printer_panels.h"
 #include "support/app_icon.h"
 #include "support/click_label.h"
+#include "support/errors.h"
 #include "support/numeric.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -424,11 +424,7 @@ void TMainForm::closeEvent(QCloseEvent* e)
 
 void TMainForm::guarded(const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        QMessageBox::critical(this, QStringLiteral("Ostrilo"), QString::fromUtf8(e.what()));
-    }
+    showingErrors(this, body);
 }
 
 void TMainForm::postPageChanged()
