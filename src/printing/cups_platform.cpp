@@ -139,6 +139,32 @@ cups_dest_t* findDest(http_t* http, const QByteArray& name, const QByteArray& in
     return copy;
 }
 
+// A queue reached on its server with its description, where every request about it begins.
+// The caller keeps a ServerScope for the server while it uses them.
+struct QueueLink {
+    std::unique_ptr<Connection> http;
+    DestPtr dest;
+    InfoPtr info;
+};
+
+// Raises Error naming the printer (`display`) when the server, the queue or its description
+// cannot be had.
+QueueLink reachQueue(const Server& server, const QByteArray& name, const QByteArray& instance, const QString& display)
+{
+    QueueLink link;
+    QString why;
+    link.http = std::make_unique<Connection>(server, &why);
+    if (!*link.http)
+        throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(display, why));
+    link.dest.reset(findDest(link.http->get(), name, instance, why));
+    if (!link.dest)
+        throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(display, why));
+    link.info.reset(cupsCopyDestInfo(link.http->get(), link.dest.get()));
+    if (!link.info)
+        throw Error(QStringLiteral("The printer \"%1\" does not describe itself: %2").arg(display, lastCupsError()));
+    return link;
+}
+
 QString displayName(const cups_dest_t& d)
 {
     QString name = QString::fromUtf8(d.name);
@@ -204,27 +230,21 @@ public:
     DriverCapabilities open() override
     {
         const ServerScope scope(m_server);
-        QString why;
-        Connection http(m_server, &why);
-        if (!http)
-            throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, why));
-        DestPtr dest(findDest(http.get(), m_name, m_instance, why));
-        if (!dest)
-            throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, why));
-        InfoPtr info(cupsCopyDestInfo(http.get(), dest.get()));
-        if (!info)
-            throw Error(QStringLiteral("The printer \"%1\" does not describe itself: %2").arg(m_display, lastCupsError()));
+        QueueLink link = reachQueue(m_server, m_name, m_instance, m_display);
+        http_t* http = link.http->get();
+        cups_dest_t* dest = link.dest.get();
+        cups_dinfo_t* info = link.info.get();
 
         auto state = std::make_unique<QueueState>();
         DriverCapabilities caps;
-        readMedia(http.get(), dest.get(), info.get(), *state, caps);
-        readSources(http.get(), dest.get(), info.get(), *state, caps);
-        readResolutionsAndQualities(http.get(), dest.get(), info.get(), *state, caps);
-        caps.defaults = defaults(http.get(), dest.get(), info.get(), *state, caps);
+        readMedia(http, dest, info, *state, caps);
+        readSources(http, dest, info, *state, caps);
+        readResolutionsAndQualities(http, dest, info, *state, caps);
+        caps.defaults = defaults(http, dest, info, *state, caps);
 
         takeOptions(*dest);
-        state->dest = std::move(dest);
-        state->info = std::move(info);
+        state->dest = std::move(link.dest);
+        state->info = std::move(link.info);
         m_state = std::move(state);
         return caps;
     }
@@ -321,18 +341,20 @@ private:
             m.size = {size.width, size.length};
             m.margins = {size.left, size.top, size.right, size.bottom};
             const bool borderless = !size.left && !size.top && !size.right && !size.bottom;
-            // One entry per size: a bordered medium replaces a borderless one of the same size.
-            auto same = std::find_if(found.begin(), found.end(), [&](const auto& f) {
-                return std::abs(f.first.size.cx - m.size.cx) <= 100 && std::abs(f.first.size.cy - m.size.cy) <= 100;
-            });
+            const char* localized = cupsLocalizeDestMedia(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+            const QString label = localized ? QString::fromUtf8(localized) : QString::fromUtf8(size.media);
+            // One entry per size: a bordered medium replaces a borderless one of the same size,
+            // name included (the list must not call a paper with margins "borderless").
+            auto same = std::find_if(found.begin(), found.end(), [&](const auto& f) { return samePaperSize(f.first.size, m.size); });
             if (same != found.end()) {
-                if (same->second && !borderless)
+                if (same->second && !borderless) {
                     *same = {m, borderless};
+                    caps.papers[size_t(same - found.begin())].name = label;
+                }
                 continue;
             }
             found.push_back({m, borderless});
-            const char* label = cupsLocalizeDestMedia(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
-            caps.papers.push_back({label ? QString::fromUtf8(label) : QString::fromUtf8(size.media), 0, tenthsOfMm(m.size)});
+            caps.papers.push_back({label, 0, tenthsOfMm(m.size)});
         }
         for (size_t i = 0; i < found.size(); ++i) {
             Medium& m = found[i].first;
@@ -423,9 +445,8 @@ private:
                         }
         dm.dmPaperSize = s.takesAnyPaper ? regionalPaper() : s.media.front().code;
         if (haveSize) {
-            auto it = std::find_if(s.media.begin(), s.media.end(), [&](const Medium& m) {
-                return std::abs(m.size.cx - size.width) <= 100 && std::abs(m.size.cy - size.length) <= 100;
-            });
+            auto it = std::find_if(s.media.begin(), s.media.end(),
+                                   [&](const Medium& m) { return samePaperSize(m.size, {size.width, size.length}); });
             if (it != s.media.end()) {
                 dm.dmPaperSize = it->code;
             } else {
@@ -483,7 +504,6 @@ private:
         return dm;
     }
 
-    friend class CupsJobDocument;
     Server m_server;
     QByteArray m_name;
     QByteArray m_instance;
@@ -506,7 +526,6 @@ public:
     {
         if (m_jobId > 0 && !m_done)
             cancel();
-        freeOptions();
     }
 
 protected:
@@ -515,45 +534,40 @@ protected:
     void open(const QString& title) override
     {
         const ServerScope scope(m_server);
-        QString why;
-        m_http = std::make_unique<Connection>(m_server, &why);
-        if (!*m_http)
-            throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, why));
-        m_dest.reset(findDest(m_http->get(), m_name, m_instance, why));
-        if (!m_dest)
-            throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(m_display, why));
-        m_info.reset(cupsCopyDestInfo(m_http->get(), m_dest.get()));
-        if (!m_info)
-            throw Error(QStringLiteral("The printer \"%1\" does not describe itself: %2").arg(m_display, lastCupsError()));
+        m_link = reachQueue(m_server, m_name, m_instance, m_display);
+        // The options go with the job; the document itself takes none.
+        int numOptions = 0;
+        cups_option_t* options = nullptr;
         for (const auto& [name, value] : m_jobOptions)
-            m_numOptions = cupsAddOption(name.constData(), value.constData(), m_numOptions, &m_options);
+            numOptions = cupsAddOption(name.constData(), value.constData(), numOptions, &options);
         const QByteArray t = title.toUtf8();
         int id = 0;
-        if (cupsCreateDestJob(m_http->get(), m_dest.get(), m_info.get(), &id, t.constData(), m_numOptions, m_options) >
-                IPP_STATUS_OK_EVENTS_COMPLETE ||
-            id <= 0)
+        const ipp_status_t created =
+            cupsCreateDestJob(m_link.http->get(), m_link.dest.get(), m_link.info.get(), &id, t.constData(), numOptions, options);
+        cupsFreeOptions(numOptions, options);
+        if (created > IPP_STATUS_OK_EVENTS_COMPLETE || id <= 0)
             throw Error(QStringLiteral("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
         m_jobId = id;
-        if (cupsStartDestDocument(m_http->get(), m_dest.get(), m_info.get(), m_jobId, t.constData(), CUPS_FORMAT_PDF, 0,
-                                  nullptr, 1) != HTTP_STATUS_CONTINUE)
+        if (cupsStartDestDocument(m_link.http->get(), m_link.dest.get(), m_link.info.get(), m_jobId, t.constData(),
+                                  CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE)
             throw Error(QStringLiteral("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
     }
 
     void write(const char* data, size_t size) override
     {
         const ServerScope scope(m_server);
-        if (cupsWriteRequestData(m_http->get(), data, size) != HTTP_STATUS_CONTINUE)
+        if (cupsWriteRequestData(m_link.http->get(), data, size) != HTTP_STATUS_CONTINUE)
             throw Error(QStringLiteral("Sending the job to the printer \"%1\" failed: %2").arg(m_display, lastCupsError()));
     }
 
     void close() override
     {
         const ServerScope scope(m_server);
-        const ipp_status_t status = cupsFinishDestDocument(m_http->get(), m_dest.get(), m_info.get());
+        const ipp_status_t status = cupsFinishDestDocument(m_link.http->get(), m_link.dest.get(), m_link.info.get());
         if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
             throw Error(QStringLiteral("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
         m_done = true;
-        m_http.reset();
+        m_link.http.reset();
     }
 
     void cancel() noexcept override
@@ -563,32 +577,21 @@ protected:
         m_done = true;
         // Dropping the connection abandons a document still being sent; the job is then cancelled
         // on a fresh connection, so nothing half-sent stays queued.
-        m_http.reset();
-        if (m_jobId <= 0 || !m_dest)
+        m_link.http.reset();
+        if (m_jobId <= 0 || !m_link.dest)
             return;
         const ServerScope scope(m_server);
         Connection http(m_server, nullptr);
         if (http)
-            cupsCancelDestJob(http.get(), m_dest.get(), m_jobId);
+            cupsCancelDestJob(http.get(), m_link.dest.get(), m_jobId);
     }
 
 private:
-    void freeOptions()
-    {
-        cupsFreeOptions(m_numOptions, m_options);
-        m_numOptions = 0;
-        m_options = nullptr;
-    }
-
     Server m_server;
     QByteArray m_name, m_instance;
     QString m_display;
     std::vector<std::pair<QByteArray, QByteArray>> m_jobOptions;
-    std::unique_ptr<Connection> m_http;
-    DestPtr m_dest;
-    InfoPtr m_info;
-    int m_numOptions = 0;
-    cups_option_t* m_options = nullptr;
+    QueueLink m_link;  // from open() until the document is handed over or dropped
     int m_jobId = 0;
     bool m_done = false;
 };

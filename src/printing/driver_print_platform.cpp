@@ -3,10 +3,8 @@
 #include "support/errors.h"
 #include "support/numeric.h"
 
-#include <QImage>
 #include <QLocale>
 #include <algorithm>
-#include <cstdlib>
 
 namespace ostrilo {
 
@@ -87,7 +85,7 @@ const std::vector<StandardPaper>& standardPapers()
 int16_t standardPaperCode(TSize size)
 {
     for (const StandardPaper& p : standardPapers())
-        if (std::abs(p.size.cx - size.cx) <= 100 && std::abs(p.size.cy - size.cy) <= 100)
+        if (samePaperSize(p.size, size))
             return p.code;
     return 0;
 }

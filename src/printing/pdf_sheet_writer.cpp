@@ -431,6 +431,12 @@ struct PdfSheetWriter::Impl {
             return sl;
         };
         int lastByte = -1, lastSlot = kPaper; // the index of the last non-white pixel met
+#if defined(__SSE2__)
+        // An index that is white, to skip sixteen white pixels with one compare.
+        const auto whiteAt = std::find(r.palette.begin(), r.palette.end(), kWhite);
+        const bool haveWhite = whiteAt != r.palette.end();
+        const __m128i white = _mm_set1_epi8(char(whiteAt - r.palette.begin()));
+#endif
         auto pixels = [&](const uint8_t* px, int count, int y, int g) {
             for (int i = 0; i < count; ++i) {
                 const int sl = resolve(px[i]);
@@ -446,9 +452,6 @@ struct PdfSheetWriter::Impl {
             int g = 0;
 #if defined(__SSE2__)
             // Sixteen pixels at a time: all white, all white or the last colour met, or mixed.
-            const auto whiteAt = std::find(r.palette.begin(), r.palette.end(), kWhite);
-            const bool haveWhite = whiteAt != r.palette.end();
-            const __m128i white = _mm_set1_epi8(char(whiteAt - r.palette.begin()));
             for (; g + 2 <= groups; g += 2) {
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 8 * g));
                 const int whiteMask = haveWhite ? _mm_movemask_epi8(_mm_cmpeq_epi8(v, white)) : 0;

@@ -5,6 +5,7 @@
 #include "printing/print_platform.h"
 
 #include <QString>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,7 +53,10 @@ struct StandardPaper {
     TSize size;
 };
 const std::vector<StandardPaper>& standardPapers();
-// The code of the standard paper of that size within 1 mm on both sides; 0 when none.
+// True when two paper sizes in hundredths of a mm agree within 1 mm on both sides (drivers
+// round their sizes differently).
+inline bool samePaperSize(TSize a, TSize b) { return std::abs(a.cx - b.cx) <= 100 && std::abs(a.cy - b.cy) <= 100; }
+// The code of the standard paper of that size (see samePaperSize); 0 when none.
 int16_t standardPaperCode(TSize size);
 // The paper of the user's region: Letter where the US measurement system is used, else A4.
 int16_t regionalPaper();

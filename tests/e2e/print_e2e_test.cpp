@@ -214,13 +214,17 @@ void expectPdfMatches(const QString& pdf, const Expected& e, const QStringList& 
     }
 }
 
+// What the first label of a page reads ("" when nothing scans): tells our job from others.
+QString firstLabel(const QImage& page, const Expected& e)
+{
+    const Decoded d = decodeImage(page.copy(e.layout.cellX(0), e.layout.cellY(0), e.layout.w, e.layout.h));
+    return d.ok ? d.text : QString();
+}
+
 QString firstLabelOfPdf(const QString& pdf, const Expected& e)
 {
     const auto pages = rasterisePdf(pdf, e.paper.PixelsPerInch.cx, e.paper.PixelsPerInch.cy);
-    if (pages.empty())
-        return {};
-    const Decoded d = decodeImage(pages[0].copy(e.layout.cellX(0), e.layout.cellY(0), e.layout.w, e.layout.h));
-    return d.ok ? d.text : QString();
+    return pages.empty() ? QString() : firstLabel(pages[0], e);
 }
 
 // One run to print: codes no other job has, in a file, the sheets the program draws for them
@@ -305,10 +309,7 @@ TEST(PrintEndToEnd, RasterPrinterReceivesScannableSheets)
     QString report;
     const QString pwg = arrivedJob(job.spool, job.before, QStringLiteral(".pwg"), [&](const QString& path) {
         const auto pages = readPwgRaster(path);
-        if (pages.empty())
-            return QString();
-        const Decoded d = decodeImage(pages[0].image.copy(e.layout.cellX(0), e.layout.cellY(0), e.layout.w, e.layout.h));
-        return d.ok ? d.text : QString();
+        return pages.empty() ? QString() : firstLabel(pages[0].image, e);
     }, codes[0], &report);
     ASSERT_FALSE(pwg.isEmpty()) << report.toStdString();
     EXPECT_EQ(readAttrs(pwg + QStringLiteral(".attrs")).at(QStringLiteral("PAGES")), "2");

@@ -168,17 +168,10 @@ QString uniqueTitle(const char* what)
     return QStringLiteral("ostrilo-%1-%2-%3").arg(QLatin1String(what)).arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
 }
 
-// The dark pixels' bounding box of the first page of a PDF rasterised at 600 dpi.
-QRect darkBox(const QString& pdf, QSize* pageSize)
+// The bounding box of the dark dots of a page (grey level below half).
+QRect darkBox(const QImage& image)
 {
-    QString error;
-    const std::vector<QImage> pages = test::rasterisePdf(pdf, 600, 600, &error);
-    if (pages.empty()) {
-        ADD_FAILURE() << error.toStdString();
-        return {};
-    }
-    const QImage page = pages.front().convertToFormat(QImage::Format_Grayscale8);
-    *pageSize = page.size();
+    const QImage page = image.convertToFormat(QImage::Format_Grayscale8);
     QRect box;
     for (int y = 0; y < page.height(); ++y) {
         const uchar* row = page.constScanLine(y);
@@ -187,6 +180,19 @@ QRect darkBox(const QString& pdf, QSize* pageSize)
                 box |= QRect(x, y, 1, 1);
     }
     return box;
+}
+
+// The dark dots' bounding box of the first page of a PDF rasterised at 600 dpi.
+QRect darkBox(const QString& pdf, QSize* pageSize)
+{
+    QString error;
+    const std::vector<QImage> pages = test::rasterisePdf(pdf, 600, 600, &error);
+    if (pages.empty()) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    *pageSize = pages.front().size();
+    return darkBox(pages.front());
 }
 
 // One sheet to testbed-office with a tray, copies and quality: the job arrives as one PDF page of
@@ -265,12 +271,7 @@ TEST_F(Testbed, RasterPrinterGetsThePageAtTheChosenResolution)
     EXPECT_EQ(pages[0].xdpi, 600);
     EXPECT_EQ(pages[0].ydpi, 600);
     EXPECT_EQ(pages[0].image.size(), QSize(4961, 7016));
-    const QImage page = pages[0].image.convertToFormat(QImage::Format_Grayscale8);
-    QRect box;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (page.constScanLine(y)[x] < 128)
-                box |= QRect(x, y, 1, 1);
+    const QRect box = darkBox(pages[0].image);
     // Every dot is kept. The queue's PPD rounds A4 to 595 x 842 pt and CUPS lays the page on
     // that bottom-aligned, so the sheet can move down by up to one dot (0.92 dot for A4 at 600).
     EXPECT_EQ(box.size(), QSize(7, 3));
