@@ -49,6 +49,13 @@ struct ShownForm {
     }
     // Lets the list lay out its rows and update its scroll bar, as the event loop would, and paints it.
     void repaintList() { showList(form); }
+    // Loads a code list file as the Load button does, until the list is painted.
+    void load(const QString& file)
+    {
+        form.loadCodeListFile(file);
+        form.RefreshListState();
+        repaintList();
+    }
     QApplication& application = app();  // before the window
     ostrilo::TDataForm form;
 };
@@ -75,9 +82,7 @@ void loadCodeList(benchmark::State& state)
         state.PauseTiming();
         auto shown = std::make_unique<ShownForm>();
         state.ResumeTiming();
-        shown->form.loadCodeListFile(file);
-        shown->form.RefreshListState();
-        shown->repaintList();
+        shown->load(file);
         state.PauseTiming();
         if (shown->form.codeCount() != kCodes)
             state.SkipWithError("not every line was loaded");
@@ -111,15 +116,11 @@ void withMillionCodes(benchmark::State& state, const std::function<void(ostrilo:
                       bool freshListEachTime)
 {
     auto shown = std::make_unique<ShownForm>();
-    shown->form.loadCodeListFile(millionLineFile());
-    shown->form.RefreshListState();
-    shown->repaintList();
+    shown->load(millionLineFile());
     for (auto _ : state) {
         if (freshListEachTime) {
             state.PauseTiming();
-            shown->form.loadCodeListFile(millionLineFile());
-            shown->form.RefreshListState();
-            shown->repaintList();
+            shown->load(millionLineFile());
             state.ResumeTiming();
         }
         step(shown->form);

@@ -31,13 +31,13 @@ void CodeListModel::setCodes(QStringList codes)
     endResetModel();
 }
 
-void CodeListModel::append(const QStringList& codes)
+void CodeListModel::append(QStringList codes)
 {
     if (codes.isEmpty())
         return;
     const int first = int(m_codes.size());
     beginInsertRows({}, first, first + int(codes.size()) - 1);
-    m_codes.append(codes);
+    m_codes.append(std::move(codes));
     endInsertRows();
 }
 

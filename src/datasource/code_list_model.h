@@ -22,7 +22,7 @@ public:
     int count() const { return int(m_codes.size()); }
 
     void setCodes(QStringList codes);
-    void append(const QStringList& codes);  // one batch at the end
+    void append(QStringList codes);  // one batch at the end
     void setCode(int row, const QString& code);
     void clear();
     // Removes the rows of the given inclusive ranges [first, last], which may come in any

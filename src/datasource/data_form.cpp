@@ -21,7 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollBar>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTextBlock>
 #include <QToolButton>
@@ -367,15 +367,15 @@ void TDataForm::FormCloseQuery()
 
 // --- the code list -------------------------------------------------------------------------
 
-QString TDataForm::chooseFile(QFileDialog* dialog, const QString& lastFile)
+QString TDataForm::chooseFile(QFileDialog* dialog, QString& lastFile)
 {
     if (!lastFile.isEmpty())
         dialog->selectFile(lastFile);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    const QString file = dialog->selectedFiles().constFirst();
-    m_lastDir = QFileInfo(file).absolutePath();
-    return file;
+    lastFile = dialog->selectedFiles().constFirst();
+    m_lastDir = QFileInfo(lastFile).absolutePath();
+    return lastFile;
 }
 
 void TDataForm::loadCodeListFile(const QString& path)
@@ -393,24 +393,15 @@ void TDataForm::saveCodeListFile(const QString& path)
 void TDataForm::LoadFileBtClick()
 {
     // The list state is refreshed however the load ends.
-    struct Refresh {
-        TDataForm* form;
-        ~Refresh() { form->RefreshListState(); }
-    } refresh{this};
-    const QString file = chooseFile(m_openDialog, LastDatFile);
-    if (file.isEmpty())
-        return;
-    LastDatFile = file;
-    loadCodeListFile(file);
+    const auto refresh = qScopeGuard([this] { RefreshListState(); });
+    if (const QString file = chooseFile(m_openDialog, LastDatFile); !file.isEmpty())
+        loadCodeListFile(file);
 }
 
 void TDataForm::SaveFileBtClick()
 {
-    const QString file = chooseFile(m_saveDialog, LastDatFile);
-    if (file.isEmpty())
-        return;
-    LastDatFile = file;
-    saveCodeListFile(file);
+    if (const QString file = chooseFile(m_saveDialog, LastDatFile); !file.isEmpty())
+        saveCodeListFile(file);
 }
 
 void TDataForm::AddCodeBtClick()
@@ -529,20 +520,14 @@ void TDataForm::saveScriptFile(const QString& path)
 
 void TDataForm::LoadGenBtClick()
 {
-    const QString file = chooseFile(m_openDialog, LastGenFile);
-    if (file.isEmpty())
-        return;
-    LastGenFile = file;
-    loadScriptFile(file);
+    if (const QString file = chooseFile(m_openDialog, LastGenFile); !file.isEmpty())
+        loadScriptFile(file);
 }
 
 void TDataForm::SaveGenBtClick()
 {
-    const QString file = chooseFile(m_saveDialog, LastGenFile);
-    if (file.isEmpty())
-        return;
-    LastGenFile = file;
-    saveScriptFile(file);
+    if (const QString file = chooseFile(m_saveDialog, LastGenFile); !file.isEmpty())
+        saveScriptFile(file);
 }
 
 void TDataForm::ClearGenBtClick()
@@ -593,21 +578,17 @@ void TDataForm::GenerateBtClick()
     GeneratorOptions options = m_genOptions;
     if (options.baseDir.isEmpty())
         options.baseDir = m_lastDir;
+    // The list state is refreshed however the run ends, before a failure is shown.
+    const auto refresh = qScopeGuard([this] { RefreshListState(); });
     QStringList entries;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    GeneratorResult result;
-    try {
-        result = runGenerator(lines, NumberEdit->text(), entries, m_random, options);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        RefreshListState();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    const GeneratorResult result = [&] {
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        return runGenerator(lines, NumberEdit->text(), entries, m_random, options);
+    }();
     if (result.numberText)
         NumberEdit->setText(*result.numberText);
-    m_model->append(entries);
-    RefreshListState();
+    m_model->append(std::move(entries));
     if (!result.ok())
         throw Error(result.error);
 }

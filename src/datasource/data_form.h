@@ -126,8 +126,9 @@ private:
     void openHelp(int page);
     // Runs a handler; a failure is shown in the standard error box and changes nothing more.
     void guarded(const std::function<void()>& body);
-    // Shows the open or save dialog offering `lastFile`; returns the chosen file or nothing.
-    QString chooseFile(QFileDialog* dialog, const QString& lastFile);
+    // Shows the open or save dialog offering `lastFile`; returns the chosen file, which also
+    // becomes `lastFile`, or nothing.
+    QString chooseFile(QFileDialog* dialog, QString& lastFile);
 
     CodeListModel* m_model;
     QFileDialog* m_openDialog;

@@ -7,7 +7,8 @@
 
 #include <chrono>
 #include <map>
-#include <memory>
+#include <optional>
+#include <vector>
 
 namespace ostrilo {
 
@@ -262,7 +263,10 @@ private:
             return;
         case KndTxt:
         case KndCsv: {
-            const QStringList& lines = dataLines(com.Str1);
+            DataSource& source = m_sources[&com];
+            if (!source.lines)
+                source.lines = &dataLines(com.Str1);
+            const QStringList& lines = *source.lines;
             if (lines.isEmpty())
                 return;  // an empty file keeps the previous value
             if (com._number < 0 || com._number >= lines.size())
@@ -273,16 +277,12 @@ private:
             } else {
                 // Each line is cut once per record: a far column of a long line is not
                 // searched again every time the file comes round.
-                CsvFields& fields = m_csvFields[&com];
-                if (fields.done.empty()) {
-                    fields.values.resize(lines.size());
-                    fields.done.resize(lines.size());
-                }
-                if (!fields.done[at]) {
-                    fields.values[at] = csvField(lines[at], com.Str2.at(0), com._digits);
-                    fields.done[at] = true;
-                }
-                com._string = fields.values[at];
+                if (source.fields.empty())
+                    source.fields.resize(lines.size());
+                std::optional<QString>& field = source.fields[at];
+                if (!field)
+                    field = csvField(lines[at], com.Str2.at(0), com._digits);
+                com._string = *field;
             }
             return;
         }
@@ -303,16 +303,18 @@ private:
         return it->second;
     }
 
-    struct CsvFields {
-        std::vector<QString> values;
-        std::vector<bool> done;
+    // What a txt or csv record reads from: its file's lines, looked up by name once, and
+    // (csv) the field of each line once cut.
+    struct DataSource {
+        const QStringList* lines = nullptr;
+        std::vector<std::optional<QString>> fields;
     };
 
     RandomSource& m_random;
     const GeneratorOptions& m_options;
-    std::map<const TCom*, CsvFields> m_csvFields;
     QLocale m_locale;
-    std::map<QString, QStringList> m_files;
+    std::map<QString, QStringList> m_files;  // by path; records naming one file share it
+    std::map<const TCom*, DataSource> m_sources;
     qint64 m_characters = 0;
 };
 
@@ -379,7 +381,7 @@ GeneratorResult runGenerator(TScript script, const QString& numberText, QStringL
         result.error = QString::fromStdString(e.what());
     }
     result.added = made.size();
-    list.append(made);
+    list.append(std::move(made));
     return result;
 }
 

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace ostrilo {
 namespace {
 
@@ -34,6 +36,19 @@ QString displayed(const QString& text)
 {
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+
+// The page of each tab and the label of each command page, with their object names.
+const std::pair<QWidget* TGenHelpForm::*, const char*> kPages[kHelpPageCount] = {
+    {&TGenHelpForm::SeqTab, "SeqTab"}, {&TGenHelpForm::ConTab, "ConTab"}, {&TGenHelpForm::RanTab, "RanTab"},
+    {&TGenHelpForm::DatTab, "DatTab"}, {&TGenHelpForm::TxtTab, "TxtTab"}, {&TGenHelpForm::CsvTab, "CsvTab"},
+    {&TGenHelpForm::BnkTab, "BnkTab"}, {&TGenHelpForm::NumTab, "NumTab"}, {&TGenHelpForm::ExampleTab, "ExampleTab"},
+};
+const std::pair<QLabel* TGenHelpForm::*, const char*> kCommandLabels[NumPage + 1] = {
+    {&TGenHelpForm::SeqLabel, "SeqLabel"}, {&TGenHelpForm::ConLabel, "ConLabel"},
+    {&TGenHelpForm::RanLabel, "RanLabel"}, {&TGenHelpForm::DatLabel, "DatLabel"},
+    {&TGenHelpForm::TxtLabel, "TxtLabel"}, {&TGenHelpForm::CsvLabel, "CsvLabel"},
+    {&TGenHelpForm::BnkLabel, "BnkLabel"}, {&TGenHelpForm::NumLabel, "NumLabel"},
+};
 
 QLabel* pageLabel(const char* name, QWidget* page)
 {
@@ -77,42 +92,21 @@ TGenHelpForm::TGenHelpForm(TDataForm* dataForm)
     const int pagesTop = kTabRows * kTabHeight + 2;
     PageControl->setGeometry(0, pagesTop, kWidth, kHeight - pagesTop);
 
-    const char* const tabNames[kHelpPageCount] = {"SeqTab", "ConTab", "RanTab", "DatTab", "TxtTab",
-                                                 "CsvTab", "BnkTab", "NumTab", "ExampleTab"};
-    QWidget* pages[kHelpPageCount];
-    for (int page = 0; page < kHelpPageCount; ++page) {
-        pages[page] = new QWidget(PageControl);
-        pages[page]->setObjectName(QLatin1String(tabNames[page]));
-        PageControl->addWidget(pages[page]);
+    for (const auto& [member, name] : kPages) {
+        this->*member = new QWidget(PageControl);
+        (this->*member)->setObjectName(QLatin1String(name));
+        PageControl->addWidget(this->*member);
     }
-    SeqTab = pages[SeqPage];
-    ConTab = pages[ConPage];
-    RanTab = pages[RanPage];
-    DatTab = pages[DatPage];
-    TxtTab = pages[TxtPage];
-    CsvTab = pages[CsvPage];
-    BnkTab = pages[BnkPage];
-    NumTab = pages[NumPage];
-    ExampleTab = pages[ExamplePage];
 
     // Command pages: one label filling the page; the DAT page adds the specifier link below it.
-    const char* const labelNames[] = {"SeqLabel", "ConLabel", "RanLabel", "DatLabel",
-                                      "TxtLabel", "CsvLabel", "BnkLabel", "NumLabel"};
-    QLabel* labels[NumPage + 1];
     for (int page = SeqPage; page <= NumPage; ++page) {
-        labels[page] = pageLabel(labelNames[page], pages[page]);
-        auto* layout = new QVBoxLayout(pages[page]);
+        QWidget* pageWidget = this->*kPages[page].first;
+        const auto& [member, name] = kCommandLabels[page];
+        this->*member = pageLabel(name, pageWidget);
+        auto* layout = new QVBoxLayout(pageWidget);
         layout->setContentsMargins(4, 2, 4, 4);
-        layout->addWidget(labels[page], page == DatPage ? 0 : 1);
+        layout->addWidget(this->*member, page == DatPage ? 0 : 1);
     }
-    SeqLabel = labels[SeqPage];
-    ConLabel = labels[ConPage];
-    RanLabel = labels[RanPage];
-    DatLabel = labels[DatPage];
-    TxtLabel = labels[TxtPage];
-    CsvLabel = labels[CsvPage];
-    BnkLabel = labels[BnkPage];
-    NumLabel = labels[NumPage];
 
     SpecifiersLabel = new ClickLabel(QStringLiteral("See all date/time specifiers"), DatTab);
     SpecifiersLabel->setObjectName(QStringLiteral("SpecifiersLabel"));
@@ -165,12 +159,6 @@ int TGenHelpForm::currentPage() const
     return PageControl->currentIndex();
 }
 
-QLabel* TGenHelpForm::commandLabel(int page) const
-{
-    QLabel* const labels[] = {SeqLabel, ConLabel, RanLabel, DatLabel, TxtLabel, CsvLabel, BnkLabel, NumLabel};
-    return labels[page];
-}
-
 void TGenHelpForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -185,7 +173,7 @@ void TGenHelpForm::FormShow()
         move(screenRect.x() + screenRect.width() - frameGeometry().width() - kScreenGap, screenRect.y() + kScreenGap);
     }
     for (int page = SeqPage; page <= NumPage; ++page)
-        commandLabel(page)->setText(displayed(helpPageText(page)));
+        (this->*kCommandLabels[page].first)->setText(displayed(helpPageText(page)));
 }
 
 void TGenHelpForm::SpecifiersLabelClick()

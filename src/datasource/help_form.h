@@ -50,8 +50,6 @@ private:
     void SpecifiersLabelClick();
     void ExampleLabelClick(int tag);
 
-    QLabel* commandLabel(int page) const;
-
     TDataForm* m_dataForm;
     QButtonGroup* m_tabs;
 };

@@ -91,6 +91,16 @@ QByteArray encodeUtf16(const QString& text, bool bigEndian)
     return out;
 }
 
+// The bytes as UTF-8 when they are valid UTF-8 (`valid` true); otherwise byte by byte as
+// Windows-1252, so no invalid byte is lost to a replacement character.
+QString decodeUtf8OrCp1252(const QByteArray& bytes, bool& valid)
+{
+    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = dec.decode(bytes);
+    valid = !dec.hasError();
+    return valid ? text : decodeCp1252(bytes);
+}
+
 bool startsWith(const QByteArray& bytes, const char* mark, qsizetype n)
 {
     return bytes.size() >= n && std::equal(mark, mark + n, bytes.constData());
@@ -119,15 +129,11 @@ QString decodeText(const QByteArray& bytes, TextEncoding* encoding)
 {
     TextEncoding found;
     QString text;
+    bool valid = true;
     if (startsWith(bytes, "\xEF\xBB\xBF", 3)) {
+        // A marked file whose bytes are not valid UTF-8 after all still counts as marked UTF-8.
         found = TextEncoding::Utf8Bom;
-        // A marked file whose bytes are not valid UTF-8 after all is read byte by byte as
-        // Windows-1252 rather than losing the invalid bytes to replacement characters.
-        QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QByteArray body = bytes.mid(3);
-        text = dec.decode(body);
-        if (dec.hasError())
-            text = decodeCp1252(body);
+        text = decodeUtf8OrCp1252(bytes.mid(3), valid);
     } else if (startsWith(bytes, "\xFF\xFE", 2)) {
         found = TextEncoding::Utf16LE;
         text = decodeUtf16(bytes.constData() + 2, bytes.size() - 2, false);
@@ -135,14 +141,8 @@ QString decodeText(const QByteArray& bytes, TextEncoding* encoding)
         found = TextEncoding::Utf16BE;
         text = decodeUtf16(bytes.constData() + 2, bytes.size() - 2, true);
     } else {
-        QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text = dec.decode(bytes);
-        if (dec.hasError()) {
-            found = TextEncoding::Windows1252;
-            text = decodeCp1252(bytes);
-        } else {
-            found = TextEncoding::Utf8;
-        }
+        text = decodeUtf8OrCp1252(bytes, valid);
+        found = valid ? TextEncoding::Utf8 : TextEncoding::Windows1252;
     }
     if (encoding)
         *encoding = found;

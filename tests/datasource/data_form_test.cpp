@@ -355,29 +355,26 @@ TEST_F(DataFormTest, CodeListsAndScriptsKeepTheirEncodingThroughLoadAndSave)
     const QString list = QStringLiteral("Caf\u00e9 A\u00e7\u00e3o\r\n|\r\n\r\n\u00d8re-12\r\n");
     const QString script = QStringLiteral("con \"\u00c5\"\r\nseq 1 1 3\r\nnum 3");
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         QStringEncoder enc(c.encoding);
-        const QString in = dir.filePath(QLatin1String(c.name) + QStringLiteral("-in.txt"));
-        const QString out = dir.filePath(QLatin1String(c.name) + QStringLiteral("-out.txt"));
-        const QByteArray listBytes = c.bom + QByteArray(enc.encode(list));
-        writeBytes(in, listBytes);
-        for (QToolButton* TDataForm::*button : {&TDataForm::LoadFileBt, &TDataForm::SaveFileBt}) {
-            ModalAnswer box(ModalAnswer::choose(button == &TDataForm::LoadFileBt ? in : out));
-            (form.*button)->click();
-            ASSERT_TRUE(box.answered()) << c.name;
-        }
-        EXPECT_EQ(form.codes().first(), QStringLiteral("Caf\u00e9 A\u00e7\u00e3o")) << c.name;
-        EXPECT_EQ(readBytes(out), listBytes) << c.name;
-
-        const QString scriptIn = dir.filePath(QLatin1String(c.name) + QStringLiteral("-script.txt"));
-        const QString scriptOut = dir.filePath(QLatin1String(c.name) + QStringLiteral("-script-out.txt"));
-        const QByteArray scriptBytes = c.bom + QByteArray(enc.encode(script));
-        writeBytes(scriptIn, scriptBytes);
-        for (QToolButton* TDataForm::*button : {&TDataForm::LoadGenBt, &TDataForm::SaveGenBt}) {
-            ModalAnswer box(ModalAnswer::choose(button == &TDataForm::LoadGenBt ? scriptIn : scriptOut));
-            (form.*button)->click();
-            ASSERT_TRUE(box.answered()) << c.name;
-        }
-        EXPECT_EQ(readBytes(scriptOut), scriptBytes) << c.name;
+        // Loads `text` in the case's encoding with `load`, saves it with `save`: the saved
+        // file must be the loaded one, byte for byte.
+        auto roundTrip = [&](const QString& text, const QString& file, QToolButton* TDataForm::*load,
+                             QToolButton* TDataForm::*save) {
+            const QString in = dir.filePath(QLatin1String(c.name) + file + QStringLiteral("-in.txt"));
+            const QString out = dir.filePath(QLatin1String(c.name) + file + QStringLiteral("-out.txt"));
+            const QByteArray bytes = c.bom + QByteArray(enc.encode(text));
+            writeBytes(in, bytes);
+            for (const auto& [button, chosen] : {std::pair{load, in}, std::pair{save, out}}) {
+                ModalAnswer box(ModalAnswer::choose(chosen));
+                (form.*button)->click();
+                ASSERT_TRUE(box.answered());
+            }
+            EXPECT_EQ(readBytes(out), bytes);
+        };
+        roundTrip(list, QStringLiteral("-list"), &TDataForm::LoadFileBt, &TDataForm::SaveFileBt);
+        EXPECT_EQ(form.codes().first(), QStringLiteral("Caf\u00e9 A\u00e7\u00e3o"));
+        roundTrip(script, QStringLiteral("-script"), &TDataForm::LoadGenBt, &TDataForm::SaveGenBt);
     }
 }
 

@@ -321,6 +321,11 @@ TEST(Generator, TextAndCsvFiles)
         EXPECT_TRUE(g.result.ok()) << g.result.error.toStdString();
         EXPECT_EQ(g.list, split(c.expected));
     }
+
+    // Two records reading one file: each keeps its own line, repeat and column.
+    const Gen both = generate({"csv 1 data.csv 2 semicolon", "con -", "csv 2 \"data.csv\" 3 semicolon"}, "3", options);
+    EXPECT_TRUE(both.result.ok()) << both.result.error.toStdString();
+    EXPECT_EQ(both.list, split("A-00DAW001,B-00DAW001,C-00DAW002"));
 }
 
 TEST(Generator, UnreadableDataFileStopsTheRunWithItsName)
