@@ -2,6 +2,7 @@
 // panel, the script templates, Generate, and loading and saving lists and scripts.
 #include "datasource/code_list_model.h"
 #include "datasource/data_form.h"
+#include "datasource/file_bytes.h"
 #include "datasource/modal_answer.h"
 
 #include <QFile>
@@ -22,19 +23,8 @@ namespace ostrilo {
 namespace {
 
 using test::ModalAnswer;
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using test::readBytes;
+using test::writeBytes;
 
 class DataFormTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // Code generation: sequences, constants, random values, dates, text and csv files, blank
 // markers, the number of codes and the limits of one run.
+#include "datasource/file_bytes.h"
 #include "datasource/generator.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <map>
 
 using namespace ostrilo;
+using ostrilo::test::writeBytes;
 
 namespace {
 
@@ -32,13 +34,6 @@ Gen generate(const QStringList& script, const QString& number = {}, const Genera
 QStringList split(const char* csv)
 {
     return QString::fromUtf8(csv).split(u',');
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 const QDateTime kAug17(QDate(2011, 8, 17), QTime(16, 1, 7, 914));
@@ -287,14 +282,14 @@ TEST(Generator, TextAndCsvFiles)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    writeFile(dir.filePath("three.txt"), "one\r\ntwo\n\nthree");  // an empty line gives a space
-    writeFile(dir.filePath("empty.txt"), "");
-    writeFile(dir.filePath("data.csv"), "0;\"A\";\"00DAW001\";\r\n1;\"B\";\"00DAW002\";\r\n2;\"C\"\r\n");
-    writeFile(dir.filePath("tabs.csv"), "a\tb\tc\nd\te\tf\n");
+    writeBytes(dir.filePath("three.txt"), "one\r\ntwo\n\nthree");  // an empty line gives a space
+    writeBytes(dir.filePath("empty.txt"), "");
+    writeBytes(dir.filePath("data.csv"), "0;\"A\";\"00DAW001\";\r\n1;\"B\";\"00DAW002\";\r\n2;\"C\"\r\n");
+    writeBytes(dir.filePath("tabs.csv"), "a\tb\tc\nd\te\tf\n");
     QByteArray wide;
     for (int i = 1; i <= 300; ++i)
         wide += "c" + QByteArray::number(i) + ",";
-    writeFile(dir.filePath("wide.csv"), wide);
+    writeBytes(dir.filePath("wide.csv"), wide);
     GeneratorOptions options;
     options.baseDir = dir.path();
 
@@ -333,7 +328,7 @@ TEST(Generator, UnreadableDataFileStopsTheRunWithItsName)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("gone.txt");
-    writeFile(path, "a\n");
+    writeBytes(path, "a\n");
     TScript script = parseScript({"con x", "txt 1 \"" + path + "\""});
     ASSERT_EQ(script.records.size(), 2u);
     ASSERT_TRUE(QFile::remove(path));  // deleted between the parse and the run
@@ -379,7 +374,7 @@ TEST(Generator, RunsAboveTheLimitsAreRefusedBeforeAnythingIsAdded)
     // (a long line of a file); either way nothing is added.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    writeFile(dir.filePath("long.txt"), QByteArray(2 * 1024 * 1024, 'x') + "\nshort\n");
+    writeBytes(dir.filePath("long.txt"), QByteArray(2 * 1024 * 1024, 'x') + "\nshort\n");
     GeneratorOptions options;
     options.baseDir = dir.path();
     for (const QString& line : {"con " + QString(200, u'x'), QStringLiteral("txt 0 long.txt")}) {

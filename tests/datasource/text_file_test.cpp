@@ -1,5 +1,6 @@
 // Code list and script files: byte-order marks, line ends, the fallback for files without a
 // mark, writing back in the encoding read, and the errors of unreadable and unwritable files.
+#include "datasource/file_bytes.h"
 #include "support/errors.h"
 #include "support/text_file.h"
 
@@ -8,22 +9,10 @@
 #include <gtest/gtest.h>
 
 using namespace ostrilo;
+using ostrilo::test::readBytes;
+using ostrilo::test::writeBytes;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray utf16(const QString& text, bool bigEndian)
 {
