@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace ostrilo {
 namespace {
@@ -172,11 +173,15 @@ QImage aboutGradient(QSize size, QColor start, QColor end)
     img.fill(end);
     const int base[3] = {end.red(), end.green(), end.blue()};
     const int delta[3] = {start.red() - base[0], start.green() - base[1], start.blue() - base[2]};
+    // The fall-off across is the same on every line.
+    std::vector<double> across(size_t(std::max(w, 0)));
+    for (int x = 0; x < w; ++x)
+        across[size_t(x)] = std::cos(x * std::numbers::pi / 2 / w);
     for (int y = 0; y < h; ++y) {
         const double fy = std::cos(y * std::numbers::pi / 2 / h);
         uchar* line = img.scanLine(y);
         for (int x = 0; x < w; ++x) {
-            const double fx = std::cos(x * std::numbers::pi / 2 / w);
+            const double fx = across[size_t(x)];
             for (int c = 0; c < 3; ++c)
                 line[3 * x + c] = static_cast<uchar>(roundHalfEven(base[c] + fx * fy * delta[c]));
         }
@@ -285,7 +290,6 @@ void TAboutForm::FormCreate()
     const QString twoSpaces = QStringLiteral("  ");
     setLabelText(ProdNameLabel, twoSpaces + kProductName + twoSpaces);
     setLabelText(MakerLabel, twoSpaces + m_settings.makerName + twoSpaces);
-    MakerLabel->setAlignment(Qt::AlignCenter);
     setLabelText(InfoLabel, kVersionText);
     HomeBt->setToolTip(QStringLiteral("Visit our home page"));
     ContactBt->setToolTip(QStringLiteral("Send us your comments or suggestions"));

@@ -4,13 +4,12 @@
 #include "datasource/data_form.h"
 #include "sheet/main_form.h"
 #include "sheet/main_screenshots.h"
+#include "support/app_icon.h"
 
 #include <QApplication>
-#include "support/app_icon.h"
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cstdlib>
 
 namespace {
 

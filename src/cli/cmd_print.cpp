@@ -132,16 +132,11 @@ SheetSettings sheetOptions(const Args& a)
 {
     SheetSettings s;
     const QString unit = a.value(QStringLiteral("unit"), QStringLiteral("mm"));
+    // In inches the defaults are the millimetre defaults converted, as the window's unit switch does.
     if (unit == QLatin1String("in"))
-        s.unit = UnitIn;
+        switchUnit(s, UnitIn);
     else if (unit != QLatin1String("mm"))
         throw Error(QStringLiteral("option --unit: '%1' is neither mm nor in").arg(unit));
-    // In inches the defaults are the millimetre defaults converted, as the window's unit switch does.
-    if (s.unit == UnitIn) {
-        SheetSettings mm;
-        switchUnit(mm, UnitIn);
-        s = mm;
-    }
     s.labelW = lengthOption(a, QStringLiteral("label-width"), s.labelW);
     s.labelH = lengthOption(a, QStringLiteral("label-height"), s.labelH);
     s.sepH = lengthOption(a, QStringLiteral("sep-h"), s.sepH);
@@ -275,18 +270,17 @@ void applyPrinterOptions(cPrnMan& man, const Args& a, TUnit unit)
         bool okX = false, okY = true;
         const int x = xy.value(0).toInt(&okX);
         const int y = xy.size() == 2 ? xy[1].toInt(&okY) : x;
-        QStringList offered;
-        for (const TResolution& r : man.Resolutions) {
-            if (okX && okY && xy.size() <= 2 && r.ResX == x && r.ResY == y) {
-                man.setResolution({x, y});
-                offered.clear();
-                break;
-            }
-            offered << QStringLiteral("%1x%2").arg(r.ResX).arg(r.ResY);
-        }
-        if (!offered.isEmpty() || man.Resolutions.empty())
+        const bool valid = okX && okY && xy.size() <= 2;
+        const bool offered = valid && std::any_of(man.Resolutions.begin(), man.Resolutions.end(),
+                                                  [&](const TResolution& r) { return r.ResX == x && r.ResY == y; });
+        if (!offered) {
+            QStringList names;
+            for (const TResolution& r : man.Resolutions)
+                names << QStringLiteral("%1x%2").arg(r.ResX).arg(r.ResY);
             throw Error(QStringLiteral("option --resolution: printer \"%1\" has no resolution '%2'; it has: %3")
-                            .arg(printer, text, offered.isEmpty() ? QStringLiteral("none") : offered.join(QStringLiteral(", "))));
+                            .arg(printer, text, names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "))));
+        }
+        man.setResolution({x, y});
     }
     if (a.has(QStringLiteral("quality"))) {
         const QString q = a.value(QStringLiteral("quality"));

@@ -248,12 +248,12 @@ void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const 
     // stay background.
     std::vector<LabelJob> jobs;
     const qsizetype first = codeIndex;
-    const qsizetype cells = qsizetype(rows) * cols;
+    const qsizetype cells = std::max<qsizetype>(qsizetype(rows) * cols, 0);
     for (qsizetype k = 0; k < cells && first + k < codes.size(); ++k)
         if (codes[first + k] != blankLabelMarker())
-            jobs.push_back({first + k, QPoint(l.x0 + int(k % cols) * (l.w + l.s), l.y0 + int(k / cols) * (l.h + l.t))});
+            jobs.push_back({first + k, QPoint(l.cellX(int(k)), l.cellY(int(k)))});
     if (jobs.empty()) {
-        codeIndex = first + std::max<qsizetype>(cells, 0);
+        codeIndex = first + cells;
         return;
     }
 
@@ -278,7 +278,7 @@ void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const 
         failed = drawLabels(target, jobs, l.w, l.h, st, codes, error);
     }
     if (!error) {
-        codeIndex = first + std::max<qsizetype>(cells, 0);
+        codeIndex = first + cells;
         return;
     }
     codeIndex = jobs[failed].index;

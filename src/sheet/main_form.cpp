@@ -7,10 +7,8 @@
 #include "sheet/printer_panels.h"
 #include "support/app_icon.h"
 #include "support/click_label.h"
-#include "support/errors.h"
 #include "support/numeric.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -29,8 +27,6 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QToolTip>
-#include <cstdlib>
-#include <ctime>
 
 namespace ostrilo {
 
@@ -148,7 +144,6 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
     m_about = AboutSettings::load();
-    std::srand(unsigned(std::time(nullptr)));
     m_prevBmp = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
     m_prevBmp.fill(kPrevPanelColor);
 
@@ -403,10 +398,15 @@ void TMainForm::writeDefaults()
     m_curUnit = UnitMm;
     const SheetSettings defaults;
     writeBack(defaults);
-    for (QLineEdit* e : {HeightEdit, ModulEdit, LabelWEdit, LabelHEdit, SeparationHEdit, SeparationVEdit})
-        e->setPlaceholderText(dimensionHint(m_curUnit));
+    showDimensionHints();
     MarginHEdit->setPlaceholderText(marginHint());
     MarginVEdit->setPlaceholderText(marginHint());
+}
+
+void TMainForm::showDimensionHints()
+{
+    for (QLineEdit* e : {HeightEdit, ModulEdit, LabelWEdit, LabelHEdit, SeparationHEdit, SeparationVEdit})
+        e->setPlaceholderText(dimensionHint(m_curUnit));
 }
 
 void TMainForm::closeEvent(QCloseEvent* e)
@@ -495,8 +495,6 @@ void TMainForm::setCodeCount(int count)
 void TMainForm::ColsEditChange()
 {
     const Counters c = computeCounters(m_codes, ColsEdit->text(), RowsEdit->text());
-    m_codesPerPage = c.codesPerPage;
-    m_pages = c.pages;
     CodesLabel->setText(Counters::show(c.codes));
     CodesLabel->setProperty("Tag", c.codes);
     CppLabel->setText(Counters::show(c.codesPerPage));
@@ -520,8 +518,7 @@ void TMainForm::UnitsRadioClick()
         m_curUnit = newUnit;
         if (m_man)
             m_man->setUnitMeas(m_curUnit);
-        for (QLineEdit* e : {HeightEdit, ModulEdit, LabelWEdit, LabelHEdit, SeparationHEdit, SeparationVEdit})
-            e->setPlaceholderText(dimensionHint(m_curUnit));
+        showDimensionHints();
         writeBack(s);
         refreshPanels();
     });
@@ -602,6 +599,11 @@ void TMainForm::refreshPanels()
     if (!paperLoaded())
         return;
     m_man->RefreshSettings();
+    showPrinterSettings();
+}
+
+void TMainForm::showPrinterSettings()
+{
     UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
     UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
     postPageChanged();
@@ -647,9 +649,7 @@ void TMainForm::activatePrinter(int printer)
     for (const TBin& b : m_man->Bins)
         bins->addItem(b.Name, int(b.ID));
 
-    UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
-    UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
-    postPageChanged();
+    showPrinterSettings();
     for (QWidget* w : std::initializer_list<QWidget*>{PapersCombo, resol, MoreBt, ShowInfoBt, PrintBt, PreviewBt})
         w->setEnabled(true);
 }
@@ -689,9 +689,7 @@ void TMainForm::PapersComboChange(int index)
             m_man->setPaperwidth(float(w));
         }
         m_man->setPapersize(int16_t(code));
-        UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
-        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
-        postPageChanged();
+        showPrinterSettings();
     });
 }
 

@@ -52,8 +52,6 @@ public:
     // list; the counters are recomputed at once.
     void setCodeCount(int count);
     int codeCount() const { return m_codes; }
-    int pagesCount() const { return m_pages; }
-    int codesPerPage() const { return m_codesPerPage; }
 
     // The sheet as the controls hold it now.
     SheetSettings settings() const;
@@ -87,6 +85,8 @@ private:
     void buildBottom();
     void buildPreviewArea();
     void writeDefaults();
+    // The hint "[ mm ]" or "[ in ]" of the six dimension fields, in the current unit.
+    void showDimensionHints();
 
     // Runs a handler's body; an error is shown in the standard error box and the window
     // stays usable.
@@ -96,6 +96,9 @@ private:
     void writeBack(const SheetSettings& s);
     bool paperLoaded() const;
     void refreshPanels();
+    // Selects and shows in the panels the settings the printer manager has in force, and
+    // posts the page change.
+    void showPrinterSettings();
 
     // Handlers.
     void UnitsRadioClick();
@@ -126,12 +129,12 @@ private:
 
     bool FInitialized = false;
     TUnit m_curUnit = UnitMm;
-    int m_codes = 0, m_codesPerPage = 0, m_pages = 0;
+    int m_codes = 0;
     QFont m_font = SheetSettings::defaultFont();  // the FontDialog's font
-    int m_chosenPrinter = -1;
+    int m_chosenPrinter = -1;        // item of PrintersCombo made active last
     bool m_running = false;          // "Print all" in progress
     bool m_cancelRequested = false;  // its Cancel button was pressed
-    bool m_closeWhenIdle = false;    // the window was closed during the run  // item of PrintersCombo made active last
+    bool m_closeWhenIdle = false;    // the window was closed during the run
 
     QImage m_prevBmp;
     ScreenPage m_screen;

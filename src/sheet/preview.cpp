@@ -38,10 +38,10 @@ QFont previewFont(int pointSize)
     return f;
 }
 
-// Text with its top-left corner at (x, y), as a text cell (ascent + descent) high.
-void textOut(QPainter& g, int x, int y, const QString& text)
+// Text in the painter's font, whose metrics are `fm`, with its top-left corner at (x, y), as a
+// text cell (ascent + descent) high.
+void textOut(QPainter& g, const QFontMetrics& fm, int x, int y, const QString& text)
 {
-    const QFontMetrics fm(g.font());
     g.drawText(x, y + fm.ascent(), text);
 }
 
@@ -223,14 +223,14 @@ void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s)
             const QString number = QStringLiteral("#") + QString::number(r * n + c + 1);
             g.setFont(big);
             g.setPen(Qt::blue);
-            textOut(g, x + (geo.p - fmBig.horizontalAdvance(number)) / 2, y + numberY, number);
+            textOut(g, fmBig, x + (geo.p - fmBig.horizontalAdvance(number)) / 2, y + numberY, number);
 
             g.setFont(small);
             g.setPen(kGray);
             if (s.showType)
-                textOut(g, x + tx, y + ty, QStringLiteral("|type|"));
+                textOut(g, fmSmall, x + tx, y + ty, QStringLiteral("|type|"));
             if (s.showText)
-                textOut(g, x + ux, y + uy, QStringLiteral("|text|"));
+                textOut(g, fmSmall, x + ux, y + uy, QStringLiteral("|text|"));
         }
     }
 
@@ -242,7 +242,7 @@ void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s)
         const int w = fmBig.horizontalAdvance(text);
         const int x = (W - w) / 2;
         g.fillRect(x, line, w, fmBig.height(), Qt::yellow);
-        textOut(g, x, line, text);
+        textOut(g, fmBig, x, line, text);
     };
     if (zones) {
         caption(QStringLiteral(" (red area is a non-printable zone) "));

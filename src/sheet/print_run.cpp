@@ -11,17 +11,12 @@ namespace ostrilo {
 
 namespace {
 
-void call(const std::function<void()>& f)
-{
-    if (f)
-        f();
-}
-
 void report(const PrintRunHooks& hooks, const QString& text)
 {
     if (hooks.progress)
         hooks.progress(text);
-    call(hooks.processEvents);
+    if (hooks.processEvents)
+        hooks.processEvents();
 }
 
 // Cancels the document when the run leaves early for any reason.

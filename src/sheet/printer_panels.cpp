@@ -67,20 +67,11 @@ ClickLabel* linkLabel(const QString& text, const QString& name, bool underline, 
     return l;
 }
 
-int findItemData(const QComboBox* combo, const QVariant& data)
+// A length of `dots` across (or, `vertical`, down) the paper in the manager's unit, e.g. "5.08 mm".
+QString lengthText(const cPrnMan& man, TSize ppi, int32_t dots, bool vertical)
 {
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemData(i) == data)
-            return i;
-    return -1;
-}
-
-QString lengthText(const cPrnMan& man, TSize ppi, int32_t dotsX, int32_t dotsY, bool vertical)
-{
-    const TSizeFloat v = man.DotsToUnits(ppi, TSize{dotsX, dotsY});
-    const bool inches = man.UnitMeas() == UnitIn;
-    return FormatUnitValue(float(vertical ? v.Y : v.X), inches) + QLatin1Char(' ')
-        + QLatin1String(unitName(man.UnitMeas()));
+    const float units = vertical ? man.DotsToUnitsY(ppi, dots) : man.DotsToUnitsX(ppi, dots);
+    return FormatUnitValue(units, man.UnitMeas() == UnitIn) + QLatin1Char(' ') + QLatin1String(unitName(man.UnitMeas()));
 }
 
 } // namespace
@@ -315,14 +306,14 @@ void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& 
     if (panel.BinsCombo->count() == 0) {
         panel.BinsCombo->setEnabled(false);
     } else {
-        const int i = findItemData(panel.BinsCombo, QVariant(int(man.Bin())));
+        const int i = panel.BinsCombo->findData(int(man.Bin()));
         if (i >= 0)
             panel.BinsCombo->setCurrentIndex(i);
         panel.BinsCombo->setEnabled(true);
     }
 
     const TSize ppi = man.PaperInfo.PixelsPerInch;
-    const int r = findItemData(panel.ResolCombo, QVariant(QSize(ppi.cx, ppi.cy)));
+    const int r = panel.ResolCombo->findData(QSize(ppi.cx, ppi.cy));
     if (r >= 0)
         panel.ResolCombo->setCurrentIndex(r);
 }
@@ -348,16 +339,16 @@ void UpdateInfoPanel(const cPrnMan& man, bool printing, const TMorePanel& more, 
     info.ResolutionLabel->setText(resolutionText(ppi));
 
     const TMargins& hm = paper.HardMargins;
-    info.HMarLeftLabel->setText(lengthText(man, ppi, hm.Left, 0, false));
-    info.HMarTopLabel->setText(lengthText(man, ppi, 0, hm.Top, true));
-    info.HMarRightLabel->setText(lengthText(man, ppi, hm.Right, 0, false));
-    info.HMarBottomLabel->setText(lengthText(man, ppi, 0, hm.Bottom, true));
-    info.PhysWidthLabel->setText(lengthText(man, ppi, paper.PhysPageSize.cx, 0, false));
-    info.PhysHeightLabel->setText(lengthText(man, ppi, 0, paper.PhysPageSize.cy, true));
-    info.HorizOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.cx, 0, false));
-    info.VertOffsetLabel->setText(lengthText(man, ppi, 0, paper.OffsetStart.cy, true));
-    info.PageWidthLabel->setText(lengthText(man, ppi, paper.PageSize.cx, 0, false));
-    info.PageHeightLabel->setText(lengthText(man, ppi, 0, paper.PageSize.cy, true));
+    info.HMarLeftLabel->setText(lengthText(man, ppi, hm.Left, false));
+    info.HMarTopLabel->setText(lengthText(man, ppi, hm.Top, true));
+    info.HMarRightLabel->setText(lengthText(man, ppi, hm.Right, false));
+    info.HMarBottomLabel->setText(lengthText(man, ppi, hm.Bottom, true));
+    info.PhysWidthLabel->setText(lengthText(man, ppi, paper.PhysPageSize.cx, false));
+    info.PhysHeightLabel->setText(lengthText(man, ppi, paper.PhysPageSize.cy, true));
+    info.HorizOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.cx, false));
+    info.VertOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.cy, true));
+    info.PageWidthLabel->setText(lengthText(man, ppi, paper.PageSize.cx, false));
+    info.PageHeightLabel->setText(lengthText(man, ppi, paper.PageSize.cy, true));
     info.CurPaperLabel->setText(man.FindPaperNameByID(man.Papersize()));
 
     info.QualityLabel->setText(qualityText(man.Printquality()));
@@ -365,7 +356,7 @@ void UpdateInfoPanel(const cPrnMan& man, bool printing, const TMorePanel& more, 
         info.OrientationLabel->setText(QStringLiteral("Portrait"));
     else if (man.Orientation() == 2)
         info.OrientationLabel->setText(QStringLiteral("Landscape"));
-    const int bin = findItemData(more.BinsCombo, QVariant(int(man.Bin())));
+    const int bin = more.BinsCombo->findData(int(man.Bin()));
     if (bin >= 0)
         info.BinLabel->setText(more.BinsCombo->itemText(bin));
 
