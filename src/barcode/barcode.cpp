@@ -228,16 +228,25 @@ QString TKelBarcode::BuildPattern()
     return QString::fromLatin1(p.data(), qsizetype(p.size()));
 }
 
-int TKelBarcode::Width()
+long long TKelBarcode::PatternWidth(const QString& pattern, bool* hasShortBars) const
 {
-    const QString pattern = BuildPattern();
     long long sum = 0;
+    bool shortBars = false;
     for (QChar c : pattern) {
         int w = 0;
         TElementKind kind = ekSpace;
         DecodeElement(c, w, kind);
         sum += w;
+        shortBars = shortBars || kind == ekShortBar;
     }
+    if (hasShortBars)
+        *hasShortBars = shortBars;
+    return sum;
+}
+
+int TKelBarcode::Width()
+{
+    const long long sum = PatternWidth(BuildPattern());
     if (sum > INT_MAX)
         throw Error(withClassName(": symbol too wide (%1 dots)").arg(sum));
     return int(sum);

@@ -115,8 +115,12 @@ private:
     // Widths of the four element classes, in dots (wide enough for any module of 1..49).
     void ComputeElementWidths();
     void DecodeElement(QChar c, int& width, TElementKind& kind) const;
+    // Sum of the element widths of `pattern`; `hasShortBars` tells whether any is a short bar.
+    long long PatternWidth(const QString& pattern, bool* hasShortBars = nullptr) const;
     // Paints every element of `pattern`, turned by Angle, into the box at (Left, Top).
     void DrawElements(const QString& pattern, QPainter& canvas);
+    // DrawText for the pattern just built.
+    void DrawTextOf(const QString& pattern, QPainter& canvas);
 
     int32_t FHeight = 0;
     QString FText;

@@ -260,22 +260,19 @@ void TKelBarcode::DrawBarcode(QPainter& canvas)
     PainterStateGuard guard(canvas);
     DrawElements(pattern, canvas);
     if (FShowText != bcoNone)
-        DrawText(canvas);
+        DrawTextOf(pattern, canvas);
 }
 
 void TKelBarcode::DrawText(QPainter& canvas)
 {
     // The build puts the text in its final form.
-    const QString pattern = BuildPattern();
-    long long w = 0;
+    DrawTextOf(BuildPattern(), canvas);
+}
+
+void TKelBarcode::DrawTextOf(const QString& pattern, QPainter& canvas)
+{
     bool shortBars = false;
-    for (QChar ch : pattern) {
-        int ew = 0;
-        TElementKind kind = ekSpace;
-        DecodeElement(ch, ew, kind);
-        w += ew;
-        shortBars = shortBars || kind == ekShortBar;
-    }
+    const long long w = PatternWidth(pattern, &shortBars);
     const QString s = QLatin1Char(' ') + FText + QLatin1Char(' ');
 
     PainterStateGuard guard(canvas);

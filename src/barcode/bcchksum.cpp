@@ -14,29 +14,28 @@ int digitValue(QChar c)
     throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(c));
 }
 
+// The sum of the digits of `text` modulo 10, the last digit weighing `lastWeight` and the
+// weights alternating with `otherWeight` towards the left.
+int weightedSum(const QString& text, int lastWeight, int otherWeight)
+{
+    int sum = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i)
+        sum = (sum + digitValue(text[i]) * ((n - i) % 2 == 1 ? lastWeight : otherWeight)) % 10;
+    return sum;
+}
+
 } // namespace
 
 QString AppendMod10CheckDigit(const QString& text)
 {
-    int sum = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const bool oddFromRight = (n - i) % 2 == 1;
-        sum = (sum + digitValue(text[i]) * (oddFromRight ? 3 : 1)) % 10;
-    }
-    const int digit = sum == 0 ? 0 : 10 - sum;
-    return text + QChar(u'0' + digit);
+    const int sum = weightedSum(text, 3, 1);
+    return text + QChar(u'0' + (sum == 0 ? 0 : 10 - sum));
 }
 
 QString AppendAddOnCheckDigit(const QString& text)
 {
-    int sum = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const bool oddFromRight = (n - i) % 2 == 1;
-        sum = (sum + digitValue(text[i]) * (oddFromRight ? 3 : 9)) % 10;
-    }
-    return text + QChar(u'0' + sum);
+    return text + QChar(u'0' + weightedSum(text, 3, 9));
 }
 
 } // namespace ostrilo

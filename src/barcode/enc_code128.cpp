@@ -11,7 +11,8 @@ namespace ostrilo::encoders {
 
 namespace {
 
-// Module counts of the symbol values 0 to 102, bar first.
+// Module counts of the symbol values 0 to 105 (the last three start code sets A, B, C), bar
+// first.
 constexpr const char* kCode128Table[] = {
     "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212",
     "221213", "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221",
@@ -24,14 +25,12 @@ constexpr const char* kCode128Table[] = {
     "122411", "142112", "142211", "241211", "221114", "413111", "241112", "134111", "111242",
     "121142", "121241", "114212", "124112", "124211", "411212", "421112", "421211", "212141",
     "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311",
-    "113141", "114131", "311141", "411131",
+    "113141", "114131", "311141", "411131", "211412", "211214", "211232",
 };
-static_assert(std::size(kCode128Table) == 103);
+static_assert(std::size(kCode128Table) == 106);
 static_assert(rowsHaveLength(kCode128Table, itself, 6));
 
-constexpr const char* kStartA = "211412";  // value 103
-constexpr const char* kStartB = "211214";  // value 104
-constexpr const char* kStartC = "211232";  // value 105
+constexpr int kStartA = 103;  // B and C follow
 constexpr int kFnc1 = 102;
 constexpr int kCodeB = 100;
 constexpr const char* kStop = "2331112";   // with the termination bar
@@ -52,9 +51,9 @@ struct Symbols {
     long long sum = 0;
     long long weight = 1;
 
-    void start(const char* counts0, int value)
+    void start(int value)
     {
-        counts = counts0;
+        counts = kCode128Table[value];
         sum = value;
     }
     void add(int value)
@@ -82,13 +81,11 @@ Pattern EncodeCode128(Input& in)
     }
 
     Symbols s;
-    s.start(set == 'A' ? kStartA : set == 'B' ? kStartB : kStartC, set == 'A' ? 103 : set == 'B' ? 104 : 105);
+    s.start(kStartA + (set - 'A'));
     s.counts.reserve(size_t(in.text.size()) * 6 + 40);
 
     if (ean) {
-        s.counts += kCode128Table[kFnc1];
-        s.sum += kFnc1;
-        s.weight = 2;
+        s.add(kFnc1);
         // The data's check digit goes into the text once; a later build finds it there.
         if (in.checksum && in.method != csmNone && !in.checkDigitAdded) {
             in.text = ApplyCheckMethod(in.method, in.text);
@@ -113,8 +110,7 @@ Pattern EncodeCode128(Input& in)
         for (qsizetype i = 0; i < t.size(); ++i) {
             const int v = valueInSet(t[i].unicode(), set == 'A');
             if (v < 0)
-                raiseUnencodable(ean ? (set == 'A' ? "EAN128A" : "EAN128B") : (set == 'A' ? "Code128A" : "Code128B"),
-                                 t, i);
+                raiseUnencodable(SymbologyTable[in.typ].Name, t, i);
             s.add(v);
         }
     }

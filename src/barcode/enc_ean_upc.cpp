@@ -5,6 +5,7 @@
 #include "barcode/bcchksum.h"
 #include "support/errors.h"
 
+#include <functional>
 #include <iterator>
 
 namespace ostrilo::encoders {
@@ -84,7 +85,7 @@ QString expandUpcE(QChar numberSystem, const QString& d)
 // `fullLengthReplaces`: with Checksum, a text that already has dataLength + 1 digits has its
 // last digit replaced (UPC), instead of being too long (EAN).
 QString numberWithCheck(Input& in, int dataLength, const char* name, bool fullLengthReplaces,
-                        QChar (*check)(const QString&))
+                        const std::function<QChar(const QString&)>& check)
 {
     const auto tooLong = [&] { raiseLength(name); };
     const bool compute = in.checksum && in.method != csmNone;
@@ -131,9 +132,7 @@ Pattern encodeUpcE(Input& in, QChar numberSystem)
 {
     const char* name = numberSystem == QLatin1Char('0') ? "UPC_E0" : "UPC_E1";
     // The check digit is that of the UPC-A number the six digits stand for.
-    const auto check = numberSystem == QLatin1Char('0')
-                           ? +[](const QString& d) { return mod10(expandUpcE(QLatin1Char('0'), d)); }
-                           : +[](const QString& d) { return mod10(expandUpcE(QLatin1Char('1'), d)); };
+    const auto check = [numberSystem](const QString& d) { return mod10(expandUpcE(numberSystem, d)); };
     const QString full = numberWithCheck(in, 6, name, true, check);
     const char* parity = kUpcEParityTable[digit(full, 6)];
     // Number system 1 reads the parity the other way round.

@@ -40,6 +40,14 @@ TBarcodeType parseBarcodeType(const QString& text)
                     .arg(kBarcodeTypeCount - 1));
 }
 
+int readModul(const Args& args, int fallback)
+{
+    const int modul = args.intValue(QStringLiteral("modul"), fallback);
+    if (modul < 1 || modul > 49)
+        throw Error(QStringLiteral("option --modul: %1 is outside 1 to 49").arg(modul));
+    return modul;
+}
+
 TBarcodeOption parseShowOption(const QString& text)
 {
     const QString t = text.trimmed().toLower();

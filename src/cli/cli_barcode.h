@@ -2,6 +2,7 @@
 // What the headless barcode commands share: reading a barcode type and the text options, and
 // drawing one barcode into an image the way the label renderer draws it.
 #include "barcode/barcode.h"
+#include "cli/args.h"
 
 #include <QFont>
 #include <QImage>
@@ -13,6 +14,9 @@ namespace ostrilo::cli {
 // or as its symbology name ("Code128B"); case, blanks, "-" and "_" do not matter.
 // Anything else raises an Error naming the text.
 TBarcodeType parseBarcodeType(const QString& text);
+
+// The --modul option (`fallback` when absent): 1 to 49 dots, anything else raises an Error.
+int readModul(const Args& args, int fallback);
 
 // "text", "type", "both" or "none" (what the human-readable line shows).
 TBarcodeOption parseShowOption(const QString& text);

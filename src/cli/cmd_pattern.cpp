@@ -42,9 +42,7 @@ int cmdPattern(const QStringList& args)
                  {QStringLiteral("checksum")});
     TKelBarcode b;
     b.setTyp(parseBarcodeType(a.required(QStringLiteral("type"))));
-    const int modul = a.intValue(QStringLiteral("modul"), 1);
-    if (modul < 1 || modul > 49)
-        throw Error(QStringLiteral("option --modul: %1 is outside 1 to 49").arg(modul));
+    const int modul = readModul(a, 1);
     b.setModul(modul);
     if (a.has(QStringLiteral("ratio")))
         b.setRatio(readRatio(a.value(QStringLiteral("ratio"))));

@@ -43,9 +43,7 @@ int cmdRenderLabel(const QStringList& argList)
 
     const TBarcodeType type = parseBarcodeType(args.required(QStringLiteral("type")));
     const QString text = args.required(QStringLiteral("text"));
-    const int modul = args.intValue(QStringLiteral("modul"), 2);
-    if (modul < 1 || modul > 49)
-        throw Error(QStringLiteral("option --modul: %1 is outside 1 to 49").arg(modul));
+    const int modul = readModul(args, 2);
     const int height = args.intValue(QStringLiteral("height"), 50 * modul);
     if (height < 1)
         throw Error(QStringLiteral("option --height: %1 is not a positive number of dots").arg(height));
