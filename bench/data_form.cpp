@@ -4,7 +4,7 @@
 // figure includes the list view's repaint, so it is the time until the window shows the result.
 // Runs on the offscreen platform:  build/bench/bench_data_form
 #include "datasource/code_list_model.h"
-#include "datasource/data_form.h"
+#include "ui/data_form.h"
 #include "support/text_file.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Ostrilo: prints sheets of barcode labels. With no arguments it starts the desktop program;
 // with a command it runs headless (see `ostrilo --help`).
 #include "cli/commands.h"
-#include "datasource/data_form.h"
-#include "sheet/main_form.h"
-#include "sheet/main_screenshots.h"
-#include "support/app_icon.h"
+#include "ui/data_form.h"
+#include "ui/main_form.h"
+#include "ui/main_screenshots.h"
+#include "ui/app_icon.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,12 +1,10 @@
 #pragma once
 // Errors raised by the program's logic. Every message is shown to the user as it stands:
 // by the standard error box in the windows, as "ostrilo: <message>" by the headless commands.
-#include <functional>
 #include <stdexcept>
 #include <string>
 
 class QString;
-class QWidget;
 
 namespace ostrilo {
 
@@ -22,9 +20,5 @@ class ConvertError : public Error {
 public:
     using Error::Error;
 };
-
-// Runs a window's handler: an error it raises is shown in the standard error box over `parent`
-// ("Ostrilo", the message as it stands) and the window stays usable.
-void showingErrors(QWidget* parent, const std::function<void()>& body);
 
 } // namespace ostrilo

@@ -1,6 +1,6 @@
 // Code generation: sequences, constants, random values, dates, text and csv files, blank
 // markers, the number of codes and the limits of one run.
-#include "datasource/file_bytes.h"
+#include "common/file_bytes.h"
 #include "datasource/generator.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // preview and "Print all". The window is thin: its handlers read the controls into a
 // SheetSettings, call the window-free logic (sheet settings, preview drawing, printer
 // manager, print run) and write the results back into the controls.
-#include "about/about_form.h"
+#include "ui/about_form.h"
 #include "printing/prn_man.h"
 #include "sheet/preview.h"
 #include "sheet/sheet_settings.h"

@@ -1,9 +1,9 @@
 // "Print all" from the main window: the checks before a run, the run controls disabled and
 // enabled again in their order, and the message panel with the progress and Cancel.
-#include "sheet/main_form.h"
+#include "ui/main_form.h"
 
 #include "sheet/print_run.h"
-#include "sheet/printer_panels.h"
+#include "ui/printer_panels.h"
 #include "support/numeric.h"
 
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // The main window over a scripted printer platform: start-up state, the enabling order, the
 // printer controls and panels, the unit switch, the preview, the dialogs and the errors.
-#include "sheet/main_form.h"
+#include "ui/main_form.h"
 
 #include "common/fake_print_platform.h"
 #include "datasource/code_list_model.h"
-#include "datasource/data_form.h"
+#include "ui/data_form.h"
 #include "common/testbed.h"
-#include "sheet/printer_panels.h"
+#include "ui/printer_panels.h"
 
 #include <QApplication>
 #include <QCheckBox>

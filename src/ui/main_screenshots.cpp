@@ -1,11 +1,11 @@
-#include "sheet/main_screenshots.h"
+#include "ui/main_screenshots.h"
 
-#include "about/about_form.h"
-#include "datasource/data_form.h"
-#include "datasource/help_form.h"
+#include "ui/about_form.h"
+#include "ui/data_form.h"
+#include "ui/help_form.h"
 #include "datasource/help_texts.h"
-#include "sheet/main_form.h"
-#include "support/click_label.h"
+#include "ui/main_form.h"
+#include "ui/click_label.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,9 +1,10 @@
-#include "datasource/data_form.h"
+#include "ui/data_form.h"
 
 #include "datasource/code_list_model.h"
-#include "datasource/help_form.h"
+#include "ui/help_form.h"
 #include "datasource/help_texts.h"
 #include "support/errors.h"
+#include "ui/error_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
-#include "sheet/printer_panels.h"
+#include "ui/printer_panels.h"
 
 #include "printing/prn_man.h"
-#include "sheet/main_widgets.h"
-#include "support/click_label.h"
+#include "ui/main_widgets.h"
+#include "ui/click_label.h"
 #include "support/numeric.h"
 
 #include <QComboBox>

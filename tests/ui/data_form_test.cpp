@@ -1,9 +1,9 @@
 // The data source window: typing, editing and deleting codes with their questions, the count
 // panel, the script templates, Generate, and loading and saving lists and scripts.
 #include "datasource/code_list_model.h"
-#include "datasource/data_form.h"
-#include "datasource/file_bytes.h"
-#include "datasource/modal_answer.h"
+#include "ui/data_form.h"
+#include "common/file_bytes.h"
+#include "ui/modal_answer.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,13 +1,14 @@
-#include "sheet/main_form.h"
+#include "ui/main_form.h"
 
-#include "about/about_form.h"
+#include "ui/about_form.h"
 #include "barcode/barcode.h"
-#include "datasource/data_form.h"
-#include "sheet/main_widgets.h"
-#include "sheet/printer_panels.h"
-#include "support/app_icon.h"
-#include "support/click_label.h"
+#include "ui/data_form.h"
+#include "ui/main_widgets.h"
+#include "ui/printer_panels.h"
+#include "ui/app_icon.h"
+#include "ui/click_label.h"
 #include "support/errors.h"
+#include "ui/error_box.h"
 #include "support/numeric.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // Code list and script files: byte-order marks, line ends, the fallback for files without a
 // mark, writing back in the encoding read, and the errors of unreadable and unwritable files.
-#include "datasource/file_bytes.h"
+#include "common/file_bytes.h"
 #include "support/errors.h"
 #include "support/text_file.h"
 

@@ -1,4 +1,4 @@
-#include "about/blur_behind.h"
+#include "ui/blur_behind.h"
 
 #include <QGuiApplication>
 #include <QLibrary>

@@ -1,7 +1,7 @@
 // The About window: its texts, the shaded background, the flat look without compositor blur,
 // and the addresses its buttons and link open.
-#include "about/about_form.h"
-#include "support/click_label.h"
+#include "ui/about_form.h"
+#include "ui/click_label.h"
 
 #include <QDesktopServices>
 #include <QLabel>

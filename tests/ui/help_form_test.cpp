@@ -1,11 +1,11 @@
 // The generator help window: one window at most, its place on the screen, its pages, the
 // specifier list and the examples it runs in the data source window.
 #include "datasource/code_list_model.h"
-#include "datasource/data_form.h"
-#include "datasource/help_form.h"
+#include "ui/data_form.h"
+#include "ui/help_form.h"
 #include "datasource/help_texts.h"
-#include "datasource/modal_answer.h"
-#include "support/click_label.h"
+#include "ui/modal_answer.h"
+#include "ui/click_label.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "sheet/main_widgets.h"
+#include "ui/main_widgets.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "about/about_form.h"
+#include "ui/about_form.h"
 
-#include "about/blur_behind.h"
-#include "support/click_label.h"
+#include "ui/blur_behind.h"
+#include "ui/click_label.h"
 #include "support/numeric.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "datasource/help_form.h"
+#include "ui/help_form.h"
 
-#include "datasource/data_form.h"
+#include "ui/data_form.h"
 #include "datasource/help_texts.h"
-#include "support/click_label.h"
+#include "ui/click_label.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
