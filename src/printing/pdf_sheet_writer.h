@@ -19,6 +19,8 @@ class QImage;
 
 namespace ostrilo {
 
+struct PageDrawing;
+
 class PdfSheetWriter {
 public:
     // Receives the document's bytes in order; may raise Error (then the document is abandoned).
@@ -41,6 +43,11 @@ public:
     // renderer's), Format_Grayscale8, Format_RGB32 and the two ARGB32 formats are read
     // directly; other formats are converted first.
     void drawImage(const QImage& image, QPoint source, QPoint dest);
+    // Paints the marks of a sheet described by its marks, as drawImage paints the sheet's image:
+    // the part from `source` to the sheet's right and bottom edges, with `source` at page dot
+    // `dest`, cut to the page. Bars stretched from one row and glyphs drawn once per document
+    // keep the page small; every dot lands where the sheet has it.
+    void drawMarks(const PageDrawing& drawing, QPoint source, QPoint dest);
     void endPage();
     // Ends a page still open and writes the trailer; the sink has the whole document afterwards.
     void finish();
