@@ -734,29 +734,20 @@ struct PdfSheetWriter::Impl {
     }
 
     // Appends "a b c d e f cm" for a picture of w × h dots with its top-left dot at (x, y), in the
-    // dot space of drawMarks (y downwards). `inset` shrinks it by 1/100 dot at the top and the
-    // bottom: a single row stretched over many rows then covers exactly the dots whose centres
-    // it holds, whichever rule the rasteriser follows for the picture's edges.
-    void placeDots(int64_t x, int64_t y, int64_t w, int64_t h, bool inset)
+    // dot space of drawMarks (y downwards), shrunk by 1/100 dot on every side. Ghostscript paints
+    // narrow and stretched images by the dots they touch rather than by the dots whose centres
+    // they hold, so a picture exactly on the dot grid (which 72/dpi points cannot always state)
+    // may gain a row or a column; shrunk, it covers exactly its own dots under either rule.
+    void placeDots(int64_t x, int64_t y, int64_t w, int64_t h)
     {
-        appendInt(content, w);
-        content += " 0 0 -";
-        if (inset) {
-            appendInt(content, h - 1);
-            content += ".98 ";
-        } else {
-            appendInt(content, h);
-            content += ' ';
-        }
+        appendInt(content, w - 1);
+        content += ".98 0 0 -";
+        appendInt(content, h - 1);
+        content += ".98 ";
         appendInt(content, x);
-        content += ' ';
-        if (inset) {
-            appendInt(content, y + h - 1);
-            content += ".99 cm ";
-        } else {
-            appendInt(content, y + h);
-            content += " cm ";
-        }
+        content += ".01 ";
+        appendInt(content, y + h - 1);
+        content += ".99 cm ";
     }
 
     // The picture inline in the content stream, its rows in hexadecimal.
@@ -811,9 +802,8 @@ struct PdfSheetWriter::Impl {
                 mask = &part;
             }
             const int64_t px = shown.x() + dx, py = shown.y() + dy;
-            const bool repeated = mask->storedRows == 1;
             content += "q ";
-            placeDots(px, py, mask->width, mask->height, repeated);
+            placeDots(px, py, mask->width, mask->height);
             if (mask->shareId) {
                 content += sharedXObject(*mask);
                 content += " Do";

@@ -3,9 +3,10 @@
 // orientation, and sheet images are placed 1:1 in printer dots with white left out (never
 // painted), each colour as 1-bit stencils (one per band of rows holding that colour, cut to
 // its dots), losslessly compressed, so bars keep their exact dots. An image of more colours
-// than a sheet has is sent once in full colour behind a stencil of its non-white dots. The
-// bytes go to a sink as they are made (a CUPS job or a file), page by page, so memory stays
-// flat in the number of pages.
+// than a sheet has is sent once in full colour behind a stencil of its non-white dots. Sheets
+// described by their marks (page_drawing.h) are written mark by mark: a stretched row as one
+// row, a shared glyph once per document. The bytes go to a sink as they are made (a CUPS job or
+// a file), page by page, so memory stays flat in the number of pages.
 #include "printing/units.h"
 
 #include <QPoint>

@@ -110,11 +110,13 @@ PageDrawing makeMarks(TSize size, uint32_t seed)
         const QRgb c = colours[below(3)];
         const QPoint at(below(size.cx + 40) - 20, below(size.cy + 40) - 20);
         switch (i % 4) {
-        case 0: d.marks.push_back({at, c, randomMask(1 + below(size.cx / 2), 1 + below(size.cy / 3), 1)}); break;
+        case 0: // bars one to three dots wide, and wider ones
+            d.marks.push_back({at, c, randomMask(1 + below(i % 8 == 0 ? 3 : size.cx / 2), 1 + below(size.cy / 3), 1)});
+            break;
         case 1: d.marks.push_back({at, c, randomMask(1 + below(size.cx / 2), 1, 1)}); break;
         case 2: d.marks.push_back({at, c, glyphs[size_t(below(6))]}); break;
         default: {
-            const int w = 1 + below(i % 8 == 3 ? 60 : 400), h = 1 + below(i % 8 == 3 ? 60 : 300);
+            const int w = 1 + below(i % 8 == 3 ? 3 : 400), h = 1 + below(i % 8 == 3 ? 60 : 300);
             d.marks.push_back({at, c, randomMask(w, h, h)});
         }
         }

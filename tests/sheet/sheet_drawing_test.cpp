@@ -70,11 +70,11 @@ TEST(SheetDrawing, MarksGiveTheRenderedSheetDotForDot)
     const Case cases[] = {
         {"Code 128B with text and type", [](SheetSettings&) {}},
         {"EAN-13: digits between the guard bars", [](SheetSettings& s) { s.typ = bcCodeEAN13; }, {600, 600}, {2600, 1500},
-         {QStringLiteral("590123412345"), QStringLiteral("400638133393"), QStringLiteral("|"), QStringLiteral("978020137962")}},
+         {QStringLiteral("5901234123457"), QStringLiteral("4006381333931"), QStringLiteral("|"), QStringLiteral("9780201379624")}},
         {"UPC-E and POSTNET: short bars, text on top",
          [](SheetSettings& s) { s.typ = bcCodePostNet; }, {300, 300}, {1300, 800},
          {QStringLiteral("12345"), QStringLiteral("987654321"), QStringLiteral("|")}},
-        {"UPC-E0", [](SheetSettings& s) { s.typ = bcCodeUPC_E0; }, {300, 300}, {1300, 800},
+        {"UPC-E0", [](SheetSettings& s) { s.typ = bcCodeUPC_E0; s.checksum = true; }, {300, 300}, {1300, 800},
          {QStringLiteral("0123456"), QStringLiteral("0654321")}},
         {"frame, colours and a coloured background",
          [](SheetSettings& s) {
@@ -105,7 +105,8 @@ TEST(SheetDrawing, MarksGiveTheRenderedSheetDotForDot)
          [](SheetSettings& s) {
              s.typ = bcCode39;
              s.checksum = true;
-         }},
+         },
+         {300, 300}, {1300, 800}, {QStringLiteral("ABC-123"), QStringLiteral("OSTRILO 42")}},
         {"a list shorter than the sheet", [](SheetSettings&) {}, {300, 300}, {1300, 800}, {QStringLiteral("ONLY")}, 3, 2},
     };
     for (const Case& c : cases) {
@@ -166,7 +167,7 @@ TEST(SheetDrawing, RefusedCodeNamesItsPosition)
     const TPaperInfo paper = paperOf({300, 300}, {1300, 800});
     SheetSettings s = baseSettings();
     s.typ = bcCodeEAN13;
-    const QStringList codes{QStringLiteral("590123412345"), QStringLiteral("|"), QStringLiteral("12AB"),
+    const QStringList codes{QStringLiteral("5901234123457"), QStringLiteral("|"), QStringLiteral("12AB"),
                             QStringLiteral("ZZ")};
     PageDrawing drawing;
     GlyphStamps glyphs;
