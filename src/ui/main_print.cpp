@@ -4,6 +4,7 @@
 
 #include "sheet/print_run.h"
 #include "ui/notice_bar.h"
+#include "ui/readiness_question.h"
 #include "ui/printer_panels.h"
 #include "support/numeric.h"
 
@@ -54,7 +55,8 @@ void TMainForm::PrintAll()
             return;
         PrintRunInput input;
         input.dataList = m_codeList ? m_codeList() : QStringList();
-        if (input.dataList.isEmpty()) {
+        // A list of only empty entries has nothing to print either.
+        if (runCodeList(input.dataList).isEmpty()) {
             QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Enter the codes to be printed..."));
             OpenDataBtClick();
             return;
@@ -94,6 +96,7 @@ void TMainForm::PrintAll()
         };
         hooks.processEvents = [] { QCoreApplication::processEvents(); };
         hooks.cancelRequested = [this] { return m_cancelRequested; };
+        hooks.confirmWarnings = [this](const QStringList& warnings) { return askToPrintAnyway(this, warnings); };
 
         PrintRunResult result;
         try {
