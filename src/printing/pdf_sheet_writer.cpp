@@ -734,20 +734,21 @@ struct PdfSheetWriter::Impl {
     }
 
     // Appends "a b c d e f cm" for a picture of w × h dots with its top-left dot at (x, y), in the
-    // dot space of drawMarks (y downwards), shrunk by 1/100 dot on every side. Ghostscript paints
-    // narrow and stretched images by the dots they touch rather than by the dots whose centres
-    // they hold, so a picture exactly on the dot grid (which 72/dpi points cannot always state)
-    // may gain a row or a column; shrunk, it covers exactly its own dots under either rule.
+    // dot space of drawMarks (y downwards), shrunk by a quarter dot on every side. Ghostscript
+    // paints narrow and stretched images by the dots they touch rather than by the dots whose
+    // centres they hold, so a picture exactly on the dot grid (which 72/dpi points cannot always
+    // state, and which CUPS's PDF filter moves by a fifth of a dot) may gain a row or a column;
+    // shrunk, it covers exactly its own dots under either rule, even moved by less than a quarter.
     void placeDots(int64_t x, int64_t y, int64_t w, int64_t h)
     {
         appendInt(content, w - 1);
-        content += ".98 0 0 -";
+        content += ".5 0 0 -";
         appendInt(content, h - 1);
-        content += ".98 ";
+        content += ".5 ";
         appendInt(content, x);
-        content += ".01 ";
+        content += ".25 ";
         appendInt(content, y + h - 1);
-        content += ".99 cm ";
+        content += ".75 cm ";
     }
 
     // The picture inline in the content stream, its rows in hexadecimal.
