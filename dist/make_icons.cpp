@@ -5,14 +5,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QStringList>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    // Drawing into images needs no display and no application object.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     if (args.size() < 2) {
         std::fputs("usage: make_icons FOLDER SIZE...\n", stderr);
         return 2;
