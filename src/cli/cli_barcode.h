@@ -10,7 +10,7 @@
 
 namespace ostrilo::cli {
 
-// A barcode type given as its ordinal 0 to 22, as its text in the symbology list ("Code 128B")
+// A barcode type given as its ordinal (0 to 37), as its text in the symbology list ("Code 128B")
 // or as its symbology name ("Code128B"); case, blanks, "-" and "_" do not matter.
 // Anything else raises an Error naming the text.
 TBarcodeType parseBarcodeType(const QString& text);

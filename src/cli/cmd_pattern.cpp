@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: ostrilo pattern --type T --text X [--checksum] [--modul N] [--ratio R]\n"
-    "  T: 0 to 22 or the symbology list's item text (\"Code 128B\", \"EAN-13\", ...)\n"
+    "  T: 0 to 37 or the symbology list's item text (\"Code 128B\", \"QR Code\", ...)\n"
     "Prints the pattern (\"0\"-\"3\" spaces, \"5\"-\"8\" bars, \"A\"-\"D\" short bars) on the first line\n"
     "and the component's text after the build on the second.\n";
 

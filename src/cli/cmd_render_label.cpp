@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "Usage: ostrilo render-label --type T --text X [--checksum] [--modul DOTS] [--height DOTS]\n"
     "                            [--angle DEG] [--show text|type|both|none] [--out FILE.png]\n"
     "Draws one barcode as a label shows it (without the label around it) into a PNG image.\n"
-    "  --type T      0 to 22 or the symbology's name, e.g. \"Code 128B\", \"EAN-13\"\n"
+    "  --type T      0 to 37 or the symbology's name, e.g. \"Code 128B\", \"QR Code\"\n"
     "  --text X      the code\n"
     "  --checksum    add the check digit or character\n"
     "  --modul DOTS  width of the narrowest element, 1 to 49 (default 2)\n"

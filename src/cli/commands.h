@@ -25,6 +25,10 @@ int cmdPrint(const QStringList& args);        // cmd_print.cpp
 // a printer that cannot be read is reported in its place and counted in `failures`.
 QString printersReport(cPrnMan& man, bool json, int& failures);
 
+// What `ostrilo symbologies [--json]` writes: every barcode type with its number, name and
+// options (cmd_symbologies.cpp).
+QString symbologiesReport(bool json);
+
 // Runs `ostrilo ARGS...` headless (args without the program name); returns the exit code.
 int runCommandLine(const QStringList& args);
 
