@@ -1,5 +1,6 @@
 #include "cli/cli_barcode.h"
 
+#include "barcode/symbology.h"
 #include "support/errors.h"
 
 #include <QFontMetrics>
@@ -40,12 +41,25 @@ TBarcodeType parseBarcodeType(const QString& text)
                     .arg(kBarcodeTypeCount - 1));
 }
 
+Option typeOptionRow()
+{
+    return {QStringLiteral("option"), QStringLiteral("NAME=VALUE"),
+            QStringLiteral("an option of the type, repeatable: ecc=L|M|Q|H for QR Code, shape=square|rectangle|any\n"
+                           "for Data Matrix, columns=auto|1..30 for PDF417 ('ostrilo symbologies' lists them all)")};
+}
+
+QMap<QString, QString> readTypeOptions(const Args& args, TBarcodeType t)
+{
+    TTypeOptions options;
+    for (const QString& v : args.values(QStringLiteral("option")))
+        ParseTypeOption(v, options);
+    CheckTypeOptions(t, options, true);
+    return options;
+}
+
 int readModul(const Args& args, int fallback)
 {
-    const int modul = args.intValue(QStringLiteral("modul"), fallback);
-    if (modul < 1 || modul > 49)
-        throw Error(QStringLiteral("option --modul: %1 is outside 1 to 49").arg(modul));
-    return modul;
+    return args.intValue(QStringLiteral("modul"), fallback, 1, 49);
 }
 
 TBarcodeOption parseShowOption(const QString& text)

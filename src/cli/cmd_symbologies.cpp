@@ -1,13 +1,16 @@
 // `ostrilo symbologies [--json]`: every barcode type with its number, its name, what its text
 // may hold and its options, as --type and --option take them.
+#include "cli/args.h"
 #include "cli/commands.h"
 
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
+#include "support/errors.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cstdio>
 
 namespace ostrilo::cli {
 
@@ -69,6 +72,23 @@ QString symbologiesReport(bool json)
     for (int t = 0; t < kBarcodeTypeCount; ++t)
         out += typeAsText(TBarcodeType(t)) + QLatin1Char('\n');
     return out;
+}
+
+int cmdSymbologies(const QStringList& args)
+{
+    static const CommandOptions options{
+        QStringLiteral("Usage: ostrilo symbologies [--json]"),
+        QStringLiteral("Lists every barcode type as --type takes it (its number or its name), with what its text\n"
+                       "may hold and the options --option sets (QR Code's error correction, Data Matrix's shape ...)."),
+        {{{}, {{QStringLiteral("json"), {}, QStringLiteral("the list as JSON")}}}},
+        {}};
+    const Args a(args, options);
+    if (printedHelp(a, options))
+        return 0;
+    const QByteArray out = symbologiesReport(a.has(QStringLiteral("json"))).toUtf8();
+    if (std::fwrite(out.constData(), 1, size_t(out.size()), stdout) != size_t(out.size()) || std::fflush(stdout) != 0)
+        throw Error(QStringLiteral("cannot write the list to standard output"));
+    return 0;
 }
 
 } // namespace ostrilo::cli

@@ -37,7 +37,8 @@ TEST(QrSheetEndToEnd, EveryLabelOfThePdfScansAtItsPlace)
     const QString pdf = dir.filePath(QStringLiteral("qr.pdf"));
     const ProcessResult r = runOstrilo({QStringLiteral("print"), QStringLiteral("--printer"), QStringLiteral("PDF file"),
                                         QStringLiteral("--codes"), codesFile, QStringLiteral("--type"),
-                                        QStringLiteral("QR Code"), QStringLiteral("--paper"), QStringLiteral("A4"),
+                                        QStringLiteral("QR Code"), QStringLiteral("--option"), QStringLiteral("ecc=Q"),
+                                        QStringLiteral("--paper"), QStringLiteral("A4"),
                                         QStringLiteral("--columns"), QString::number(kCols), QStringLiteral("--rows"),
                                         QString::number(kRows), QStringLiteral("--output"), pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
