@@ -234,9 +234,9 @@ const libzint::Symbol& TKelBarcode::LibZintSymbol()
 {
     TrimNumericText();
     // Size queries and the drawing ask for the same symbol several times in a row.
-    QString key = QString::number(FTyp) + QLatin1Char('\n') + FText;
+    QString key = QStringLiteral("%1:%2:").arg(int(FTyp)).arg(FText.size()) + FText;
     for (auto it = FOptions.cbegin(); it != FOptions.cend(); ++it)
-        key += QLatin1Char('\n') + it.key() + QLatin1Char('=') + it.value();
+        key += QStringLiteral("\n%1:%2:").arg(it.key().size()).arg(it.value().size()) + it.key() + it.value();
     if (!m_zintSymbol || key != m_zintKey) {
         m_zintSymbol.reset();
         m_zintSymbol = std::make_shared<const libzint::Symbol>(libzint::Encode(FTyp, FText, FOptions));

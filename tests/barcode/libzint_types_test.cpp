@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <vector>
 #include <zint.h>
 
 using namespace ostrilo;
@@ -144,10 +145,12 @@ QPoint turned(int x, int y, int w, int h, int angle)
 
 } // namespace
 
-// Matrix and stacked symbols: each module is a square (matrix) or a row-high block of whole
-// dots at its place, in the bar or background colour only, at every right angle; the text
-// stands clear of the symbol by its quiet zone. The module rows are libzint's own, read
-// independently of our encoder.
+// Each module is drawn as whole dots at its place, in the bar or background colour only, at
+// every right angle: a square of the module size in a matrix symbol, a block as high as its
+// row in a stacked one, a bar as high as the bar height in a linear one; the text under a
+// matrix or stacked symbol stands clear of it by its quiet zone. The module rows are
+// libzint's own, read independently of our encoder. These are also the types zxing-cpp does
+// not read (Micro QR, MicroPDF417, GS1 DataBar Limited and Stacked).
 TEST(LibZintTypes, ModulesAreWholeDotsAtTheirPlace)
 {
     struct Case {
@@ -156,48 +159,48 @@ TEST(LibZintTypes, ModulesAreWholeDotsAtTheirPlace)
         int option1;
         const char* text;
         const char* options;
-    };
-    const Case cases[] = {
-        {bcCodeMicroQR, BARCODE_MICROQR, 0, "12345", ""},
-        {bcCodeMicroQR, BARCODE_MICROQR, 2, "HELLO", "ecc=M"},
-        {bcCodeQR, BARCODE_QRCODE, 2, "module check", ""},
-        {bcCodeDataMatrix, BARCODE_DATAMATRIX, 0, "DM", ""},
-        {bcCodeAztec, BARCODE_AZTEC, 0, "Az", ""},
-        {bcCodeMicroPDF417, BARCODE_MICROPDF417, 0, "micro", ""},
+        std::vector<int> rowModules;  // height of each row in modules, or one for every row
     };
     const int modul = 3;
+    const Case cases[] = {
+        {bcCodeMicroQR, BARCODE_MICROQR, 0, "12345", "", {1}},
+        {bcCodeMicroQR, BARCODE_MICROQR, 2, "HELLO", "ecc=M", {1}},
+        {bcCodeQR, BARCODE_QRCODE, 2, "module check", "", {1}},
+        {bcCodeDataMatrix, BARCODE_DATAMATRIX, 0, "DM", "", {1}},
+        {bcCodeAztec, BARCODE_AZTEC, 0, "Az", "", {1}},
+        {bcCodeMicroPDF417, BARCODE_MICROPDF417, 0, "micro", "", {2}},
+        {bcCodeDataBarStacked, BARCODE_DBAR_STK, 0, "0950110153000", "", {5, 1, 7}},
+        {bcCodeDataBarLimited, BARCODE_DBAR_LTD, 0, "0950110153000", "", {40}},  // the bar height
+    };
     for (const Case& c : cases) {
-        const test::ZintSymbol z = [&] {
-            test::ZintSymbol s = test::zintEncode(c.zintSymbology, c.text, 0, UNICODE_MODE, c.option1);
-            return s;
-        }();
+        const test::ZintSymbol z = test::zintEncode(c.zintSymbology, c.text, 0, UNICODE_MODE, c.option1);
         ASSERT_LT(z.rc, ZINT_ERROR) << z.error;
+        const bool linear = UsesBarHeight(c.type);
         for (int angle : {0, 90, 180, 270}) {
             SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " at " << angle << "°");
             TKelBarcode bc;
-            configure(bc, c.type, QString::fromLatin1(c.text), c.options, modul, angle, bcoCode);
+            configure(bc, c.type, QString::fromLatin1(c.text), c.options, modul, angle, linear ? bcoNone : bcoCode);
             const QImage image = cli::renderBarcodeImage(bc, cli::labelFont(modul));
             const QStringList rows = bc.BuildPattern().split(QLatin1Char('\n'));
             ASSERT_EQ(size_t(rows.size()), z.rows.size());
             const int w = int(z.rows[0].size()) * modul;
             EXPECT_EQ(bc.Width(), w);
-            // Stacked rows are taller than a module: each row's dots come from its module row.
-            int h = 0;
             std::vector<int> rowOfDot;
             for (int r = 0; r < rows.size(); ++r) {
                 EXPECT_EQ(rows[r].toStdString(), z.rows[size_t(r)]);
-                const int rowHeight = c.type == bcCodeMicroPDF417 ? 2 * modul : modul;
-                rowOfDot.insert(rowOfDot.end(), size_t(rowHeight), r);
-                h += rowHeight;
+                const int m = c.rowModules.size() == 1 ? c.rowModules[0] : c.rowModules[size_t(r)];
+                rowOfDot.insert(rowOfDot.end(), size_t(m * modul), r);
             }
+            const int h = int(rowOfDot.size());
             int wrong = 0;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const bool dark = rows[rowOfDot[size_t(y)]][x / modul] == QLatin1Char('1');
-                    const QPoint p = turned(x, y, w, h, angle);
-                    wrong += image.pixel(p) != (dark ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+                    wrong += image.pixel(turned(x, y, w, h, angle)) != (dark ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
                 }
             EXPECT_EQ(wrong, 0);
+            if (linear)
+                continue;
             // The line under the symbol begins a quiet zone below it.
             const int box = angle % 180 == 0 ? h : w;
             const int gap = std::max(1, QuietZoneModules(c.type)) * modul;
