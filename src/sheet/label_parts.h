@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QMap>
 #include <QPoint>
 
 namespace ostrilo {
@@ -25,6 +26,7 @@ struct LabelStyle {
     int height = 0;
     int top = 0;  // the band above the bars for the symbology name
     TBarcodeType typ = bcCode39Extended;
+    QMap<QString, QString> options;
     bool checksum = false;
     TBarcodeOption show = bcoNone;
     bool perimeter = false;

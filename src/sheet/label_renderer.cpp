@@ -171,6 +171,7 @@ LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& 
     if (s.typ < 0 || s.typ >= kBarcodeTypeCount)
         throw Error(QStringLiteral("Unknown symbology index %1").arg(s.typ));
     st.typ = TBarcodeType(s.typ);
+    st.options = s.typeOptions;
     st.checksum = s.checksum;
     st.show = showTextOption(s);
     st.perimeter = s.perimeter;
@@ -189,6 +190,7 @@ void setUpBarcode(TKelBarcode& bc, const LabelStyle& st, const QString& code)
     bc.setModul(st.modul);
     bc.setRatio(2.0);
     bc.setTyp(st.typ);
+    bc.setOptions(st.options);
     bc.setChecksum(st.checksum);
     bc.setCheckSumMethod(csmModulo10);
     bc.setShowTextFont(st.font);  // drawn without anti-aliasing: sheets keep their two colours
