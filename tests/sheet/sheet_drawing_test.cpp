@@ -107,6 +107,10 @@ TEST(SheetDrawing, MarksGiveTheRenderedSheetDotForDot)
              s.checksum = true;
          },
          {300, 300}, {1300, 800}, {QStringLiteral("ABC-123"), QStringLiteral("OSTRILO 42")}},
+        {"QR Code and Data Matrix: rows of modules", [](SheetSettings& s) { s.typ = bcCodeQR; }, {600, 600}, {2600, 1500},
+         {QStringLiteral("https://example.org/ITEM000001"), QStringLiteral("Grüße 42")}},
+        {"Data Matrix", [](SheetSettings& s) { s.typ = bcCodeDataMatrix; }, {203, 203}, {900, 500},
+         {QStringLiteral("ITEM000001"), QStringLiteral("|"), QStringLiteral("X")}},
         {"a list shorter than the sheet", [](SheetSettings&) {}, {300, 300}, {1300, 800}, {QStringLiteral("ONLY")}, 3, 2},
     };
     for (const Case& c : cases) {
