@@ -249,23 +249,13 @@ const JobField kFields[] = {
      [](JobSettings& j, const QJsonValue& v) {
          QString u;
          choiceIn(u, v, {QStringLiteral("mm"), QStringLiteral("in")});
-         const TUnit unit = u == QLatin1String("in") ? UnitIn : UnitMm;
-         if (unit == j.sheet.unit)
-             return;
          // The lengths the file leaves out keep their value, in the new unit.
-         const double factor = unit == UnitIn ? 1 / 25.4 : 25.4;
-         j.printer.paperWidth *= factor;
-         j.printer.paperHeight *= factor;
-         try {
-             switchUnit(j.sheet, unit);
-         } catch (const ConvertError&) {
-             j.sheet.unit = unit;
-         }
+         switchJobUnit(j, u == QLatin1String("in") ? UnitIn : UnitMm);
      }},
     {"printer.name", kRemembered, printerOut<&PrinterChoice::printer>, printerIn<&PrinterChoice::printer>},
     {"printer.paper", kRemembered, printerOut<&PrinterChoice::paper>, printerIn<&PrinterChoice::paper>},
-    {"printer.paperWidth", kRemembered | kInUnit, paperSizeOut<&PrinterChoice::paperWidth>, paperSizeIn<&PrinterChoice::paperWidth>},
-    {"printer.paperHeight", kRemembered | kInUnit, paperSizeOut<&PrinterChoice::paperHeight>, paperSizeIn<&PrinterChoice::paperHeight>},
+    {"printer.paper_width", kRemembered | kInUnit, paperSizeOut<&PrinterChoice::paperWidth>, paperSizeIn<&PrinterChoice::paperWidth>},
+    {"printer.paper_height", kRemembered | kInUnit, paperSizeOut<&PrinterChoice::paperHeight>, paperSizeIn<&PrinterChoice::paperHeight>},
     {"printer.tray", kRemembered, printerOut<&PrinterChoice::tray>, printerIn<&PrinterChoice::tray>},
     {"printer.resolution", kRemembered, printerOut<&PrinterChoice::resolution>,
      [](JobSettings& j, const QJsonValue& v) {
@@ -291,24 +281,24 @@ const JobField kFields[] = {
      }},
     {"printer.orientation", kRemembered, printerOut<&PrinterChoice::orientation>,
      [](JobSettings& j, const QJsonValue& v) { choiceIn(j.printer.orientation, v, {QStringLiteral("portrait"), QStringLiteral("landscape")}); }},
-    {"distribution.labelWidth", kRemembered | kInUnit, lengthOut<&SheetSettings::labelW>, lengthIn<&SheetSettings::labelW, false, true>},
-    {"distribution.labelHeight", kRemembered | kInUnit, lengthOut<&SheetSettings::labelH>, lengthIn<&SheetSettings::labelH, false, true>},
+    {"distribution.label_width", kRemembered | kInUnit, lengthOut<&SheetSettings::labelW>, lengthIn<&SheetSettings::labelW, false, true>},
+    {"distribution.label_height", kRemembered | kInUnit, lengthOut<&SheetSettings::labelH>, lengthIn<&SheetSettings::labelH, false, true>},
     {"distribution.columns", kRemembered, countOut<&SheetSettings::cols>, countIn<&SheetSettings::cols>},
     {"distribution.rows", kRemembered, countOut<&SheetSettings::rows>, countIn<&SheetSettings::rows>},
-    {"distribution.separationH", kRemembered | kInUnit, lengthOut<&SheetSettings::sepH>, lengthIn<&SheetSettings::sepH, false, false>},
-    {"distribution.separationV", kRemembered | kInUnit, lengthOut<&SheetSettings::sepV>, lengthIn<&SheetSettings::sepV, false, false>},
-    {"distribution.marginH", kRemembered | kInUnit, lengthOut<&SheetSettings::marginH>, lengthIn<&SheetSettings::marginH, true, false>},
-    {"distribution.marginV", kRemembered | kInUnit, lengthOut<&SheetSettings::marginV>, lengthIn<&SheetSettings::marginV, true, false>},
+    {"distribution.separation_h", kRemembered | kInUnit, lengthOut<&SheetSettings::sepH>, lengthIn<&SheetSettings::sepH, false, false>},
+    {"distribution.separation_v", kRemembered | kInUnit, lengthOut<&SheetSettings::sepV>, lengthIn<&SheetSettings::sepV, false, false>},
+    {"distribution.margin_h", kRemembered | kInUnit, lengthOut<&SheetSettings::marginH>, lengthIn<&SheetSettings::marginH, true, false>},
+    {"distribution.margin_v", kRemembered | kInUnit, lengthOut<&SheetSettings::marginV>, lengthIn<&SheetSettings::marginV, true, false>},
     {"barcode.type", kRemembered, typeOut, typeIn},
     {"barcode.height", kRemembered | kInUnit, lengthOut<&SheetSettings::height>, lengthIn<&SheetSettings::height, false, true>},
     {"barcode.thickness", kRemembered | kInUnit, lengthOut<&SheetSettings::modul>, lengthIn<&SheetSettings::modul, false, true>},
     {"barcode.checksum", kRemembered, boolOut<&SheetSettings::checksum>, boolIn<&SheetSettings::checksum>},
-    {"barcode.showText", kRemembered, boolOut<&SheetSettings::showText>, boolIn<&SheetSettings::showText>},
-    {"barcode.showType", kRemembered, boolOut<&SheetSettings::showType>, boolIn<&SheetSettings::showType>},
+    {"barcode.show_text", kRemembered, boolOut<&SheetSettings::showText>, boolIn<&SheetSettings::showText>},
+    {"barcode.show_type", kRemembered, boolOut<&SheetSettings::showType>, boolIn<&SheetSettings::showType>},
     {"barcode.perimeter", kRemembered, boolOut<&SheetSettings::perimeter>, boolIn<&SheetSettings::perimeter>},
     {"barcode.background", kRemembered, colourOut<&SheetSettings::background>, colourIn<&SheetSettings::background>},
-    {"barcode.barColor", kRemembered, colourOut<&SheetSettings::bar>, colourIn<&SheetSettings::bar>},
-    {"barcode.autoFont", kRemembered, boolOut<&SheetSettings::autoFont>, boolIn<&SheetSettings::autoFont>},
+    {"barcode.bar_color", kRemembered, colourOut<&SheetSettings::bar>, colourIn<&SheetSettings::bar>},
+    {"barcode.auto_font", kRemembered, boolOut<&SheetSettings::autoFont>, boolIn<&SheetSettings::autoFont>},
     {"barcode.font.family", kRemembered, [](const JobSettings& j) { return QJsonValue(j.sheet.font.family()); },
      [](JobSettings& j, const QJsonValue& v) {
          const QString family = readString(v).trimmed();
@@ -388,6 +378,28 @@ int lineOf(const QByteArray& text, int offset)
 }
 
 } // namespace
+
+void switchJobUnit(JobSettings& job, TUnit unit)
+{
+    if (unit == job.sheet.unit)
+        return;
+    const double factor = unit == UnitIn ? 1 / 25.4 : 25.4;
+    job.printer.paperWidth *= factor;
+    job.printer.paperHeight *= factor;
+    try {
+        switchUnit(job.sheet, unit);
+    } catch (const ConvertError&) {
+        // Convert what converts; a field that does not keeps its text for its own message.
+        for (QString* f : job.sheet.lengthFields()) {
+            try {
+                if (!f->isEmpty())
+                    *f = FormatUnitValue(float(readLength(*f) * factor), unit == UnitIn);
+            } catch (const ConvertError&) {
+            }
+        }
+        job.sheet.unit = unit;
+    }
+}
 
 QByteArray jobJson(const JobSettings& job, bool withCodes)
 {

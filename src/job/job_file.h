@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace ostrilo {
@@ -49,6 +50,10 @@ struct JobReadResult {
     QStringList problems;
 };
 
+// Puts every length of the job into `unit` (the sheet's fields as the window's unit switch
+// does, and the custom paper size); a field that does not convert keeps its text.
+void switchJobUnit(JobSettings& job, TUnit unit);
+
 // The job as the file's JSON text; without the codes and the script when `withCodes` is false.
 QByteArray jobJson(const JobSettings& job, bool withCodes = true);
 // Reads a job's JSON text over `base`: every field present and sound replaces the base's. Raises
@@ -64,9 +69,14 @@ JobReadResult readJobFile(const QString& path, const JobSettings& base);
 // the copies field.
 PrinterChoice printerChoiceOf(const cPrnMan& man, const QString& copiesText);
 
-// Makes the chosen printer active on `man` and applies each chosen setting the printer offers.
+// How a printer setting is named in messages; by default `field "printer.paper"`.
+using SettingLabel = std::function<QString(const QString& field)>;
+
+// Makes the chosen printer active on `man` (with no printer chosen, the settings go to the
+// printer already active, if any) and applies each chosen setting by the name the printer gives
+// it; the paper may also be "custom" (paperWidth × paperHeight) or WIDTHxHEIGHT, in `unit`.
 // Returns one message per setting that could not be applied (the printer keeps its own); a
 // printer that is not there is reported and nothing else is applied.
-QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& choice, TUnit unit);
+QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& choice, TUnit unit, const SettingLabel& label = {});
 
 } // namespace ostrilo

@@ -4,6 +4,7 @@
 
 #include "printing/prn_man.h"
 #include "support/errors.h"
+#include "support/numeric.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -28,9 +29,38 @@ QString quoteList(const QStringList& names)
     return quoted.isEmpty() ? QStringLiteral("none") : quoted.join(QStringLiteral(", "));
 }
 
-QString problem(const char* field, const QString& message)
+// The paper by its name on the printer, else the custom size ("custom", or WIDTHxHEIGHT).
+void choosePaper(cPrnMan& man, const PrinterChoice& c, TUnit unit)
 {
-    return QStringLiteral("field \"%1\": %2").arg(QLatin1String(field), message);
+    QStringList names;
+    for (const TPaper& p : man.Papers) {
+        if (p.Name.compare(c.paper, Qt::CaseInsensitive) == 0) {
+            man.setPapersize(p.ID);
+            return;
+        }
+        names << p.Name;
+    }
+    double w = c.paperWidth, h = c.paperHeight;
+    const QStringList wh = c.paper.split(QLatin1Char('x'));
+    const bool custom = c.paper.compare(QLatin1String("custom"), Qt::CaseInsensitive) == 0;
+    if (!custom && wh.size() != 2)
+        throw Error(QStringLiteral("printer \"%1\" has no paper \"%2\"; its papers are: %3").arg(man.PrinterInfo.PrinterName, c.paper, quoteList(names)));
+    if (!custom) {
+        try {
+            w = readLength(wh[0]);
+            h = readLength(wh[1]);
+        } catch (const ConvertError&) {
+            throw Error(QStringLiteral("'%1' is not WIDTHxHEIGHT in %2").arg(c.paper, QLatin1String(unitName(unit))));
+        }
+    }
+    if (!(w > 0) || !(h > 0))
+        throw Error(QStringLiteral("'%1' is not a paper size: width and height must be above 0 %2").arg(c.paper, QLatin1String(unitName(unit))));
+    const bool hasCustom = std::any_of(man.Papers.begin(), man.Papers.end(), [](const TPaper& p) { return p.ID == DMPAPER_USER; });
+    if (!hasCustom)
+        throw Error(QStringLiteral("printer \"%1\" takes no custom paper size").arg(man.PrinterInfo.PrinterName));
+    man.setPaperlength(float(h));
+    man.setPaperwidth(float(w));
+    man.setPapersize(DMPAPER_USER);
 }
 
 } // namespace
@@ -63,45 +93,39 @@ PrinterChoice printerChoiceOf(const cPrnMan& man, const QString& copiesText)
     return c;
 }
 
-QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& c, TUnit unit)
+QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& c, TUnit unit, const SettingLabel& label)
 {
     QStringList problems;
-    if (c.printer.isEmpty())
-        return problems;
-    const int index = man.FindPrinterIndexByName(c.printer);
-    if (index < 0)
-        return {problem("printer.name", QStringLiteral("there is no printer \"%1\"; the printers are: %2").arg(c.printer, quoteList(man.PrinterList)))};
+    auto problem = [&](const char* field, const QString& message) {
+        const QString name = QLatin1String(field);
+        problems << (label ? label(name) : QStringLiteral("field \"%1\"").arg(name)) + QStringLiteral(": ") + message;
+    };
     man.setUnitMeas(unit);
-    man.SetActivePrinter(index);
+    if (!c.printer.isEmpty()) {
+        const int index = man.FindPrinterIndexByName(c.printer);
+        if (index < 0) {
+            problem("printer.name", QStringLiteral("there is no printer \"%1\"; the printers are: %2").arg(c.printer, quoteList(man.PrinterList)));
+            return problems;
+        }
+        man.SetActivePrinter(index);
+    }
+    if (!man.PaperInfo.Loaded)
+        return problems;
     const QString printer = man.PrinterInfo.PrinterName;
     // Each setting on its own: one the printer refuses leaves the others applied.
     auto attempt = [&](const char* field, const std::function<void()>& apply) {
         try {
             apply();
         } catch (const Error& e) {
-            problems << problem(field, QString::fromUtf8(e.what()));
+            problem(field, QString::fromUtf8(e.what()));
         }
     };
     if (!c.paper.isEmpty())
-        attempt("printer.paper", [&] {
-            if (c.paper.compare(QLatin1String("custom"), Qt::CaseInsensitive) == 0) {
-                man.setPaperlength(float(c.paperHeight));
-                man.setPaperwidth(float(c.paperWidth));
-                man.setPapersize(DMPAPER_USER);
-                return;
-            }
-            QStringList names;
-            for (const TPaper& p : man.Papers) {
-                if (p.Name.compare(c.paper, Qt::CaseInsensitive) == 0) {
-                    man.setPapersize(p.ID);
-                    return;
-                }
-                names << p.Name;
-            }
-            throw Error(QStringLiteral("printer \"%1\" has no paper \"%2\"; its papers are: %3").arg(printer, c.paper, quoteList(names)));
-        });
+        attempt("printer.paper", [&] { choosePaper(man, c, unit); });
     if (!c.orientation.isEmpty())
         attempt("printer.orientation", [&] {
+            if (c.orientation != QLatin1String("portrait") && c.orientation != QLatin1String("landscape"))
+                throw Error(QStringLiteral("'%1' is neither portrait nor landscape").arg(c.orientation));
             if (!man.OrientationAssignable())
                 throw Error(QStringLiteral("printer \"%1\" does not let the orientation be set").arg(printer));
             man.setOrientation(c.orientation == QLatin1String("landscape") ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
@@ -109,23 +133,28 @@ QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& c, TUnit unit)
     if (!c.resolution.isEmpty())
         attempt("printer.resolution", [&] {
             const QStringList xy = c.resolution.split(QLatin1Char('x'));
-            const TResolution wanted{xy.value(0).toInt(), xy.value(1).toInt()};
+            bool okX = false, okY = true;
+            const int x = xy.value(0).toInt(&okX);
+            const int y = xy.size() == 2 ? xy[1].toInt(&okY) : x;
             QStringList names;
             for (const TResolution& r : man.Resolutions) {
-                if (r == wanted) {
-                    man.setResolution({r.ResX, r.ResY});
+                if (okX && okY && xy.size() <= 2 && r.ResX == x && r.ResY == y) {
+                    man.setResolution({x, y});
                     return;
                 }
                 names << QStringLiteral("%1x%2").arg(r.ResX).arg(r.ResY);
             }
-            throw Error(QStringLiteral("printer \"%1\" has no resolution %2; it has: %3")
+            throw Error(QStringLiteral("printer \"%1\" has no resolution '%2'; it has: %3")
                             .arg(printer, c.resolution, names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "))));
         });
     if (!c.quality.isEmpty())
         attempt("printer.quality", [&] {
             for (const QualityName& q : kQualities)
-                if (c.quality == QLatin1String(q.name))
+                if (c.quality == QLatin1String(q.name)) {
                     man.setPrintquality(uint32_t(int32_t(q.code)));
+                    return;
+                }
+            throw Error(QStringLiteral("'%1' is not one of high, medium, low, draft").arg(c.quality));
         });
     if (!c.tray.isEmpty())
         attempt("printer.tray", [&] {

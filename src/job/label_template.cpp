@@ -120,6 +120,12 @@ QString gridFault(const LabelTemplate& t)
         return QStringLiteral("its columns overlap (%1 mm apart for labels %2 mm wide)").arg(mmText(t.dx), mmText(t.labelWidth));
     if (t.rows > 1 && t.dy < t.labelHeight - 1e-6)
         return QStringLiteral("its rows overlap (%1 mm apart for labels %2 mm high)").arg(mmText(t.dy), mmText(t.labelHeight));
+    // Labels cut by the paper's edge: the database's rounding is allowed, a wrong sheet is not.
+    const double right = t.x0 + (t.columns - 1) * t.dx + t.labelWidth;
+    const double bottom = t.y0 + (t.rows - 1) * t.dy + t.labelHeight;
+    if (right > t.pageWidth + kPaperTolerance || bottom > t.pageHeight + kPaperTolerance)
+        return QStringLiteral("its labels reach past the paper's edge (%1 x %2 mm of labels on %3 x %4 mm)")
+            .arg(mmText(right), mmText(bottom), mmText(t.pageWidth), mmText(t.pageHeight));
     return {};
 }
 

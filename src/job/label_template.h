@@ -72,6 +72,7 @@ const std::vector<TemplatePaper>& builtInPapers();
 // Limits beyond which a number in a template is taken as a fault rather than a sheet.
 inline constexpr double kMaxTemplateLength = 10000;  // mm: a 10 m roll
 inline constexpr int kMaxTemplateCount = 1000;        // columns or rows
+inline constexpr double kPaperTolerance = 1;           // mm a grid may pass the paper's edge by
 
 // Reads the templates of one XML text; `file` names it in messages. A paper id is looked up in
 // `papers`. The text ends at the first XML fault (reported with its line); templates complete

@@ -115,13 +115,16 @@ TemplateCatalog TemplateCatalog::load(const TemplateSources& sources)
         take(parseTemplateXml(builtInTemplateXml(), kBuiltInFile, papers));
     c.m_readCount = int(all.size());
 
-    // One product per name: the first read wins (user, then system, then built-in).
+    // One product per name: the first read wins (user, then system, then built-in), except that
+    // a product the sheet can print is not hidden by one of the same name it cannot.
     QHash<QString, const LabelTemplate*> byName;
     std::vector<LabelTemplate> unique;
     unique.reserve(all.size());
-    for (const LabelTemplate& t : all)
-        if (!byName.contains(key(t.brand, t.part)))
+    for (const LabelTemplate& t : all) {
+        const LabelTemplate* first = byName.value(key(t.brand, t.part));
+        if (!first || (!first->usable() && first->equiv.isEmpty() && t.usable()))
             byName.insert(key(t.brand, t.part), &t);
+    }
     for (const LabelTemplate& t : all)
         if (byName.value(key(t.brand, t.part)) == &t)
             unique.push_back(t);

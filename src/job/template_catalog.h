@@ -11,7 +11,8 @@
 namespace ostrilo {
 
 // Where templates are read from. A product found in several places is taken from the first:
-// the user's folders, then the system's, then the built-in set.
+// the user's folders, then the system's, then the built-in set; but one the sheet cannot print
+// gives way to a printable one of the same name.
 struct TemplateSources {
     QStringList userDirs;    // the program's own folder first: "Save as template" writes there
     QStringList systemDirs;  // gLabels' database (its paper-sizes.xml names the papers)

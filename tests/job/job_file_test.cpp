@@ -114,14 +114,14 @@ TEST(JobFile, BadFieldsAreNamedAndTheRestIsTaken)
         {"barcode", "type", "Code 99", "field \"barcode.type\": \"Code 99\" is not a symbology"},
         {"barcode", "height", "abc", "field \"barcode.height\": \"abc\" is not a length"},
         {"barcode", "height", 0, "field \"barcode.height\": 0 is not a length above 0"},
-        {"distribution", "labelWidth", -2, "field \"distribution.labelWidth\": -2 is not a length above 0"},
-        {"distribution", "labelWidth", 1e9, "is not a length above 0 and up to 393.7"},
-        {"distribution", "marginH", 1e9, "field \"distribution.marginH\": 1e+09 is not a length within"},
+        {"distribution", "label_width", -2, "field \"distribution.label_width\": -2 is not a length above 0"},
+        {"distribution", "label_width", 1e9, "is not a length above 0 and up to 393.7"},
+        {"distribution", "margin_h", 1e9, "field \"distribution.margin_h\": 1e+09 is not a length within"},
         {"distribution", "columns", 0, "field \"distribution.columns\": 0 is not a whole number from 1 to 1000"},
         {"distribution", "rows", 2.5, "field \"distribution.rows\": 2.5 is not a whole number"},
         {"distribution", "rows", 1000000, "is not a whole number from 1 to 1000"},
         {"barcode", "checksum", "yes", "field \"barcode.checksum\": \"yes\" is neither true nor false"},
-        {"barcode", "barColor", "red", "field \"barcode.barColor\": \"red\" is not a colour of the form #RRGGBB"},
+        {"barcode", "bar_color", "red", "field \"barcode.bar_color\": \"red\" is not a colour of the form #RRGGBB"},
         {"printer", "quality", "best", "field \"printer.quality\": \"best\" is not one of high, medium, low, draft"},
         {"printer", "resolution", "fine", "field \"printer.resolution\": \"fine\" is not a resolution"},
         {"printer", "copies", -1, "field \"printer.copies\": -1 is not a number of copies"},
@@ -170,13 +170,13 @@ TEST(JobFile, NewerFilesAndFilesThatAreNoJobs)
 TEST(JobFile, LengthsTheFileLeavesOutFollowItsUnit)
 {
     // A file in inches that gives only the label width: the other lengths are the base's, converted.
-    const QByteArray json = R"({"format": "ostrilo job", "version": 1, "unit": "in", "distribution": {"labelWidth": 2}})";
+    const QByteArray json = R"({"format": "ostrilo job", "version": 1, "unit": "in", "distribution": {"label_width": 2}})";
     const JobReadResult r = parseJob(json, "j", JobSettings{});
     EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join('\n').toStdString();
     EXPECT_EQ(r.job.sheet.unit, UnitIn);
     EXPECT_EQ((QStringList{r.job.sheet.labelW, r.job.sheet.labelH, r.job.sheet.height}), (QStringList{"2", "1.331", "0.787"}));
     // A unit that cannot be read leaves every length as it was.
-    const QByteArray badUnit = R"({"format": "ostrilo job", "version": 1, "unit": "cubits", "distribution": {"labelWidth": 2}})";
+    const QByteArray badUnit = R"({"format": "ostrilo job", "version": 1, "unit": "cubits", "distribution": {"label_width": 2}})";
     const JobReadResult u = parseJob(badUnit, "j", JobSettings{});
     EXPECT_EQ(u.problems.size(), 2) << u.problems.join('\n').toStdString();
     EXPECT_EQ(u.job.sheet.labelW, "64");

@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <map>
 
 using namespace ostrilo;
 
@@ -313,6 +316,15 @@ TEST(LabelTemplates, GlabelsDatabaseLoads)
     int usable = 0;
     for (const LabelTemplate& t : c.templates())
         usable += t.usable();
+    // The figures for the record: how much of the database the sheet can print, and why not.
+    std::map<std::string, int> reasons;
+    static const QRegularExpression detail(QStringLiteral("^line \\d+: | \\(.*\\)$|\"[^\"]*\""));
+    for (const LabelTemplate& t : c.templates())
+        if (!t.usable())
+            ++reasons[QString(t.unusable).remove(detail).toStdString()];
+    std::cout << c.readCount() << " templates read, " << c.templates().size() << " products, " << usable << " usable\n";
+    for (const auto& [reason, n] : reasons)
+        std::cout << "  " << n << "  " << reason << "\n";
     EXPECT_GT(c.readCount(), 1700);
     EXPECT_GT(usable, 900);
     for (const char* name : {"Avery L7160", "Avery 5160", "Avery J8160", "Herma 4283"}) {
