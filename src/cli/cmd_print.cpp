@@ -111,6 +111,11 @@ int cmdPrint(const QStringList& args)
             say(text);
     };
     hooks.cancelRequested = [] { return g_interrupted != 0; };
+    hooks.confirmWarnings = [](const QStringList& warnings) {
+        for (const QString& w : warnings)
+            say(QStringLiteral("warning: ") + w);
+        return true;
+    };
     const PrintRunResult r = PrintAll(input, s, man, hooks);
     switch (r.status) {
     case PrintRunResult::Completed:
@@ -120,6 +125,8 @@ int cmdPrint(const QStringList& args)
         throw Error(QStringLiteral("printing interrupted after %1 of the sheets: the job was withdrawn").arg(r.sheets));
     case PrintRunResult::EmptyList:
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
+    case PrintRunResult::Declined:
+        throw Error(QStringLiteral("the warnings above stop the run"));
     case PrintRunResult::NoPaper:
         break;
     }

@@ -3,6 +3,7 @@
 #include "ui/main_form.h"
 
 #include "sheet/print_run.h"
+#include "ui/readiness_question.h"
 #include "ui/printer_panels.h"
 #include "support/numeric.h"
 
@@ -52,7 +53,8 @@ void TMainForm::PrintAll()
             return;
         PrintRunInput input;
         input.dataList = m_codeList ? m_codeList() : QStringList();
-        if (input.dataList.isEmpty()) {
+        // A list of only empty entries has nothing to print either.
+        if (runCodeList(input.dataList).isEmpty()) {
             QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Enter the codes to be printed..."));
             OpenDataBtClick();
             return;
@@ -92,6 +94,7 @@ void TMainForm::PrintAll()
         };
         hooks.processEvents = [] { QCoreApplication::processEvents(); };
         hooks.cancelRequested = [this] { return m_cancelRequested; };
+        hooks.confirmWarnings = [this](const QStringList& warnings) { return askToPrintAnyway(this, warnings); };
 
         PrintRunResult result;
         try {

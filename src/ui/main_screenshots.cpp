@@ -6,14 +6,18 @@
 #include "datasource/help_texts.h"
 #include "ui/main_form.h"
 #include "ui/click_label.h"
+#include "ui/readiness_question.h"
+#include "sheet/readiness.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <cstdio>
+#include <memory>
 
 namespace ostrilo {
 
@@ -44,6 +48,23 @@ void click(TMainForm& form, const char* button)
         b->click();
 }
 
+// The question before a run whose labels may not scan: lower bars and a top margin inside the
+// printer's non-printable band, and one code too long for its label.
+bool saveReadinessQuestion(TMainForm& form, const QString& dir)
+{
+    const cPrnMan* man = form.printerManager();
+    if (!man || !man->PaperInfo.Loaded)
+        return true;
+    SheetSettings s = form.settings();
+    s.height = QStringLiteral("4");
+    s.marginV = QStringLiteral("1");
+    const QStringList codes = {QStringLiteral("ABC-123"), QStringLiteral("LONG-CODE-2026-0042-X")};
+    const ReadinessReport r = checkReadiness(s, man->PaperInfo, *man, codes);
+    const std::unique_ptr<QMessageBox> box(makeReadinessQuestion(&form, r.warnings));
+    box->show();
+    return save(*box, dir, "readiness.png");
+}
+
 } // namespace
 
 bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer)
@@ -69,6 +90,9 @@ bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer
     click(form, "MoreBt");
     click(form, "ShowInfoBt");
     if (!save(form, dir, "main-panels.png"))
+        return false;
+
+    if (!saveReadinessQuestion(form, dir))
         return false;
 
     // The data source window after EXAMPLE 1 of the help window, which shows its SEQ page.
