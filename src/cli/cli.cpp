@@ -21,6 +21,7 @@ const Command kCommands[] = {
 void printHelp()
 {
     std::fputs("Usage: ostrilo               start the desktop program\n"
+               "       ostrilo --reset-settings  start it with its defaults, forgetting the settings it kept\n"
                "       ostrilo COMMAND [OPTIONS]\n"
                "       ostrilo --help | --version\n\nCommands (run headless, no display needed):\n",
                stdout);

@@ -153,6 +153,7 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     buildDistributionGroup();
     buildBottom();
     buildPreviewArea();
+    buildJobControls();
     MorePanel->raise();
     InfoPanel->raise();
     MsgPanel->raise();
@@ -390,6 +391,7 @@ void TMainForm::showEvent(QShowEvent* e)
         PrintersCombo->addItems(m_man->PrinterList);
         PrintersCombo->setCurrentIndex(-1);
     });
+    guarded([this] { restoreRememberedSettings(); });
 }
 
 void TMainForm::writeDefaults()
@@ -420,6 +422,7 @@ void TMainForm::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    keepRememberedSettings();
     e->accept();
 }
 
@@ -480,6 +483,8 @@ void TMainForm::setDataSource(TDataForm* dataForm)
 {
     m_openDataSource = [dataForm] { dataForm->exec(); };
     m_codeList = [dataForm] { return dataForm->codes(); };
+    setJobCodesSource([dataForm](JobSettings& job) { dataForm->readJobCodes(job); },
+                      [dataForm](const JobSettings& job) { dataForm->writeJobCodes(job); });
     connect(dataForm, &TDataForm::countChanged, this, &TMainForm::setCodeCount);
 }
 
