@@ -62,7 +62,7 @@ QFont fontOption(const QString& text)
     return font;
 }
 
-// One sheet option onto `s`; false when `name` is not a sheet option.
+// One sheet option onto `s`; false when `name` is not one.
 bool applySheetOption(SheetSettings& s, const QString& name, const QString& value)
 {
     static const std::map<QString, QString SheetSettings::*> lengths = {
@@ -97,26 +97,28 @@ bool applySheetOption(SheetSettings& s, const QString& name, const QString& valu
     return true;
 }
 
-// The printer options and the fields of a job they set.
-const std::map<QString, QString PrinterChoice::*>& printerOptions()
-{
-    static const std::map<QString, QString PrinterChoice::*> options = {
-        {QStringLiteral("printer"), &PrinterChoice::printer},   {QStringLiteral("paper"), &PrinterChoice::paper},
-        {QStringLiteral("orientation"), &PrinterChoice::orientation}, {QStringLiteral("resolution"), &PrinterChoice::resolution},
-        {QStringLiteral("quality"), &PrinterChoice::quality},   {QStringLiteral("bin"), &PrinterChoice::tray},
-        {QStringLiteral("copies"), &PrinterChoice::copies}};
-    return options;
-}
+// The printer options, the setting of a job each sets, and that setting's name in a job file.
+struct PrinterOption {
+    const char* option;
+    QString PrinterChoice::*member;
+    const char* field;
+};
+constexpr PrinterOption kPrinterOptions[] = {
+    {"printer", &PrinterChoice::printer, "printer.name"},
+    {"paper", &PrinterChoice::paper, "printer.paper"},
+    {"orientation", &PrinterChoice::orientation, "printer.orientation"},
+    {"resolution", &PrinterChoice::resolution, "printer.resolution"},
+    {"quality", &PrinterChoice::quality, "printer.quality"},
+    {"bin", &PrinterChoice::tray, "printer.tray"},
+    {"copies", &PrinterChoice::copies, "printer.copies"},
+};
 
-QString fieldOfOption(const QString& option)
+const PrinterOption* printerOption(const QString& name)
 {
-    static const std::map<QString, QString> fields = {
-        {QStringLiteral("printer"), QStringLiteral("printer.name")}, {QStringLiteral("paper"), QStringLiteral("printer.paper")},
-        {QStringLiteral("orientation"), QStringLiteral("printer.orientation")},
-        {QStringLiteral("resolution"), QStringLiteral("printer.resolution")},
-        {QStringLiteral("quality"), QStringLiteral("printer.quality")}, {QStringLiteral("bin"), QStringLiteral("printer.tray")},
-        {QStringLiteral("copies"), QStringLiteral("printer.copies")}};
-    return fields.at(option);
+    for (const PrinterOption& o : kPrinterOptions)
+        if (name == QLatin1String(o.option))
+            return &o;
+    return nullptr;
 }
 
 // The label product of --template: brand and part, or a part alone that only one brand has.
@@ -248,12 +250,13 @@ PrintSetup printSetup(const Args& a)
             applyTemplate(p.job.sheet, *p.product);
             p.job.product = p.product->name();
             p.job.printer.paper.clear();  // the product's paper, unless --paper follows
-        } else if (applySheetOption(p.job.sheet, name, value)) {
-        } else if (const auto o = printerOptions().find(name); o != printerOptions().end()) {
-            p.job.printer.*(o->second) = name == QLatin1String("copies") ? countOption(name, value) : value;
-            p.fromOptions.insert(fieldOfOption(name));
+        } else if (const PrinterOption* o = printerOption(name)) {
+            p.job.printer.*(o->member) = name == QLatin1String("copies") ? countOption(name, value) : value;
+            p.fromOptions.insert(QLatin1String(o->field));
             if (name == QLatin1String("paper"))
                 p.product.reset();
+        } else {
+            applySheetOption(p.job.sheet, name, value);  // the codes and --output are read apart
         }
     }
     return p;
@@ -300,9 +303,9 @@ void applyPrintSetup(cPrnMan& man, const PrintSetup& p)
         man.SetActivePrinter(-1);  // the system's default printer, else "PDF file"
     // A setting typed as an option is named by its option, one from the job file by its field.
     const auto label = [&](const QString& field) {
-        for (const auto& [option, member] : printerOptions())
-            if (fieldOfOption(option) == field && p.fromOptions.count(field))
-                return QStringLiteral("option --") + option;
+        for (const PrinterOption& o : kPrinterOptions)
+            if (field == QLatin1String(o.field) && p.fromOptions.count(field))
+                return QStringLiteral("option --") + QLatin1String(o.option);
         return QStringLiteral("%1: field \"%2\"").arg(p.jobFile, field);
     };
     const QStringList problems = applyPrinterChoice(man, p.job.printer, p.job.sheet.unit, label);

@@ -29,16 +29,25 @@ QString quoteList(const QStringList& names)
     return quoted.isEmpty() ? QStringLiteral("none") : quoted.join(QStringLiteral(", "));
 }
 
+// The entry of `list` called `name` (case-insensitive); null, with every name in `names`, when none is.
+template <class T>
+const T* byName(const std::vector<T>& list, const QString& name, QStringList& names)
+{
+    for (const T& entry : list) {
+        if (entry.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &entry;
+        names << entry.Name;
+    }
+    return nullptr;
+}
+
 // The paper by its name on the printer, else the custom size ("custom", or WIDTHxHEIGHT).
 void choosePaper(cPrnMan& man, const PrinterChoice& c, TUnit unit)
 {
     QStringList names;
-    for (const TPaper& p : man.Papers) {
-        if (p.Name.compare(c.paper, Qt::CaseInsensitive) == 0) {
-            man.setPapersize(p.ID);
-            return;
-        }
-        names << p.Name;
+    if (const TPaper* p = byName(man.Papers, c.paper, names)) {
+        man.setPapersize(p->ID);
+        return;
     }
     double w = c.paperWidth, h = c.paperHeight;
     const QStringList wh = c.paper.split(QLatin1Char('x'));
@@ -159,12 +168,9 @@ QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& c, TUnit unit,
     if (!c.tray.isEmpty())
         attempt("printer.tray", [&] {
             QStringList names;
-            for (const TBin& b : man.Bins) {
-                if (b.Name.compare(c.tray, Qt::CaseInsensitive) == 0) {
-                    man.setBin(b.ID);
-                    return;
-                }
-                names << b.Name;
+            if (const TBin* b = byName(man.Bins, c.tray, names)) {
+                man.setBin(b->ID);
+                return;
             }
             throw Error(QStringLiteral("printer \"%1\" has no paper source \"%2\"; its sources are: %3").arg(printer, c.tray, quoteList(names)));
         });

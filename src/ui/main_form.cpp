@@ -627,6 +627,7 @@ void TMainForm::PrintersComboChange(int index)
         try {
             activatePrinter(printer);
             m_chosenPrinter = index;
+            chooseProductPaper();
         } catch (...) {
             // Back to the printer chosen before, so the manager and the lists agree again
             // (its job settings start afresh from the driver's defaults).

@@ -147,6 +147,8 @@ private:
     void keepRememberedSettings();
     const TemplateCatalog& catalog();
     void rememberProduct(const QString& name);
+    // On a printer chosen after the product: the product's paper, while the fields still match it.
+    void chooseProductPaper();
     void showProduct();
     void ProductBtClick();
     void OpenJobClick();

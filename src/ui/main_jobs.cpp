@@ -191,6 +191,14 @@ void TMainForm::rememberProduct(const QString& name)
     showProduct();
 }
 
+void TMainForm::chooseProductPaper()
+{
+    if (m_product && paperLoaded() && sheetMatchesTemplate(settings(), *m_product)) {
+        chooseTemplatePaper(*m_man, *m_product);
+        showPrinterSettings();
+    }
+}
+
 void TMainForm::ProductBtClick()
 {
     guarded([this] {
@@ -210,10 +218,7 @@ void TMainForm::applyProduct(const LabelTemplate& t)
     writeBack(s);
     ColsEdit->setText(s.cols);
     RowsEdit->setText(s.rows);
-    if (paperLoaded()) {
-        chooseTemplatePaper(*m_man, t);
-        showPrinterSettings();
-    }
+    chooseProductPaper();
     showProduct();
 }
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -153,13 +154,30 @@ TEST_F(MainJobs, LabelProductFillsTheFieldsAndChoosesThePaper)
     child<QLineEdit>("RowsEdit")->setText("10");
     EXPECT_EQ(productBt->text(), "Avery 5160");
 
-    // A product the sheet cannot print is listed greyed and cannot be chosen.
-    TProductForm chooser(TemplateCatalog::load({{}, {}, true}));
+    // A printer chosen afterwards gets the product's paper too.
+    choose("PrintersCombo", "Second");
+    EXPECT_EQ(paper(), "Letter");
+
+    // A product the sheet cannot print is listed greyed, with its reason, and cannot be chosen.
+    QDir().mkpath(m_dir.filePath("cd"));
+    QFile cd(m_dir.filePath("cd/cd.xml"));
+    ASSERT_TRUE(cd.open(QIODevice::WriteOnly));
+    cd.write(R"(<Glabels-templates><Template brand="Disc" part="CD1" size="A4">
+        <Label-cd radius="58mm" hole="20mm"><Layout nx="1" ny="2" x0="0" y0="0" dy="140mm"/></Label-cd></Template>
+        </Glabels-templates>)");
+    cd.close();
+    TProductForm chooser(TemplateCatalog::load({{m_dir.filePath("cd")}, {}, true}));
+    chooser.SearchEdit->setText("CD1");
+    QAbstractItemModel* list = chooser.ProductList->model();
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_FALSE(list->flags(list->index(0, 0)) & Qt::ItemIsEnabled);
+    EXPECT_EQ(list->data(list->index(0, 4)).toString(), "cannot be printed: CD/DVD labels");
+    EXPECT_FALSE(chooser.Buttons->button(QDialogButtonBox::Ok)->isEnabled());
     chooser.SearchEdit->setText("L7160");
-    EXPECT_EQ(chooser.ProductList->model()->rowCount(), 1);
+    EXPECT_EQ(list->rowCount(), 1);
     EXPECT_TRUE(chooser.Buttons->button(QDialogButtonBox::Ok)->isEnabled());
     chooser.SearchEdit->setText("no such product");
-    EXPECT_EQ(chooser.ProductList->model()->rowCount(), 0);
+    EXPECT_EQ(list->rowCount(), 0);
     EXPECT_FALSE(chooser.Buttons->button(QDialogButtonBox::Ok)->isEnabled());
 }
 
