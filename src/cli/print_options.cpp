@@ -1,6 +1,8 @@
 #include "cli/print_options.h"
 
 #include "cli/cli_barcode.h"
+
+#include "barcode/symbology.h"
 #include "datasource/generator.h"
 #include "job/sheet_template.h"
 #include "job/template_catalog.h"
@@ -215,6 +217,7 @@ OptionSection sheetOptionSection()
               QStringLiteral("symbology: 0-%1 or its name in the list, e.g. \"Code 128B\" (%2)")
                   .arg(kBarcodeTypeCount - 1)
                   .arg(QLatin1String(SymbologyListItems[d.typ]))},
+             typeOptionRow(),
              length("bar-height", "bar height", d.height),
              length("module", "module (narrowest bar) width", d.modul),
              {QStringLiteral("checksum"), {}, QStringLiteral("add the check digit")},
@@ -259,6 +262,11 @@ PrintSetup printSetup(const Args& a)
             applySheetOption(p.job.sheet, name, value);  // the codes and --output are read apart
         }
     }
+    // The options of the type the sheet ends with; given ones replace a job file's.
+    if (a.has(QStringLiteral("option")))
+        p.job.sheet.typeOptions = readTypeOptions(a, TBarcodeType(p.job.sheet.typ));
+    else
+        CheckTypeOptions(TBarcodeType(p.job.sheet.typ), p.job.sheet.typeOptions, false);
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "job/job_file.h"
 
 #include "barcode/barcode.h"
+#include "barcode/symbology.h"
 #include "printing/prn_man.h"
 #include "support/errors.h"
 #include "support/numeric.h"
@@ -231,6 +232,34 @@ void typeIn(JobSettings& j, const QJsonValue& v)
     bad(QStringLiteral("%1 is not a symbology of the list (for example \"Code 128B\")").arg(quoted(v)));
 }
 
+QJsonValue typeOptionsOut(const JobSettings& j)
+{
+    QJsonObject o;
+    for (auto it = j.sheet.typeOptions.cbegin(); it != j.sheet.typeOptions.cend(); ++it)
+        o.insert(it.key(), it.value());
+    return o;
+}
+
+void typeOptionsIn(JobSettings& j, const QJsonValue& v)
+{
+    if (!v.isObject())
+        bad(QStringLiteral("%1 is not a set of options such as {\"ecc\": \"H\"}").arg(quoted(v)));
+    TTypeOptions options;
+    const QJsonObject o = v.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (!it.value().isString())
+            bad(QStringLiteral("the value of \"%1\" (%2) is not a text").arg(it.key(), quoted(it.value())));
+        options.insert(it.key(), it.value().toString());
+    }
+    try {
+        // Options of other types may stay, as the window keeps them for when their type returns.
+        CheckTypeOptions(TBarcodeType(j.sheet.typ), options, false);
+    } catch (const Error& e) {
+        bad(QString::fromUtf8(e.what()));
+    }
+    j.sheet.typeOptions = options;
+}
+
 // One setting of a job: where it sits in the file, whether the window remembers it between
 // runs, and how it is written and read. The unit comes before the lengths, which are in it.
 enum FieldFlags { kRemembered = 1, kInUnit = 2 };
@@ -290,6 +319,7 @@ const JobField kFields[] = {
     {"distribution.margin_h", kRemembered | kInUnit, lengthOut<&SheetSettings::marginH>, lengthIn<&SheetSettings::marginH, true, false>},
     {"distribution.margin_v", kRemembered | kInUnit, lengthOut<&SheetSettings::marginV>, lengthIn<&SheetSettings::marginV, true, false>},
     {"barcode.type", kRemembered, typeOut, typeIn},
+    {"barcode.options", kRemembered, typeOptionsOut, typeOptionsIn},
     {"barcode.height", kRemembered | kInUnit, lengthOut<&SheetSettings::height>, lengthIn<&SheetSettings::height, false, true>},
     {"barcode.thickness", kRemembered | kInUnit, lengthOut<&SheetSettings::modul>, lengthIn<&SheetSettings::modul, false, true>},
     {"barcode.checksum", kRemembered, boolOut<&SheetSettings::checksum>, boolIn<&SheetSettings::checksum>},

@@ -94,7 +94,9 @@ QStringList TMainForm::applyJobSettings(const JobSettings& job)
     writeBack(s);
     ColsEdit->setText(s.cols);
     RowsEdit->setText(s.rows);
-    TypCombo->setCurrentIndex(std::clamp(s.typ, 0, TypCombo->count() - 1));
+    m_typeOptions = s.typeOptions;
+    TypCombo->setCurrentIndex(TypCombo->findData(s.typ));
+    TypComboChange();  // the type's option box shows the job's value
     ChecksumBox->setChecked(s.checksum);
     ShowTextCheck->setChecked(s.showText);
     ShowTypeCheck->setChecked(s.showType);

@@ -2,6 +2,7 @@
 // partly wrong gives one message per field and loses nothing else.
 #include "job/job_file.h"
 #include "job/remembered_settings.h"
+#include "barcode/barcode.h"
 #include "support/errors.h"
 
 #include <QFile>
@@ -30,7 +31,8 @@ JobSettings everyFieldChanged()
     s.marginV = "0.5";
     s.cols = "3";
     s.rows = "10";
-    s.typ = 10;
+    s.typ = bcCodeQR;
+    s.typeOptions = {{"ecc", "H"}};
     s.checksum = true;
     s.showText = false;
     s.showType = false;
@@ -55,7 +57,8 @@ QStringList describe(const JobSettings& j)
     const SheetSettings& s = j.sheet;
     const PrinterChoice& p = j.printer;
     return {QString::number(s.unit), s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV, s.marginH, s.marginV,
-            s.cols, s.rows, QString::number(s.typ), QString::number(s.checksum), QString::number(s.showText),
+            s.cols, s.rows, QString::number(s.typ), QStringList(s.typeOptions.keys()).join(',') + '=' + QStringList(s.typeOptions.values()).join(','),
+            QString::number(s.checksum), QString::number(s.showText),
             QString::number(s.showType), QString::number(s.perimeter), s.background.name(), s.bar.name(),
             s.font.family(), QString::number(s.font.pixelSize()), QString::number(s.font.bold()),
             QString::number(s.font.italic()), QString::number(s.autoFont), p.printer, p.paper,
@@ -112,6 +115,7 @@ TEST(JobFile, BadFieldsAreNamedAndTheRestIsTaken)
         const char* message;
     } cases[] = {
         {"barcode", "type", "Code 99", "field \"barcode.type\": \"Code 99\" is not a symbology"},
+        {"barcode", "options", QJsonObject{{"ecc", "Z"}}, "field \"barcode.options\": QR Code: \"Z\" is not a value of the option ecc"},
         {"barcode", "height", "abc", "field \"barcode.height\": \"abc\" is not a length"},
         {"barcode", "height", 0, "field \"barcode.height\": 0 is not a length above 0"},
         {"distribution", "label_width", -2, "field \"distribution.label_width\": -2 is not a length above 0"},
