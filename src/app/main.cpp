@@ -87,6 +87,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     setIdentity();
     QApplication::setApplicationDisplayName(QStringLiteral("Ostrilo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrilo.Ostrilo"));  // the installed desktop entry
     QApplication::setWindowIcon(ostrilo::appIcon());
     ostrilo::TMainForm form;
     ostrilo::TDataForm dataForm(&form);  // lives as long as the program; shown from "Data source"
