@@ -483,6 +483,8 @@ SheetSettings TMainForm::settings() const
 
 void TMainForm::TypComboChange()
 {
+    if (TypCombo->currentIndex() < 0)
+        return;  // the list is being refilled
     const TBarcodeType t = TBarcodeType(TypCombo->currentIndex());
     const auto options = TypeOptions(t);
     OptionCombo->clear();

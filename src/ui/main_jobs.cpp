@@ -95,7 +95,7 @@ QStringList TMainForm::applyJobSettings(const JobSettings& job)
     ColsEdit->setText(s.cols);
     RowsEdit->setText(s.rows);
     m_typeOptions = s.typeOptions;
-    TypCombo->setCurrentIndex(TypCombo->findData(s.typ));
+    TypCombo->setCurrentIndex(s.typ);  // the list holds the types in their order
     TypComboChange();  // the type's option box shows the job's value
     ChecksumBox->setChecked(s.checksum);
     ShowTextCheck->setChecked(s.showText);
