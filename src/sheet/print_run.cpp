@@ -59,6 +59,24 @@ QStringList runCodeList(const QStringList& dataList, std::vector<qsizetype>* pos
     return codes;
 }
 
+QStringList jobCodeList(const QStringList& dataList, int skipped, std::vector<qsizetype>* positions)
+{
+    QStringList codes = runCodeList(dataList, positions);
+    if (skipped <= 0)
+        return codes;
+    QStringList used(skipped, blankLabelMarker());
+    if (positions)
+        positions->insert(positions->begin(), size_t(skipped), -1);
+    return used + codes;
+}
+
+Error entryError(const Error& cause, qsizetype index, const QStringList& codes, const std::vector<qsizetype>& positions)
+{
+    return Error(QStringLiteral("Entry %1 of the list, \"%2\", cannot be printed: %3")
+                     .arg(positions[size_t(index)] + 1)
+                     .arg(codes[index], QString::fromStdString(cause.what())));
+}
+
 int copiesToPrint(const QString& copiesText, int maxCopies)
 {
     if (maxCopies < 2)
@@ -121,11 +139,13 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
 
     man.setCopies(copiesToPrint(input.copiesText, input.maxCopies));
 
+    const int skipped = skippedLabels(s, cols, rows);
+
     report(hooks, QStringLiteral("Printing..."));
     std::vector<qsizetype> positions;
-    const QStringList codes = runCodeList(dataList, &positions);
+    const QStringList codes = jobCodeList(dataList, skipped, &positions);
     const int pagesCounter = computeCounters(int(std::min<qsizetype>(dataList.size(), std::numeric_limits<int>::max())),
-                                             s.cols, s.rows)
+                                             s.cols, s.rows, s.firstLabel)
                                  .pages;
     const TransferOffsets offsets = transferOffsets(paper.HardMargins);
 
@@ -140,10 +160,7 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
         try {
             RenderSheet(page, s, paper, man, rows, cols, codes, codeIndex);
         } catch (const LabelError& e) {
-            const qsizetype at = e.index();
-            throw Error(QStringLiteral("Entry %1 of the list, \"%2\", cannot be printed: %3")
-                            .arg(positions[size_t(at)] + 1)
-                            .arg(codes[at], QString::fromStdString(e.what())));
+            throw entryError(e, e.index(), codes, positions);
         }
         if (page.width() >= 1 && page.height() >= 1)
             doc->drawBitmapClipped(offsets.dest, offsets.source, page);

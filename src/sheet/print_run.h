@@ -6,6 +6,7 @@
 #include "printing/print_document.h"
 #include "printing/prn_man.h"
 #include "sheet/sheet_settings.h"
+#include "support/errors.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,14 @@ struct PrintRunResult {
 // `positions`, when given, receives each kept entry's position in `dataList` (from 0).
 QStringList runCodeList(const QStringList& dataList, std::vector<qsizetype>* positions = nullptr);
 
+// The run code list of a job whose first sheet starts at label `skipped` + 1: `skipped` blank
+// markers, then the run code list. Their `positions` are -1.
+QStringList jobCodeList(const QStringList& dataList, int skipped, std::vector<qsizetype>* positions = nullptr);
+
+// The error of a code the symbology refuses, at `index` of the run code list `codes`, named by
+// its entry in the data list (from 1): "Entry N of the list, "CODE", cannot be printed: ...".
+Error entryError(const Error& cause, qsizetype index, const QStringList& codes, const std::vector<qsizetype>& positions);
+
 // The number of copies to hand to the printer: 1 when the printer's maximum is below 2 (it
 // cannot set copies, or the maximum is unknown); otherwise the typed number, 1 when it is not
 // a number or 0, lowered to the maximum.
@@ -62,7 +71,7 @@ QString completionText(int sheets);
 QString pageProgressText(int sheetNumber, int pagesCounter);
 
 // The run on the active printer of `man`. Reads columns and rows from `s` (1 when not a number;
-// a grid of 0 columns or rows refuses to start), hands the copies to the printer manager, begins
+// a grid of 0 columns or rows refuses to start) and the first label, hands the copies to the printer manager, begins
 // one document and, for each sheet, sets its title "page N", renders the sheet and transfers it
 // to the printer page at the hard-margin offsets. The fields of `s` are rewritten by the
 // normalisation pass (and the chosen font by the automatic font) for the caller to show.

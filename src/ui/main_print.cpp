@@ -2,7 +2,9 @@
 // enabled again in their order, and the message panel with the progress and Cancel.
 #include "ui/main_form.h"
 
+#include "sheet/calibration.h"
 #include "sheet/print_run.h"
+#include "sheet/sheet_job.h"
 #include "ui/printer_panels.h"
 #include "support/numeric.h"
 
@@ -59,6 +61,13 @@ void TMainForm::PrintAll()
         }
         if (!paperLoaded())
             return;
+        SheetSettings s = settings();
+        const SheetJob job = makeSheetJob(input.dataList, s, m_man->PaperInfo);
+        const QString outside = outsidePrintableAreaWarning(job);
+        if (!outside.isEmpty()
+            && QMessageBox::question(this, QStringLiteral("Ostrilo"), outside + QStringLiteral(".\n\nPrint anyway?"))
+                   != QMessageBox::Yes)
+            return;
         if (m_man->PrintsToFile()) {
             input.outputFile = QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
                                                             QStringLiteral("labels.pdf"),
@@ -69,11 +78,8 @@ void TMainForm::PrintAll()
         input.copiesText = MorePanel->CopiesEdit->text();
         input.maxCopies = MorePanel->maxCopies();
 
-        SheetSettings s = settings();
-        // Sheets to print, for the progress bar: every non-empty entry takes a cell.
-        const qint64 perPage = qint64(std::max(1, readCount(s.cols, 1))) * std::max(1, readCount(s.rows, 1));
-        const int sheetsToPrint = int(std::min<qint64>((runCodeList(input.dataList).size() + perPage - 1) / perPage,
-                                                       std::numeric_limits<int>::max()));
+        // Sheets to print, for the progress bar.
+        const int sheetsToPrint = job.sheetCount();
 
         setRunControlsEnabled(false);
         MsgProgress->setRange(0, std::max(sheetsToPrint, 1));
