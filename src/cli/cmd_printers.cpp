@@ -134,14 +134,15 @@ QString printersReport(cPrnMan& man, bool json, int& failures)
 
 int cmdPrinters(const QStringList& args)
 {
-    const Args a(args, {}, {QStringLiteral("json"), QStringLiteral("help")});
-    if (a.has(QStringLiteral("help"))) {
-        std::fputs("Usage: ostrilo printers [--json]\n"
-                   "Lists every printer (the CUPS queues, then \"PDF file\") with its description, papers,\n"
-                   "trays, resolutions, copies, orientation and the geometry of its default paper in dots.\n",
-                   stdout);
+    static const CommandOptions options{
+        QStringLiteral("Usage: ostrilo printers [--json]"),
+        QStringLiteral("Lists every printer (the CUPS queues, then \"PDF file\") with its description, papers,\n"
+                       "trays, resolutions, copies, orientation and the geometry of its default paper in dots."),
+        {{{}, {{QStringLiteral("json"), {}, QStringLiteral("the list as JSON")}}}},
+        {}};
+    const Args a(args, options);
+    if (printedHelp(a, options))
         return 0;
-    }
     auto platform = std::make_shared<CupsPlatform>();
     if (!platform->listError().isEmpty())
         std::fprintf(stderr, "ostrilo: no CUPS printers: %s\n", qPrintable(platform->listError()));

@@ -14,32 +14,34 @@ namespace ostrilo::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: ostrilo render-label --type T --text X [--checksum] [--modul DOTS] [--height DOTS]\n"
-    "                            [--angle DEG] [--show text|type|both|none] [--out FILE.png]\n"
-    "Draws one barcode as a label shows it (without the label around it) into a PNG image.\n"
-    "  --type T      0 to 22 or the symbology's name, e.g. \"Code 128B\", \"EAN-13\"\n"
-    "  --text X      the code\n"
-    "  --checksum    add the check digit or character\n"
-    "  --modul DOTS  width of the narrowest element, 1 to 49 (default 2)\n"
-    "  --height DOTS bar height (default 50 modules)\n"
-    "  --angle DEG   rotation, counter-clockwise (default 0)\n"
-    "  --show WHAT   human-readable line: text, type, both (default) or none\n"
-    "  --out FILE    the PNG file to write (default: standard output)\n";
+const CommandOptions& renderLabelOptions()
+{
+    static const CommandOptions options{
+        QStringLiteral("Usage: ostrilo render-label --type T --text X [--checksum] [--modul DOTS] [--height DOTS]\n"
+                       "                            [--angle DEG] [--show text|type|both|none] [--out FILE.png]"),
+        QStringLiteral("Draws one barcode as a label shows it (without the label around it) into a PNG image."),
+        {{{},
+          {{QStringLiteral("type"), QStringLiteral("T"),
+            QStringLiteral("0 to %1 or the symbology's name, e.g. \"Code 128B\", \"EAN-13\"").arg(kBarcodeTypeCount - 1)},
+           {QStringLiteral("text"), QStringLiteral("X"), QStringLiteral("the code")},
+           {QStringLiteral("checksum"), {}, QStringLiteral("add the check digit or character")},
+           {QStringLiteral("modul"), QStringLiteral("DOTS"), QStringLiteral("width of the narrowest element, 1 to 49 (default 2)")},
+           {QStringLiteral("height"), QStringLiteral("DOTS"), QStringLiteral("bar height (default 50 modules)")},
+           {QStringLiteral("angle"), QStringLiteral("DEG"), QStringLiteral("rotation, counter-clockwise (default 0)")},
+           {QStringLiteral("show"), QStringLiteral("WHAT"),
+            QStringLiteral("human-readable line: text, type, both (default) or none")},
+           {QStringLiteral("out"), QStringLiteral("FILE"), QStringLiteral("the PNG file to write (default: standard output)")}}}},
+        {}};
+    return options;
+}
 
 } // namespace
 
 int cmdRenderLabel(const QStringList& argList)
 {
-    if (argList.contains(QLatin1String("--help"))) {
-        std::fputs(kUsage, stdout);
+    const Args args(argList, renderLabelOptions());
+    if (printedHelp(args, renderLabelOptions()))
         return 0;
-    }
-    const Args args(argList,
-                    {QStringLiteral("type"), QStringLiteral("text"), QStringLiteral("modul"),
-                     QStringLiteral("height"), QStringLiteral("angle"), QStringLiteral("show"),
-                     QStringLiteral("out")},
-                    {QStringLiteral("checksum")});
 
     const TBarcodeType type = parseBarcodeType(args.required(QStringLiteral("type")));
     const QString text = args.required(QStringLiteral("text"));
