@@ -5,7 +5,9 @@
 
 #include "printing/print_platform.h"
 #include "printing/prn_man.h"
+#include "sheet/calibration.h"
 #include "sheet/print_run.h"
+#include "sheet/sheet_job.h"
 #include "support/errors.h"
 
 #include <csignal>
@@ -18,9 +20,15 @@ namespace {
 const CommandOptions& printOptions()
 {
     static const CommandOptions options{
-        QStringLiteral("Usage: ostrilo print (--codes FILE | --script FILE [--number N]) [printer options] [sheet options]"),
+        QStringLiteral("Usage: ostrilo print (--codes FILE | --script FILE [--number N]) [printer options] [sheet options]\n"
+                       "       ostrilo print --calibration [printer options] [sheet options]"),
         QStringLiteral("Prints every code of the list on as many sheets of labels as needed, in one print job."),
-        {codeOptionSection(), printerOptionSection(), sheetOptionSection()},
+        {codeOptionSection(),
+         {QString(),
+          {{QStringLiteral("calibration"), {},
+            QStringLiteral("print the calibration page instead: the label grid with a cross at each\n"
+                           "label's centre and rulers, to measure the printer's offset")}}},
+         printerOptionSection(), sheetOptionSection()},
         QStringLiteral("Progress goes to stderr. The exit status is 0 only when the whole job was handed over.")};
     return options;
 }
@@ -73,14 +81,16 @@ int cmdPrint(const QStringList& args)
     QString copiesText;
     if (a.has(QStringLiteral("copies")))
         copiesText = copiesOption(a);
-    const QStringList codes = codeList(a);
-    if (codes.isEmpty())
+    const bool calibration = a.has(QStringLiteral("calibration"));
+    const QStringList codes = calibration ? QStringList() : codeList(a);
+    if (codes.isEmpty() && !calibration)
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
 
     cPrnMan man(systemPrintPlatform());
     man.setUnitMeas(s.unit);
     choosePrinter(man, a);
     applyPrinterOptions(man, a, s.unit);
+    applyPrinterOffset(s, a, man);
 
     PrintRunInput input;
     input.dataList = codes;
@@ -95,6 +105,15 @@ int cmdPrint(const QStringList& args)
     } else if (a.has(QStringLiteral("output"))) {
         throw Error(QStringLiteral("option --output: printer \"%1\" prints on paper, not to a file").arg(printer));
     }
+    if (calibration) {
+        PrintCalibrationPage(s, man, input.outputFile);
+        say(QStringLiteral("The calibration page was printed on \"%1\"").arg(printer));
+        return 0;
+    }
+    // Labels that the printer cannot reach are told before the job starts.
+    const QString outside = outsidePrintableAreaWarning(makeSheetJob(codes, s, man.PaperInfo));
+    if (!outside.isEmpty())
+        say(QStringLiteral("ostrilo: warning: ") + outside);
     if (a.has(QStringLiteral("copies"))) {
         const int typed = copiesText.toInt();
         const int copies = copiesToPrint(copiesText, input.maxCopies);

@@ -4,6 +4,7 @@
 #include "datasource/generator.h"
 #include "printing/print_platform.h"
 #include "printing/prn_man.h"
+#include "sheet/printer_offset.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 #include "support/text_file.h"
@@ -11,6 +12,7 @@
 #include <QColor>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 namespace ostrilo::cli {
@@ -124,7 +126,10 @@ OptionSection printerOptionSection()
              {QStringLiteral("quality"), QStringLiteral("high|medium|low|draft"), {}},
              {QStringLiteral("bin"), QStringLiteral("NAME"), QStringLiteral("the paper source")},
              {QStringLiteral("copies"), QStringLiteral("N"),
-              QStringLiteral("number of copies (lowered to what the printer allows)")}}};
+              QStringLiteral("number of copies (lowered to what the printer allows)")},
+             {QStringLiteral("offset"), QStringLiteral("X,Y"),
+              QStringLiteral("move everything printed X right and Y down, in --unit, at most 10 mm\n"
+                             "each way (default: the offset the window remembers for the printer)")}}};
 }
 
 OptionSection sheetOptionSection()
@@ -140,6 +145,9 @@ OptionSection sheetOptionSection()
              length("label-height", "label height", d.labelH),
              {QStringLiteral("columns"), QStringLiteral("N"), QStringLiteral("labels across") + dflt(d.cols)},
              {QStringLiteral("rows"), QStringLiteral("N"), QStringLiteral("labels down") + dflt(d.rows)},
+             {QStringLiteral("first-label"), QStringLiteral("N"),
+              QStringLiteral("the label the first sheet starts at, counted row by row from the top\n"
+                             "left, for a partly used sheet") + dflt(d.firstLabel)},
              length("sep-h", "horizontal separation", d.sepH),
              length("sep-v", "vertical separation", d.sepV),
              {QStringLiteral("margin-h"), QStringLiteral("L"), QStringLiteral("left margin (centred)")},
@@ -181,6 +189,16 @@ SheetSettings sheetOptions(const Args& a)
     s.modul = lengthOption(a, QStringLiteral("module"), s.modul);
     s.cols = countOption(a, QStringLiteral("columns"), s.cols);
     s.rows = countOption(a, QStringLiteral("rows"), s.rows);
+    if (a.has(QStringLiteral("first-label"))) {
+        s.firstLabel = a.value(QStringLiteral("first-label"));
+        try {
+            skippedLabels(s, readCount(s.cols, 1), readCount(s.rows, 1));
+        } catch (const Error&) {
+            throw Error(QStringLiteral("option --first-label: '%1' is not a label of the sheet (1 to %2)")
+                            .arg(s.firstLabel)
+                            .arg(qint64(readCount(s.cols, 1)) * readCount(s.rows, 1)));
+        }
+    }
     if (a.has(QStringLiteral("type")))
         s.typ = parseBarcodeType(a.value(QStringLiteral("type")));
     s.checksum = a.has(QStringLiteral("checksum"));
@@ -201,6 +219,33 @@ SheetSettings sheetOptions(const Args& a)
         s.autoFont = false;
     }
     return s;
+}
+
+void applyPrinterOffset(SheetSettings& s, const Args& a, const cPrnMan& man)
+{
+    const QString printer = man.PrinterInfo.PrinterName;
+    if (!a.has(QStringLiteral("offset"))) {
+        const PrinterOffset remembered = loadPrinterOffset(printer);
+        setOffsetFields(s, remembered);
+        if (!remembered.isNull())
+            std::fprintf(stderr, "Printer \"%s\": offset %s, %s %s, as remembered for it\n", qPrintable(printer),
+                         qPrintable(s.offsetX.isEmpty() ? QStringLiteral("0") : s.offsetX),
+                         qPrintable(s.offsetY.isEmpty() ? QStringLiteral("0") : s.offsetY), unitName(s.unit));
+        return;
+    }
+    const QString text = a.value(QStringLiteral("offset"));
+    const QStringList xy = text.split(QLatin1Char(','));
+    if (xy.size() != 2)
+        throw Error(QStringLiteral("option --offset: '%1' is not X,Y in %2 (e.g. 1.5,-2)").arg(text, QLatin1String(unitName(s.unit))));
+    s.offsetX = xy[0].trimmed();
+    s.offsetY = xy[1].trimmed();
+    try {
+        offsetFromFields(s);
+    } catch (const ConvertError&) {
+        throw Error(QStringLiteral("option --offset: '%1' is not X,Y in %2 (e.g. 1.5,-2)").arg(text, QLatin1String(unitName(s.unit))));
+    } catch (const Error& e) {
+        throw Error(QStringLiteral("option --offset: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 QStringList codeList(const Args& a)

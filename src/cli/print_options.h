@@ -31,6 +31,10 @@ void choosePrinter(cPrnMan& man, const Args& a);
 // Applies --paper, --orientation, --resolution, --quality and --bin to the active printer.
 void applyPrinterOptions(cPrnMan& man, const Args& a, TUnit unit);
 
+// The printer's offset for the sheet `s`: --offset X,Y in its unit, else the offset remembered
+// for the active printer (the window's "More options"), which is then told on stderr.
+void applyPrinterOffset(SheetSettings& s, const Args& a, const cPrnMan& man);
+
 // The number of codes box's text from --number (a whole number, 0 or more; empty when absent).
 QString numberOption(const Args& a);
 

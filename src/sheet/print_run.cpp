@@ -62,7 +62,8 @@ QStringList runCodeList(const QStringList& dataList, std::vector<qsizetype>* pos
 QStringList jobCodeList(const QStringList& dataList, int skipped, std::vector<qsizetype>* positions)
 {
     QStringList codes = runCodeList(dataList, positions);
-    if (skipped <= 0)
+    // Nothing to print leaves nothing to skip: no sheet of used labels alone.
+    if (skipped <= 0 || codes.isEmpty())
         return codes;
     QStringList used(skipped, blankLabelMarker());
     if (positions)

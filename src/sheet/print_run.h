@@ -52,7 +52,7 @@ struct PrintRunResult {
 QStringList runCodeList(const QStringList& dataList, std::vector<qsizetype>* positions = nullptr);
 
 // The run code list of a job whose first sheet starts at label `skipped` + 1: `skipped` blank
-// markers, then the run code list. Their `positions` are -1.
+// markers (whose `positions` are -1), then the run code list; nothing when that is empty.
 QStringList jobCodeList(const QStringList& dataList, int skipped, std::vector<qsizetype>* positions = nullptr);
 
 // The error of a code the symbology refuses, at `index` of the run code list `codes`, named by

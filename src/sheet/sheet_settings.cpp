@@ -99,7 +99,9 @@ double offsetValue(const QString& field, TUnit unit, const char* axis)
         return 0;
     const double value = readLength(field);
     const double mm = unit == UnitIn ? value * 25.4 : value;
-    if (!std::isfinite(mm) || std::abs(mm) > kMaxOffsetMm + 1e-6)
+    // In inches the limit is shown as 0.394, a little over 10 mm: what is shown is accepted.
+    const double slack = unit == UnitIn ? 0.0005 * 25.4 : 1e-6;
+    if (!std::isfinite(mm) || std::abs(mm) > kMaxOffsetMm + slack)
         throw Error(QStringLiteral("The %1 printer offset, %2 %3, is beyond the %4 %3 a printer may be corrected by")
                         .arg(QLatin1String(axis), field, QLatin1String(unitName(unit)),
                              unit == UnitIn ? QStringLiteral("±0.394") : QStringLiteral("±10")));

@@ -288,7 +288,8 @@ TEST(CalibrationPage, CrossesAtLabelCentresMoveWithTheOffsetAndNothingLeavesTheP
         drawCalibrationPage(page, s, paper, QStringLiteral("Office"));
         ASSERT_EQ(page.size(), QSize(827, 1169));
         const SheetLayout l = makeSheetJob({}, s, paper).layout();
-        const int dx = offset.first[0] ? 10 : 0, dy = offset.first[0] ? -20 : 0;
+        const int dx = offset.first[0] ? 10 : 0;
+        EXPECT_EQ(l.y0, 24 + (offset.first[0] ? -20 : 0));
         EXPECT_EQ(l.x0, 27 + dx);
         for (int k = 0; k < 24; ++k) {
             const QPoint mid(l.cellX(k) + l.w / 2, l.cellY(k) + l.h / 2);
