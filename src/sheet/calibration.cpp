@@ -28,20 +28,6 @@ QRect printableArea(const TPaperInfo& paper)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// The cells some sheet of the job fills: from the first label on the first sheet, and on the
-// later sheets as many as the fullest of them takes.
-std::vector<bool> cellsInUse(const SheetJob& job)
-{
-    const qsizetype per = job.perSheet();
-    std::vector<bool> used(size_t(per), false);
-    const qsizetype total = job.codes.size();
-    for (qsizetype k = job.skipped; k < std::min(per, total); ++k)
-        used[size_t(k)] = true;
-    for (qsizetype k = 0; k < std::min(per, total - per); ++k)
-        used[size_t(k)] = true;
-    return used;
-}
-
 QString offsetText(const SheetSettings& s)
 {
     auto one = [](const QString& f) { return f.isEmpty() ? QStringLiteral("0") : f; };
@@ -113,17 +99,45 @@ RulerScale rulerScale(TUnit unit)
 std::vector<int> labelsOutsidePrintableArea(const SheetJob& job)
 {
     const SheetLayout l = job.layout();
-    const QRect area = printableArea(job.paper);
-    const std::vector<bool> used = cellsInUse(job);
-    std::vector<int> outside;
-    for (size_t k = 0; k < used.size(); ++k) {
-        if (!used[k] || l.w <= 0 || l.h <= 0)
-            continue;
-        const QRect cell(l.cellX(int(k)), l.cellY(int(k)), l.w, l.h);
-        if (!area.contains(cell))
-            outside.push_back(int(k) + 1);
+    if (l.w <= 0 || l.h <= 0)
+        return {};
+    const QRect printable = printableArea(job.paper);
+    std::vector<bool> outside(size_t(job.perSheet()), false);
+    // The first sheet holds the labels after the first label; the second, when there is one,
+    // every cell. Ink in a cell outside the printable area is lost; ink on the page's outermost
+    // dots goes on past the page's edge.
+    QImage page;
+    for (int sheet = 0; sheet < std::min(job.sheetCount(), 2); ++sheet) {
+        try {
+            renderJobSheet(job, sheet, page);
+        } catch (const Error&) {
+            break;  // a code the symbology refuses: the run stops there and says why
+        }
+        const QRect keep = printable.intersected(page.rect().adjusted(1, 1, -1, -1));
+        for (qsizetype k = 0; k < job.perSheet(); ++k) {
+            const QRect cell = QRect(l.cellX(int(k)), l.cellY(int(k)), l.w, l.h).intersected(page.rect());
+            if (outside[size_t(k)] || cell.isEmpty() || keep.contains(cell))
+                continue;
+            auto inked = [&](int y, int from, int to) {
+                const uchar* row = page.constScanLine(y);
+                for (int x = std::max(from, cell.left()); x <= std::min(to, cell.right()); ++x)
+                    if (row[x] != 0)
+                        return true;
+                return false;
+            };
+            for (int y = cell.top(); y <= cell.bottom() && !outside[size_t(k)]; ++y) {
+                if (y < keep.top() || y > keep.bottom())
+                    outside[size_t(k)] = inked(y, cell.left(), cell.right());
+                else  // only the parts left and right of the printable area are lost
+                    outside[size_t(k)] = inked(y, cell.left(), keep.left() - 1) || inked(y, keep.right() + 1, cell.right());
+            }
+        }
     }
-    return outside;
+    std::vector<int> labels;
+    for (size_t k = 0; k < outside.size(); ++k)
+        if (outside[k])
+            labels.push_back(int(k) + 1);
+    return labels;
 }
 
 QString outsidePrintableAreaWarning(const SheetJob& job)
@@ -136,10 +150,10 @@ QString outsidePrintableAreaWarning(const SheetJob& job)
         numbers << QString::number(labels[i]);
     if (labels.size() > 12)
         numbers << QStringLiteral("… (%1 in all)").arg(labels.size());
-    return QStringLiteral("%1 %2 of the sheet %3 beyond the printable area of the paper (printer offset %4): what lies "
-                          "there is not printed")
+    return QStringLiteral("%1 %2 of the sheet %3 partly beyond the printable area of the paper (printer offset %4): what lies "
+                          "there is lost")
         .arg(labels.size() == 1 ? QStringLiteral("Label") : QStringLiteral("Labels"), numbers.join(QStringLiteral(", ")),
-             labels.size() == 1 ? QStringLiteral("reaches") : QStringLiteral("reach"), offsetText(job.settings));
+             labels.size() == 1 ? QStringLiteral("prints") : QStringLiteral("print"), offsetText(job.settings));
 }
 
 void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper, const QString& printer)

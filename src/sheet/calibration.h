@@ -12,9 +12,11 @@
 
 namespace ostrilo {
 
-// The labels of `job` that reach beyond the paper's printable area (its hard margins) or off the
-// paper, the printer offset applied: their numbers on the sheet (1 = top left, row by row).
-// Only cells that some sheet of the job fills are counted.
+// The labels of `job` that print something beyond the paper's printable area (its hard margins)
+// or off the paper, the printer offset applied: their numbers on the sheet (1 = top left, row
+// by row). The first two sheets are drawn and looked at: between them they use every cell the
+// job uses, and later sheets differ only in their codes. A code the symbology refuses raises
+// the print run's error.
 std::vector<int> labelsOutsidePrintableArea(const SheetJob& job);
 
 // What the user is told about those labels; empty when there are none.

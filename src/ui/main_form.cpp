@@ -441,6 +441,7 @@ void TMainForm::writeDefaults()
 {
     ColsEdit->setText(QStringLiteral("3"));
     RowsEdit->setText(QStringLiteral("8"));
+    FirstLabelEdit->setText(SheetSettings().firstLabel);
     m_curUnit = UnitMm;
     const SheetSettings defaults;
     writeBack(defaults);

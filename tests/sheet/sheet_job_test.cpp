@@ -256,17 +256,17 @@ TEST(PrinterOffset, IsRememberedPerPrinterAndAFailedWriteIsReported)
 TEST(PrintableArea, LabelsPushedOutByTheOffsetAreAnnounced)
 {
     // 3 × 8 labels of 64 × 33.8 mm centred on A4 at 100 dpi end 5 dots above the bottom hard
-    // margin (y0 = 24, rows of 133 + 8 dots).
+    // margin (y0 = 24, rows of 133 + 8 dots); their barcodes keep some 20 dots from the edges.
     SheetSettings s;
     const SheetJob plain = makeSheetJob(codes(24), s, a4At100());
     EXPECT_TRUE(labelsOutsidePrintableArea(plain).empty()) << outsidePrintableAreaWarning(plain).toStdString();
 
-    s.offsetY = QStringLiteral("4");  // 16 dots down: the last row reaches into the margin
+    s.offsetY = QStringLiteral("10");  // 39 dots down: the bars of the last row go off the paper
     const SheetJob down = makeSheetJob(codes(24), s, a4At100());
     EXPECT_EQ(labelsOutsidePrintableArea(down), (std::vector<int>{22, 23, 24}));
     EXPECT_EQ(outsidePrintableAreaWarning(down),
-              QStringLiteral("Labels 22, 23, 24 of the sheet reach beyond the printable area of the paper (printer "
-                             "offset 0, 4 mm): what lies there is not printed"));
+              QStringLiteral("Labels 22, 23, 24 of the sheet print partly beyond the printable area of the paper "
+                             "(printer offset 0, 10 mm): what lies there is lost"));
     // Cells no sheet fills do not count: 20 codes leave the last row empty.
     EXPECT_TRUE(labelsOutsidePrintableArea(makeSheetJob(codes(20), s, a4At100())).empty());
     // Nor do the labels a partly used sheet skips, unless a later sheet fills them.

@@ -62,7 +62,9 @@ void withModals(std::vector<ModalHandler> handlers, const std::function<void()>&
             clock.restart();
             handlers[next++](w);
         } else if (w != last || clock.elapsed() > 10000) {
-            ADD_FAILURE() << "unanswered dialog: " << w->windowTitle().toStdString();
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ADD_FAILURE() << "unanswered dialog: " << w->windowTitle().toStdString()
+                          << (box ? ": " + box->text().toStdString() : std::string());
             if (dialog)
                 dialog->reject();
         }
@@ -173,7 +175,7 @@ TEST_F(MainFormTest, StartUpStateAndEnablingOrder)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Ostrilo"));
     EXPECT_EQ(form->size(), QSize(700, 600));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->minimumSize(), QSize(700, 600));  // it may grow, never shrink below its controls
 
     for (const char* name : {"PrintersCombo", "OpenDataBt", "AboutBt", "BarcodeGroup", "DistributionGroup",
                              "MmRadio", "InRadio"})
