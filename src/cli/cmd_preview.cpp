@@ -6,7 +6,6 @@
 
 #include "printing/print_platform.h"
 #include "printing/prn_man.h"
-#include "sheet/calibration.h"
 #include "sheet/sheet_job.h"
 #include "support/errors.h"
 
@@ -77,9 +76,6 @@ int cmdPreview(const QStringList& args)
         throw Error(QStringLiteral("the list holds no codes: the job has no page"));
     if (pageNumber > job.sheetCount())
         throw Error(QStringLiteral("option --page: the job has %1 page%2").arg(job.sheetCount()).arg(job.sheetCount() == 1 ? "" : "s"));
-    const QString outside = outsidePrintableAreaWarning(job);
-    if (!outside.isEmpty())
-        std::fprintf(stderr, "ostrilo: warning: %s\n", qPrintable(outside));
 
     QImage page;
     renderJobSheet(job, pageNumber - 1, page);

@@ -7,7 +7,6 @@
 #include "printing/prn_man.h"
 #include "sheet/calibration.h"
 #include "sheet/print_run.h"
-#include "sheet/sheet_job.h"
 #include "support/errors.h"
 
 #include <csignal>
@@ -110,10 +109,6 @@ int cmdPrint(const QStringList& args)
         say(QStringLiteral("The calibration page was printed on \"%1\"").arg(printer));
         return 0;
     }
-    // Labels that the printer cannot reach are told before the job starts.
-    const QString outside = outsidePrintableAreaWarning(makeSheetJob(codes, s, man.PaperInfo));
-    if (!outside.isEmpty())
-        say(QStringLiteral("ostrilo: warning: ") + outside);
     if (a.has(QStringLiteral("copies"))) {
         const int typed = copiesText.toInt();
         const int copies = copiesToPrint(copiesText, input.maxCopies);
@@ -132,6 +127,11 @@ int cmdPrint(const QStringList& args)
             say(text);
     };
     hooks.cancelRequested = [] { return g_interrupted != 0; };
+    hooks.confirmWarnings = [](const QStringList& warnings) {
+        for (const QString& w : warnings)
+            say(QStringLiteral("warning: ") + w);
+        return true;
+    };
     const PrintRunResult r = PrintAll(input, s, man, hooks);
     switch (r.status) {
     case PrintRunResult::Completed:
@@ -141,6 +141,8 @@ int cmdPrint(const QStringList& args)
         throw Error(QStringLiteral("printing interrupted after %1 of the sheets: the job was withdrawn").arg(r.sheets));
     case PrintRunResult::EmptyList:
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
+    case PrintRunResult::Declined:
+        throw Error(QStringLiteral("the warnings above stop the run"));
     case PrintRunResult::NoPaper:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "printing/print_document.h"
 #include "sheet/print_run.h"
+#include "sheet/sheet_job.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 
@@ -95,66 +96,6 @@ RulerScale rulerScale(TUnit unit)
 }
 
 } // namespace
-
-std::vector<int> labelsOutsidePrintableArea(const SheetJob& job)
-{
-    const SheetLayout l = job.layout();
-    if (l.w <= 0 || l.h <= 0)
-        return {};
-    const QRect printable = printableArea(job.paper);
-    std::vector<bool> outside(size_t(job.perSheet()), false);
-    // The first sheet holds the labels after the first label; the second, when there is one,
-    // every cell. Ink in a cell outside the printable area is lost; ink on the page's outermost
-    // dots goes on past the page's edge.
-    QImage page;
-    for (int sheet = 0; sheet < std::min(job.sheetCount(), 2); ++sheet) {
-        try {
-            renderJobSheet(job, sheet, page);
-        } catch (const Error&) {
-            break;  // a code the symbology refuses: the run stops there and says why
-        }
-        const QRect keep = printable.intersected(page.rect().adjusted(1, 1, -1, -1));
-        for (qsizetype k = 0; k < job.perSheet(); ++k) {
-            const QRect cell = QRect(l.cellX(int(k)), l.cellY(int(k)), l.w, l.h).intersected(page.rect());
-            if (outside[size_t(k)] || cell.isEmpty() || keep.contains(cell))
-                continue;
-            auto inked = [&](int y, int from, int to) {
-                const uchar* row = page.constScanLine(y);
-                for (int x = std::max(from, cell.left()); x <= std::min(to, cell.right()); ++x)
-                    if (row[x] != 0)
-                        return true;
-                return false;
-            };
-            for (int y = cell.top(); y <= cell.bottom() && !outside[size_t(k)]; ++y) {
-                if (y < keep.top() || y > keep.bottom())
-                    outside[size_t(k)] = inked(y, cell.left(), cell.right());
-                else  // only the parts left and right of the printable area are lost
-                    outside[size_t(k)] = inked(y, cell.left(), keep.left() - 1) || inked(y, keep.right() + 1, cell.right());
-            }
-        }
-    }
-    std::vector<int> labels;
-    for (size_t k = 0; k < outside.size(); ++k)
-        if (outside[k])
-            labels.push_back(int(k) + 1);
-    return labels;
-}
-
-QString outsidePrintableAreaWarning(const SheetJob& job)
-{
-    const std::vector<int> labels = labelsOutsidePrintableArea(job);
-    if (labels.empty())
-        return {};
-    QStringList numbers;
-    for (size_t i = 0; i < labels.size() && i < 12; ++i)
-        numbers << QString::number(labels[i]);
-    if (labels.size() > 12)
-        numbers << QStringLiteral("… (%1 in all)").arg(labels.size());
-    return QStringLiteral("%1 %2 of the sheet %3 partly beyond the printable area of the paper (printer offset %4): what lies "
-                          "there is lost")
-        .arg(labels.size() == 1 ? QStringLiteral("Label") : QStringLiteral("Labels"), numbers.join(QStringLiteral(", ")),
-             labels.size() == 1 ? QStringLiteral("prints") : QStringLiteral("print"), offsetText(job.settings));
-}
 
 void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper, const QString& printer)
 {

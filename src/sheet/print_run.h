@@ -25,6 +25,9 @@ struct PrintRunHooks {
     std::function<void()> processEvents;
     // Asked between sheets; true stops the run and cancels the document.
     std::function<bool()> cancelRequested;
+    // Asked before anything starts when the sheet or its codes have readiness warnings (one
+    // line each, see readiness.h); true prints anyway. Left empty, the run goes on.
+    std::function<bool(const QStringList& warnings)> confirmWarnings;
 };
 
 // What the caller reads from its controls for a run.
@@ -38,9 +41,11 @@ struct PrintRunInput {
 struct PrintRunResult {
     enum Status {
         Completed,  // the whole document was handed over
-        EmptyList,  // nothing started: the list is empty ("Enter the codes to be printed...")
+        EmptyList,  // nothing started: the list is empty or holds only empty entries
+                    // ("Enter the codes to be printed...")
         NoPaper,    // nothing started: no printer chosen (paper information not loaded)
         Cancelled,  // stopped by the user between sheets; the document was cancelled
+        Declined,   // nothing started: the user chose not to print after the readiness warnings
     };
     Status status = Completed;
     int sheets = 0;    // sheets transferred
@@ -70,10 +75,12 @@ QString completionText(int sheets);
 // The text shown before sheet `sheetNumber` (from 1) with the "Pages:" counter at `pagesCounter`.
 QString pageProgressText(int sheetNumber, int pagesCounter);
 
-// The run on the active printer of `man`. Reads columns and rows from `s` (1 when not a number;
-// a grid of 0 columns or rows refuses to start) and the first label, hands the copies to the printer manager, begins
-// one document and, for each sheet, sets its title "page N", renders the sheet and transfers it
-// to the printer page at the hard-margin offsets. The fields of `s` are rewritten by the
+// The run on the active printer of `man`. Reads columns and rows from `s` (1 when not a number)
+// and the first label (Error when it is not a label of the sheet),
+// checks the sheet and every code before anything starts (readiness.h: a refusal raises Error
+// with one line per problem; warnings go to `hooks.confirmWarnings`), hands the copies to the
+// printer manager, begins one document and, for each sheet, sets its title "page N", renders
+// the sheet and transfers it to the printer page at the hard-margin offsets. The fields of `s` are rewritten by the
 // normalisation pass (and the chosen font by the automatic font) for the caller to show.
 // Raises Error, after cancelling the document, when a sheet cannot be drawn or sent; a code the
 // symbology refuses is named with its position in the data list (from 1).

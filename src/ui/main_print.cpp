@@ -2,9 +2,10 @@
 // enabled again in their order, and the message panel with the progress and Cancel.
 #include "ui/main_form.h"
 
-#include "sheet/calibration.h"
 #include "sheet/print_run.h"
 #include "sheet/sheet_job.h"
+#include "ui/notice_bar.h"
+#include "ui/readiness_question.h"
 #include "ui/printer_panels.h"
 #include "support/numeric.h"
 
@@ -24,6 +25,7 @@ namespace ostrilo {
 
 void TMainForm::setRunControlsEnabled(bool enabled)
 {
+    m_notices->setHeld(!enabled);  // a notice never interrupts the run
     if (!enabled) {
         for (QWidget* w : std::initializer_list<QWidget*>{PrintBt, PrintersCombo, PapersCombo, MoreBt})
             w->setEnabled(false);
@@ -54,7 +56,8 @@ void TMainForm::PrintAll()
             return;
         PrintRunInput input;
         input.dataList = m_codeList ? m_codeList() : QStringList();
-        if (input.dataList.isEmpty()) {
+        // A list of only empty entries has nothing to print either.
+        if (runCodeList(input.dataList).isEmpty()) {
             QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Enter the codes to be printed..."));
             OpenDataBtClick();
             return;
@@ -63,11 +66,6 @@ void TMainForm::PrintAll()
             return;
         SheetSettings s = settings();
         const SheetJob job = makeSheetJob(input.dataList, s, m_man->PaperInfo);
-        const QString outside = outsidePrintableAreaWarning(job);
-        if (!outside.isEmpty()
-            && QMessageBox::question(this, QStringLiteral("Ostrilo"), outside + QStringLiteral(".\n\nPrint anyway?"))
-                   != QMessageBox::Yes)
-            return;
         if (m_man->PrintsToFile()) {
             input.outputFile = QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
                                                             QStringLiteral("labels.pdf"),
@@ -98,6 +96,7 @@ void TMainForm::PrintAll()
         };
         hooks.processEvents = [] { QCoreApplication::processEvents(); };
         hooks.cancelRequested = [this] { return m_cancelRequested; };
+        hooks.confirmWarnings = [this](const QStringList& warnings) { return askToPrintAnyway(this, warnings); };
 
         PrintRunResult result;
         try {

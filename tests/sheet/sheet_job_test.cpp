@@ -4,6 +4,7 @@
 #include "sheet/calibration.h"
 #include "sheet/print_run.h"
 #include "sheet/printer_offset.h"
+#include "sheet/readiness.h"
 #include "sheet/sheet_job.h"
 #include "support/errors.h"
 
@@ -253,27 +254,22 @@ TEST(PrinterOffset, IsRememberedPerPrinterAndAFailedWriteIsReported)
     EXPECT_THROW(savePrinterOffset(blocked, QStringLiteral("PDF file"), {1, 1}), Error);
 }
 
-TEST(PrintableArea, LabelsPushedOutByTheOffsetAreAnnounced)
+TEST(PrintableArea, LabelsTheOffsetMovesOffItAreAnnounced)
 {
     // 3 × 8 labels of 64 × 33.8 mm centred on A4 at 100 dpi end 5 dots above the bottom hard
-    // margin (y0 = 24, rows of 133 + 8 dots); their barcodes keep some 20 dots from the edges.
-    SheetSettings s;
-    const SheetJob plain = makeSheetJob(codes(24), s, a4At100());
-    EXPECT_TRUE(labelsOutsidePrintableArea(plain).empty()) << outsidePrintableAreaWarning(plain).toStdString();
-
-    s.offsetY = QStringLiteral("10");  // 39 dots down: the bars of the last row go off the paper
-    const SheetJob down = makeSheetJob(codes(24), s, a4At100());
-    EXPECT_EQ(labelsOutsidePrintableArea(down), (std::vector<int>{22, 23, 24}));
-    EXPECT_EQ(outsidePrintableAreaWarning(down),
-              QStringLiteral("Labels 22, 23, 24 of the sheet print partly beyond the printable area of the paper "
-                             "(printer offset 0, 10 mm): what lies there is lost"));
-    // Cells no sheet fills do not count: 20 codes leave the last row empty.
-    EXPECT_TRUE(labelsOutsidePrintableArea(makeSheetJob(codes(20), s, a4At100())).empty());
-    // Nor do the labels a partly used sheet skips, unless a later sheet fills them.
-    s.offsetY = QStringLiteral("-10");  // the first row moves into the top margin
-    s.firstLabel = QStringLiteral("4");
-    EXPECT_TRUE(labelsOutsidePrintableArea(makeSheetJob(codes(20), s, a4At100())).empty());
-    EXPECT_EQ(labelsOutsidePrintableArea(makeSheetJob(codes(22), s, a4At100())), (std::vector<int>{1}));
+    // margin (y0 = 24, rows of 133 + 8 dots); 2 mm down (8 dots) takes the last row over it.
+    cPrnMan man;
+    auto offPrintable = [&](const char* y) {
+        SheetSettings s;
+        s.offsetY = QLatin1String(y);
+        for (const ReadinessProblem& p : SheetReadiness(s, a4At100(), man).sheetProblems())
+            if (p.kind == ReadinessProblem::LabelsOffPrintable)
+                return p.message;
+        return QString();
+    };
+    EXPECT_EQ(offPrintable(""), QString());
+    EXPECT_TRUE(offPrintable("2").startsWith(QStringLiteral("3 of the 24 labels"))) << offPrintable("2").toStdString();
+    EXPECT_TRUE(offPrintable("-2").isEmpty());
 }
 
 TEST(CalibrationPage, CrossesAtLabelCentresMoveWithTheOffsetAndNothingLeavesThePrintableArea)
