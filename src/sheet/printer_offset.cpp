@@ -2,6 +2,8 @@
 
 #include "support/errors.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
 #include <cmath>
@@ -44,12 +46,20 @@ void savePrinterOffset(const QString& printer, PrinterOffset offset)
 
 void savePrinterOffset(QSettings& store, const QString& printer, PrinterOffset offset)
 {
-    if (offset.isNull())
-        store.remove(keyOf(printer));
+    const QString key = keyOf(printer);
+    const QString value = offset.isNull() ? QString()
+                                          : QString::number(offset.x, 'g', 10) + QLatin1Char(' ') + QString::number(offset.y, 'g', 10);
+    if (value.isEmpty())
+        store.remove(key);
     else
-        store.setValue(keyOf(printer), QString::number(offset.x, 'g', 10) + QLatin1Char(' ') + QString::number(offset.y, 'g', 10));
+        store.setValue(key, value);
     store.sync();
-    if (store.status() != QSettings::NoError)
+    // Look at the file itself: QSettings' own status is not reliable on every system, and other
+    // QSettings of this program see its unwritten values.
+    QFile file(store.fileName());
+    const bool written = value.isEmpty() ? !file.exists() || QFileInfo(file).isFile()
+                                         : file.open(QIODevice::ReadOnly) && file.readAll().contains(value.toUtf8());
+    if (!written)
         throw Error(QStringLiteral("The offset of printer \"%1\" could not be remembered: the settings file %2 cannot be "
                                    "written")
                         .arg(printer, store.fileName()));

@@ -262,14 +262,15 @@ TEST(PrintableArea, LabelsTheOffsetMovesOffItAreAnnounced)
     auto offPrintable = [&](const char* y) {
         SheetSettings s;
         s.offsetY = QLatin1String(y);
-        for (const ReadinessProblem& p : SheetReadiness(s, a4At100(), man).sheetProblems())
+        const SheetReadiness ready(s, a4At100(), man);
+        for (const ReadinessProblem& p : ready.sheetProblems())
             if (p.kind == ReadinessProblem::LabelsOffPrintable)
                 return p.message;
         return QString();
     };
     EXPECT_EQ(offPrintable(""), QString());
     EXPECT_TRUE(offPrintable("2").startsWith(QStringLiteral("3 of the 24 labels"))) << offPrintable("2").toStdString();
-    EXPECT_TRUE(offPrintable("-2").isEmpty());
+    EXPECT_TRUE(offPrintable("-1").isEmpty());  // 4 dots up: the first row still clears the top margin
 }
 
 TEST(CalibrationPage, CrossesAtLabelCentresMoveWithTheOffsetAndNothingLeavesThePrintableArea)
