@@ -156,6 +156,7 @@ OptionSection sheetOptionSection()
               QStringLiteral("symbology: 0-%1 or its name in the list, e.g. \"Code 128B\" (%2)")
                   .arg(kBarcodeTypeCount - 1)
                   .arg(QLatin1String(SymbologyListItems[d.typ]))},
+             typeOptionRow(),
              length("bar-height", "bar height", d.height),
              length("module", "module (narrowest bar) width", d.modul),
              {QStringLiteral("checksum"), {}, QStringLiteral("add the check digit")},
@@ -201,6 +202,7 @@ SheetSettings sheetOptions(const Args& a)
     }
     if (a.has(QStringLiteral("type")))
         s.typ = parseBarcodeType(a.value(QStringLiteral("type")));
+    s.typeOptions = readTypeOptions(a, TBarcodeType(s.typ));
     s.checksum = a.has(QStringLiteral("checksum"));
     s.showText = !a.has(QStringLiteral("no-text"));
     s.showType = !a.has(QStringLiteral("no-type"));

@@ -113,6 +113,10 @@ private:
     void UnitsRadioClick();
     void FontBtClick();
     void AutoFontCheckClick();
+    // The controls that depend on the type: its option in place of "Add checksum", and the
+    // height field or the note that the type has no bar height.
+    void TypComboChange();
+    void OptionComboChange();
     void pickColour(TShape* swatch);
     void OpenDataBtClick();
     void AboutBtClick();
@@ -163,6 +167,8 @@ private:
     ScreenPage m_screen;
     bool m_schematicShown = false;    // "Preview" has drawn the schematic since the last page change
     QTimer* m_realPreviewTimer;       // gathers the changes of a moment into one redraw
+    // The option values picked so far, by option name; a type shows and takes its own.
+    QMap<QString, QString> m_typeOptions;
 
     // Printer controls.
     QComboBox* PrintersCombo;
@@ -185,6 +191,8 @@ private:
     QCheckBox* ShowTextCheck;
     QCheckBox* ShowTypeCheck;
     QCheckBox* ChecksumBox;
+    QComboBox* OptionCombo;  // the option of a libzint type (error correction, shape, columns)
+    QLabel* HeightNoteLabel;  // in place of the height field for a type without bar height
     QCheckBox* PerimeterCheck;
     // Distribution.
     QGroupBox* DistributionGroup;
