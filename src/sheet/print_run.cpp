@@ -139,7 +139,6 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
         result.status = PrintRunResult::EmptyList;
         return result;
     }
-    const int skipped = skippedLabels(s, readCount(s.cols, 1), readCount(s.rows, 1));
     // Nothing starts for a sheet that would print nothing, something else than asked, or more
     // than memory holds (a sheet of no cells among them, which would never end); the user
     // decides about symbols that may not scan.
@@ -152,6 +151,7 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
     }
     const int rows = readCount(s.rows, 1);
     const int cols = readCount(s.cols, 1);
+    const int skipped = skippedLabels(s, cols, rows);
 
     man.setCopies(copiesToPrint(input.copiesText, input.maxCopies));
 
