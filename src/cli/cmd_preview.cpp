@@ -31,7 +31,7 @@ const CommandOptions& previewOptions()
             QStringLiteral("the image's resolution in dots per inch (the printer's): at the printer's\n"
                            "resolution every dot is the printed dot; otherwise each pixel takes the\n"
                            "share of bars under it")}}},
-         codeOptionSection(), printerOptionSection(), sheetOptionSection()},
+         jobOptionSection(), codeOptionSection(), printerOptionSection(), sheetOptionSection()},
         QStringLiteral("The image shows the whole physical page; the printer leaves out what falls in its\n"
                        "non-printable zone. The exit status is 0 only when the image was written.")};
     return options;
@@ -60,13 +60,12 @@ int cmdPreview(const QStringList& args)
     const QString out = a.required(QStringLiteral("out"));
     const int pageNumber = a.intValue(QStringLiteral("page"), 1, 1);
     const int dpi = a.intValue(QStringLiteral("dpi"), 0, 1, 9600);
-    SheetSettings s = sheetOptions(a);
-    const QStringList codes = codeList(a);
+    PrintSetup setup = printSetup(a);
+    SheetSettings& s = setup.job.sheet;
+    const QStringList codes = codeList(a, setup);
 
     cPrnMan man(systemPrintPlatform());
-    man.setUnitMeas(s.unit);
-    choosePrinter(man, a);
-    applyPrinterOptions(man, a, s.unit);
+    applyPrintSetup(man, setup);
     applyPrinterOffset(s, a, man);
     if (!man.PaperInfo.Loaded)
         throw Error(QStringLiteral("printer \"%1\" reported no paper geometry").arg(man.PrinterInfo.PrinterName));

@@ -19,14 +19,14 @@ namespace {
 const CommandOptions& printOptions()
 {
     static const CommandOptions options{
-        QStringLiteral("Usage: ostrilo print (--codes FILE | --script FILE [--number N]) [printer options] [sheet options]\n"
-                       "       ostrilo print --calibration [printer options] [sheet options]"),
+        QStringLiteral("Usage: ostrilo print [--job FILE] [--template \"BRAND PART\"] (--codes FILE | --script FILE [--number N])\n"
+                       "                     [printer options] [sheet options]"),
         QStringLiteral("Prints every code of the list on as many sheets of labels as needed, in one print job."),
-        {codeOptionSection(),
+        {jobOptionSection(), codeOptionSection(),
          {QString(),
           {{QStringLiteral("calibration"), {},
-            QStringLiteral("print the calibration page instead: the label grid with a cross at each\n"
-                           "label's centre and rulers, to measure the printer's offset")}}},
+            QStringLiteral("print the calibration page instead of codes: the label grid with a cross\n"
+                           "at each label's centre and rulers, to measure the printer's offset")}}},
          printerOptionSection(), sheetOptionSection()},
         QStringLiteral("Progress goes to stderr. The exit status is 0 only when the whole job was handed over.")};
     return options;
@@ -76,25 +76,22 @@ int cmdPrint(const QStringList& args)
         return 0;
 
     // Everything the user typed is checked before anything reaches a printer.
-    SheetSettings s = sheetOptions(a);
-    QString copiesText;
-    if (a.has(QStringLiteral("copies")))
-        copiesText = copiesOption(a);
+    PrintSetup setup = printSetup(a);
+    SheetSettings& s = setup.job.sheet;
+    const QString copiesText = setup.job.printer.copies;
     const bool calibration = a.has(QStringLiteral("calibration"));
-    const QStringList codes = calibration ? QStringList() : codeList(a);
+    const QStringList codes = calibration ? QStringList() : codeList(a, setup);
     if (codes.isEmpty() && !calibration)
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
 
     cPrnMan man(systemPrintPlatform());
-    man.setUnitMeas(s.unit);
-    choosePrinter(man, a);
-    applyPrinterOptions(man, a, s.unit);
+    applyPrintSetup(man, setup);
     applyPrinterOffset(s, a, man);
 
     PrintRunInput input;
     input.dataList = codes;
     // As the copies field: the printer's own number unless given, and the maximum it allows.
-    input.copiesText = a.has(QStringLiteral("copies")) ? copiesText : QString::number(man.Copies());
+    input.copiesText = !copiesText.isEmpty() ? copiesText : QString::number(man.Copies());
     input.maxCopies = man.CopiesAssignable() ? man.GetMaxCopies() : 1;
     const QString printer = man.PrinterInfo.PrinterName;
     if (man.PrintsToFile()) {
@@ -109,7 +106,7 @@ int cmdPrint(const QStringList& args)
         say(QStringLiteral("The calibration page was printed on \"%1\"").arg(printer));
         return 0;
     }
-    if (a.has(QStringLiteral("copies"))) {
+    if (!copiesText.isEmpty()) {
         const int typed = copiesText.toInt();
         const int copies = copiesToPrint(copiesText, input.maxCopies);
         if (typed > 1 && input.maxCopies < 2)

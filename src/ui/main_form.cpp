@@ -171,6 +171,7 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     buildDistributionGroup();
     buildBottom();
     buildPreviewArea();
+    buildJobControls();
     MorePanel->raise();
     InfoPanel->raise();
     MsgPanel->raise();
@@ -453,6 +454,7 @@ void TMainForm::showEvent(QShowEvent* e)
         PrintersCombo->addItems(m_man->PrinterList);
         PrintersCombo->setCurrentIndex(-1);
     });
+    guarded([this] { restoreRememberedSettings(); });
     m_notices->windowShown();
 }
 
@@ -486,6 +488,7 @@ void TMainForm::closeEvent(QCloseEvent* e)
         return;
     }
     QSettings().setValue(QLatin1String(kGeometryKey), saveGeometry());
+    keepRememberedSettings();
     m_notices->stop();
     e->accept();
 }
@@ -587,6 +590,8 @@ void TMainForm::setDataSource(TDataForm* dataForm)
 {
     m_openDataSource = [dataForm] { dataForm->exec(); };
     m_codeList = [dataForm] { return dataForm->codes(); };
+    setJobCodesSource([dataForm](JobSettings& job) { dataForm->readJobCodes(job); },
+                      [dataForm](const JobSettings& job) { dataForm->writeJobCodes(job); });
     connect(dataForm, &TDataForm::countChanged, this, &TMainForm::setCodeCount);
 }
 
@@ -739,6 +744,7 @@ void TMainForm::PrintersComboChange(int index)
         try {
             activatePrinter(printer);
             m_chosenPrinter = index;
+            chooseProductPaper();
         } catch (...) {
             // Back to the printer chosen before, so the manager and the lists agree again
             // (its job settings start afresh from the driver's defaults).

@@ -3,6 +3,8 @@
 // preview and "Print all". The window is thin: its handlers read the controls into a
 // SheetSettings, call the window-free logic (sheet settings, preview drawing, printer
 // manager, print run) and write the results back into the controls.
+#include "job/remembered_settings.h"
+#include "job/template_catalog.h"
 #include "ui/about_form.h"
 #include "printing/prn_man.h"
 #include "sheet/preview.h"
@@ -12,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -63,6 +66,23 @@ public:
 
     // The printer manager; null until the window has been shown.
     cPrnMan* printerManager() const { return m_man.get(); }
+
+    // Where the window remembers its settings between runs: they are put back when it is first
+    // shown and kept when it closes. None (the default) remembers nothing.
+    void setRememberedSettings(std::optional<RememberedSettings> store);
+    // The label products the chooser offers (the standard places unless set).
+    void setTemplateSources(TemplateSources sources);
+    // How a job reads and writes the code list and the generator script (setDataSource sets it).
+    void setJobCodesSource(std::function<void(JobSettings&)> read, std::function<void(const JobSettings&)> write);
+    // Everything a saved job holds, as the window shows it now; and the reverse, which returns a
+    // message for each setting it could not apply (that one keeps its value).
+    JobSettings jobSettings() const;
+    QStringList applyJobSettings(const JobSettings& job);
+    // What "Open job" and "Save job" do once the file is chosen; raise Error naming the file.
+    void openJobFile(const QString& path);
+    void saveJobFile(const QString& path);
+    // Fills the Distribution fields from a label product and chooses its paper.
+    void applyProduct(const LabelTemplate& t);
 
     // The preview image and the active paper at screen scale.
     const QImage& PrevBmp() const { return m_prevBmp; }
@@ -145,6 +165,21 @@ private:
     void CalibrationBtClick();
     QString activePrinterName() const;
     void setRunControlsEnabled(bool enabled);
+
+    // Label products, jobs and remembered settings (main_jobs.cpp).
+    void buildJobControls();
+    void restoreRememberedSettings();
+    void keepRememberedSettings();
+    const TemplateCatalog& catalog();
+    void rememberProduct(const QString& name);
+    // On a printer chosen after the product: the product's paper, while the fields still match it.
+    void chooseProductPaper();
+    void showProduct();
+    void ProductBtClick();
+    void OpenJobClick();
+    void SaveJobClick();
+    void SaveTemplateClick();
+    void ResetDefaultsClick();
     void showProgress(const QString& text);
 
     ManagerFactory m_makeManager;
@@ -162,6 +197,14 @@ private:
     bool m_running = false;          // "Print all" in progress
     bool m_cancelRequested = false;  // its Cancel button was pressed
     bool m_closeWhenIdle = false;    // the window was closed during the run
+
+    std::optional<RememberedSettings> m_remembered;
+    std::optional<TemplateSources> m_templateSources;
+    std::unique_ptr<TemplateCatalog> m_catalog;  // read when first needed
+    std::optional<LabelTemplate> m_product;      // the label product chosen last
+    std::function<void(JobSettings&)> m_readJobCodes;
+    std::function<void(const JobSettings&)> m_writeJobCodes;
+    QString m_lastJobFile;
 
     QImage m_prevBmp;
     ScreenPage m_screen;
@@ -205,6 +248,8 @@ private:
     QLineEdit* MarginHEdit;
     QLineEdit* MarginVEdit;
     QLineEdit* FirstLabelEdit;
+    QPushButton* ProductBt = nullptr;
+    QPushButton* JobBt = nullptr;
     // Bottom.
     QPushButton* OpenDataBt;
     QPushButton* PreviewBt;
