@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
-# Print benchmark: N Code 128 codes (default 10,000) on 3 x 8 labels of 64 x 33.8 mm on A4 at
-# 600 dpi, text on, through the built-in "PDF file" printer: wall time, peak memory and the size
-# of the PDF. The same job at N/5 codes shows whether memory stays flat in the number of sheets.
-# The same job made by glabels-3-batch and by GNU barcode (table mode, then ps2pdf) is measured
-# in the same run as the reference (the machine is shared: compare ratios within one run).
+# Print benchmark: the standard job, N Code 128B codes (default 10,000: ITEM000001 ... ITEM010000)
+# on the default sheet (A4, 3 x 8 labels of 64 x 33.8 mm), text on, through the built-in
+# "PDF file" printer at 600 and at 1200 dpi: wall time, CPU time (user + system), peak memory and
+# the size of the PDF. With --big the same jobs run with 10 x N codes (time should grow tenfold,
+# memory stay flat). The reference, in the same run: GNU barcode (table mode, then ps2pdf), and
+# with --glabels also glabels-3-batch (slow: about 100 s for 10,000 codes). The machine may be
+# shared: compare ratios within one run, not figures across runs.
 #
-#   bench/print_bench.sh [N]
+#   bench/print_bench.sh [--big] [--glabels] [N]
 #
-# Builds a Release ostrilo in build-bench (or takes OSTRILO=/path/to/ostrilo). Installs the
-# reference programs (glabels, barcode, ghostscript, time) when they are missing.
-# Marks: at most 10 s wall and 300 MB peak, output under 30 MB.
+# Builds a Release ostrilo in build-bench (or takes OSTRILO=/path/to/ostrilo; give another build
+# as OSTRILO_BEFORE=/path/to/ostrilo to measure it beside). Installs the reference programs
+# (barcode, ghostscript, time, and glabels with --glabels) when they are missing.
+# Marks for the 600 dpi job: wall at most GNU barcode's, peak at most 100 MB, output at most
+# 4 MB; at 1200 dpi: at most twice the 600 dpi wall, peak at most 150 MB.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-N=${1:-10000}
+BIG=0 GLABELS=0 N=10000
+for a in "$@"; do
+  case $a in
+    --big) BIG=1 ;;
+    --glabels) GLABELS=1 ;;
+    *) N=$a ;;
+  esac
+done
 
+need=(barcode ghostscript time)
+[ $GLABELS -eq 1 ] && need+=(glabels)
 missing=()
-for p in glabels barcode ghostscript time; do
+for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -34,11 +47,54 @@ fi
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-for ((i = 1; i <= N; i++)); do printf 'OST%07d\n' "$i"; done >"$WORK/codes.txt"
-head -n $((N / 5)) "$WORK/codes.txt" >"$WORK/codes-fifth.txt"
+codes() { for ((i = 1; i <= $1; i++)); do printf 'ITEM%06d\n' "$i"; done; }
+codes "$N" >"$WORK/codes.txt"
+[ $BIG -eq 1 ] && codes $((N * 10)) >"$WORK/codes-big.txt"
 
-# The sheet of the ostrilo job: 3 x 8 labels of 64 x 33.8 mm, 2 mm apart, centred on A4.
-cat >"$WORK/sheet.glabels" <<EOF
+printf '%-40s %8s %8s %8s %10s %6s\n' "job" "wall s" "CPU s" "peak MB" "output MB" "pages"
+# measure NAME OUTPUT_PDF COMMAND...: runs the command under /usr/bin/time -v and prints a line.
+measure() {
+  local name=$1 out=$2
+  shift 2
+  rm -f "$out"
+  if ! /usr/bin/time -v -o "$WORK/time.txt" "$@" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt"; then
+    echo "$name: failed" >&2
+    tail -5 "$WORK/stderr.txt" >&2
+    return 0
+  fi
+  local wall cpu rss size pages
+  wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, t, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + t[i]; print s}' "$WORK/time.txt")
+  cpu=$(awk -F': ' '/User time|System time/ {s += $2} END {printf "%.2f", s}' "$WORK/time.txt")
+  rss=$(awk -F': ' '/Maximum resident set size/ {printf "%.1f", $2 / 1024}' "$WORK/time.txt")
+  size=$(stat -c %s "$out" 2>/dev/null || echo 0)
+  pages=$(qpdf --show-npages "$out" 2>/dev/null || echo "?")
+  printf '%-40s %8.2f %8s %8s %10.2f %6s\n' "$name" "$wall" "$cpu" "$rss" "$(awk "BEGIN {print $size / 1048576}")" "$pages"
+}
+
+ostrilo_job() { # NAME BINARY CODES DPI
+  measure "$1" "$WORK/ostrilo.pdf" env QT_QPA_PLATFORM=offscreen "$2" print \
+    --printer "PDF file" --output "$WORK/ostrilo.pdf" --codes "$3" --paper A4 --orientation portrait \
+    --resolution "$4x$4" --type "Code 128B" --label-width 64 --label-height 33.8 --columns 3 --rows 8 \
+    --sep-h 2 --sep-v 2
+}
+binaries=("ostrilo:$OSTRILO")
+[ -n "${OSTRILO_BEFORE:-}" ] && binaries+=("before:$OSTRILO_BEFORE")
+for b in "${binaries[@]}"; do
+  label=${b%%:*} bin=${b#*:}
+  for dpi in 600 1200; do
+    ostrilo_job "$label, $N codes, $dpi dpi" "$bin" "$WORK/codes.txt" $dpi
+    [ $BIG -eq 1 ] && ostrilo_job "$label, $((N * 10)) codes, $dpi dpi" "$bin" "$WORK/codes-big.txt" $dpi
+  done
+done
+measure "GNU barcode + ps2pdf, $N codes" "$WORK/barcode.pdf" bash -c \
+  "barcode -e 128b -u mm -p 210x297mm -t 3x8+7+6.3-7-6.3 -i '$WORK/codes.txt' -o '$WORK/barcode.ps' && ps2pdf -sPAPERSIZE=a4 '$WORK/barcode.ps' '$WORK/barcode.pdf'"
+if [ $BIG -eq 1 ]; then
+  measure "GNU barcode + ps2pdf, $((N * 10)) codes" "$WORK/barcode.pdf" bash -c \
+    "barcode -e 128b -u mm -p 210x297mm -t 3x8+7+6.3-7-6.3 -i '$WORK/codes-big.txt' -o '$WORK/barcode.ps' && ps2pdf -sPAPERSIZE=a4 '$WORK/barcode.ps' '$WORK/barcode.pdf'"
+fi
+if [ $GLABELS -eq 1 ]; then
+  # The sheet of the ostrilo job: 3 x 8 labels of 64 x 33.8 mm, 2 mm apart, centred on A4.
+  cat >"$WORK/sheet.glabels" <<XML
 <?xml version="1.0"?>
 <Glabels-document xmlns="http://glabels.org/xmlns/3.0/">
   <Template brand="Bench" part="3x8" size="A4" description="3 x 8 labels">
@@ -54,33 +110,6 @@ cat >"$WORK/sheet.glabels" <<EOF
   </Objects>
   <Merge type="Text/Comma" src="$WORK/codes.txt"/>
 </Glabels-document>
-EOF
-
-printf '%-34s %9s %9s %10s %6s\n' "job ($N codes)" "wall s" "peak MB" "output MB" "pages"
-# measure NAME OUTPUT_PDF COMMAND...: runs the command under /usr/bin/time -v and prints a line.
-measure() {
-  local name=$1 out=$2
-  shift 2
-  rm -f "$out"
-  if ! /usr/bin/time -v -o "$WORK/time.txt" "$@" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt"; then
-    echo "$name: failed" >&2
-    tail -5 "$WORK/stderr.txt" >&2
-    return 0
-  fi
-  local wall rss size pages
-  wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, t, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + t[i]; print s}' "$WORK/time.txt")
-  rss=$(awk -F': ' '/Maximum resident set size/ {printf "%.1f", $2 / 1024}' "$WORK/time.txt")
-  size=$(stat -c %s "$out" 2>/dev/null || echo 0)
-  pages=$(qpdf --show-npages "$out" 2>/dev/null || echo "?")
-  printf '%-34s %9.2f %9s %10.2f %6s\n' "$name" "$wall" "$rss" "$(awk "BEGIN {print $size / 1048576}")" "$pages"
-}
-
-SHEET=(--paper A4 --orientation portrait --resolution 600x600 --type "Code 128B"
-  --label-width 64 --label-height 33.8 --columns 3 --rows 8 --sep-h 2 --sep-v 2)
-measure "ostrilo print" "$WORK/ostrilo.pdf" env QT_QPA_PLATFORM=offscreen "$OSTRILO" print \
-  --printer "PDF file" --output "$WORK/ostrilo.pdf" --codes "$WORK/codes.txt" "${SHEET[@]}"
-measure "ostrilo print, N/5 codes" "$WORK/ostrilo-fifth.pdf" env QT_QPA_PLATFORM=offscreen "$OSTRILO" print \
-  --printer "PDF file" --output "$WORK/ostrilo-fifth.pdf" --codes "$WORK/codes-fifth.txt" "${SHEET[@]}"
-measure "glabels-3-batch" "$WORK/glabels.pdf" glabels-3-batch -o "$WORK/glabels.pdf" "$WORK/sheet.glabels"
-measure "GNU barcode + ps2pdf" "$WORK/barcode.pdf" bash -c \
-  "barcode -e 128 -u mm -p 210x297mm -t 3x8+7+6.3-7-6.3 -i '$WORK/codes.txt' -o '$WORK/barcode.ps' && ps2pdf -sPAPERSIZE=a4 '$WORK/barcode.ps' '$WORK/barcode.pdf'"
+XML
+  measure "glabels-3-batch, $N codes" "$WORK/glabels.pdf" glabels-3-batch -o "$WORK/glabels.pdf" "$WORK/sheet.glabels"
+fi

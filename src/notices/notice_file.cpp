@@ -5,38 +5,43 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <span>
+
 namespace ostrilo {
 namespace {
 
 constexpr int kFormat = 1;
 constexpr qsizetype kMaxTextLength = 500;
 
-// Reads the optional string member `key` of `obj` into `out`; false (with `error`) when it is
-// there but not a string.
-bool optionalString(const QJsonObject& obj, const QString& where, const char* key, QString* out, QString* error)
-{
-    const QJsonValue v = obj.value(QLatin1String(key));
-    if (v.isUndefined())
-        return true;
-    if (!v.isString()) {
-        *error = QStringLiteral("%1 \"%2\" is not a text").arg(where, QLatin1String(key));
-        return false;
-    }
-    *out = v.toString();
-    return true;
-}
+struct Field {
+    const char* key;
+    QString* out;
+};
 
-bool optionalObject(const QJsonObject& obj, const char* key, QJsonObject* out, bool* present, QString* error)
+// Reads the optional object `section` of the file and its text members into `fields`;
+// `present` tells whether the section is there. False, with `error`, for a wrong type.
+bool readSection(const QJsonObject& root, const char* section, std::span<const Field> fields, bool* present,
+                 QString* error)
 {
-    const QJsonValue v = obj.value(QLatin1String(key));
-    *present = !v.isUndefined();
+    const QJsonValue value = root.value(QLatin1String(section));
+    *present = !value.isUndefined();
     if (!*present)
         return true;
-    if (!v.isObject()) {
-        *error = QStringLiteral("\"%1\" is not an object").arg(QLatin1String(key));
+    if (!value.isObject()) {
+        *error = QStringLiteral("\"%1\" is not an object").arg(QLatin1String(section));
         return false;
     }
-    *out = v.toObject();
+    const QJsonObject obj = value.toObject();
+    for (const Field& f : fields) {
+        const QJsonValue member = obj.value(QLatin1String(f.key));
+        if (member.isUndefined())
+            continue;
+        if (!member.isString()) {
+            *error = QStringLiteral("%1 \"%2\" is not a text").arg(QLatin1String(section), QLatin1String(f.key));
+            return false;
+        }
+        *f.out = member.toString();
+    }
     return true;
 }
 
@@ -48,38 +53,28 @@ bool isHttpsAddress(const QString& address)
 
 bool readAbout(const QJsonObject& root, NoticeFile* file, QString* error)
 {
-    QJsonObject about;
+    const Field fields[] = {{"homePage", &file->homePage}, {"contactPage", &file->contactPage},
+                            {"makerPage", &file->makerPage}};
     bool present = false;
-    if (!optionalObject(root, "about", &about, &present, error))
+    if (!readSection(root, "about", fields, &present, error))
         return false;
-    const struct {
-        const char* key;
-        QString* out;
-    } fields[] = {{"homePage", &file->homePage}, {"contactPage", &file->contactPage}, {"makerPage", &file->makerPage}};
-    for (const auto& f : fields) {
-        if (!optionalString(about, QStringLiteral("about"), f.key, f.out, error))
-            return false;
+    for (const Field& f : fields)
         if (!f.out->isEmpty() && !isAboutAddress(*f.out)) {
             *error = QStringLiteral("about \"%1\" is not an https or mailto address").arg(QLatin1String(f.key));
             return false;
         }
-    }
     return true;
 }
 
 bool readNotice(const QJsonObject& root, NoticeFile* file, QString* error)
 {
-    QJsonObject obj;
+    NoticeFile::Notice n;
+    const Field fields[] = {{"id", &n.id}, {"text", &n.text}, {"link", &n.link}};
     bool present = false;
-    if (!optionalObject(root, "notice", &obj, &present, error))
+    if (!readSection(root, "notice", fields, &present, error))
         return false;
     if (!present)
         return true;
-    NoticeFile::Notice n;
-    if (!optionalString(obj, QStringLiteral("notice"), "id", &n.id, error)
-        || !optionalString(obj, QStringLiteral("notice"), "text", &n.text, error)
-        || !optionalString(obj, QStringLiteral("notice"), "link", &n.link, error))
-        return false;
     static const QRegularExpression kId(QStringLiteral("^[A-Za-z0-9._-]{1,64}$"));
     if (!kId.match(n.id).hasMatch()) {
         *error = QStringLiteral("notice \"id\" must be 1 to 64 letters, digits, '.', '_' or '-'");
@@ -100,16 +95,13 @@ bool readNotice(const QJsonObject& root, NoticeFile* file, QString* error)
 
 bool readLatest(const QJsonObject& root, NoticeFile* file, QString* error)
 {
-    QJsonObject obj;
+    NoticeFile::Release r;
+    const Field fields[] = {{"version", &r.version}, {"download", &r.download}};
     bool present = false;
-    if (!optionalObject(root, "latest", &obj, &present, error))
+    if (!readSection(root, "latest", fields, &present, error))
         return false;
     if (!present)
         return true;
-    NoticeFile::Release r;
-    if (!optionalString(obj, QStringLiteral("latest"), "version", &r.version, error)
-        || !optionalString(obj, QStringLiteral("latest"), "download", &r.download, error))
-        return false;
     if (!compareVersions(r.version, r.version)) {
         *error = QStringLiteral("latest \"version\" is not a version number such as 1.2.0");
         return false;

@@ -29,6 +29,11 @@ public:
     {
         m_doc->drawBitmapClipped(dest, source, image);
     }
+    bool takesMarks() const override { return m_doc->takesMarks(); }
+    void drawSheet(QPoint dest, QPoint source, const PageDrawing& drawing) override
+    {
+        m_doc->drawSheet(dest, source, drawing);
+    }
     void newPage() override { m_doc->newPage(); }
     void end() override
     {

@@ -37,7 +37,16 @@ void PdfPrintDocument::drawBitmapClipped(QPoint dest, QPoint source, const QImag
     const QPoint onSheet = dest + QPoint(m_metrics.physicalOffset.cx, m_metrics.physicalOffset.cy);
     m_writer->drawImage(image, source, onSheet);
     if (m_copies > 1)
-        m_pageDrawings.push_back({image, source, onSheet});  // shares the pixels, copies nothing
+        m_pageDrawings.push_back({image, nullptr, source, onSheet});  // shares the pixels, copies nothing
+}
+
+void PdfPrintDocument::drawSheet(QPoint dest, QPoint source, const PageDrawing& drawing)
+{
+    start();
+    const QPoint onSheet = dest + QPoint(m_metrics.physicalOffset.cx, m_metrics.physicalOffset.cy);
+    m_writer->drawMarks(drawing, source, onSheet);
+    if (m_copies > 1)
+        m_pageDrawings.push_back({QImage(), std::make_shared<PageDrawing>(drawing), source, onSheet});
 }
 
 void PdfPrintDocument::endPage()
@@ -45,8 +54,12 @@ void PdfPrintDocument::endPage()
     m_writer->endPage();
     for (int copy = 1; copy < m_copies; ++copy) {
         m_writer->beginPage(m_metrics.physicalSize, m_metrics.pixelsPerInch);
-        for (const Drawing& d : m_pageDrawings)
-            m_writer->drawImage(d.image, d.source, d.dest);
+        for (const Drawing& d : m_pageDrawings) {
+            if (d.marks)
+                m_writer->drawMarks(*d.marks, d.source, d.dest);
+            else
+                m_writer->drawImage(d.image, d.source, d.dest);
+        }
         m_writer->endPage();
     }
     m_pageDrawings.clear();

@@ -27,6 +27,8 @@ public:
 
     void setTitle(const QString& title) override;
     void drawBitmapClipped(QPoint dest, QPoint source, const QImage& image) override;
+    bool takesMarks() const override { return true; }
+    void drawSheet(QPoint dest, QPoint source, const PageDrawing& drawing) override;
     void newPage() override;
     void end() override;
     void abort() noexcept override;
@@ -49,7 +51,8 @@ private:
     void endPage();
 
     struct Drawing {
-        QImage image;
+        QImage image;  // or, when null, the marks
+        std::shared_ptr<const PageDrawing> marks;
         QPoint source, dest;
     };
 

@@ -1,9 +1,11 @@
 #include "printing/pdf_sheet_writer.h"
 
+#include "printing/page_drawing.h"
 #include "printing/row_deflater.h"
 #include "support/errors.h"
 
 #include <QImage>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <array>
@@ -13,7 +15,10 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <charconv>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -33,6 +38,44 @@ constexpr size_t kMaxStencilColours = 8;
 constexpr int kBandGap = 64;
 // Output is passed to the sink in pieces of about this size.
 constexpr size_t kFlushBytes = size_t(1) << 20;
+// Pictures up to this size go inline in the page's contents; larger ones get objects of their own.
+constexpr size_t kInlineBytes = 4096;
+// The page contents are compressed at this level (libdeflate: 1 fastest .. 12 smallest).
+constexpr int kContentLevel = 6;
+
+void appendInt(std::string& out, int64_t v)
+{
+    char text[24];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    out.append(text, size_t(end - text));
+}
+
+// The page contents as a zlib stream.
+class ContentCompressor {
+public:
+    ContentCompressor() : m_c(libdeflate_alloc_compressor(kContentLevel))
+    {
+        if (!m_c)
+            throw Error(std::string("Not enough memory to compress the PDF pages."));
+    }
+    ~ContentCompressor() { libdeflate_free_compressor(m_c); }
+    ContentCompressor(const ContentCompressor&) = delete;
+    ContentCompressor& operator=(const ContentCompressor&) = delete;
+
+    const std::string& compress(const std::string& in)
+    {
+        m_out.resize(libdeflate_zlib_compress_bound(m_c, in.size()));
+        const size_t n = libdeflate_zlib_compress(m_c, in.data(), in.size(), m_out.data(), m_out.size());
+        if (n == 0)
+            throw std::logic_error("PdfSheetWriter: compressed contents exceed their bound");
+        m_out.resize(n);
+        return m_out;
+    }
+
+private:
+    libdeflate_compressor* m_c;
+    std::string m_out;
+};
 
 // How the pixels of an image are read and laid on white paper: 32-bit without alpha, with
 // alpha, with premultiplied alpha, or 8-bit indices into a colour table.
@@ -213,6 +256,7 @@ struct PdfSheetWriter::Impl {
     std::string content;
     std::string xobjects;
     int imageCount = 0;
+    ContentCompressor compressor;
 
     // Scan state.
     std::vector<Plane> planes;
@@ -661,6 +705,121 @@ struct PdfSheetWriter::Impl {
         }
     }
 
+    // Shared pictures (glyphs) already written, by share id, and those this page names.
+    std::unordered_map<uint64_t, int> sharedObjects;
+    std::unordered_set<int> pageShared;
+
+    // The object of a shared picture, written the first time it is met, named in the page's
+    // resources the first time the page uses it.
+    std::string sharedXObject(const DotMask& mask)
+    {
+        auto [it, added] = sharedObjects.try_emplace(mask.shareId, 0);
+        if (added) {
+            it->second = newObject();
+            writeMask(it->second, mask);
+        }
+        const std::string name = "/G" + std::to_string(it->second);
+        if (pageShared.insert(it->second).second)
+            xobjects += name + ' ' + ref(it->second) + ' ';
+        return name;
+    }
+
+    // A picture of stored rows as an image mask object (a single stored row stands for itself).
+    void writeMask(int object, const DotMask& mask)
+    {
+        writeImage(object,
+                   "/Type /XObject /Subtype /Image /Width " + std::to_string(mask.width) + " /Height " +
+                       std::to_string(mask.storedRows) + " /ImageMask true /Decode [1 0] /BitsPerComponent 1",
+                   mask.rowBytes, 1, mask.storedRows, [&](int y) { return mask.row(y); });
+    }
+
+    // Appends "a b c d e f cm" for a picture of w × h dots with its top-left dot at (x, y), in the
+    // dot space of drawMarks (y downwards), shrunk by a quarter dot on every side. Ghostscript
+    // paints narrow and stretched images by the dots they touch rather than by the dots whose
+    // centres they hold, so a picture exactly on the dot grid (which 72/dpi points cannot always
+    // state, and which CUPS's PDF filter moves by a fifth of a dot) may gain a row or a column;
+    // shrunk, it covers exactly its own dots under either rule, even moved by less than a quarter.
+    void placeDots(int64_t x, int64_t y, int64_t w, int64_t h)
+    {
+        appendInt(content, w - 1);
+        content += ".5 0 0 -";
+        appendInt(content, h - 1);
+        content += ".5 ";
+        appendInt(content, x);
+        content += ".25 ";
+        appendInt(content, y + h - 1);
+        content += ".75 cm ";
+    }
+
+    // The picture inline in the content stream, its rows in hexadecimal.
+    void inlineMask(const DotMask& mask)
+    {
+        static const char* hex = "0123456789abcdef";
+        content += "BI /W ";
+        appendInt(content, mask.width);
+        content += " /H ";
+        appendInt(content, mask.storedRows);
+        content += " /IM true /D [1 0] /F /AHx ID ";
+        for (int y = 0; y < mask.storedRows; ++y)
+            for (const uint8_t* b = mask.row(y), *e = b + mask.rowBytes; b != e; ++b) {
+                content += hex[*b >> 4];
+                content += hex[*b & 15];
+            }
+        content += "> EI";
+    }
+
+    void drawMarks(const PageDrawing& drawing, QPoint source, QPoint dest)
+    {
+        if (!inPage)
+            throw std::logic_error("PdfSheetWriter: drawMarks outside a page");
+        // Sheet dot (x, y) lands on page dot (x + dx, y + dy).
+        const int64_t dx = int64_t(dest.x()) - source.x(), dy = int64_t(dest.y()) - source.y();
+        const int64_t x0 = std::max<int64_t>({source.x(), 0, -dx});
+        const int64_t y0 = std::max<int64_t>({source.y(), 0, -dy});
+        const int64_t x1 = std::min<int64_t>(drawing.size.cx, pageDots.cx - dx);
+        const int64_t y1 = std::min<int64_t>(drawing.size.cy, pageDots.cy - dy);
+        if (x0 >= x1 || y0 >= y1 || drawing.marks.empty())
+            return;
+        const QRect visible(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
+        // From here on one unit is one dot and y runs downwards from the page's top edge.
+        content += "q " + decimal(72, dpi.cx) + " 0 0 -" + decimal(72, dpi.cy) + " 0 " + pointsY(pageDots.cy) +
+                   " cm\n";
+        bool haveColour = false;
+        QRgb colour = 0;
+        for (const PageDrawing::Mark& m : drawing.marks) {
+            const QRect whole = m.rect();
+            const QRect shown = whole.intersected(visible);
+            if (shown.isEmpty())
+                continue;
+            if (!haveColour || m.colour != colour) {
+                content += rgbOperands(m.colour) + " rg\n";
+                colour = m.colour;
+                haveColour = true;
+            }
+            const DotMask* mask = m.mask.get();
+            DotMask part;
+            if (shown != whole) {
+                part = mask->cut(shown.x() - whole.x(), shown.y() - whole.y(), shown.width(), shown.height());
+                mask = &part;
+            }
+            const int64_t px = shown.x() + dx, py = shown.y() + dy;
+            content += "q ";
+            placeDots(px, py, mask->width, mask->height);
+            if (mask->shareId) {
+                content += sharedXObject(*mask);
+                content += " Do";
+            } else if (mask->rowBytes * size_t(mask->storedRows) <= kInlineBytes) {
+                inlineMask(*mask);
+            } else {
+                const int object = newObject();
+                writeMask(object, *mask);
+                content += addXObject(object) + " Do";
+            }
+            content += " Q\n";
+        }
+        content += "Q\n";
+    }
+
     void beginPage(TSize dots, TSize resolution)
     {
         if (dots.cx < 1 || dots.cy < 1)
@@ -677,6 +836,7 @@ struct PdfSheetWriter::Impl {
         pageObject = newObject();
         content.clear();
         xobjects.clear();
+        pageShared.clear();
         imageCount = 0;
     }
 
@@ -686,8 +846,9 @@ struct PdfSheetWriter::Impl {
             throw std::logic_error("PdfSheetWriter: endPage outside a page");
         const int contents = newObject();
         beginObject(contents);
-        write("<< /Length " + std::to_string(content.size()) + " >>\nstream\n");
-        write(content);
+        const std::string& packed = compressor.compress(content);
+        write("<< /Length " + std::to_string(packed.size()) + " /Filter /FlateDecode >>\nstream\n");
+        write(packed);
         write("\nendstream\nendobj\n");
         beginObject(pageObject);
         write("<< /Type /Page /Parent " + ref(kPages) + " /MediaBox [0 0 " +
@@ -750,6 +911,11 @@ void PdfSheetWriter::beginPage(TSize pageDots, TSize dpi)
 void PdfSheetWriter::drawImage(const QImage& image, QPoint source, QPoint dest)
 {
     d->guarded([&] { d->drawImage(image, source, dest); });
+}
+
+void PdfSheetWriter::drawMarks(const PageDrawing& drawing, QPoint source, QPoint dest)
+{
+    d->guarded([&] { d->drawMarks(drawing, source, dest); });
 }
 
 void PdfSheetWriter::endPage()

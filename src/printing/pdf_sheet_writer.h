@@ -3,9 +3,10 @@
 // orientation, and sheet images are placed 1:1 in printer dots with white left out (never
 // painted), each colour as 1-bit stencils (one per band of rows holding that colour, cut to
 // its dots), losslessly compressed, so bars keep their exact dots. An image of more colours
-// than a sheet has is sent once in full colour behind a stencil of its non-white dots. The
-// bytes go to a sink as they are made (a CUPS job or a file), page by page, so memory stays
-// flat in the number of pages.
+// than a sheet has is sent once in full colour behind a stencil of its non-white dots. Sheets
+// described by their marks (page_drawing.h) are written mark by mark: a stretched row as one
+// row, a shared glyph once per document. The bytes go to a sink as they are made (a CUPS job or
+// a file), page by page, so memory stays flat in the number of pages.
 #include "printing/units.h"
 
 #include <QPoint>
@@ -18,6 +19,8 @@
 class QImage;
 
 namespace ostrilo {
+
+struct PageDrawing;
 
 class PdfSheetWriter {
 public:
@@ -41,6 +44,11 @@ public:
     // renderer's), Format_Grayscale8, Format_RGB32 and the two ARGB32 formats are read
     // directly; other formats are converted first.
     void drawImage(const QImage& image, QPoint source, QPoint dest);
+    // Paints the marks of a sheet described by its marks, as drawImage paints the sheet's image:
+    // the part from `source` to the sheet's right and bottom edges, with `source` at page dot
+    // `dest`, cut to the page. Bars stretched from one row and glyphs drawn once per document
+    // keep the page small; every dot lands where the sheet has it.
+    void drawMarks(const PageDrawing& drawing, QPoint source, QPoint dest);
     void endPage();
     // Ends a page still open and writes the trailer; the sink has the whole document afterwards.
     void finish();

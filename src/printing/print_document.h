@@ -2,6 +2,8 @@
 // The print document of the active printer, as the print run uses it: one document per run,
 // one page per sheet. Obtained from the print platform (PrintPlatform::beginDocument), which
 // configures it from the device mode the printer manager wrote last.
+#include "printing/page_drawing.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -22,6 +24,17 @@ public:
     // are those of the printer canvas: (0, 0) is the corner of the printable area. Only
     // non-white pixels reach the paper; nothing is resampled.
     virtual void drawBitmapClipped(QPoint dest, QPoint source, const QImage& image) = 0;
+
+    // True when the document takes sheets described by their marks (drawSheet), which costs far
+    // less than a page image; otherwise the run sends page images.
+    virtual bool takesMarks() const { return false; }
+
+    // Transfers the sheet described by `drawing` exactly as drawBitmapClipped transfers the
+    // sheet's image: the same dots at the same places.
+    virtual void drawSheet(QPoint dest, QPoint source, const PageDrawing& drawing)
+    {
+        drawBitmapClipped(dest, source, rasterise(drawing));
+    }
 
     // Ends the current page and starts the next one.
     virtual void newPage() = 0;

@@ -1,5 +1,7 @@
 #include "sheet/label_renderer.h"
 
+#include "sheet/label_parts.h"
+
 #include "barcode/barcode.h"
 #include "support/numeric.h"
 
@@ -46,12 +48,6 @@ TBarcodeOption showTextOption(const SheetSettings& s)
     return s.showType ? bcoTyp : bcoNone;
 }
 
-// The colour indexes of sheet and label images. The barcode is painted straight into the
-// image's bytes through an 8-bit grey view of them, with "grey levels" 0 and 1 as its two
-// colours: drawn without anti-aliasing, nothing else can appear.
-constexpr uchar kBackgroundIndex = 0;
-constexpr uchar kBarIndex = 1;
-
 QList<QRgb> colourTable(const SheetSettings& s)
 {
     return {s.background.rgb(), s.bar.rgb()};
@@ -78,45 +74,6 @@ void fillRect(const Target& t, QRect r, uchar value)
         std::memset(t.at(r.left(), y), value, size_t(r.width()));
 }
 
-// What the labels of a sheet share, read from the settings: everything but the code.
-struct LabelStyle {
-    int modul = 1;
-    int height = 0;
-    int top = 0;  // the band above the bars for the symbology name
-    TBarcodeType typ = bcCode39Extended;
-    QMap<QString, QString> options;
-    bool checksum = false;
-    TBarcodeOption show = bcoNone;
-    bool perimeter = false;
-    QFont font;
-};
-
-// The first steps of a label: the module in dots (at least 1); the automatic font, which
-// overwrites the chosen font and gives the label canvas a copy of it; the band for the
-// symbology name, measured in the canvas's font.
-LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, QFont& canvasFont)
-{
-    const TSize ppi = paper.PixelsPerInch;
-    LabelStyle st;
-    st.modul = std::max(1, man.UnitsToDotsX(ppi, float(readLength(s.modul))));
-    if (s.autoFont) {
-        s.font.setFamilies({QStringLiteral("Arial")});
-        s.font.setPointSize(autoFontPointSize(ppi.cy));
-        canvasFont = s.font;
-    }
-    st.height = man.UnitsToDotsY(ppi, float(readLength(s.height)));
-    st.top = s.showType ? textHeightOfX(canvasFont) : 0;
-    if (s.typ < 0 || s.typ >= kBarcodeTypeCount)
-        throw Error(QStringLiteral("Unknown symbology index %1").arg(s.typ));
-    st.typ = TBarcodeType(s.typ);
-    st.options = s.typeOptions;
-    st.checksum = s.checksum;
-    st.show = showTextOption(s);
-    st.perimeter = s.perimeter;
-    st.font = s.font;
-    return st;
-}
-
 // Draws the label of `code` into the w × h cell whose top-left corner is `at` (parts outside
 // the target are cut), with a new barcode component. The barcode is drawn as onto a scratch
 // image of its own size filled with the background, centred in the cell: it is painted in
@@ -125,22 +82,7 @@ LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& 
 void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const LabelStyle& st, const QString& code)
 {
     TKelBarcode bc;
-    bc.setHeight(st.height);
-    bc.setColor(QColor(kBackgroundIndex, kBackgroundIndex, kBackgroundIndex));
-    bc.setColorBar(QColor(kBarIndex, kBarIndex, kBarIndex));
-    bc.setTop(st.top);
-    bc.setLeft(0);
-    bc.setAngle(0);
-    bc.setModul(st.modul);
-    bc.setRatio(2.0);
-    bc.setTyp(st.typ);
-    bc.setOptions(st.options);
-    bc.setChecksum(st.checksum);
-    bc.setCheckSumMethod(csmModulo10);
-    bc.setShowTextFont(st.font);  // drawn without anti-aliasing: sheets keep their two colours
-    bc.setShowText(st.show);
-    bc.setShowTextPosition(stpBottomCenter);
-    bc.setText(code);
+    setUpBarcode(bc, st, code);
 
     const int sw = bc.CanvasWidth();
     const int sh = bc.CanvasHeight() + st.top;
@@ -213,6 +155,54 @@ size_t drawLabels(const Target& t, const std::vector<LabelJob>& jobs, int w, int
 }
 
 } // namespace
+
+LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, QFont& canvasFont)
+{
+    const TSize ppi = paper.PixelsPerInch;
+    LabelStyle st;
+    st.modul = std::max(1, man.UnitsToDotsX(ppi, float(readLength(s.modul))));
+    if (s.autoFont) {
+        s.font.setFamilies({QStringLiteral("Arial")});
+        s.font.setPointSize(autoFontPointSize(ppi.cy));
+        canvasFont = s.font;
+    }
+    st.height = man.UnitsToDotsY(ppi, float(readLength(s.height)));
+    st.top = s.showType ? textHeightOfX(canvasFont) : 0;
+    if (s.typ < 0 || s.typ >= kBarcodeTypeCount)
+        throw Error(QStringLiteral("Unknown symbology index %1").arg(s.typ));
+    st.typ = TBarcodeType(s.typ);
+    st.options = s.typeOptions;
+    st.checksum = s.checksum;
+    st.show = showTextOption(s);
+    st.perimeter = s.perimeter;
+    st.font = s.font;
+    return st;
+}
+
+void setUpBarcode(TKelBarcode& bc, const LabelStyle& st, const QString& code)
+{
+    bc.setHeight(st.height);
+    bc.setColor(QColor(kBackgroundIndex, kBackgroundIndex, kBackgroundIndex));
+    bc.setColorBar(QColor(kBarIndex, kBarIndex, kBarIndex));
+    bc.setTop(st.top);
+    bc.setLeft(0);
+    bc.setAngle(0);
+    bc.setModul(st.modul);
+    bc.setRatio(2.0);
+    bc.setTyp(st.typ);
+    bc.setOptions(st.options);
+    bc.setChecksum(st.checksum);
+    bc.setCheckSumMethod(csmModulo10);
+    bc.setShowTextFont(st.font);  // drawn without anti-aliasing: sheets keep their two colours
+    bc.setShowText(st.show);
+    bc.setShowTextPosition(stpBottomCenter);
+    bc.setText(code);
+}
+
+void drawLabelDots(QImage& image, QPoint at, int w, int h, const LabelStyle& st, const QString& code)
+{
+    drawLabel(Target(image), at, w, h, false, st, code);
+}
 
 int autoFontPointSize(int verticalPpi)
 {

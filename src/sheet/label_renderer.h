@@ -1,6 +1,14 @@
 #pragma once
 // Drawing labels and whole sheets into images in printer dots, as they are sent to the printer.
 //
+// Entry points (for the preview and any other caller that needs the printed result at some
+// resolution): RenderLabel draws one label into a LabelCanvas, RenderSheet a whole sheet into a
+// page image; both take the resolution from the TPaperInfo they are given, so a TPaperInfo at
+// screen resolution gives the sheet as the screen shows it. The print run draws sheets through
+// DrawSheet (sheet/sheet_drawing.h) instead, which describes the same sheet by its marks without
+// a page image; both share the label parts of sheet/label_parts.h and must stay dot-for-dot
+// equal (tests/sheet/sheet_drawing_test.cpp compares them).
+//
 // Sheet and label images are 8-bit indexed (QImage::Format_Indexed8) with two colours: index 0
 // is the background colour and index 1 the bar colour (labels are drawn without anti-aliasing,
 // so nothing else appears). A page of A4 at 600 dpi thus takes about 35 MB instead of 140.

@@ -2,6 +2,7 @@
 
 #include "sheet/label_renderer.h"
 #include "sheet/readiness.h"
+#include "sheet/sheet_drawing.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 
@@ -166,17 +167,27 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
     DocumentGuard doc(man.BeginDoc(input.outputFile));
     qsizetype codeIndex = 0;
     int sheet = 0;
-    // One page image for the run: each sheet is drawn over the previous one's pixels.
+    // Sheets go to documents that take them as marks (the PDF writer) without a page image;
+    // others, and the few sheets marks cannot describe, get one page image for the run, each
+    // sheet drawn over the previous one's pixels.
+    const bool marks = doc->takesMarks();
+    GlyphStamps glyphs;
+    PageDrawing drawing;
     QImage page;
     while (codeIndex < sheetCodes.size()) {
         doc->setTitle(QStringLiteral("page ") + QString::number(sheet + 1));
         report(hooks, pageProgressText(sheet + 1, pagesCounter));
+        bool described = false;
         try {
-            RenderSheet(page, s, paper, man, rows, cols, sheetCodes, codeIndex);
+            described = marks && DrawSheet(drawing, s, paper, man, rows, cols, sheetCodes, codeIndex, glyphs);
+            if (!described)
+                RenderSheet(page, s, paper, man, rows, cols, sheetCodes, codeIndex);
         } catch (const LabelError& e) {
             throw entryError(e, e.index(), sheetCodes, positions);
         }
-        if (page.width() >= 1 && page.height() >= 1)
+        if (described)
+            doc->drawSheet(offsets.dest, offsets.source, drawing);
+        else if (page.width() >= 1 && page.height() >= 1)
             doc->drawBitmapClipped(offsets.dest, offsets.source, page);
         ++sheet;
         if (codeIndex < sheetCodes.size()) {

@@ -233,14 +233,12 @@ void TMainForm::buildBarcodeGroup()
     BarcodeGroup = named(new QGroupBox(QStringLiteral(" Barcode "), this), "BarcodeGroup");
     BarcodeGroup->setGeometry(8, 115, 250, 160);
 
-    // The 23 linear types, a line, then the types encoded by libzint; each item carries its
-    // type.
+    // The item index is the type; the types encoded by libzint stand apart from the 23 behind
+    // a line that takes no index.
     TypCombo = pickList("TypCombo", QString(), QRect(70, 22, 130, 21), BarcodeGroup);
-    for (int t = 0; t < kBarcodeTypeCount; ++t) {
-        if (t == kOwnEncoderTypeCount)
-            TypCombo->insertSeparator(TypCombo->count());
-        TypCombo->addItem(QLatin1String(SymbologyListItems[size_t(t)]), t);
-    }
+    for (const char* item : SymbologyListItems)
+        TypCombo->addItem(QLatin1String(item));
+    TypCombo->setItemDelegate(new TLineAboveDelegate(kOwnEncoderTypeCount, TypCombo));
     TypCombo->setMaxVisibleItems(TypCombo->count());
     TypCombo->setCurrentIndex(4);
     captionBefore(QStringLiteral("Type:"), TypCombo);
@@ -517,7 +515,7 @@ SheetSettings TMainForm::settings() const
     s.marginV = MarginVEdit->text();
     s.cols = ColsEdit->text();
     s.rows = RowsEdit->text();
-    s.typ = TypCombo->currentData().toInt();
+    s.typ = TypCombo->currentIndex();
     s.typeOptions = m_typeOptions;
     s.checksum = ChecksumBox->isChecked();
     s.showText = ShowTextCheck->isChecked();
@@ -535,7 +533,7 @@ SheetSettings TMainForm::settings() const
 
 void TMainForm::TypComboChange()
 {
-    const TBarcodeType t = TBarcodeType(TypCombo->currentData().toInt());
+    const TBarcodeType t = TBarcodeType(TypCombo->currentIndex());
     const auto options = TypeOptions(t);
     OptionCombo->clear();
     if (!options.empty()) {

@@ -55,4 +55,34 @@ void TPaintBox::paintEvent(QPaintEvent*)
     g.drawImage(0, 0, *m_image);
 }
 
+namespace {
+
+constexpr int kLineBand = 7;  // dots above the item: the line in its middle
+
+} // namespace
+
+void TLineAboveDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (index.row() != m_row) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem item = option;
+    item.rect.setTop(item.rect.top() + kLineBand);
+    QStyledItemDelegate::paint(painter, item, index);
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Mid));
+    const int y = option.rect.top() + kLineBand / 2;
+    painter->drawLine(option.rect.left() + 2, y, option.rect.right() - 2, y);
+    painter->restore();
+}
+
+QSize TLineAboveDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (index.row() == m_row)
+        size.rheight() += kLineBand;
+    return size;
+}
+
 } // namespace ostrilo

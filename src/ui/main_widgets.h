@@ -1,7 +1,9 @@
 #pragma once
-// Two small widgets of the main window: the colour swatches and the preview's paint box.
+// Small widgets of the main window: the colour swatches, the preview's paint box and the line
+// that sets a group of items apart in a list.
 #include <QColor>
 #include <QImage>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 class QLineEdit;
@@ -42,6 +44,19 @@ protected:
 
 private:
     const QImage* m_image;
+};
+
+// Draws a line above the item of row `row` of a list (a combo box's popup), so that the items
+// from there on stand apart, without an item of its own: the item index stays the value.
+class TLineAboveDelegate : public QStyledItemDelegate {
+public:
+    TLineAboveDelegate(int row, QObject* parent) : QStyledItemDelegate(parent), m_row(row) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int m_row;
 };
 
 } // namespace ostrilo

@@ -1,5 +1,7 @@
 #include "printing/pdf_sheet_writer.h"
 
+#include "printing/page_drawing.h"
+
 #include "common/raster.h"
 #include "support/errors.h"
 
@@ -14,7 +16,9 @@
 
 #include <random>
 
+using ostrilo::DotMask;
 using ostrilo::Error;
+using ostrilo::PageDrawing;
 using ostrilo::PdfSheetWriter;
 using ostrilo::TSize;
 using namespace ostrilo::test;
@@ -69,6 +73,55 @@ QImage expectedPage(TSize page, const QImage& image, QPoint source, QPoint dest)
                 paper.setPixel(at, px);
         }
     return paper;
+}
+
+// A sheet described by marks as the sheet drawing makes them: a coloured background over all of
+// it, bars stretched from one row (some of one row only, some cut by the sheet's edges), glyphs
+// shared by many places, and pictures of their own small and large.
+PageDrawing makeMarks(TSize size, uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    auto below = [&](int n) { return int(rng() % uint32_t(std::max(n, 1))); };
+    auto randomMask = [&](int w, int h, int stored) {
+        auto m = std::make_shared<DotMask>(DotMask::blank(w, h, stored));
+        for (uint8_t& b : m->bits)
+            b = uint8_t(rng());
+        for (int y = 0; y < stored; ++y) // no ink past the last dot of a row
+            if (w % 8)
+                m->row(y)[m->rowBytes - 1] &= uint8_t(0xFF00u >> (w % 8));
+        return m;
+    };
+    const QRgb colours[] = {0x000000, 0xC01020, 0x2040A0};
+    PageDrawing d;
+    d.size = size;
+    auto all = std::make_shared<DotMask>(DotMask::blank(size.cx, size.cy, 1));
+    all->setInk(all->row(0), 0, size.cx);
+    d.marks.push_back({{0, 0}, 0xFFF0C0, all});
+    std::vector<std::shared_ptr<DotMask>> glyphs;
+    for (int i = 0; i < 6; ++i) {
+        const int w = 5 + below(30), h = 5 + below(40);
+        auto g = randomMask(w, h, h);
+        for (uint8_t& b : g->bits) // glyphs are sparser than noise
+            b &= uint8_t(rng());
+        g->shareId = 1000 + uint64_t(seed) * 100 + uint64_t(i);
+        glyphs.push_back(g);
+    }
+    for (int i = 0; i < 60; ++i) {
+        const QRgb c = colours[below(3)];
+        const QPoint at(below(size.cx + 40) - 20, below(size.cy + 40) - 20);
+        switch (i % 4) {
+        case 0: // bars one to three dots wide, and wider ones
+            d.marks.push_back({at, c, randomMask(1 + below(i % 8 == 0 ? 3 : size.cx / 2), 1 + below(size.cy / 3), 1)});
+            break;
+        case 1: d.marks.push_back({at, c, randomMask(1 + below(size.cx / 2), 1, 1)}); break;
+        case 2: d.marks.push_back({at, c, glyphs[size_t(below(6))]}); break;
+        default: {
+            const int w = 1 + below(i % 8 == 3 ? 3 : 400), h = 1 + below(i % 8 == 3 ? 60 : 300);
+            d.marks.push_back({at, c, randomMask(w, h, h)});
+        }
+        }
+    }
+    return d;
 }
 
 // Writes a document through `body` into `path`; returns what the sink received.
@@ -155,6 +208,46 @@ TEST(PdfSheetWriter, PagesEqualTheirImagesDotForDot)
         ASSERT_EQ(pages[0].size(), QSize(c.page.cx, c.page.cy));
         const QImage expected = expectedPage(c.page, c.image, c.source, c.dest);
         EXPECT_EQ(firstDifference(expected, pages[0], expected.rect()).toStdString(), "");
+    }
+}
+
+// A sheet given by its marks comes out as the image of those marks, dot for dot, at any
+// resolution, cut to the page and to the hard-margin offset like an image.
+TEST(PdfSheetWriter, MarksPaintTheirDotsExactly)
+{
+    struct Case {
+        const char* name;
+        TSize page, dpi;
+        QPoint source, dest;
+    } cases[] = {
+        {"600 dpi", {1800, 1400}, {600, 600}, {0, 0}, {0, 0}},
+        {"1200 x 600 dpi with a printable offset", {2400, 1100}, {1200, 600}, {118, 80}, {118, 80}},
+        {"203 dpi, cut on every side", {812, 1218}, {203, 203}, {30, 50}, {-7, 11}},
+        {"300 dpi with the source past the margins", {1001, 733}, {300, 300}, {100, 120}, {0, 0}},
+        {"96 dpi", {700, 500}, {96, 96}, {0, 0}, {3, 2}},
+    };
+    QTemporaryDir dir;
+    uint32_t seed = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PageDrawing drawing = makeMarks({c.page.cx + 40, c.page.cy + 30}, ++seed);
+        const QString path = dir.filePath(QStringLiteral("marks.pdf"));
+        writePdf(path, [&](PdfSheetWriter& w) {
+            w.beginPage(c.page, c.dpi);
+            w.drawMarks(drawing, c.source, c.dest);
+            w.endPage();
+            w.beginPage(c.page, c.dpi); // the glyphs written with the first page serve the second
+            w.drawMarks(drawing, c.source, c.dest);
+        });
+        EXPECT_EQ(qpdfCheckFaults(path).toStdString(), "");
+        QString error;
+        const auto pages = rasterisePdf(path, c.dpi.cx, c.dpi.cy, &error);
+        ASSERT_EQ(pages.size(), 2u) << error.toStdString();
+        const QImage expected = expectedPage(c.page, ostrilo::rasterise(drawing), c.source, c.dest);
+        for (const QImage& page : pages) {
+            ASSERT_EQ(page.size(), QSize(c.page.cx, c.page.cy));
+            EXPECT_EQ(firstDifference(expected, page, expected.rect()).toStdString(), "");
+        }
     }
 }
 

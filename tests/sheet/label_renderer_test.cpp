@@ -311,3 +311,33 @@ TEST_F(SmallSheet, CodeTheSymbologyRefusesNamesItsPositionInTheList)
         EXPECT_EQ(index, 1);
     }
 }
+
+// A type's options reach the symbol on the sheet: a rectangular Data Matrix is wider than high,
+// a square one is not; both read back at their cells.
+TEST_F(SmallSheet, TypeOptionsReachTheSymbolOnTheSheet)
+{
+    s.typ = bcCodeDataMatrix;
+    s.showText = false;
+    s.showType = false;
+    const SheetLayout l = layout(1, 2);
+    for (const char* shape : {"square", "rectangle"}) {
+        SCOPED_TRACE(shape);
+        s.typeOptions = {{QStringLiteral("shape"), QLatin1String(shape)}};
+        const QImage page = sheet({QStringLiteral("Label 12"), QStringLiteral("Label 34")}, 1, 2);
+        const QImage first = cell(page, l, 0).convertToFormat(QImage::Format_RGB32);
+        QRect ink;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x)
+                if (first.pixel(x, y) != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+        if (QLatin1String(shape) == QLatin1String("square")) {
+            EXPECT_EQ(ink.width(), ink.height());
+        } else {
+            EXPECT_GT(ink.width(), 2 * ink.height());
+        }
+        test::DecodeOptions o;
+        o.allFormats = true;
+        EXPECT_EQ(test::decodeImage(first, o).text.toStdString(), "Label 12");
+        EXPECT_EQ(test::decodeImage(cell(page, l, 1), o).text.toStdString(), "Label 34");
+    }
+}

@@ -12,6 +12,7 @@
 #include "common/testbed.h"
 #include "ui/printer_panels.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -221,7 +222,7 @@ TEST_F(MainFormTest, StartUpStateAndEnablingOrder)
     EXPECT_EQ(child<QLineEdit>("LabelWEdit")->placeholderText(), QStringLiteral("[ mm ]"));
     EXPECT_EQ(child<QLineEdit>("MarginVEdit")->placeholderText(), QStringLiteral("centered"));
     auto* typ = child<QComboBox>("TypCombo");
-    EXPECT_EQ(typ->count(), 23 + 1 + 15);  // the 23 linear types, a line, the libzint types
+    EXPECT_EQ(typ->count(), 23 + 15);  // the 23 linear types, then the libzint types
     EXPECT_EQ(typ->currentText(), QStringLiteral("Code 39 Extended"));
     EXPECT_TRUE(child<QCheckBox>("ShowTextCheck")->isChecked());
     EXPECT_TRUE(child<QCheckBox>("ShowTypeCheck")->isChecked());
@@ -256,16 +257,16 @@ TEST_F(MainFormTest, StartUpStateAndEnablingOrder)
     EXPECT_EQ(printers->count(), 4);
 }
 
-// The types after the 23 sit behind a line; picking one shows its option in place of "Add
-// checksum" and a note in place of the height where the type has no bar height. Each option
-// keeps its value across type changes and goes into the settings.
+// The types after the 23 follow them (a line sets them apart, the index is the type); picking one
+// shows its option in place of "Add checksum" and a note in place of the height where the type
+// has no bar height. Each option keeps its value across type changes and goes into the settings.
 TEST_F(MainFormTest, TypeOptionsFollowTheType)
 {
     auto* typ = child<QComboBox>("TypCombo");
     auto* option = child<QComboBox>("OptionCombo");
     auto pick = [&](const char* name) { typ->setCurrentIndex(typ->findText(QLatin1String(name))); };
-    EXPECT_EQ(typ->itemText(23), QString());  // the line
-    EXPECT_EQ(typ->itemText(24), QStringLiteral("Code 128"));
+    EXPECT_EQ(typ->itemText(23), QStringLiteral("Code 128"));
+    EXPECT_GT(typ->view()->sizeHintForRow(23), typ->view()->sizeHintForRow(22));  // room for the line
 
     pick("QR Code");
     EXPECT_FALSE(option->isHidden());

@@ -1,0 +1,365 @@
+#include "sheet/sheet_drawing.h"
+
+#include "barcode/barcode.h"
+#include "sheet/label_parts.h"
+#include "sheet/label_renderer.h"
+#include "sheet/paint_recorder.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QTextLayout>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <exception>
+
+namespace ostrilo {
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFF;
+
+// Share ids are unique in the process, so a document never mixes up two runs' glyphs.
+std::atomic<uint64_t> g_nextShareId{1};
+
+// The dots of colour index `value` in rows [top, top + h) and columns [left, left + w) of an
+// 8-bit image, as a picture cut to its ink (null when there is none).
+std::shared_ptr<DotMask> inkOf(const QImage& image, uchar value, QPoint* at)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] == value) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    }
+    if (bottom < 0)
+        return nullptr;
+    auto mask = std::make_shared<DotMask>(DotMask::blank(right - left + 1, bottom - top + 1, bottom - top + 1));
+    for (int y = top; y <= bottom; ++y) {
+        const uchar* row = image.constScanLine(y);
+        uint8_t* out = mask->row(y - top);
+        for (int x = left; x <= right; ++x)
+            if (row[x] == value)
+                out[(x - left) >> 3] |= uint8_t(0x80u >> ((x - left) & 7));
+    }
+    *at = QPoint(left, top);
+    return mask;
+}
+
+// A painting of the label in one colour: a filled rectangle, in the order painted.
+struct Fill {
+    QRect rect;
+    bool ink;  // bar colour; otherwise background
+};
+
+// A glyph of a human-readable line, placed.
+struct Placed {
+    QRect rect;
+    size_t after;  // the number of fills painted before it
+    std::shared_ptr<const DotMask> mask;
+};
+
+// The paint device text layouts measure with: 96 dots per inch, as the label images.
+const QImage& layoutDevice()
+{
+    thread_local const QImage device = [] {
+        QImage img(1, 1, QImage::Format_Grayscale8);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        return img;
+    }();
+    return device;
+}
+
+// Text that lays out glyph by glyph as the painter draws it: printable ASCII only.
+bool plainText(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
+// Places the glyphs of `text` drawn with `font` from the baseline point `origin` (on the sheet).
+void placeGlyphs(const QString& text, const QFont& font, QPointF origin, size_t after, GlyphStamps& glyphs,
+                 std::vector<Placed>& out)
+{
+    QTextLayout layout(text, font, const_cast<QImage*>(&layoutDevice()));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const qreal ascent = line.ascent();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            // In 1/64 dot, the unit of the text engine's positions: a whole dot and a fraction.
+            const QPointF at = (origin + positions[i] - QPointF(0, ascent)) * 64;
+            const QPoint sixtyFourths(int(std::lround(at.x())), int(std::lround(at.y())));
+            const QPoint whole(sixtyFourths.x() >> 6, sixtyFourths.y() >> 6);
+            const GlyphStamps::Stamp st = glyphs.stamp(font, indexes[i], sixtyFourths - whole * 64);
+            if (!st.mask)
+                continue;
+            const QPoint corner = whole + st.offset;
+            out.push_back({QRect(corner, QSize(st.mask->width, st.mask->height)), after, st.mask});
+        }
+    }
+}
+
+// The rows of the label's fills, as bands of identical rows holding ink.
+void bandsOf(const std::vector<Fill>& fills, QRgb ink, std::vector<PageDrawing::Mark>& out)
+{
+    if (fills.empty())
+        return;
+    std::vector<int> ys;
+    int left = INT_MAX, right = INT_MIN;
+    for (const Fill& f : fills) {
+        ys.push_back(f.rect.top());
+        ys.push_back(f.rect.bottom() + 1);
+        left = std::min(left, f.rect.left());
+        right = std::max(right, f.rect.right());
+    }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+
+    std::vector<uint8_t> line(size_t(right - left + 1));
+    std::shared_ptr<DotMask> pending;
+    QPoint pendingAt;
+    auto flushPending = [&] {
+        if (pending)
+            out.push_back({pendingAt, ink, std::move(pending)});
+        pending.reset();
+    };
+    for (size_t b = 0; b + 1 < ys.size(); ++b) {
+        const int y0 = ys[b], y1 = ys[b + 1];
+        std::fill(line.begin(), line.end(), uint8_t(0));
+        for (const Fill& f : fills)
+            if (f.rect.top() <= y0 && y0 <= f.rect.bottom())
+                std::memset(line.data() + (f.rect.left() - left), f.ink ? 1 : 0, size_t(f.rect.width()));
+        const auto first = std::find(line.begin(), line.end(), uint8_t(1));
+        if (first == line.end()) {
+            flushPending();
+            continue;
+        }
+        const int x0 = int(first - line.begin());
+        const int x1 = int(line.rend() - std::find(line.rbegin(), line.rend(), uint8_t(1)));
+        DotMask row = DotMask::blank(x1 - x0, y1 - y0, 1);
+        for (int x = x0; x < x1; ++x)
+            if (line[size_t(x)])
+                row.bits[size_t(x - x0) >> 3] |= uint8_t(0x80u >> ((x - x0) & 7));
+        if (pending && pendingAt.x() == left + x0 && pendingAt.y() + pending->height == y0
+            && pending->bits == row.bits && pending->width == row.width) {
+            pending->height += y1 - y0;
+            continue;
+        }
+        flushPending();
+        pending = std::make_shared<DotMask>(std::move(row));
+        pendingAt = QPoint(left + x0, y0);
+    }
+    flushPending();
+}
+
+// The marks of one label, or its error.
+struct LabelMarks {
+    std::vector<PageDrawing::Mark> marks;
+    std::exception_ptr error;
+};
+
+// Describes the label of `code` in the w × h cell at `at`; see drawLabel in the label renderer,
+// whose result on the page this reproduces.
+void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& st, const QString& code,
+                   QRgb ink, const QRect& page, GlyphStamps& glyphs)
+{
+    TKelBarcode bc;
+    setUpBarcode(bc, st, code);
+    const int sw = bc.CanvasWidth();
+    const int sh = bc.CanvasHeight() + st.top;
+    const QRect cell(at, QSize(std::max(w, 0), std::max(h, 0)));
+    const QPoint origin = at + QPoint((w - sw) / 2, (h - sh) / 2);
+    const QRect area = QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0))).intersected(cell).intersected(page);
+
+    std::vector<Fill> fills;
+    std::vector<Placed> placed;
+    bool describable = true;
+    if (!area.isEmpty()) {
+        PaintRecorder recorder(sw, sh);
+        {
+            QPainter p(&recorder);
+            bc.DrawBarcode(p);
+        }
+        describable = recorder.complete();
+        const QColor bar(kBarIndex, kBarIndex, kBarIndex), back(kBackgroundIndex, kBackgroundIndex, kBackgroundIndex);
+        for (const PaintRecorder::Op& op : recorder.ops()) {
+            if (!describable)
+                break;
+            if (op.colour != bar && op.colour != back) {
+                describable = false;
+            } else if (op.kind == PaintRecorder::Op::Fill) {
+                const QRect r = op.rect.translated(origin).intersected(area);
+                if (!r.isEmpty())
+                    fills.push_back({r, op.colour == bar});
+            } else if (op.colour != bar || !plainText(op.text)) {
+                describable = false;
+            } else {
+                const size_t first = placed.size();
+                placeGlyphs(op.text, op.font, op.origin + QPointF(origin), fills.size(), glyphs, placed);
+                // A glyph cut by the label's or the barcode's edge is drawn dot by dot.
+                for (size_t i = first; i < placed.size() && describable; ++i)
+                    describable = area.contains(placed[i].rect);
+            }
+        }
+    }
+    // A glyph covered by a later fill of the background would lose dots: drawn dot by dot.
+    for (size_t i = 0; i < placed.size() && describable; ++i)
+        for (size_t f = placed[i].after; f < fills.size() && describable; ++f)
+            describable = fills[f].ink || !fills[f].rect.intersects(placed[i].rect);
+
+    if (!describable) {
+        const QRect box = cell.intersected(page);
+        QImage image(box.size(), QImage::Format_Grayscale8);
+        if (image.isNull())
+            throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots").arg(box.width()).arg(box.height()));
+        image.fill(uint(kBackgroundIndex));
+        drawLabelDots(image, at - box.topLeft(), w, h, st, code);
+        QPoint inkAt;
+        if (auto mask = inkOf(image, kBarIndex, &inkAt))
+            out.marks.push_back({box.topLeft() + inkAt, ink, std::move(mask)});
+        return;
+    }
+    if (st.perimeter && !cell.isEmpty()) {
+        for (const QRect& r : {QRect(cell.left(), cell.top(), w, 1), QRect(cell.left(), cell.bottom(), w, 1),
+                               QRect(cell.left(), cell.top(), 1, h), QRect(cell.right(), cell.top(), 1, h)})
+            if (const QRect c = r.intersected(page); !c.isEmpty())
+                fills.push_back({c, true});
+    }
+    bandsOf(fills, ink, out.marks);
+    for (Placed& p : placed)
+        out.marks.push_back({p.rect.topLeft(), ink, std::move(p.mask)});
+}
+
+// The colour a settings colour gives on white paper, when it is opaque.
+bool opaqueColour(const QColor& c, QRgb& rgb)
+{
+    rgb = c.rgba() & 0xFFFFFF;
+    return qAlpha(c.rgba()) == 255;
+}
+
+} // namespace
+
+size_t GlyphStamps::KeyHash::operator()(const Key& k) const noexcept
+{
+    return qHash(k.font) ^ (size_t(k.glyph) * 0x9E3779B97F4A7C15ull) ^ (size_t(k.fx) << 7) ^ (size_t(k.fy) << 14);
+}
+
+GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, quint32 glyph, QPoint fraction)
+{
+    Key key{font.familyName() + QLatin1Char('/') + font.styleName() + QLatin1Char('/')
+                + QString::number(font.pixelSize()) + QLatin1Char('/') + QString::number(int(font.weight())),
+            glyph, fraction.x(), fraction.y()};
+    {
+        std::lock_guard lock(m_mutex);
+        if (auto it = m_stamps.find(key); it != m_stamps.end())
+            return it->second;
+    }
+    // Drawn as the painter draws a line of text: the glyph at its fraction past a whole dot,
+    // with room around it for any overhang.
+    const QRectF box = font.boundingRect(glyph);
+    const int margin = 4 + int(std::ceil(std::max({std::fabs(box.left()), std::fabs(box.right()), std::fabs(box.top()),
+                                                    std::fabs(box.bottom())})));
+    QImage image(2 * margin, 2 * margin, QImage::Format_Grayscale8);
+    if (image.isNull())
+        throw Error(QStringLiteral("Not enough memory for a glyph of %1 dots").arg(2 * margin));
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(uint(kBackgroundIndex));
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setPen(QColor(kBarIndex, kBarIndex, kBarIndex));
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes({glyph});
+        run.setPositions({QPointF(0, 0)});
+        p.drawGlyphRun(QPointF(margin + fraction.x() / 64.0, margin + fraction.y() / 64.0), run);
+    }
+    Stamp st;
+    QPoint inkAt;
+    if (std::shared_ptr<DotMask> mask = inkOf(image, kBarIndex, &inkAt)) {
+        mask->shareId = g_nextShareId++;
+        st.mask = std::move(mask);
+        st.offset = inkAt - QPoint(margin, margin);
+    }
+    std::lock_guard lock(m_mutex);
+    return m_stamps.emplace(std::move(key), st).first->second;
+}
+
+bool DrawSheet(PageDrawing& drawing, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,
+               int cols, const QStringList& codes, qsizetype& codeIndex, GlyphStamps& glyphs)
+{
+    normalizeFields(s);
+    const SheetLayout l = layoutSheet(s, paper, man, cols, rows);
+    QRgb ink = 0, background = 0;
+    if (!opaqueColour(s.bar, ink) || !opaqueColour(s.background, background) || ink == kWhite)
+        return false;
+    if ((cols > 1 && l.s < 0) || (rows > 1 && l.t < 0))
+        return false;
+
+    drawing.size = paper.PhysPageSize;
+    drawing.marks.clear();
+    const QRect page(0, 0, paper.PhysPageSize.cx, paper.PhysPageSize.cy);
+    if (background != kWhite && !page.isEmpty()) {
+        auto all = std::make_shared<DotMask>(DotMask::blank(page.width(), page.height(), 1));
+        all->setInk(all->row(0), 0, page.width());
+        drawing.marks.push_back({QPoint(0, 0), background, std::move(all)});
+    }
+
+    struct Job {
+        qsizetype index;
+        QPoint at;
+        LabelMarks result;
+    };
+    std::vector<Job> jobs;
+    const qsizetype first = codeIndex;
+    const qsizetype cells = std::max<qsizetype>(qsizetype(rows) * cols, 0);
+    for (qsizetype k = 0; k < cells && first + k < codes.size(); ++k)
+        if (codes[first + k] != blankLabelMarker())
+            jobs.push_back({first + k, QPoint(l.cellX(int(k)), l.cellY(int(k))), {}});
+    if (jobs.empty()) {
+        codeIndex = first + cells;
+        return true;
+    }
+
+    QFont canvasFont;  // a fresh label canvas's font
+    const LabelStyle st = labelStyle(s, paper, man, canvasFont);
+    QtConcurrent::blockingMap(jobs, [&](Job& job) {
+        try {
+            describeLabel(job.result, job.at, l.w, l.h, st, codes[job.index], ink, page, glyphs);
+        } catch (...) {
+            job.result.error = std::current_exception();
+        }
+    });
+    for (Job& job : jobs) {
+        if (job.result.error) {
+            codeIndex = job.index;
+            try {
+                std::rethrow_exception(job.result.error);
+            } catch (const Error& e) {
+                throw LabelError(e.what(), codeIndex);
+            }
+        }
+        for (PageDrawing::Mark& m : job.result.marks)
+            drawing.marks.push_back(std::move(m));
+    }
+    codeIndex = first + cells;
+    return true;
+}
+
+} // namespace ostrilo

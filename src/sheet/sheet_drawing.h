@@ -1,0 +1,58 @@
+#pragma once
+// Sheets described by their marks (printing/page_drawing.h) for the print run: the same labels
+// RenderSheet draws, dot for dot, at a cost that follows what is printed rather than the page's
+// dots. Bars become one row of dots repeated down their height; each glyph of the human-readable
+// lines is drawn once per run (GlyphStamps) and placed wherever it appears. A label whose shape
+// cannot be described that way (text cut by the label's edge, a symbol drawn by other means) is
+// drawn dot by dot into a picture of its own size.
+#include "printing/page_drawing.h"
+#include "printing/prn_man.h"
+#include "printing/units.h"
+#include "sheet/sheet_settings.h"
+
+#include <QRawFont>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace ostrilo {
+
+// The glyphs met during a run, each drawn once in its font and placed by the dot. Shared by the
+// threads that describe labels.
+class GlyphStamps {
+public:
+    struct Stamp {
+        QPoint offset;                         // of the picture's top-left dot from the glyph's origin
+        std::shared_ptr<const DotMask> mask;  // null: the glyph has no ink (a space)
+    };
+
+    // The glyph `glyph` of `font` whose origin lies `fraction` (in 1/64 dot, 0..63 each way)
+    // past a whole dot.
+    Stamp stamp(const QRawFont& font, quint32 glyph, QPoint fraction);
+
+private:
+    struct Key {
+        QString font;
+        quint32 glyph;
+        int fx, fy;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept;
+    };
+    std::mutex m_mutex;
+    std::unordered_map<Key, Stamp, KeyHash> m_stamps;
+};
+
+// Describes one sheet into `drawing` exactly as RenderSheet draws it (same normalisation, layout,
+// code index and errors), spreading its labels over the machine's cores. Returns false, with
+// nothing drawn and `codeIndex` unchanged, for sheets that only a page image renders faithfully:
+// overlapping cells (a later label covers an earlier one, background included) and bar or
+// background colours that are not opaque or bars in white.
+bool DrawSheet(PageDrawing& drawing, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,
+               int cols, const QStringList& codes, qsizetype& codeIndex, GlyphStamps& glyphs);
+
+} // namespace ostrilo
