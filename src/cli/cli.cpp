@@ -11,6 +11,7 @@ namespace {
 
 const Command kCommands[] = {
     {"print", "print codes on sheets of labels (a CUPS printer or the \"PDF file\" printer)", cmdPrint},
+    {"preview", "write one page of a print job as a PNG image, as it would print", cmdPreview},
     {"templates", "list the label products (templates) to print onto [--search TEXT] [--json]", cmdTemplates},
     {"printers", "list the printers with their papers, trays, resolutions and geometry [--json]", cmdPrinters},
     {"generate", "run a generator script and print the codes it makes", cmdGenerate},

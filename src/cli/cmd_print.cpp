@@ -5,6 +5,7 @@
 
 #include "printing/print_platform.h"
 #include "printing/prn_man.h"
+#include "sheet/calibration.h"
 #include "sheet/print_run.h"
 #include "support/errors.h"
 
@@ -21,7 +22,12 @@ const CommandOptions& printOptions()
         QStringLiteral("Usage: ostrilo print [--job FILE] [--template \"BRAND PART\"] (--codes FILE | --script FILE [--number N])\n"
                        "                     [printer options] [sheet options]"),
         QStringLiteral("Prints every code of the list on as many sheets of labels as needed, in one print job."),
-        {jobOptionSection(), codeOptionSection(), printerOptionSection(), sheetOptionSection()},
+        {jobOptionSection(), codeOptionSection(),
+         {QString(),
+          {{QStringLiteral("calibration"), {},
+            QStringLiteral("print the calibration page instead of codes: the label grid with a cross\n"
+                           "at each label's centre and rulers, to measure the printer's offset")}}},
+         printerOptionSection(), sheetOptionSection()},
         QStringLiteral("Progress goes to stderr. The exit status is 0 only when the whole job was handed over.")};
     return options;
 }
@@ -73,12 +79,14 @@ int cmdPrint(const QStringList& args)
     PrintSetup setup = printSetup(a);
     SheetSettings& s = setup.job.sheet;
     const QString copiesText = setup.job.printer.copies;
-    const QStringList codes = codeList(a, setup);
-    if (codes.isEmpty())
+    const bool calibration = a.has(QStringLiteral("calibration"));
+    const QStringList codes = calibration ? QStringList() : codeList(a, setup);
+    if (codes.isEmpty() && !calibration)
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
 
     cPrnMan man(systemPrintPlatform());
     applyPrintSetup(man, setup);
+    applyPrinterOffset(s, a, man);
 
     PrintRunInput input;
     input.dataList = codes;
@@ -92,6 +100,11 @@ int cmdPrint(const QStringList& args)
         input.outputFile = a.value(QStringLiteral("output"));
     } else if (a.has(QStringLiteral("output"))) {
         throw Error(QStringLiteral("option --output: printer \"%1\" prints on paper, not to a file").arg(printer));
+    }
+    if (calibration) {
+        PrintCalibrationPage(s, man, input.outputFile);
+        say(QStringLiteral("The calibration page was printed on \"%1\"").arg(printer));
+        return 0;
     }
     if (!copiesText.isEmpty()) {
         const int typed = copiesText.toInt();

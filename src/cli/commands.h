@@ -20,6 +20,7 @@ int cmdRenderLabel(const QStringList& args);  // cmd_render_label.cpp
 int cmdGenerate(const QStringList& args);     // cmd_generate.cpp
 int cmdPrinters(const QStringList& args);     // cmd_printers.cpp
 int cmdPrint(const QStringList& args);        // cmd_print.cpp
+int cmdPreview(const QStringList& args);      // cmd_preview.cpp
 int cmdTemplates(const QStringList& args);    // cmd_templates.cpp
 int cmdSymbologies(const QStringList& args);  // cmd_symbologies.cpp
 

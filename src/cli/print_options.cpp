@@ -8,6 +8,7 @@
 #include "job/template_catalog.h"
 #include "printing/print_platform.h"
 #include "printing/prn_man.h"
+#include "sheet/printer_offset.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 #include "support/text_file.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <map>
 
@@ -85,6 +87,8 @@ bool applySheetOption(SheetSettings& s, const QString& name, const QString& valu
         s.cols = countOption(name, value);
     else if (name == QLatin1String("rows"))
         s.rows = countOption(name, value);
+    else if (name == QLatin1String("first-label"))
+        s.firstLabel = countOption(name, value);
     else if (name == QLatin1String("type"))
         s.typ = parseBarcodeType(value);
     else if (name == QLatin1String("background"))
@@ -193,7 +197,10 @@ OptionSection printerOptionSection()
              {QStringLiteral("quality"), QStringLiteral("high|medium|low|draft"), {}},
              {QStringLiteral("bin"), QStringLiteral("NAME"), QStringLiteral("the paper source")},
              {QStringLiteral("copies"), QStringLiteral("N"),
-              QStringLiteral("number of copies (lowered to what the printer allows)")}}};
+              QStringLiteral("number of copies (lowered to what the printer allows)")},
+             {QStringLiteral("offset"), QStringLiteral("X,Y"),
+              QStringLiteral("move everything printed X right and Y down, in --unit, at most 10 mm\n"
+                             "each way (default: the offset the window remembers for the printer)")}}};
 }
 
 OptionSection sheetOptionSection()
@@ -209,6 +216,9 @@ OptionSection sheetOptionSection()
              length("label-height", "label height", d.labelH),
              {QStringLiteral("columns"), QStringLiteral("N"), QStringLiteral("labels across") + dflt(d.cols)},
              {QStringLiteral("rows"), QStringLiteral("N"), QStringLiteral("labels down") + dflt(d.rows)},
+             {QStringLiteral("first-label"), QStringLiteral("N"),
+              QStringLiteral("the label the first sheet starts at, counted row by row from the top\n"
+                             "left, for a partly used sheet") + dflt(d.firstLabel)},
              length("sep-h", "horizontal separation", d.sepH),
              length("sep-v", "vertical separation", d.sepV),
              {QStringLiteral("margin-h"), QStringLiteral("L"), QStringLiteral("left margin (centred)")},
@@ -321,6 +331,34 @@ void applyPrintSetup(cPrnMan& man, const PrintSetup& p)
         throw Error(problems.join(QLatin1Char('\n')));
     if (p.product)
         chooseTemplatePaper(man, *p.product);
+}
+
+void applyPrinterOffset(SheetSettings& s, const Args& a, const cPrnMan& man)
+{
+    const QString printer = man.PrinterInfo.PrinterName;
+    if (!a.has(QStringLiteral("offset"))) {
+        const PrinterOffset remembered = loadPrinterOffset(printer);
+        setOffsetFields(s, remembered);
+        if (!remembered.isNull())
+            std::fprintf(stderr, "Printer \"%s\": offset %s, %s %s, as remembered for it\n", qPrintable(printer),
+                         qPrintable(s.offsetX.isEmpty() ? QStringLiteral("0") : s.offsetX),
+                         qPrintable(s.offsetY.isEmpty() ? QStringLiteral("0") : s.offsetY), unitName(s.unit));
+        return;
+    }
+    const QString text = a.value(QStringLiteral("offset"));
+    const QStringList xy = text.split(QLatin1Char(','));
+    const QString form = QStringLiteral("option --offset: '%1' is not X,Y in %2 (e.g. 1.5,-2)").arg(text, QLatin1String(unitName(s.unit)));
+    if (xy.size() != 2)
+        throw Error(form);
+    s.offsetX = xy[0].trimmed();
+    s.offsetY = xy[1].trimmed();
+    try {
+        offsetFromFields(s);
+    } catch (const ConvertError&) {
+        throw Error(form);
+    } catch (const Error& e) {
+        throw Error(QStringLiteral("option --offset: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 QString numberOption(const Args& a)

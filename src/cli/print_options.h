@@ -44,7 +44,12 @@ QStringList codeList(const Args& a, const PrintSetup& p);
 // that could not be applied.
 void applyPrintSetup(cPrnMan& man, const PrintSetup& p);
 
+// The printer's offset for the sheet `s`: --offset X,Y in its unit, else the offset remembered
+// for the active printer (the window's "More options"), which is then told on stderr.
+void applyPrinterOffset(SheetSettings& s, const Args& a, const cPrnMan& man);
+
 // The number of codes box's text from --number (a whole number, 0 or more; empty when absent).
 QString numberOption(const Args& a);
+
 
 } // namespace ostrilo::cli

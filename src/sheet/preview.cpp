@@ -93,7 +93,7 @@ IndexRange visibleRange(long long origin, long long pitch, long long size, long 
 
 } // namespace
 
-ScreenPage computeScreenPage(const TPaperInfo& paper, TUnit unit)
+ScreenPage computeScreenPage(const TPaperInfo& paper, TUnit unit, QSize area)
 {
     const double ppiX = paper.PixelsPerInch.cx;
     const double ppiY = paper.PixelsPerInch.cy;
@@ -107,9 +107,10 @@ ScreenPage computeScreenPage(const TPaperInfo& paper, TUnit unit)
     const float top = float(mmY(paper.HardMargins.Top)), bottom = float(mmY(paper.HardMargins.Bottom));
 
     ScreenPage page;
-    page.ScrScale = float(physW / kPreviewWidth);
-    if (physH / page.ScrScale > kPreviewHeight)
-        page.ScrScale = float(physH / kPreviewHeight);
+    const int areaW = std::max(area.width(), 1), areaH = std::max(area.height(), 1);
+    page.ScrScale = float(physW / areaW);
+    if (physH / page.ScrScale > areaH)
+        page.ScrScale = float(physH / areaH);
 
     const double scale = page.ScrScale;
     auto px = [&](double mm) { return roundHalfEven(mm / scale); };

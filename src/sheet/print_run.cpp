@@ -61,6 +61,25 @@ QStringList runCodeList(const QStringList& dataList, std::vector<qsizetype>* pos
     return codes;
 }
 
+QStringList jobCodeList(const QStringList& dataList, int skipped, std::vector<qsizetype>* positions)
+{
+    QStringList codes = runCodeList(dataList, positions);
+    // Nothing to print leaves nothing to skip: no sheet of used labels alone.
+    if (skipped <= 0 || codes.isEmpty())
+        return codes;
+    QStringList used(skipped, blankLabelMarker());
+    if (positions)
+        positions->insert(positions->begin(), size_t(skipped), -1);
+    return used + codes;
+}
+
+Error entryError(const Error& cause, qsizetype index, const QStringList& codes, const std::vector<qsizetype>& positions)
+{
+    return Error(QStringLiteral("Entry %1 of the list, \"%2\", cannot be printed: %3")
+                     .arg(positions[size_t(index)] + 1)
+                     .arg(codes[index], QString::fromStdString(cause.what())));
+}
+
 int copiesToPrint(const QString& copiesText, int maxCopies)
 {
     if (maxCopies < 2)
@@ -133,12 +152,15 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
     }
     const int rows = readCount(s.rows, 1);
     const int cols = readCount(s.cols, 1);
+    const int skipped = skippedLabels(s, cols, rows);
 
     man.setCopies(copiesToPrint(input.copiesText, input.maxCopies));
 
     report(hooks, QStringLiteral("Printing..."));
+    // On a partly used first sheet the labels already used stay as they are.
+    const QStringList sheetCodes = jobCodeList(dataList, skipped, &positions);
     const int pagesCounter = computeCounters(int(std::min<qsizetype>(dataList.size(), std::numeric_limits<int>::max())),
-                                             s.cols, s.rows)
+                                             s.cols, s.rows, s.firstLabel)
                                  .pages;
     const TransferOffsets offsets = transferOffsets(paper.HardMargins);
 
@@ -152,26 +174,23 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
     GlyphStamps glyphs;
     PageDrawing drawing;
     QImage page;
-    while (codeIndex < codes.size()) {
+    while (codeIndex < sheetCodes.size()) {
         doc->setTitle(QStringLiteral("page ") + QString::number(sheet + 1));
         report(hooks, pageProgressText(sheet + 1, pagesCounter));
         bool described = false;
         try {
-            described = marks && DrawSheet(drawing, s, paper, man, rows, cols, codes, codeIndex, glyphs);
+            described = marks && DrawSheet(drawing, s, paper, man, rows, cols, sheetCodes, codeIndex, glyphs);
             if (!described)
-                RenderSheet(page, s, paper, man, rows, cols, codes, codeIndex);
+                RenderSheet(page, s, paper, man, rows, cols, sheetCodes, codeIndex);
         } catch (const LabelError& e) {
-            const qsizetype at = e.index();
-            throw Error(QStringLiteral("Entry %1 of the list, \"%2\", cannot be printed: %3")
-                            .arg(positions[size_t(at)] + 1)
-                            .arg(codes[at], QString::fromStdString(e.what())));
+            throw entryError(e, e.index(), sheetCodes, positions);
         }
         if (described)
             doc->drawSheet(offsets.dest, offsets.source, drawing);
         else if (page.width() >= 1 && page.height() >= 1)
             doc->drawBitmapClipped(offsets.dest, offsets.source, page);
         ++sheet;
-        if (codeIndex < codes.size()) {
+        if (codeIndex < sheetCodes.size()) {
             if (hooks.cancelRequested && hooks.cancelRequested()) {
                 result.status = PrintRunResult::Cancelled;
                 result.sheets = sheet;

@@ -6,6 +6,7 @@
 #include "printing/print_document.h"
 #include "printing/prn_man.h"
 #include "sheet/sheet_settings.h"
+#include "support/errors.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,14 @@ struct PrintRunResult {
 // `positions`, when given, receives each kept entry's position in `dataList` (from 0).
 QStringList runCodeList(const QStringList& dataList, std::vector<qsizetype>* positions = nullptr);
 
+// The run code list of a job whose first sheet starts at label `skipped` + 1: `skipped` blank
+// markers (whose `positions` are -1), then the run code list; nothing when that is empty.
+QStringList jobCodeList(const QStringList& dataList, int skipped, std::vector<qsizetype>* positions = nullptr);
+
+// The error of a code the symbology refuses, at `index` of the run code list `codes`, named by
+// its entry in the data list (from 1): "Entry N of the list, "CODE", cannot be printed: ...".
+Error entryError(const Error& cause, qsizetype index, const QStringList& codes, const std::vector<qsizetype>& positions);
+
 // The number of copies to hand to the printer: 1 when the printer's maximum is below 2 (it
 // cannot set copies, or the maximum is unknown); otherwise the typed number, 1 when it is not
 // a number or 0, lowered to the maximum.
@@ -66,7 +75,8 @@ QString completionText(int sheets);
 // The text shown before sheet `sheetNumber` (from 1) with the "Pages:" counter at `pagesCounter`.
 QString pageProgressText(int sheetNumber, int pagesCounter);
 
-// The run on the active printer of `man`. Reads columns and rows from `s` (1 when not a number),
+// The run on the active printer of `man`. Reads columns and rows from `s` (1 when not a number)
+// and the first label (Error when it is not a label of the sheet),
 // checks the sheet and every code before anything starts (readiness.h: a refusal raises Error
 // with one line per problem; warnings go to `hooks.confirmWarnings`), hands the copies to the
 // printer manager, begins one document and, for each sheet, sets its title "page N", renders

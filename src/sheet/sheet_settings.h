@@ -41,6 +41,14 @@ struct SheetSettings {
     QColor bar = Qt::black;                      // BarColorShape
     QFont font = defaultFont();                  // FontDialog's font
     bool autoFont = true;                        // AutoFontCheck
+    // Partly used sheets: the first sheet of a job starts at this label (1 = top left, counted
+    // row by row); the labels before it stay as they are on the paper.
+    QString firstLabel = QStringLiteral("1");    // FirstLabelEdit
+    // The printer's calibration, in `unit`: every label and mark of every page moves this far
+    // right and down (negative: left and up); empty means none. It belongs to the printer, not
+    // to the sheet: the window fills it from the printer's remembered offset, the headless
+    // commands from --offset or that same remembered offset.
+    QString offsetX, offsetY;
 
     // "Tahoma", character height 48 pixels.
     static QFont defaultFont();
@@ -51,19 +59,40 @@ struct SheetSettings {
     std::array<QString*, 8> lengthFields();
 };
 
+// The furthest a printer offset may move the labels, either way, on either axis.
+constexpr double kMaxOffsetMm = 10.0;
+
+// The labels already used on the first sheet (first label − 1). Raises Error when the field is
+// not the number of a label of a `cols` × `rows` sheet.
+int skippedLabels(const SheetSettings& s, int cols, int rows);
+
+// A printer offset in millimetres.
+struct PrinterOffset {
+    double x = 0;  // to the right
+    double y = 0;  // down
+    bool isNull() const { return x == 0 && y == 0; }
+};
+// The offset as the two fields of `s`, in its unit ("" for 0).
+void setOffsetFields(SheetSettings& s, PrinterOffset offset);
+// The offset the two fields of `s` hold, in millimetres. Raises ConvertError for a field that
+// is not a number and Error for one beyond kMaxOffsetMm.
+PrinterOffset offsetFromFields(const SheetSettings& s);
+// The same in printer dots at `ppi`, each field converted as every length is.
+TSize offsetDots(const SheetSettings& s, const cPrnMan& man, TSize ppi);
+
 // Hint of the six dimension fields while empty: "[ mm ]" or "[ in ]".
 QString dimensionHint(TUnit unit);
 // Hint of the two margin fields.
 inline QString marginHint() { return QStringLiteral("centered"); }
 
-// The field normalisation pass: each dimension field, then each non-empty margin, is read,
-// converted and rewritten with FormatUnitValue. Raises ConvertError on the first field that
+// The field normalisation pass: each dimension field, then each non-empty margin and printer
+// offset, is read, converted and rewritten with FormatUnitValue. Raises ConvertError on the first field that
 // is not a number; fields rewritten before it keep their new text.
 void normalizeFields(SheetSettings& s);
 // Only the six dimension fields (the preview's pass).
 void normalizeDimensionFields(SheetSettings& s);
 
-// The unit switch: every non-empty length field is converted to `newUnit` with a 32-bit
+// The unit switch: every non-empty length field (the printer offset included) is converted to `newUnit` with a 32-bit
 // factor. All fields are checked first: when one does not convert, ConvertError is raised
 // and nothing has changed (unit and fields stay as they were).
 void switchUnit(SheetSettings& s, TUnit newUnit);
@@ -75,7 +104,10 @@ struct Counters {
     int pages = 0;
     static QString show(int value) { return value > 0 ? QString::number(value) : QStringLiteral("?"); }
 };
-Counters computeCounters(int codes, const QString& cols, const QString& rows);
+// With `firstLabel`, the pages count the labels skipped on the first sheet too (a first label
+// that is not a label of the sheet counts as 1).
+Counters computeCounters(int codes, const QString& cols, const QString& rows,
+                         const QString& firstLabel = QStringLiteral("1"));
 
 // Where the labels of a sheet lie on the physical page, in printer dots.
 struct SheetLayout {
@@ -88,8 +120,9 @@ struct SheetLayout {
     int cellY(int k) const { return y0 + (k / cols) * (h + t); }
 };
 
-// Lays out `cols` × `rows` labels from the (already normalised) fields on the paper.
-// Raises ConvertError for a field that does not convert.
+// Lays out `cols` × `rows` labels from the (already normalised) fields on the paper, moved by
+// the printer offset. Raises ConvertError for a field that does not convert, Error for an
+// offset beyond its limit.
 SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int cols, int rows);
 
 } // namespace ostrilo

@@ -11,6 +11,10 @@
 #include "ui/click_label.h"
 #include "support/errors.h"
 #include "ui/error_box.h"
+#include "ui/real_preview.h"
+#include "sheet/printer_offset.h"
+#include "sheet/calibration.h"
+#include "sheet/sheet_job.h"
 #include "support/numeric.h"
 
 #include <QCheckBox>
@@ -18,7 +22,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -29,6 +35,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QSettings>
+#include <QTimer>
 #include <QToolTip>
 
 namespace ostrilo {
@@ -38,6 +46,10 @@ namespace {
 constexpr int kHintDurationMs = 10000;
 const QColor kHintColor(237, 238, 241);     // 15855341
 const QColor kPrevPanelColor(232, 232, 232);  // 15263976
+// The controls take the window's left 270 pixels; the preview panel the rest.
+constexpr int kControlsWidth = 270;
+const QSize kSmallestWindow(700, 600);
+const char kGeometryKey[] = "main-window/geometry";
 
 template <class W>
 W* named(W* w, const char* name)
@@ -130,13 +142,15 @@ QIcon aboutGlyph()
 
 TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_makeManager(std::move(makeManager))
 {
     // FormCreate.
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ostrilo"));
-    setFixedSize(700, 600);
+    // The controls keep their places; the preview panel grows with the window.
+    setMinimumSize(kSmallestWindow);
+    resize(kSmallestWindow);
     setWindowIcon(appIcon());
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
@@ -161,6 +175,11 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     MorePanel->raise();
     InfoPanel->raise();
     MsgPanel->raise();
+    m_realPreviewTimer = new QTimer(this);
+    m_realPreviewTimer->setSingleShot(true);
+    m_realPreviewTimer->setInterval(150);
+    connect(m_realPreviewTimer, &QTimer::timeout, this, &TMainForm::updateRealPreview);
+    watchSettings();
 
     for (QWidget* w : findChildren<QWidget*>())
         if (!w->toolTip().isEmpty() || qobject_cast<QLineEdit*>(w))
@@ -200,6 +219,9 @@ void TMainForm::buildPrinterControls()
     connect(MorePanel->RefreshControlsLabel, &ClickLabel::clicked, this, &TMainForm::RefreshLabelClick);
     connect(InfoPanel->RefreshInfoLabel, &ClickLabel::clicked, this, &TMainForm::RefreshLabelClick);
     connect(MorePanel->CloseOptionsLabel, &ClickLabel::clicked, MorePanel, &QWidget::hide);
+    connect(MorePanel->OffsetXEdit, &QLineEdit::editingFinished, this, &TMainForm::OffsetEditDone);
+    connect(MorePanel->OffsetYEdit, &QLineEdit::editingFinished, this, &TMainForm::OffsetEditDone);
+    connect(MorePanel->CalibrationBt, &QPushButton::clicked, this, &TMainForm::CalibrationBtClick);
     connect(InfoPanel->CloseInfoLabel, &ClickLabel::clicked, InfoPanel, &QWidget::hide);
     // Only a click (the user's own change) converts the fields; setChecked does not.
     connect(MmRadio, &QRadioButton::clicked, this, &TMainForm::UnitsRadioClick);
@@ -306,14 +328,25 @@ void TMainForm::buildDistributionGroup()
     captionBefore(QStringLiteral("Horizontal:"), MarginHEdit);
     captionBefore(QStringLiteral("Vertical:"), MarginVEdit);
 
+    // A partly used sheet: on the heading row of the arrangement, in the second column.
+    FirstLabelEdit = digitsEdit("FirstLabelEdit", column2, 64, g);
+    FirstLabelEdit->setToolTip(QStringLiteral("The label the first sheet starts at, counted row by row from the top "
+                                              "left (1): the labels before it are already used"));
+    captionBefore(QStringLiteral("First label:"), FirstLabelEdit);
+
     connect(ColsEdit, &QLineEdit::textChanged, this, &TMainForm::ColsEditChange);
     connect(RowsEdit, &QLineEdit::textChanged, this, &TMainForm::ColsEditChange);
+    connect(FirstLabelEdit, &QLineEdit::textChanged, this, &TMainForm::ColsEditChange);
 }
 
 void TMainForm::buildBottom()
 {
     OpenDataBt = button("OpenDataBt", QStringLiteral("Data source"), QRect(8, 512, 120, 22), this);
-    PreviewBt = button("PreviewBt", QStringLiteral("Preview"), QRect(8, 540, 120, 22), this);
+    // "Preview" shares its row with "Real sheet", which shows the pages as they will print.
+    PreviewBt = button("PreviewBt", QStringLiteral("Preview"), QRect(8, 540, 58, 22), this);
+    RealPreviewBt = button("RealPreviewBt", QStringLiteral("Real sheet"), QRect(PreviewBt->geometry().right() + 4, 540, 58, 22), this);
+    RealPreviewBt->setToolTip(QStringLiteral("The pages as they will be printed, with every code"));
+    RealPreviewBt->setEnabled(false);
     PrintBt = button("PrintBt", QStringLiteral("Print all"), QRect(8, 568, 120, 22), this);
     PreviewBt->setEnabled(false);
     PrintBt->setEnabled(false);
@@ -366,6 +399,7 @@ void TMainForm::buildBottom()
 
     connect(OpenDataBt, &QPushButton::clicked, this, &TMainForm::OpenDataBtClick);
     connect(PreviewBt, &QPushButton::clicked, this, &TMainForm::PreviewBtClick);
+    connect(RealPreviewBt, &QPushButton::clicked, this, &TMainForm::RealPreviewBtClick);
     connect(PrintBt, &QPushButton::clicked, this, &TMainForm::PrintAll);
     connect(AboutBt, &QPushButton::clicked, this, &TMainForm::AboutBtClick);
 }
@@ -373,12 +407,13 @@ void TMainForm::buildBottom()
 void TMainForm::buildPreviewArea()
 {
     PrevPanel = named(new QFrame(this), "PrevPanel");
-    PrevPanel->setGeometry(width() - 430, 0, 430, 600);
+    PrevPanel->setGeometry(kControlsWidth, 0, width() - kControlsWidth, height());
     PrevPanel->setAutoFillBackground(true);
     QPalette pal = PrevPanel->palette();
     pal.setColor(QPalette::Window, kPrevPanelColor);
     PrevPanel->setPalette(pal);
     auto* edge = new QFrame(PrevPanel);  // the bevel on the panel's left edge
+    edge->setObjectName(QStringLiteral("PrevEdge"));
     edge->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     edge->setGeometry(0, 0, 2, 600);
 
@@ -388,6 +423,13 @@ void TMainForm::buildPreviewArea()
     PrevBevel->setGeometry(3, 3, kPreviewWidth + 2, kPreviewHeight + 2);
     PrevPaint = new TPaintBox(&m_prevBmp, PrevPanel);
     PrevPaint->setGeometry(4, 4, kPreviewWidth, kPreviewHeight);
+    PrevPaint->installEventFilter(this);  // a double click opens the real preview
+    PrevPaint->setToolTip(QStringLiteral("Double-click: the pages as they will be printed"));
+
+    RealPreview = new TRealPreview(PrevPanel);
+    RealPreview->hide();
+    connect(RealPreview, &TRealPreview::printRequested, this, &TMainForm::PrintAll);
+    connect(RealPreview, &TRealPreview::schematicRequested, this, &TMainForm::showSchematic);
 }
 
 void TMainForm::showEvent(QShowEvent* e)
@@ -396,8 +438,11 @@ void TMainForm::showEvent(QShowEvent* e)
     if (FInitialized)
         return;
     FInitialized = true;
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The size and place the window had when it was last closed, else centred.
+    if (!restoreGeometry(QSettings().value(QLatin1String(kGeometryKey)).toByteArray())) {
+        if (QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
 
     writeDefaults();
     guarded([this] {
@@ -415,6 +460,7 @@ void TMainForm::writeDefaults()
 {
     ColsEdit->setText(QStringLiteral("3"));
     RowsEdit->setText(QStringLiteral("8"));
+    FirstLabelEdit->setText(SheetSettings().firstLabel);
     m_curUnit = UnitMm;
     const SheetSettings defaults;
     writeBack(defaults);
@@ -439,6 +485,7 @@ void TMainForm::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    QSettings().setValue(QLatin1String(kGeometryKey), saveGeometry());
     keepRememberedSettings();
     m_notices->stop();
     e->accept();
@@ -478,6 +525,9 @@ SheetSettings TMainForm::settings() const
     s.bar = BarColorShape->brushColor();
     s.font = m_font;
     s.autoFont = AutoFontCheck->isChecked();
+    s.firstLabel = FirstLabelEdit->text();
+    s.offsetX = MorePanel->OffsetXEdit->text();
+    s.offsetY = MorePanel->OffsetYEdit->text();
     return s;
 }
 
@@ -527,6 +577,8 @@ void TMainForm::writeBack(const SheetSettings& s)
     SeparationVEdit->setText(s.sepV);
     MarginHEdit->setText(s.marginH);
     MarginVEdit->setText(s.marginV);
+    MorePanel->OffsetXEdit->setText(s.offsetX);
+    MorePanel->OffsetYEdit->setText(s.offsetY);
 }
 
 bool TMainForm::paperLoaded() const
@@ -547,11 +599,12 @@ void TMainForm::setCodeCount(int count)
 {
     m_codes = count;
     ColsEditChange();
+    scheduleRealPreview();
 }
 
 void TMainForm::ColsEditChange()
 {
-    const Counters c = computeCounters(m_codes, ColsEdit->text(), RowsEdit->text());
+    const Counters c = computeCounters(m_codes, ColsEdit->text(), RowsEdit->text(), FirstLabelEdit->text());
     CodesLabel->setText(Counters::show(c.codes));
     CodesLabel->setProperty("Tag", c.codes);
     CppLabel->setText(Counters::show(c.codesPerPage));
@@ -577,6 +630,7 @@ void TMainForm::UnitsRadioClick()
             m_man->setUnitMeas(m_curUnit);
         showDimensionHints();
         writeBack(s);
+        showPrinterOffset();
         refreshPanels();
     });
 }
@@ -585,8 +639,10 @@ void TMainForm::FontBtClick()
 {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, m_font, this);
-    if (ok)
+    if (ok) {
         m_font = chosen;
+        scheduleRealPreview();
+    }
 }
 
 void TMainForm::AutoFontCheckClick()
@@ -598,8 +654,10 @@ void TMainForm::AutoFontCheckClick()
 void TMainForm::pickColour(TShape* swatch)
 {
     const QColor c = QColorDialog::getColor(swatch->brushColor(), this);
-    if (c.isValid())
+    if (c.isValid()) {
         swatch->setBrushColor(c);
+        scheduleRealPreview();
+    }
 }
 
 void TMainForm::OpenDataBtClick()
@@ -623,15 +681,22 @@ void TMainForm::AboutBtClick()
 void TMainForm::UpdateScreenPage()
 {
     guarded([this] {
-        if (!paperLoaded() || m_prevBmp.isNull())
-            return;
-        m_screen = computeScreenPage(m_man->PaperInfo, m_curUnit);
-        drawEmptyPage(m_prevBmp, m_screen, BackColorShape->brushColor());
-        const QSize size(m_screen.ScreenInfo.PhysPageSize.cx, m_screen.ScreenInfo.PhysPageSize.cy);
-        PrevPaint->resize(size);
-        PrevBevel->resize(size + QSize(2, 2));
-        PrevPaint->update();
+        drawScreenPage();
+        scheduleRealPreview();
     });
+}
+
+void TMainForm::drawScreenPage()
+{
+    if (!paperLoaded() || m_prevBmp.isNull())
+        return;
+    m_screen = computeScreenPage(m_man->PaperInfo, m_curUnit, PrevPanel->size() - QSize(10, 6));
+    drawEmptyPage(m_prevBmp, m_screen, BackColorShape->brushColor());
+    m_schematicShown = false;
+    const QSize size(m_screen.ScreenInfo.PhysPageSize.cx, m_screen.ScreenInfo.PhysPageSize.cy);
+    PrevPaint->resize(size);
+    PrevBevel->resize(size + QSize(2, 2));
+    PrevPaint->update();
 }
 
 void TMainForm::PreviewBtClick()
@@ -639,7 +704,9 @@ void TMainForm::PreviewBtClick()
     guarded([this] {
         if (!paperLoaded() || m_prevBmp.isNull())
             return;
+        showSchematic();
         SheetSettings s = settings();
+        m_schematicShown = true;
         try {
             drawPreview(m_prevBmp, m_screen, s);
         } catch (...) {
@@ -710,7 +777,10 @@ void TMainForm::activatePrinter(int printer)
         bins->addItem(b.Name, int(b.ID));
 
     showPrinterSettings();
-    for (QWidget* w : std::initializer_list<QWidget*>{PapersCombo, resol, MoreBt, ShowInfoBt, PrintBt, PreviewBt})
+    showPrinterOffset();
+    for (QWidget* w : std::initializer_list<QWidget*>{PapersCombo, resol, MoreBt, ShowInfoBt, PrintBt, PreviewBt,
+                                                       RealPreviewBt, MorePanel->OffsetXEdit, MorePanel->OffsetYEdit,
+                                                       MorePanel->CalibrationBt})
         w->setEnabled(true);
 }
 
@@ -803,6 +873,158 @@ void TMainForm::ShowInfoBtClick()
 void TMainForm::RefreshLabelClick()
 {
     guarded([this] { refreshPanels(); });
+}
+
+// ---- The real preview and the window's size ----------------------------------------------
+
+void TMainForm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    layoutPreviewPanel();
+}
+
+void TMainForm::layoutPreviewPanel()
+{
+    if (!PrevPanel)
+        return;
+    PrevPanel->setGeometry(kControlsWidth, 0, width() - kControlsWidth, height());
+    if (auto* edge = PrevPanel->findChild<QFrame*>(QStringLiteral("PrevEdge")))
+        edge->resize(edge->width(), PrevPanel->height());
+    RealPreview->setGeometry(PrevPanel->rect().adjusted(4, 3, -3, -3));
+    if (!paperLoaded())
+        return;
+    // The schematic grows with the panel; one drawn by "Preview" is drawn again at the new size.
+    const bool schematic = m_schematicShown;
+    drawScreenPage();
+    if (schematic) {
+        SheetSettings s = settings();
+        try {
+            drawPreview(m_prevBmp, m_screen, s);
+            m_schematicShown = true;
+        } catch (const std::exception&) {
+            // A field that does not convert: the empty page stays until "Preview" says why.
+        }
+        PrevPaint->update();
+    }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == PrevPaint && e->type() == QEvent::MouseButtonDblClick && RealPreviewBt->isEnabled()) {
+        RealPreviewBtClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TMainForm::showSchematic()
+{
+    RealPreview->hide();
+    PrevBevel->show();
+    PrevPaint->show();
+}
+
+void TMainForm::RealPreviewBtClick()
+{
+    if (!paperLoaded())
+        return;
+    PrevBevel->hide();
+    PrevPaint->hide();
+    RealPreview->setGeometry(PrevPanel->rect().adjusted(4, 3, -3, -3));
+    RealPreview->show();
+    RealPreview->raise();
+    updateRealPreview();
+}
+
+void TMainForm::scheduleRealPreview()
+{
+    if (RealPreview && RealPreview->isVisible())
+        m_realPreviewTimer->start();
+}
+
+void TMainForm::updateRealPreview()
+{
+    m_realPreviewTimer->stop();
+    if (!RealPreview->isVisible() || !paperLoaded())
+        return;
+    try {
+        const QStringList list = m_codeList ? m_codeList() : QStringList();
+        RealPreview->setJob(std::make_shared<const SheetJob>(makeSheetJob(list, settings(), m_man->PaperInfo)));
+    } catch (const std::exception& e) {
+        // Settings that do not make a job are shown in place of the pages, not in a box: the
+        // user may be typing.
+        RealPreview->setProblem(QString::fromUtf8(e.what()));
+    }
+}
+
+// Every control the pages depend on redraws the real preview when it changes.
+void TMainForm::watchSettings()
+{
+    for (QGroupBox* group : {BarcodeGroup, DistributionGroup}) {
+        for (QLineEdit* e : group->findChildren<QLineEdit*>())
+            connect(e, &QLineEdit::textChanged, this, &TMainForm::scheduleRealPreview);
+        for (QCheckBox* c : group->findChildren<QCheckBox*>())
+            connect(c, &QCheckBox::toggled, this, &TMainForm::scheduleRealPreview);
+    }
+    connect(TypCombo, &QComboBox::currentIndexChanged, this, &TMainForm::scheduleRealPreview);
+}
+
+// ---- Printer offset and calibration page ---------------------------------------------------
+
+QString TMainForm::activePrinterName() const
+{
+    return paperLoaded() ? m_man->PrinterInfo.PrinterName : QString();
+}
+
+void TMainForm::showPrinterOffset()
+{
+    SheetSettings s;
+    s.unit = m_curUnit;
+    if (paperLoaded())
+        setOffsetFields(s, loadPrinterOffset(activePrinterName()));
+    MorePanel->OffsetXEdit->setText(s.offsetX);
+    MorePanel->OffsetYEdit->setText(s.offsetY);
+    MorePanel->OffsetUnitLabel->setText(CurUnitStr());
+    scheduleRealPreview();
+}
+
+void TMainForm::OffsetEditDone()
+{
+    guarded([this] {
+        if (!paperLoaded())
+            return;
+        SheetSettings s = settings();
+        try {
+            const PrinterOffset offset = offsetFromFields(s);
+            savePrinterOffset(activePrinterName(), offset);
+        } catch (...) {
+            showPrinterOffset();  // back to the offset in force
+            throw;
+        }
+        showPrinterOffset();
+    });
+}
+
+void TMainForm::CalibrationBtClick()
+{
+    guarded([this] {
+        if (!paperLoaded() || m_running)
+            return;
+        QString file;
+        if (m_man->PrintsToFile()) {
+            file = QFileDialog::getSaveFileName(this, QStringLiteral("Print the calibration page to a PDF file"),
+                                                QStringLiteral("calibration.pdf"), QStringLiteral("PDF files (*.pdf)"));
+            if (file.isEmpty())
+                return;
+        }
+        SheetSettings s = settings();
+        PrintCalibrationPage(s, *m_man, file);
+        writeBack(s);
+        QMessageBox::information(this, QStringLiteral("Ostrilo"),
+                                 QStringLiteral("The calibration page was printed. Lay it on a sheet of labels against "
+                                                "the light, or measure its rulers from the paper's edges, and type "
+                                                "the difference as the printer's offset."));
+    });
 }
 
 } // namespace ostrilo

@@ -25,6 +25,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace ostrilo {
 
@@ -33,6 +34,7 @@ class TInfoPanel;
 class TMorePanel;
 class TNoticesCheck;
 class TPaintBox;
+class TRealPreview;
 class TShape;
 
 class TMainForm : public QWidget {
@@ -85,6 +87,8 @@ public:
     // The preview image and the active paper at screen scale.
     const QImage& PrevBmp() const { return m_prevBmp; }
     const ScreenPage& screenPage() const { return m_screen; }
+    // The real preview of the pages (shown in place of the schematic by "Real sheet").
+    TRealPreview* realPreview() const { return RealPreview; }
 
 signals:
     // A text shown in the message panel during "Print all".
@@ -94,10 +98,14 @@ public slots:
     void ColsEditChange();
     void UpdateScreenPage();  // what a posted page change runs
     void PreviewBtClick();
+    void RealPreviewBtClick();  // the real pages in place of the schematic
+    void updateRealPreview();   // the job as the controls hold it now, when the real preview shows
 
 protected:
     void showEvent(QShowEvent* e) override;    // FormShow
     void closeEvent(QCloseEvent* e) override;  // FormCloseQuery
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildPrinterControls();
@@ -143,6 +151,19 @@ private:
     void ShowInfoBtClick();
     void RefreshLabelClick();
     void PrintAll();
+    // A setting that the real preview shows has changed: redraw it soon.
+    void scheduleRealPreview();
+    void watchSettings();
+    // The preview panel fills the window right of the controls; the schematic grows with it.
+    void layoutPreviewPanel();
+    void showSchematic();
+    // Fits the paper into the preview panel as it is now and draws the empty page.
+    void drawScreenPage();
+    // The offset remembered for the active printer, in the current unit, into its fields.
+    void showPrinterOffset();
+    void OffsetEditDone();
+    void CalibrationBtClick();
+    QString activePrinterName() const;
     void setRunControlsEnabled(bool enabled);
 
     // Label products, jobs and remembered settings (main_jobs.cpp).
@@ -187,6 +208,8 @@ private:
 
     QImage m_prevBmp;
     ScreenPage m_screen;
+    bool m_schematicShown = false;    // "Preview" has drawn the schematic since the last page change
+    QTimer* m_realPreviewTimer;       // gathers the changes of a moment into one redraw
     // The option values picked so far, by option name; a type shows and takes its own.
     QMap<QString, QString> m_typeOptions;
 
@@ -224,11 +247,13 @@ private:
     QLineEdit* SeparationVEdit;
     QLineEdit* MarginHEdit;
     QLineEdit* MarginVEdit;
+    QLineEdit* FirstLabelEdit;
     QPushButton* ProductBt = nullptr;
     QPushButton* JobBt = nullptr;
     // Bottom.
     QPushButton* OpenDataBt;
     QPushButton* PreviewBt;
+    QPushButton* RealPreviewBt;
     QPushButton* PrintBt;
     QPushButton* AboutBt;
     QLabel* CodesLabel;
@@ -239,9 +264,10 @@ private:
     QProgressBar* MsgProgress;
     QPushButton* MsgCancelBt;
     // Preview.
-    QFrame* PrevPanel;
+    QFrame* PrevPanel = nullptr;
     QFrame* PrevBevel;
     TPaintBox* PrevPaint;
+    TRealPreview* RealPreview = nullptr;
 };
 
 } // namespace ostrilo

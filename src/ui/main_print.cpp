@@ -3,6 +3,7 @@
 #include "ui/main_form.h"
 
 #include "sheet/print_run.h"
+#include "sheet/sheet_job.h"
 #include "ui/notice_bar.h"
 #include "ui/readiness_question.h"
 #include "ui/printer_panels.h"
@@ -63,6 +64,8 @@ void TMainForm::PrintAll()
         }
         if (!paperLoaded())
             return;
+        SheetSettings s = settings();
+        const SheetJob job = makeSheetJob(input.dataList, s, m_man->PaperInfo);
         if (m_man->PrintsToFile()) {
             input.outputFile = QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
                                                             QStringLiteral("labels.pdf"),
@@ -73,11 +76,8 @@ void TMainForm::PrintAll()
         input.copiesText = MorePanel->CopiesEdit->text();
         input.maxCopies = MorePanel->maxCopies();
 
-        SheetSettings s = settings();
-        // Sheets to print, for the progress bar: every non-empty entry takes a cell.
-        const qint64 perPage = qint64(std::max(1, readCount(s.cols, 1))) * std::max(1, readCount(s.rows, 1));
-        const int sheetsToPrint = int(std::min<qint64>((runCodeList(input.dataList).size() + perPage - 1) / perPage,
-                                                       std::numeric_limits<int>::max()));
+        // Sheets to print, for the progress bar.
+        const int sheetsToPrint = job.sheetCount();
 
         setRunControlsEnabled(false);
         MsgProgress->setRange(0, std::max(sheetsToPrint, 1));

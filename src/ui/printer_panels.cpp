@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
@@ -112,7 +113,7 @@ void TFloatingPanel::mouseReleaseEvent(QMouseEvent*)
     m_dragging = false;
 }
 
-TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePanel"), QSize(310, 170), parent)
+TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePanel"), QSize(310, 228), parent)
 {
     caption(QStringLiteral("Quality:"), 10, 13, this);
     QualityCombo = listBox(QStringLiteral("QualityCombo"), QStringLiteral("Default"), QRect(110, 10, 120, 21), this);
@@ -150,6 +151,32 @@ TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePan
     CopiesEdit->setToolTipDuration(10000);
     CopiesEdit->setEnabled(false);
     setMaxCopies(0);
+
+    auto offsetEdit = [this](const char* name, int x, const QString& tip) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(x, 145, 50, 21);
+        setEditColour(e);
+        e->setPlaceholderText(QStringLiteral("0"));
+        e->setToolTip(tip);
+        e->setToolTipDuration(10000);
+        e->setEnabled(false);
+        return e;
+    };
+    caption(QStringLiteral("Offset right:"), 10, 148, this);
+    OffsetXEdit = offsetEdit("OffsetXEdit", 110, QStringLiteral("Moves everything this printer prints to the right "
+                                                                "(negative: to the left), at most 10 mm"));
+    caption(QStringLiteral("down:"), 166, 148, this);
+    OffsetYEdit = offsetEdit("OffsetYEdit", 200, QStringLiteral("Moves everything this printer prints down "
+                                                                "(negative: up), at most 10 mm"));
+    OffsetUnitLabel = caption(QStringLiteral("mm"), 255, 148, this);
+    OffsetUnitLabel->setObjectName(QStringLiteral("OffsetUnitLabel"));
+    CalibrationBt = new QPushButton(QStringLiteral("Print calibration page"), this);
+    CalibrationBt->setObjectName(QStringLiteral("CalibrationBt"));
+    CalibrationBt->setGeometry(110, 172, std::max(150, CalibrationBt->sizeHint().width()), 22);
+    CalibrationBt->setToolTip(QStringLiteral("A page with the label grid, a cross at each label's centre and rulers, "
+                                             "to measure the printer's offset"));
+    CalibrationBt->setEnabled(false);
 
     RefreshControlsLabel = linkLabel(QStringLiteral("refresh"), QStringLiteral("RefreshControlsLabel"), true, this);
     CloseOptionsLabel = linkLabel(QStringLiteral("X"), QStringLiteral("CloseOptionsLabel"), false, this);

@@ -11,6 +11,7 @@
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace ostrilo {
@@ -48,6 +49,12 @@ public:
     QRadioButton* PortraitRadio;
     QRadioButton* LandscapeRadio;
     QLineEdit* CopiesEdit;
+    // The printer's offset (right and down, in the window's unit), remembered per printer, and
+    // the page to measure it with.
+    QLineEdit* OffsetXEdit;
+    QLineEdit* OffsetYEdit;
+    QLabel* OffsetUnitLabel;
+    QPushButton* CalibrationBt;
     ClickLabel* RefreshControlsLabel;
     ClickLabel* CloseOptionsLabel;
 

@@ -1,6 +1,9 @@
 // The main window over a scripted printer platform: start-up state, the enabling order, the
 // printer controls and panels, the unit switch, the preview, the dialogs and the errors.
 #include "ui/main_form.h"
+#include "ui/real_preview.h"
+#include "sheet/printer_offset.h"
+#include "sheet/sheet_job.h"
 
 #include "barcode/barcode.h"
 #include "common/fake_print_platform.h"
@@ -64,7 +67,9 @@ void withModals(std::vector<ModalHandler> handlers, const std::function<void()>&
             clock.restart();
             handlers[next++](w);
         } else if (w != last || clock.elapsed() > 10000) {
-            ADD_FAILURE() << "unanswered dialog: " << w->windowTitle().toStdString();
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ADD_FAILURE() << "unanswered dialog: " << w->windowTitle().toStdString()
+                          << (box ? ": " + box->text().toStdString() : std::string());
             if (dialog)
                 dialog->reject();
         }
@@ -191,7 +196,7 @@ TEST_F(MainFormTest, StartUpStateAndEnablingOrder)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Ostrilo"));
     EXPECT_EQ(form->size(), QSize(700, 600));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->minimumSize(), QSize(700, 600));  // it may grow, never shrink below its controls
 
     for (const char* name : {"PrintersCombo", "OpenDataBt", "AboutBt", "BarcodeGroup", "DistributionGroup",
                              "MmRadio", "InRadio"})
@@ -804,4 +809,136 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
     info.start(QStringLiteral("pdfinfo"), {file});
     ASSERT_TRUE(info.waitForFinished(60000));
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))));
+}
+
+// ---- The real preview, the window's size, partly used sheets and the printer offset -------
+
+namespace {
+
+// Lets the real preview draw the page it shows (off the window's thread).
+bool waitForPage(TRealPreview* preview)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        QTest::qWait(20);
+        if (preview->pageReady())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(MainFormTest, RealPreviewShowsTheJobsPagesAsTheyPrintAndFollowsTheSettings)
+{
+    const QStringList codes = numberedCodes(30);
+    form->setCodeListSource([&] { return codes; });
+    form->setCodeCount(30);
+    child<QComboBox>("TypCombo")->setCurrentIndex(0);  // Interleaved 2 of 5
+    choose("PrintersCombo", QStringLiteral("Office"));
+    settle();
+    child<QLineEdit>("FirstLabelEdit")->setText(QStringLiteral("7"));
+    EXPECT_EQ(text("PagesLabel"), QStringLiteral("2"));  // 6 used + 30 codes on 24-label sheets
+
+    child<QPushButton>("RealPreviewBt")->click();
+    TRealPreview* preview = form->realPreview();
+    ASSERT_TRUE(preview->isVisible());
+    EXPECT_FALSE(child<QWidget>("PrevPaint")->isVisible());
+    ASSERT_TRUE(waitForPage(preview));
+    EXPECT_EQ(preview->pageCount(), 2);
+    EXPECT_EQ(text("PageCountLabel"), QStringLiteral("of 2"));
+    EXPECT_TRUE(preview->statusText().contains(QStringLiteral("Labels 1 to 6 are used"))) << preview->statusText().toStdString();
+    EXPECT_TRUE(preview->statusText().contains(QStringLiteral("red area is a non-printable zone")));
+
+    // The page shown is the print run's sheet, made small.
+    const SheetJob job = makeSheetJob(codes, form->settings(), man().PaperInfo);
+    QImage sheet;
+    renderJobSheet(job, 0, sheet);
+    const QImage shown = preview->shownImage();
+    EXPECT_TRUE(shown == reduceSheet(sheet, shown.size()));
+
+    child<QPushButton>("NextPageBt")->click();
+    ASSERT_TRUE(waitForPage(preview));
+    EXPECT_EQ(preview->currentPage(), 1);
+    EXPECT_FALSE(child<QPushButton>("NextPageBt")->isEnabled());
+    EXPECT_FALSE(preview->statusText().contains(QStringLiteral("are used")));
+
+    // Zoom: real size, a step in, back to the whole page.
+    child<QPushButton>("RealSizeBt")->click();
+    EXPECT_DOUBLE_EQ(preview->zoom(), 1.0);
+    child<QPushButton>("ZoomInBt")->click();
+    EXPECT_DOUBLE_EQ(preview->zoom(), 1.25);
+    EXPECT_EQ(text("ZoomLabel"), QStringLiteral("125 %"));
+    child<QPushButton>("FitPageBt")->click();
+    const double small = preview->zoom();
+    EXPECT_LT(small, 1.0);
+
+    // The window grows: the preview and its page with it; the controls stay where they were.
+    const QPoint printAt = child<QWidget>("PrintBt")->pos();
+    form->resize(1600, 1000);
+    settle();
+    EXPECT_EQ(child<QWidget>("PrevPanel")->geometry(), QRect(270, 0, 1330, 1000));
+    EXPECT_GT(preview->zoom(), small * 1.5);
+    EXPECT_EQ(child<QWidget>("PrintBt")->pos(), printAt);
+
+    // A setting changes: the pages follow; a setting that makes no job is said in place of them.
+    child<QLineEdit>("ColsEdit")->setText(QStringLiteral("2"));
+    QTest::qWait(400);
+    ASSERT_TRUE(waitForPage(preview));
+    EXPECT_EQ(preview->pageCount(), 3);  // 6 used + 30 codes on 16-label sheets
+    child<QLineEdit>("FirstLabelEdit")->setText(QStringLiteral("99"));
+    QTest::qWait(400);
+    EXPECT_TRUE(preview->statusText().startsWith(QStringLiteral("First label: '99'"))) << preview->statusText().toStdString();
+
+    // Back to the schematic, which grew too; a double click on it comes back here.
+    child<QPushButton>("SchematicBt")->click();
+    EXPECT_FALSE(preview->isVisible());
+    child<QPushButton>("PreviewBt")->click();
+    EXPECT_GT(previewSize().height(), 594);
+    QTest::mouseDClick(child<QWidget>("PrevPaint"), Qt::LeftButton);
+    EXPECT_TRUE(preview->isVisible());
+}
+
+TEST_F(MainFormTest, PrinterOffsetIsRememberedPerPrinterInTheWindowsUnit)
+{
+    choose("PrintersCombo", QStringLiteral("Office"));
+    child<QPushButton>("MoreBt")->click();
+    auto* x = child<QLineEdit>("OffsetXEdit");
+    auto* y = child<QLineEdit>("OffsetYEdit");
+    withModals({}, [&] {
+        x->setText(QStringLiteral("1,5"));
+        emit x->editingFinished();
+        y->setText(QStringLiteral("-2"));
+        emit y->editingFinished();
+    });
+    EXPECT_EQ(field("OffsetXEdit"), QStringLiteral("1.5"));
+    EXPECT_DOUBLE_EQ(loadPrinterOffset(QStringLiteral("Office")).x, 1.5);
+    EXPECT_DOUBLE_EQ(loadPrinterOffset(QStringLiteral("Office")).y, -2);
+
+    // Out of range: said, and the offset in force comes back.
+    x->setText(QStringLiteral("12"));
+    QString error;
+    withModals({messageBox(&error)}, [&] { emit x->editingFinished(); });
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The horizontal printer offset, 12 mm, is beyond"))) << error.toStdString();
+    EXPECT_EQ(field("OffsetXEdit"), QStringLiteral("1.5"));
+
+    // In inches, and per printer.
+    withModals({}, [&] { child<QRadioButton>("InRadio")->click(); });
+    EXPECT_EQ(field("OffsetXEdit"), QStringLiteral("0.059"));
+    EXPECT_EQ(text("OffsetUnitLabel"), QStringLiteral("in"));
+    choose("PrintersCombo", QStringLiteral("Plain"));
+    EXPECT_EQ(field("OffsetXEdit"), QString());
+    choose("PrintersCombo", QStringLiteral("Office"));
+    EXPECT_EQ(field("OffsetYEdit"), QStringLiteral("-0.079"));
+    EXPECT_EQ(form->settings().offsetY, QStringLiteral("-0.079"));
+
+    // The calibration page goes to the printer as a job of its own.
+    QString done;
+    withModals({messageBox(&done)}, [&] { child<QPushButton>("CalibrationBt")->click(); });
+    ASSERT_EQ(platform->documents.size(), 1u);
+    EXPECT_EQ(platform->documents[0].jobTitle, QStringLiteral("Calibration page"));
+    EXPECT_EQ(platform->documents[0].pages.size(), 1u);
+    EXPECT_TRUE(platform->documents[0].ended);
+    savePrinterOffset(QStringLiteral("Office"), {});
 }

@@ -1,0 +1,99 @@
+// `ostrilo preview`: writes one page of a print job as a PNG image, drawn exactly as the job
+// would print it (the window's real preview draws its pages the same way), so that scripts and
+// tests can look at a job before it is printed.
+#include "cli/commands.h"
+#include "cli/print_options.h"
+
+#include "printing/print_platform.h"
+#include "printing/prn_man.h"
+#include "sheet/sheet_job.h"
+#include "support/errors.h"
+
+#include <QImageWriter>
+#include <QSaveFile>
+#include <cmath>
+#include <cstdio>
+
+namespace ostrilo::cli {
+
+namespace {
+
+const CommandOptions& previewOptions()
+{
+    static const CommandOptions options{
+        QStringLiteral("Usage: ostrilo preview (--codes FILE | --script FILE [--number N]) --out FILE.png [--page N] "
+                       "[--dpi D]\n                      [printer options] [sheet options]"),
+        QStringLiteral("Writes one page of the print job, as the printer would get it, into a PNG image."),
+        {{QString(),
+          {{QStringLiteral("out"), QStringLiteral("FILE"), QStringLiteral("the PNG image to write")},
+           {QStringLiteral("page"), QStringLiteral("N"), QStringLiteral("the page of the job, from 1 (1)")},
+           {QStringLiteral("dpi"), QStringLiteral("D"),
+            QStringLiteral("the image's resolution in dots per inch (the printer's): at the printer's\n"
+                           "resolution every dot is the printed dot; otherwise each pixel takes the\n"
+                           "share of bars under it")}}},
+         jobOptionSection(), codeOptionSection(), printerOptionSection(), sheetOptionSection()},
+        QStringLiteral("The image shows the whole physical page; the printer leaves out what falls in its\n"
+                       "non-printable zone. The exit status is 0 only when the image was written.")};
+    return options;
+}
+
+void writePng(const QImage& image, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image))
+        throw Error(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
+    if (!file.commit())
+        throw Error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
+int cmdPreview(const QStringList& args)
+{
+    const Args a(args, previewOptions());
+    if (printedHelp(a, previewOptions()))
+        return 0;
+
+    const QString out = a.required(QStringLiteral("out"));
+    const int pageNumber = a.intValue(QStringLiteral("page"), 1, 1);
+    const int dpi = a.intValue(QStringLiteral("dpi"), 0, 1, 9600);
+    PrintSetup setup = printSetup(a);
+    SheetSettings& s = setup.job.sheet;
+    const QStringList codes = codeList(a, setup);
+
+    cPrnMan man(systemPrintPlatform());
+    applyPrintSetup(man, setup);
+    applyPrinterOffset(s, a, man);
+    if (!man.PaperInfo.Loaded)
+        throw Error(QStringLiteral("printer \"%1\" reported no paper geometry").arg(man.PrinterInfo.PrinterName));
+
+    const SheetJob job = makeSheetJob(codes, s, man.PaperInfo);
+    if (job.sheetCount() == 0)
+        throw Error(QStringLiteral("the list holds no codes: the job has no page"));
+    if (pageNumber > job.sheetCount())
+        throw Error(QStringLiteral("option --page: the job has %1 page%2").arg(job.sheetCount()).arg(job.sheetCount() == 1 ? "" : "s"));
+
+    QImage page;
+    renderJobSheet(job, pageNumber - 1, page);
+    const TSize ppi = man.PaperInfo.PixelsPerInch;
+    TSize shown = ppi;
+    if (dpi > 0 && (dpi != ppi.cx || dpi != ppi.cy)) {
+        const QSize size(std::max(1, int(std::lround(double(page.width()) * dpi / ppi.cx))),
+                         std::max(1, int(std::lround(double(page.height()) * dpi / ppi.cy))));
+        page = reduceSheet(page, size);
+        shown = {dpi, dpi};
+    }
+    page.setDotsPerMeterX(int(std::lround(shown.cx / 0.0254)));
+    page.setDotsPerMeterY(int(std::lround(shown.cy / 0.0254)));
+    writePng(page, out);
+    std::printf("%s: page %d of %d, %d x %d pixels at %s dpi\n", qPrintable(out), pageNumber, job.sheetCount(),
+                page.width(), page.height(),
+                qPrintable(shown.cx == shown.cy ? QString::number(shown.cx)
+                                                : QStringLiteral("%1 x %2").arg(shown.cx).arg(shown.cy)));
+    return 0;
+}
+
+} // namespace ostrilo::cli

@@ -1,0 +1,201 @@
+#include "sheet/calibration.h"
+
+#include "printing/print_document.h"
+#include "sheet/print_run.h"
+#include "sheet/sheet_job.h"
+#include "support/errors.h"
+#include "support/numeric.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace ostrilo {
+
+namespace {
+
+constexpr uchar kBackground = 0;
+constexpr uchar kInk = 1;
+
+// The printable area of the paper in dots (the paper less its hard margins).
+QRect printableArea(const TPaperInfo& paper)
+{
+    const TMargins& m = paper.HardMargins;
+    const int left = std::max(m.Left, 0), top = std::max(m.Top, 0);
+    const int right = paper.PhysPageSize.cx - std::max(m.Right, 0);
+    const int bottom = paper.PhysPageSize.cy - std::max(m.Bottom, 0);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QString offsetText(const SheetSettings& s)
+{
+    auto one = [](const QString& f) { return f.isEmpty() ? QStringLiteral("0") : f; };
+    return one(s.offsetX) + QStringLiteral(", ") + one(s.offsetY) + QLatin1Char(' ') + QLatin1String(unitName(s.unit));
+}
+
+// Drawing on the calibration page: filled rectangles in the ink, cut to the printable area.
+class Canvas {
+public:
+    Canvas(QImage& page, QRect clip) : m_page(page), m_clip(clip.intersected(page.rect())) {}
+
+    void fill(QRect r, uchar value = kInk)
+    {
+        r = r.intersected(m_clip);
+        for (int y = r.top(); y <= r.bottom() && !r.isEmpty(); ++y)
+            std::fill_n(m_page.scanLine(y) + r.left(), r.width(), value);
+    }
+    void outline(QRect r, int width)
+    {
+        fill(QRect(r.left(), r.top(), r.width(), width));
+        fill(QRect(r.left(), r.bottom() - width + 1, r.width(), width));
+        fill(QRect(r.left(), r.top(), width, r.height()));
+        fill(QRect(r.right() - width + 1, r.top(), width, r.height()));
+    }
+    // Text in the ink with its top-left corner at `at`, `pixels` high, cut to the printable area.
+    void text(QPoint at, const QString& s, int pixels)
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(std::max(pixels, 6));
+        font.setStyleStrategy(QFont::NoAntialias);
+        const QFontMetrics fm(font);
+        const QRect box = QRect(at, QSize(fm.horizontalAdvance(s) + 1, fm.height())).intersected(m_clip);
+        if (box.isEmpty())
+            return;
+        // The page's bytes seen as grey levels 0 and 1, as the labels are drawn.
+        QImage view(m_page.scanLine(box.top()) + box.left(), box.width(), box.height(), m_page.bytesPerLine(),
+                    QImage::Format_Grayscale8);
+        QPainter p(&view);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(font);
+        p.setPen(QColor(kInk, kInk, kInk));
+        p.drawText(at - box.topLeft() + QPoint(0, fm.ascent()), s);
+    }
+    int textWidth(const QString& s, int pixels) const
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(std::max(pixels, 6));
+        return QFontMetrics(font).horizontalAdvance(s);
+    }
+
+private:
+    QImage& m_page;
+    QRect m_clip;
+};
+
+// A ruler whose ticks count from the paper's edge, every `step` units, along one axis.
+struct RulerScale {
+    double step;       // in the unit
+    int ticksPerLabel; // a number every so many ticks
+};
+
+RulerScale rulerScale(TUnit unit)
+{
+    return unit == UnitIn ? RulerScale{0.05, 10} : RulerScale{1.0, 10};
+}
+
+} // namespace
+
+void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper, const QString& printer)
+{
+    SheetSettings grid = s;
+    grid.firstLabel = QStringLiteral("1");  // the page shows the whole grid
+    const SheetJob job = makeSheetJob({}, grid, paper);
+    s = job.settings;
+    const SheetLayout l = job.layout();
+    cPrnMan conv;
+    conv.setUnitMeas(s.unit);
+    const TSize ppi = paper.PixelsPerInch;
+    const TSize offset = offsetDots(s, conv, ppi);
+
+    page = QImage(std::max(paper.PhysPageSize.cx, 1), std::max(paper.PhysPageSize.cy, 1), QImage::Format_Indexed8);
+    if (page.isNull())
+        throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots")
+                        .arg(paper.PhysPageSize.cx)
+                        .arg(paper.PhysPageSize.cy));
+    page.setColorTable({s.background.rgb(), s.bar.rgb()});
+    page.fill(uint(kBackground));
+    const QRect area = printableArea(paper);
+    Canvas c(page, area);
+    auto mmX = [&](double mm) { return roundHalfEven(mm * ppi.cx / 25.4); };
+    auto mmY = [&](double mm) { return roundHalfEven(mm * ppi.cy / 25.4); };
+    const int line = std::max(1, mmX(0.15));
+
+    // The label grid, each label with a cross at its centre.
+    const int arm = mmX(3);
+    for (int k = 0; k < l.cols * l.rows; ++k) {
+        const QRect cell(l.cellX(k), l.cellY(k), l.w, l.h);
+        c.outline(cell, line);
+        const QPoint mid(cell.left() + l.w / 2, cell.top() + l.h / 2);
+        c.fill(QRect(mid.x() - arm, mid.y() - line / 2, 2 * arm + 1, line));
+        c.fill(QRect(mid.x() - line / 2, mid.y() - arm, line, 2 * arm + 1));
+    }
+
+    // The rulers: ticks every step from the paper's edge, moved by the offset, numbered in the unit.
+    const RulerScale scale = rulerScale(s.unit);
+    const double stepMm = s.unit == UnitIn ? scale.step * 25.4 : scale.step;
+    const int textPx = mmY(2.5);
+    auto tickMm = [&](long long k) { return k % scale.ticksPerLabel == 0 ? 4.0 : k % 5 == 0 ? 2.5 : 1.5; };
+    auto label = [&](long long k) { return FormatUnitValue(float(k * scale.step), s.unit == UnitIn); };
+    const int rulerTop = area.top() + mmY(1);
+    const int rulerLeft = area.left() + mmX(1);
+    for (long long k = 1; mmX(k * stepMm) + offset.cx <= area.right(); ++k) {
+        const int x = mmX(k * stepMm) + offset.cx;
+        if (x < area.left())
+            continue;
+        const int len = mmY(tickMm(k));
+        c.fill(QRect(x - line / 2, rulerTop, line, len));
+        if (k % scale.ticksPerLabel == 0)
+            c.text(QPoint(x + line, rulerTop + len - textPx), label(k), textPx);
+    }
+    for (long long k = 1; mmY(k * stepMm) + offset.cy <= area.bottom(); ++k) {
+        const int y = mmY(k * stepMm) + offset.cy;
+        if (y < area.top())
+            continue;
+        const int len = mmX(tickMm(k));
+        c.fill(QRect(rulerLeft, y - line / 2, len, line));
+        if (k % scale.ticksPerLabel == 0)
+            c.text(QPoint(rulerLeft + len + line, y + line), label(k), textPx);
+    }
+
+    // The caption, on a clear box in the middle of the printable area.
+    const QStringList lines = {
+        QStringLiteral("Calibration page: %1, printer offset %2").arg(printer, offsetText(s)),
+        QStringLiteral("The rulers count from the paper's edges. Where a numbered mark lies further"),
+        QStringLiteral("from the edge than its number, add the difference, with a minus sign, to the"),
+        QStringLiteral("offset; where it lies nearer, add the difference as it is."),
+    };
+    int width = 0;
+    for (const QString& t : lines)
+        width = std::max(width, c.textWidth(t, textPx));
+    const int lineHeight = textPx * 3 / 2;
+    const QRect box(area.center() - QPoint(width / 2 + textPx, lines.size() * lineHeight / 2 + textPx),
+                    QSize(width + 2 * textPx, int(lines.size()) * lineHeight + 2 * textPx));
+    c.fill(box, kBackground);
+    c.outline(box, line);
+    for (int i = 0; i < lines.size(); ++i)
+        c.text(box.topLeft() + QPoint(textPx, textPx + i * lineHeight), lines[i], textPx);
+}
+
+void PrintCalibrationPage(SheetSettings& s, cPrnMan& man, const QString& outputFile)
+{
+    const TPaperInfo& paper = man.PaperInfo;
+    if (!paper.Loaded)
+        throw Error(QStringLiteral("Choose a printer before printing the calibration page"));
+    QImage page;
+    drawCalibrationPage(page, s, paper, man.PrinterInfo.PrinterName);
+    man.setCopies(1);
+    const TransferOffsets offsets = transferOffsets(paper.HardMargins);
+    std::unique_ptr<PrintDocument> doc = man.BeginDoc(outputFile);
+    try {
+        doc->setTitle(QStringLiteral("Calibration page"));
+        doc->drawBitmapClipped(offsets.dest, offsets.source, page);
+        doc->end();
+    } catch (...) {
+        doc->abort();
+        throw;
+    }
+}
+
+} // namespace ostrilo

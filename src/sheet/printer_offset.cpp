@@ -1,0 +1,68 @@
+#include "sheet/printer_offset.h"
+
+#include "support/errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
+#include <cmath>
+
+namespace ostrilo {
+
+namespace {
+
+// One key per printer; the name is encoded, as it may hold the settings' group separator "/".
+QString keyOf(const QString& printer)
+{
+    return QStringLiteral("printer-offset/") + QString::fromLatin1(QUrl::toPercentEncoding(printer));
+}
+
+} // namespace
+
+PrinterOffset loadPrinterOffset(const QString& printer)
+{
+    return loadPrinterOffset(QSettings(), printer);
+}
+
+PrinterOffset loadPrinterOffset(const QSettings& store, const QString& printer)
+{
+    const QStringList parts = store.value(keyOf(printer)).toString().split(QLatin1Char(' '));
+    if (parts.size() != 2)
+        return {};
+    bool okX = false, okY = false;
+    PrinterOffset o{parts[0].toDouble(&okX), parts[1].toDouble(&okY)};
+    // A value edited by hand beyond the limits counts as none.
+    if (!okX || !okY || std::abs(o.x) > kMaxOffsetMm || std::abs(o.y) > kMaxOffsetMm)
+        return {};
+    return o;
+}
+
+void savePrinterOffset(const QString& printer, PrinterOffset offset)
+{
+    QSettings store;
+    savePrinterOffset(store, printer, offset);
+}
+
+void savePrinterOffset(QSettings& store, const QString& printer, PrinterOffset offset)
+{
+    const QString key = keyOf(printer);
+    const QString value = offset.isNull() ? QString()
+                                          : QString::number(offset.x, 'g', 10) + QLatin1Char(' ') + QString::number(offset.y, 'g', 10);
+    if (value.isEmpty())
+        store.remove(key);
+    else
+        store.setValue(key, value);
+    store.sync();
+    // Look at the file itself: QSettings' own status is not reliable on every system, and other
+    // QSettings of this program see its unwritten values.
+    QFile file(store.fileName());
+    const bool written = value.isEmpty() ? !file.exists() || QFileInfo(file).isFile()
+                                         : file.open(QIODevice::ReadOnly) && file.readAll().contains(value.toUtf8());
+    if (!written)
+        throw Error(QStringLiteral("The offset of printer \"%1\" could not be remembered: the settings file %2 cannot be "
+                                   "written")
+                        .arg(printer, store.fileName()));
+}
+
+} // namespace ostrilo

@@ -1,0 +1,524 @@
+#include "ui/real_preview.h"
+
+#include "support/numeric.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace ostrilo {
+
+namespace {
+
+constexpr double kMinZoom = 0.05;
+constexpr double kMaxZoom = 4.0;
+constexpr double kZoomStep = 1.25;
+// Pages kept drawn, in bytes of image (one byte a pixel); the page shown is always kept.
+constexpr qsizetype kCacheBytes = 48 * 1024 * 1024;
+const QColor kZoneColour(255, 0, 0, 110);
+const QColor kUsedColour(120, 120, 120, 150);
+
+QPushButton* toolButton(const char* name, const QString& text, const QString& tip, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(text) + 16);
+    return b;
+}
+
+} // namespace
+
+// The page being previewed, with what the printer does not print marked over it: the
+// non-printable zone in red (as the schematic shows it) and, on a partly used first sheet,
+// the labels skipped shown as used.
+class TPreviewCanvas : public QWidget {
+public:
+    explicit TPreviewCanvas(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("PreviewCanvas")); }
+
+    std::shared_ptr<const SheetJob> job;
+    int page = 0;
+    QImage image;     // the drawn page, null while it is being drawn
+    QString waiting;  // shown while there is no image
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPainter p(this);
+        const QRect all = rect();
+        p.fillRect(e->rect(), Qt::white);
+        if (image.isNull()) {
+            p.setPen(Qt::darkGray);
+            p.drawText(all, Qt::AlignCenter | Qt::TextWordWrap, waiting);
+        } else if (image.size() == size() * devicePixelRatioF()) {
+            // Only the part being repainted is converted for the screen.
+            const qreal r = devicePixelRatioF();
+            const QRect source(QPoint(int(e->rect().x() * r), int(e->rect().y() * r)), e->rect().size() * r);
+            p.drawImage(QRectF(e->rect()), image.copy(source));
+        } else {
+            p.drawImage(QRectF(all), image);
+        }
+        if (job)
+            drawMarks(p);
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(all.adjusted(0, 0, -1, -1));
+    }
+
+private:
+    void drawMarks(QPainter& p)
+    {
+        const TPaperInfo& paper = job->paper;
+        if (paper.PhysPageSize.cx <= 0 || paper.PhysPageSize.cy <= 0)
+            return;
+        const double sx = double(width()) / paper.PhysPageSize.cx;
+        const double sy = double(height()) / paper.PhysPageSize.cy;
+        auto dots = [&](double x, double y, double w, double h) { return QRectF(x * sx, y * sy, w * sx, h * sy); };
+        const TMargins& m = paper.HardMargins;
+        const double W = paper.PhysPageSize.cx, H = paper.PhysPageSize.cy;
+        for (const QRectF& band : {dots(0, 0, W, m.Top), dots(0, H - m.Bottom, W, m.Bottom), dots(0, 0, m.Left, H),
+                                   dots(W - m.Right, 0, m.Right, H)})
+            if (band.width() > 0 && band.height() > 0)
+                p.fillRect(band, kZoneColour);
+        if (m.Left > 0 || m.Top > 0 || m.Right > 0 || m.Bottom > 0) {
+            p.setPen(QPen(Qt::black, 0, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(dots(m.Left, m.Top, W - m.Left - m.Right, H - m.Top - m.Bottom));
+        }
+        if (page != 0 || job->skipped == 0)
+            return;
+        SheetLayout l;
+        try {
+            l = job->layout();
+        } catch (const std::exception&) {
+            return;
+        }
+        QFont f = font();
+        f.setPixelSize(std::clamp(int(l.h * sy / 4), 8, 40));
+        p.setFont(f);
+        for (int k = 0; k < job->skipped; ++k) {
+            const QRectF cell = dots(l.cellX(k), l.cellY(k), l.w, l.h);
+            p.fillRect(cell, kUsedColour);
+            p.fillRect(cell, QBrush(Qt::white, Qt::BDiagPattern));
+            p.setPen(Qt::white);
+            p.drawText(cell, Qt::AlignCenter, QStringLiteral("used"));
+        }
+    }
+};
+
+TRealPreview::TRealPreview(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RealPreview"));
+    m_pool.setMaxThreadCount(1);
+    buildToolBar();
+    updateControls();
+}
+
+TRealPreview::~TRealPreview()
+{
+    // A page being drawn reports to this window: wait for it before the window goes.
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+void TRealPreview::buildToolBar()
+{
+    FirstPageBt = toolButton("FirstPageBt", QStringLiteral("|<"), QStringLiteral("First page"), this);
+    PrevPageBt = toolButton("PrevPageBt", QStringLiteral("<"), QStringLiteral("Previous page (Page Up)"), this);
+    NextPageBt = toolButton("NextPageBt", QStringLiteral(">"), QStringLiteral("Next page (Page Down)"), this);
+    LastPageBt = toolButton("LastPageBt", QStringLiteral(">|"), QStringLiteral("Last page"), this);
+    PageSpin = new QSpinBox(this);
+    PageSpin->setObjectName(QStringLiteral("PageSpin"));
+    PageSpin->setKeyboardTracking(false);
+    PageSpin->setToolTip(QStringLiteral("Type a page number"));
+    PageCountLabel = new QLabel(this);
+    PageCountLabel->setObjectName(QStringLiteral("PageCountLabel"));
+    PreviewPrintBt = toolButton("PreviewPrintBt", QStringLiteral("Print all"), QStringLiteral("Print every page"), this);
+    FitPageBt = toolButton("FitPageBt", QStringLiteral("Fit page"), QStringLiteral("The whole page in view"), this);
+    FitWidthBt = toolButton("FitWidthBt", QStringLiteral("Fit width"), QStringLiteral("The page's width in view"), this);
+    RealSizeBt = toolButton("RealSizeBt", QStringLiteral("100 %"), QStringLiteral("The real size of the paper"), this);
+    ZoomOutBt = toolButton("ZoomOutBt", QStringLiteral("−"), QStringLiteral("Zoom out (Ctrl −, Ctrl and the wheel)"), this);
+    ZoomInBt = toolButton("ZoomInBt", QStringLiteral("+"), QStringLiteral("Zoom in (Ctrl +, Ctrl and the wheel)"), this);
+    ZoomLabel = new QLabel(this);
+    ZoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
+    ZoomLabel->setMinimumWidth(ZoomLabel->fontMetrics().horizontalAdvance(QStringLiteral("400 %")) + 6);
+    SchematicBt = toolButton("SchematicBt", QStringLiteral("Schematic"), QStringLiteral("Back to the schematic of the sheet"), this);
+
+    Scroll = new QScrollArea(this);
+    Scroll->setObjectName(QStringLiteral("PreviewScroll"));
+    Scroll->setAlignment(Qt::AlignCenter);
+    Scroll->setBackgroundRole(QPalette::Dark);
+    Canvas = new TPreviewCanvas(Scroll);
+    Scroll->setWidget(Canvas);
+    Scroll->viewport()->installEventFilter(this);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setObjectName(QStringLiteral("PreviewStatusLabel"));
+    StatusLabel->setWordWrap(true);
+
+    auto* pages = new QHBoxLayout;
+    pages->setSpacing(3);
+    for (QWidget* w : std::initializer_list<QWidget*>{FirstPageBt, PrevPageBt})
+        pages->addWidget(w);
+    pages->addWidget(new QLabel(QStringLiteral("Page"), this));
+    pages->addWidget(PageSpin);
+    pages->addWidget(PageCountLabel);
+    for (QWidget* w : std::initializer_list<QWidget*>{NextPageBt, LastPageBt})
+        pages->addWidget(w);
+    pages->addStretch(1);
+    pages->addWidget(PreviewPrintBt);
+    auto* zoom = new QHBoxLayout;
+    zoom->setSpacing(3);
+    for (QWidget* w : std::initializer_list<QWidget*>{FitPageBt, FitWidthBt, RealSizeBt, ZoomOutBt, ZoomLabel, ZoomInBt})
+        zoom->addWidget(w);
+    zoom->addStretch(1);
+    zoom->addWidget(SchematicBt);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    column->addLayout(pages);
+    column->addLayout(zoom);
+    column->addWidget(Scroll, 1);
+    column->addWidget(StatusLabel);
+
+    connect(FirstPageBt, &QPushButton::clicked, this, [this] { showPage(0); });
+    connect(PrevPageBt, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
+    connect(NextPageBt, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
+    connect(LastPageBt, &QPushButton::clicked, this, [this] { showPage(pageCount() - 1); });
+    connect(PageSpin, &QSpinBox::valueChanged, this, [this](int value) { showPage(value - 1); });
+    connect(FitPageBt, &QPushButton::clicked, this, &TRealPreview::fitPage);
+    connect(FitWidthBt, &QPushButton::clicked, this, &TRealPreview::fitWidth);
+    connect(RealSizeBt, &QPushButton::clicked, this, &TRealPreview::realSize);
+    connect(ZoomInBt, &QPushButton::clicked, this, &TRealPreview::zoomIn);
+    connect(ZoomOutBt, &QPushButton::clicked, this, &TRealPreview::zoomOut);
+    connect(PreviewPrintBt, &QPushButton::clicked, this, &TRealPreview::printRequested);
+    connect(SchematicBt, &QPushButton::clicked, this, &TRealPreview::schematicRequested);
+
+    auto shortcut = [this](const QKeySequence& keys, auto slot) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence::ZoomIn, &TRealPreview::zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TRealPreview::zoomIn);
+    shortcut(QKeySequence::ZoomOut, &TRealPreview::zoomOut);
+    shortcut(QKeySequence(Qt::Key_PageDown), [this] { showPage(m_page + 1); });
+    shortcut(QKeySequence(Qt::Key_PageUp), [this] { showPage(m_page - 1); });
+}
+
+int TRealPreview::pageCount() const
+{
+    return m_job ? m_job->sheetCount() : 0;
+}
+
+bool TRealPreview::pageReady() const
+{
+    return !Canvas->image.isNull() || !m_pageError.isEmpty() || !m_problem.isEmpty() || pageCount() == 0;
+}
+
+QString TRealPreview::statusText() const
+{
+    return StatusLabel->text();
+}
+
+QImage TRealPreview::shownImage() const
+{
+    return Canvas->image;
+}
+
+void TRealPreview::setJob(std::shared_ptr<const SheetJob> job)
+{
+    m_job = std::move(job);
+    m_problem.clear();
+    ++m_generation;
+    m_cache.clear();
+    m_page = std::clamp(m_page, 0, std::max(pageCount() - 1, 0));
+    applyZoomMode();
+    refresh();
+}
+
+void TRealPreview::setProblem(const QString& message)
+{
+    m_job.reset();
+    ++m_generation;
+    m_cache.clear();
+    m_problem = message;
+    refresh();
+}
+
+void TRealPreview::showPage(int page)
+{
+    page = std::clamp(page, 0, std::max(pageCount() - 1, 0));
+    if (page == m_page && Canvas->page == page)
+        return;
+    m_page = page;
+    refresh();
+}
+
+// ---- Zoom ----------------------------------------------------------------------------------
+
+QSize TRealPreview::pageSizeOnScreen() const
+{
+    if (!m_job)
+        return {};
+    const TPaperInfo& paper = m_job->paper;
+    const double mmW = paper.PhysPageSize.cx * 25.4 / std::max(paper.PixelsPerInch.cx, 1);
+    const double mmH = paper.PhysPageSize.cy * 25.4 / std::max(paper.PixelsPerInch.cy, 1);
+    const double pxPerMm = logicalDpiX() / 25.4 * m_zoom;
+    return QSize(std::max(1, int(std::lround(mmW * pxPerMm))), std::max(1, int(std::lround(mmH * pxPerMm))));
+}
+
+QSize TRealPreview::renderSize() const
+{
+    // Never finer than the printer's own dots: beyond that the page is enlarged as it is shown.
+    const QSize screen = pageSizeOnScreen() * devicePixelRatioF();
+    const TSize dots = m_job->paper.PhysPageSize;
+    if (screen.width() <= dots.cx && screen.height() <= dots.cy)
+        return screen;
+    return QSize(std::max(dots.cx, 1), std::max(dots.cy, 1));
+}
+
+void TRealPreview::setZoom(double zoom, ZoomMode mode)
+{
+    m_mode = mode;
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (std::abs(zoom - m_zoom) < 1e-9 && Canvas->size() == pageSizeOnScreen())
+        return;
+    m_zoom = zoom;
+    refresh();
+}
+
+void TRealPreview::applyZoomMode()
+{
+    if (!m_job || m_mode == ZoomMode::Fixed)
+        return;
+    const TPaperInfo& paper = m_job->paper;
+    const double mmW = paper.PhysPageSize.cx * 25.4 / std::max(paper.PixelsPerInch.cx, 1);
+    const double mmH = paper.PhysPageSize.cy * 25.4 / std::max(paper.PixelsPerInch.cy, 1);
+    if (mmW <= 0 || mmH <= 0)
+        return;
+    const double pxPerMm = logicalDpiX() / 25.4;
+    const QSize view = Scroll->maximumViewportSize() - QSize(8, 8);
+    double zoom = view.width() / (mmW * pxPerMm);
+    if (m_mode == ZoomMode::FitPage)
+        zoom = std::min(zoom, view.height() / (mmH * pxPerMm));
+    else
+        zoom = (view.width() - Scroll->verticalScrollBar()->sizeHint().width()) / (mmW * pxPerMm);
+    m_mode == ZoomMode::FitPage ? setZoom(zoom, ZoomMode::FitPage) : setZoom(zoom, ZoomMode::FitWidth);
+}
+
+void TRealPreview::fitPage()
+{
+    m_mode = ZoomMode::FitPage;
+    applyZoomMode();
+}
+
+void TRealPreview::fitWidth()
+{
+    m_mode = ZoomMode::FitWidth;
+    applyZoomMode();
+}
+
+void TRealPreview::realSize()
+{
+    setZoom(1.0, ZoomMode::Fixed);
+}
+
+void TRealPreview::zoomIn()
+{
+    setZoom(m_zoom * kZoomStep, ZoomMode::Fixed);
+}
+
+void TRealPreview::zoomOut()
+{
+    setZoom(m_zoom / kZoomStep, ZoomMode::Fixed);
+}
+
+void TRealPreview::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    applyZoomMode();
+}
+
+bool TRealPreview::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != Scroll->viewport() || e->type() != QEvent::Wheel)
+        return QWidget::eventFilter(watched, e);
+    auto* wheel = static_cast<QWheelEvent*>(e);
+    const int delta = wheel->angleDelta().y();
+    if (delta == 0)
+        return false;
+    if (wheel->modifiers() & Qt::ControlModifier) {
+        delta > 0 ? zoomIn() : zoomOut();
+        return true;
+    }
+    // At the top or the foot of a page the wheel turns to the page before or after.
+    QScrollBar* bar = Scroll->verticalScrollBar();
+    if (delta < 0 && bar->value() >= bar->maximum() && m_page + 1 < pageCount()) {
+        showPage(m_page + 1);
+        bar->setValue(bar->minimum());
+        return true;
+    }
+    if (delta > 0 && bar->value() <= bar->minimum() && m_page > 0) {
+        showPage(m_page - 1);
+        bar->setValue(bar->maximum());
+        return true;
+    }
+    return false;
+}
+
+// ---- Drawing -------------------------------------------------------------------------------
+
+const TRealPreview::Cached* TRealPreview::cached(int page, QSize size) const
+{
+    for (const Cached& c : m_cache)
+        if (c.generation == m_generation && c.page == page && c.size == size)
+            return &c;
+    return nullptr;
+}
+
+void TRealPreview::refresh()
+{
+    Canvas->job = m_job;
+    Canvas->page = m_page;
+    m_pageError.clear();
+    if (!m_job) {
+        Canvas->image = QImage();
+        Canvas->waiting = m_problem;
+        Canvas->resize(Scroll->maximumViewportSize() - QSize(8, 8));
+        updateControls();
+        Canvas->update();
+        return;
+    }
+    Canvas->resize(pageSizeOnScreen());
+    const QSize size = renderSize();
+    if (const Cached* c = cached(m_page, size)) {
+        // Most recently used first.
+        auto it = std::find_if(m_cache.begin(), m_cache.end(), [c](const Cached& x) { return &x == c; });
+        m_cache.splice(m_cache.begin(), m_cache, it);
+        Canvas->image = m_cache.front().image;
+        emit pageShown(m_page);
+    } else {
+        Canvas->image = QImage();
+        Canvas->waiting = pageCount() == 0 ? QStringLiteral("No codes to print: the list is empty")
+                                           : QStringLiteral("Drawing page %1…").arg(m_page + 1);
+        startNext();
+    }
+    updateControls();
+    Canvas->update();
+}
+
+void TRealPreview::startNext()
+{
+    if (m_busy || !m_job || pageCount() == 0)
+        return;
+    const QSize size = renderSize();
+    int page = m_page;
+    if (cached(page, size)) {
+        // The page shown is there: draw the next one ahead, for the reader turning pages.
+        page = m_page + 1;
+        if (page >= pageCount() || cached(page, size))
+            return;
+    }
+    m_busy = true;
+    const quint64 generation = m_generation;
+    std::shared_ptr<const SheetJob> job = m_job;
+    QPointer<TRealPreview> self(this);
+    m_pool.start([self, job, generation, page, size] {
+        QImage small;
+        QString error;
+        try {
+            QImage sheet;
+            renderJobSheet(*job, page, sheet);
+            small = reduceSheet(sheet, size);
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(
+            self.data(), [self, generation, page, size, small, error] {
+                if (self)
+                    self->finished(generation, page, size, small, error);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TRealPreview::finished(quint64 generation, int page, QSize size, const QImage& image, const QString& error)
+{
+    m_busy = false;
+    if (generation == m_generation && error.isEmpty()) {
+        m_cache.push_front({generation, page, size, image});
+        // Drop the pages used longest ago beyond the budget, never the one shown.
+        qsizetype bytes = 0;
+        for (auto it = m_cache.begin(); it != m_cache.end();) {
+            bytes += it->image.sizeInBytes();
+            const bool shown = it->page == m_page && it->generation == m_generation;
+            if (bytes > kCacheBytes && it != m_cache.begin() && !shown)
+                it = m_cache.erase(it);
+            else
+                ++it;
+        }
+    }
+    if (generation == m_generation && page == m_page && Canvas->image.isNull()) {
+        if (!error.isEmpty()) {
+            m_pageError = error;
+            Canvas->waiting = error;
+            updateControls();
+            Canvas->update();
+        } else if (size == renderSize()) {
+            Canvas->image = image;
+            updateControls();
+            Canvas->update();
+            emit pageShown(m_page);
+        }
+    }
+    startNext();
+}
+
+void TRealPreview::updateControls()
+{
+    const int count = pageCount();
+    const bool any = count > 0;
+    FirstPageBt->setEnabled(any && m_page > 0);
+    PrevPageBt->setEnabled(any && m_page > 0);
+    NextPageBt->setEnabled(any && m_page + 1 < count);
+    LastPageBt->setEnabled(any && m_page + 1 < count);
+    {
+        const QSignalBlocker quiet(PageSpin);
+        PageSpin->setRange(any ? 1 : 0, std::max(count, 0));
+        PageSpin->setValue(any ? m_page + 1 : 0);
+        PageSpin->setEnabled(count > 1);
+    }
+    PageCountLabel->setText(QStringLiteral("of %1").arg(count));
+    ZoomLabel->setText(QStringLiteral("%1 %").arg(std::lround(m_zoom * 100)));
+    PreviewPrintBt->setEnabled(any);
+
+    QStringList status;
+    if (!m_problem.isEmpty()) {
+        status << m_problem;
+    } else if (m_job) {
+        if (!m_pageError.isEmpty())
+            status << m_pageError;
+        const TMargins& hm = m_job->paper.HardMargins;
+        if (hm.Left > 0 || hm.Top > 0 || hm.Right > 0 || hm.Bottom > 0)
+            status << QStringLiteral("The red area is a non-printable zone.");
+        if (m_page == 0 && m_job->skipped > 0)
+            status << QStringLiteral("Labels 1 to %1 are used: the first sheet starts at label %2.")
+                          .arg(m_job->skipped)
+                          .arg(m_job->skipped + 1);
+    }
+    StatusLabel->setText(status.join(QLatin1Char(' ')));
+}
+
+} // namespace ostrilo
