@@ -65,8 +65,7 @@ int cmdGenerate(const QStringList& args)
         out += entry.toUtf8();
         out += '\n';
     }
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-    std::fflush(stdout);
+    writeOutput(out);
     if (!result.ok())
         throw Error(result.error);
     return 0;

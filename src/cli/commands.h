@@ -25,6 +25,10 @@ int cmdPrint(const QStringList& args);        // cmd_print.cpp
 // a printer that cannot be read is reported in its place and counted in `failures`.
 QString printersReport(cPrnMan& man, bool json, int& failures);
 
+// Writes `bytes` to standard output at once. Raises an Error with the system's reason when they
+// cannot all be written (a full disk or device, a closed pipe); runCommandLine checks the rest.
+void writeOutput(const QByteArray& bytes);
+
 // Runs `ostrilo ARGS...` headless (args without the program name); returns the exit code.
 int runCommandLine(const QStringList& args);
 
