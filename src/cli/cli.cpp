@@ -80,6 +80,24 @@ int dispatch(const QStringList& args)
 
 } // namespace
 
+Option strictOption()
+{
+    return {QStringLiteral("strict"), {},
+            QStringLiteral("treat warnings (script lines left out, labels that may not scan) as errors:\n"
+                           "exit 1 and do nothing")};
+}
+
+void reportWarnings(const QStringList& warnings, bool strict)
+{
+    for (const QString& w : warnings)
+        std::fprintf(stderr, "ostrilo: warning: %s\n", qPrintable(w));
+    std::fflush(stderr);
+    if (strict && !warnings.isEmpty())
+        throw Error(QStringLiteral("%1 warning%2 and --strict: nothing was done")
+                        .arg(warnings.size())
+                        .arg(warnings.size() == 1 ? QString() : QStringLiteral("s")));
+}
+
 void writeOutput(const QByteArray& bytes)
 {
     errno = 0;

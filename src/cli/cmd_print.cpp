@@ -18,9 +18,11 @@ namespace {
 const CommandOptions& printOptions()
 {
     static const CommandOptions options{
-        QStringLiteral("Usage: ostrilo print (--codes FILE | --script FILE [--number N]) [printer options] [sheet options]"),
+        QStringLiteral("Usage: ostrilo print (--codes FILE | --script FILE [--number N]) [printer options] [sheet options]\n"
+                       "                    [--strict]"),
         QStringLiteral("Prints every code of the list on as many sheets of labels as needed, in one print job."),
-        {codeOptionSection(), printerOptionSection(), sheetOptionSection()},
+        {codeOptionSection(), printerOptionSection(), sheetOptionSection(),
+         {QStringLiteral("Checks:"), {strictOption()}}},
         QStringLiteral("Progress goes to stderr. The exit status is 0 only when the whole job was handed over.")};
     return options;
 }
@@ -73,7 +75,10 @@ int cmdPrint(const QStringList& args)
     QString copiesText;
     if (a.has(QStringLiteral("copies")))
         copiesText = copiesOption(a);
-    const QStringList codes = codeList(a);
+    const bool strict = a.has(QStringLiteral("strict"));
+    QStringList warnings;
+    const QStringList codes = codeList(a, warnings);
+    reportWarnings(warnings, strict);
     if (codes.isEmpty())
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
 
@@ -113,9 +118,8 @@ int cmdPrint(const QStringList& args)
             say(text);
     };
     hooks.cancelRequested = [] { return g_interrupted != 0; };
-    hooks.confirmWarnings = [](const QStringList& warnings) {
-        for (const QString& w : warnings)
-            say(QStringLiteral("warning: ") + w);
+    hooks.confirmWarnings = [strict](const QStringList& warnings) {
+        reportWarnings(warnings, strict);
         return true;
     };
     const PrintRunResult r = PrintAll(input, s, man, hooks);
@@ -128,7 +132,7 @@ int cmdPrint(const QStringList& args)
     case PrintRunResult::EmptyList:
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
     case PrintRunResult::Declined:
-        throw Error(QStringLiteral("the warnings above stop the run"));
+        break;  // not asked here: --strict raises its error in the question
     case PrintRunResult::NoPaper:
         break;
     }

@@ -203,7 +203,7 @@ SheetSettings sheetOptions(const Args& a)
     return s;
 }
 
-QStringList codeList(const Args& a)
+QStringList codeList(const Args& a, QStringList& warnings)
 {
     const bool fromCodes = a.has(QStringLiteral("codes"));
     const bool fromScript = a.has(QStringLiteral("script"));
@@ -221,6 +221,8 @@ QStringList codeList(const Args& a)
     const GeneratorResult r = runGenerator(readTextFile(path).lines, number, entries, random);
     if (!r.ok())
         throw Error(QStringLiteral("script \"%1\": %2").arg(path, r.error));
+    for (const QString& w : r.warnings)
+        warnings << QStringLiteral("script \"%1\", %2").arg(path, w);
     return entries;
 }
 

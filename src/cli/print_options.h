@@ -23,8 +23,9 @@ OptionSection sheetOptionSection();
 // default. Raises an Error naming the option for a value that does not read.
 SheetSettings sheetOptions(const Args& a);
 
-// The codes of --codes FILE or of the generator run of --script FILE [--number N].
-QStringList codeList(const Args& a);
+// The codes of --codes FILE or of the generator run of --script FILE [--number N]; the
+// script's warnings, naming the script, are added to `warnings`.
+QStringList codeList(const Args& a, QStringList& warnings);
 
 // Makes the --printer printer active (the system's default, else "PDF file", when absent).
 void choosePrinter(cPrnMan& man, const Args& a);
