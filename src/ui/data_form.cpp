@@ -216,6 +216,14 @@ TDataForm::TDataForm(QWidget* parent)
     NumberEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), NumberEdit));
     setFieldBackground(NumberEdit);
 
+    GenMsgLabel = new QLabel(g);
+    GenMsgLabel->setObjectName(QStringLiteral("GenMsgLabel"));
+    GenMsgLabel->setGeometry(8, 410, 289, 22);
+    QPalette warning = GenMsgLabel->palette();
+    warning.setColor(QPalette::WindowText, QColor(160, 70, 0));
+    GenMsgLabel->setPalette(warning);
+    GenMsgLabel->hide();
+
     // One open and one save dialog serve the code list and the script.
     const QStringList filters = {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")};
     m_openDialog = new QFileDialog(this);
@@ -257,6 +265,7 @@ TDataForm::TDataForm(QWidget* parent)
     connect(ExamplesBt, &QPushButton::clicked, this, [this] { guarded([this] { ExamplesBtClick(); }); });
     connect(GenerateBt, &QPushButton::clicked, this, [this] { guarded([this] { GenerateBtClick(); }); });
     connect(GenMemo, &QPlainTextEdit::textChanged, this, &TDataForm::GenMemoChange);
+    connect(GenMemo, &QPlainTextEdit::textChanged, this, [this] { showGeneratorWarnings({}); });
     connect(NumberEdit, &QLineEdit::textChanged, this, &TDataForm::NumberEditChange);
 
     FormCreate();
@@ -558,6 +567,23 @@ void TDataForm::openHelp(int page)
     m_helpForm->selectPage(page);
 }
 
+void TDataForm::showGeneratorWarnings(const QStringList& warnings)
+{
+    if (warnings.isEmpty()) {
+        GenMsgLabel->clear();
+        GenMsgLabel->setToolTip(QString());
+        GenMsgLabel->hide();
+        return;
+    }
+    // The first one in the line, every one in its tip.
+    QString line = QStringLiteral("Warning: ") + warnings.constFirst();
+    if (warnings.size() > 1)
+        line = QStringLiteral("%1 warnings. ").arg(warnings.size()) + line;
+    GenMsgLabel->setText(GenMsgLabel->fontMetrics().elidedText(line, Qt::ElideRight, GenMsgLabel->width()));
+    GenMsgLabel->setToolTip(warnings.join(u'\n'));
+    GenMsgLabel->show();
+}
+
 void TDataForm::HelpBtClick()
 {
     openHelp(SeqPage);
@@ -586,6 +612,7 @@ void TDataForm::GenerateBtClick()
     if (result.numberText)
         NumberEdit->setText(*result.numberText);
     m_model->append(std::move(entries));
+    showGeneratorWarnings(result.warnings);
     if (!result.ok())
         throw Error(result.error);
 }

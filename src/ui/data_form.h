@@ -90,6 +90,9 @@ public:
     QPlainTextEdit* GenMemo;
     QPushButton* GenerateBt;
     QLineEdit* NumberEdit;
+    // Under the script: the generator's warnings of the last run (lines left out...), until
+    // the script changes. Not modal: the codes were made regardless.
+    QLabel* GenMsgLabel;
 
 signals:
     // The number of entries after every change of the list.
@@ -122,6 +125,8 @@ private:
     void HelpBtClick();
     void ExamplesBtClick();
     void GenerateBtClick();
+    // Shows the warnings of a run in GenMsgLabel (none: hides it).
+    void showGeneratorWarnings(const QStringList& warnings);
 
     void openHelp(int page);
     // Runs a handler; a failure is shown in the standard error box and changes nothing more.

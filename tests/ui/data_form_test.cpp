@@ -246,6 +246,24 @@ TEST_F(DataFormTest, GeneratingTwiceAppendsAfterTheExistingEntries)
     EXPECT_EQ(counts.last().at(0).toInt(), 9);
 }
 
+TEST_F(DataFormTest, GeneratorWarningsShowUnderTheScriptWithoutStoppingTheRun)
+{
+    form.show();
+    form.GenMemo->setPlainText(QStringLiteral("sequence 1 1 3\nseq 1 1 3\ntxt 1 \"nowhere.txt\"\nnum 3"));
+    form.GenerateBt->click();
+    EXPECT_EQ(form.codes(), (QStringList{"1", "2", "3"}));
+    EXPECT_TRUE(form.GenMsgLabel->isVisible());
+    EXPECT_TRUE(form.GenMsgLabel->text().startsWith(QStringLiteral("2 warnings. Warning: line 1, \"sequence 1 1 3\"")))
+        << form.GenMsgLabel->text().toStdString();
+    EXPECT_EQ(form.GenMsgLabel->toolTip().split(u'\n').size(), 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    form.GenMemo->setPlainText(QStringLiteral("seq 1 1 3"));  // a new script: the line goes
+    EXPECT_FALSE(form.GenMsgLabel->isVisible());
+    form.GenerateBt->click();
+    EXPECT_FALSE(form.GenMsgLabel->isVisible());
+}
+
 TEST_F(DataFormTest, ARefusedRunIsShownInTheErrorBoxAndTheListKept)
 {
     setCodes({QStringLiteral("kept")});
