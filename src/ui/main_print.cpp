@@ -3,6 +3,7 @@
 #include "ui/main_form.h"
 
 #include "sheet/print_run.h"
+#include "ui/notice_bar.h"
 #include "ui/readiness_question.h"
 #include "ui/printer_panels.h"
 #include "support/numeric.h"
@@ -23,6 +24,7 @@ namespace ostrilo {
 
 void TMainForm::setRunControlsEnabled(bool enabled)
 {
+    m_notices->setHeld(!enabled);  // a notice never interrupts the run
     if (!enabled) {
         for (QWidget* w : std::initializer_list<QWidget*>{PrintBt, PrintersCombo, PapersCombo, MoreBt})
             w->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "ui/help_form.h"
 #include "datasource/help_texts.h"
 #include "ui/main_form.h"
+#include "ui/notice_bar.h"
 #include "ui/click_label.h"
 #include "ui/readiness_question.h"
 #include "sheet/readiness.h"
@@ -109,7 +110,16 @@ bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer
     }
     TAboutForm about(AboutSettings::load(), &form);
     about.show();
-    return save(about, dir, "about.png");
+    if (!save(about, dir, "about.png"))
+        return false;
+    about.hide();
+
+    // The bar of the online notices, as an offer of a newer version shows it.
+    TNoticesCheck* notices = form.findChild<TNoticesCheck*>();
+    notices->showNotice({QStringLiteral("version-1.2.0"),
+                         QStringLiteral("Ostrilo 1.2.0 is available (this is version 1.1.0)."),
+                         QStringLiteral("https://ostrilo.example.org/download"), true});
+    return save(form, dir, "notice.png");
 }
 
 } // namespace ostrilo
