@@ -79,7 +79,7 @@ int boxSize(long double a, long double b, int w, int h)
 {
     const long double v = a * w + b * std::max(h, 0) + 0.5L;
     if (v >= (long double)INT_MAX)
-        throw Error(QStringLiteral("TKelBarcode: symbol too large to draw"));
+        throw Error(QStringLiteral("Barcode: symbol too large to draw"));
     return roundHalfEven(double(v));
 }
 
@@ -181,7 +181,7 @@ void TKelBarcode::DrawElements(const QString& pattern, QPainter& canvas)
     }
     const long long width = x;
     if (width > INT_MAX)
-        throw Error(QStringLiteral("TKelBarcode: symbol too large to draw"));
+        throw Error(QStringLiteral("Barcode: symbol too large to draw"));
 
     const Turn t = turnOf(FAngle);
     const Offset o = RotatedBoxOffset(width, height, t);

@@ -60,6 +60,15 @@ public:
     void loadScriptFile(const QString& path);
     void saveScriptFile(const QString& path);
 
+    // Before something replaces or drops the list (or the script): when it is not empty and was
+    // changed since it was loaded or saved, asks Save / Discard / Cancel. True when the caller
+    // may go on: nothing to lose, saved, or discarded; false after Cancel or a save not made.
+    bool keepCodeListSafe();
+    bool keepScriptSafe();
+    // Both, as the program closes.
+    bool mayClose() { return keepCodeListSafe() && keepScriptSafe(); }
+    bool codeListChanged() const { return m_listChanged; }
+
     // Refreshes the list buttons and the count panel and reports the number of entries.
     void RefreshListState();
     // The caret of the script editor: column (of the end of the selection within its line) and
@@ -129,6 +138,8 @@ private:
     void showGeneratorWarnings(const QStringList& warnings);
 
     void openHelp(int page);
+    // The Save / Discard / Cancel question about `what`; `save` saves it (false: not saved).
+    bool askToSave(const QString& what, const std::function<bool()>& save);
     // Runs a handler; a failure is shown in the standard error box and changes nothing more.
     void guarded(const std::function<void()>& body);
     // Shows the open or save dialog offering `lastFile`; returns the chosen file, which also
@@ -145,6 +156,7 @@ private:
     // Encoding of the last file loaded into the list or the editor; saves use it.
     TextEncoding m_encoding = TextEncoding::Utf8;
     int m_codesPanelTag = 0;
+    bool m_listChanged = false;  // since the list was loaded or saved (or the window made)
     RandomSource m_random;
     GeneratorOptions m_genOptions;
 };

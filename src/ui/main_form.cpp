@@ -10,6 +10,7 @@
 #include "ui/click_label.h"
 #include "support/errors.h"
 #include "ui/error_box.h"
+#include "ui/field_marks.h"
 #include "support/numeric.h"
 
 #include <QCheckBox>
@@ -386,6 +387,7 @@ void TMainForm::showEvent(QShowEvent* e)
         move(screen->availableGeometry().center() - rect().center());
 
     writeDefaults();
+    watchLengthFields(this, [this] { return settings(); });
     guarded([this] {
         m_man = m_makeManager ? m_makeManager() : std::make_unique<cPrnMan>(systemPrintPlatform());
         m_man->setUnitMeas(m_curUnit);
@@ -421,6 +423,11 @@ void TMainForm::closeEvent(QCloseEvent* e)
     if (m_running) {
         m_cancelRequested = true;
         m_closeWhenIdle = true;
+        e->ignore();
+        return;
+    }
+    // Codes or a script not saved are not lost without a question.
+    if (auto* data = findChild<TDataForm*>(); data && !data->mayClose()) {
         e->ignore();
         return;
     }
