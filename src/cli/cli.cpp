@@ -17,6 +17,7 @@ const Command kCommands[] = {
     {"generate", "run a generator script and print the codes it makes", cmdGenerate},
     {"pattern", "print the bar/space pattern of one barcode", cmdPattern},
     {"render-label", "draw one barcode into a PNG image", cmdRenderLabel},
+    {"symbologies", "list the barcode types with their options [--json]", cmdSymbologies},
 };
 
 void printHelp()

@@ -31,7 +31,8 @@ const CommandOptions& renderLabelOptions()
            {QStringLiteral("angle"), QStringLiteral("DEG"), QStringLiteral("rotation, counter-clockwise (default 0)")},
            {QStringLiteral("show"), QStringLiteral("WHAT"),
             QStringLiteral("human-readable line: text, type, both (default) or none")},
-           {QStringLiteral("out"), QStringLiteral("FILE"), QStringLiteral("the PNG file to write (default: standard output)")}}}},
+           {QStringLiteral("out"), QStringLiteral("FILE"), QStringLiteral("the PNG file to write (default: standard output)")},
+           typeOptionRow()}}},
         {}};
     return options;
 }
@@ -68,6 +69,7 @@ int cmdRenderLabel(const QStringList& argList)
     barcode.setModul(modul);
     barcode.setRatio(2.0);
     barcode.setTyp(type);
+    barcode.setOptions(readTypeOptions(args, type));
     barcode.setChecksum(args.has(QStringLiteral("checksum")));
     barcode.setCheckSumMethod(csmModulo10);
     barcode.setShowText(show);

@@ -148,6 +148,7 @@ OptionSection sheetOptionSection()
               QStringLiteral("symbology: 0-%1 or its name in the list, e.g. \"Code 128B\" (%2)")
                   .arg(kBarcodeTypeCount - 1)
                   .arg(QLatin1String(SymbologyListItems[d.typ]))},
+             typeOptionRow(),
              length("bar-height", "bar height", d.height),
              length("module", "module (narrowest bar) width", d.modul),
              {QStringLiteral("checksum"), {}, QStringLiteral("add the check digit")},
@@ -183,6 +184,7 @@ SheetSettings sheetOptions(const Args& a)
     s.rows = countOption(a, QStringLiteral("rows"), s.rows);
     if (a.has(QStringLiteral("type")))
         s.typ = parseBarcodeType(a.value(QStringLiteral("type")));
+    s.typeOptions = readTypeOptions(a, TBarcodeType(s.typ));
     s.checksum = a.has(QStringLiteral("checksum"));
     s.showText = !a.has(QStringLiteral("no-text"));
     s.showType = !a.has(QStringLiteral("no-type"));

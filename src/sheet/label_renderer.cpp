@@ -85,6 +85,7 @@ struct LabelStyle {
     int height = 0;
     int top = 0;  // the band above the bars for the symbology name
     TBarcodeType typ = bcCode39Extended;
+    QMap<QString, QString> options;
     bool checksum = false;
     TBarcodeOption show = bcoNone;
     bool perimeter = false;
@@ -109,6 +110,7 @@ LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& 
     if (s.typ < 0 || s.typ >= kBarcodeTypeCount)
         throw Error(QStringLiteral("Unknown symbology index %1").arg(s.typ));
     st.typ = TBarcodeType(s.typ);
+    st.options = s.typeOptions;
     st.checksum = s.checksum;
     st.show = showTextOption(s);
     st.perimeter = s.perimeter;
@@ -133,6 +135,7 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
     bc.setModul(st.modul);
     bc.setRatio(2.0);
     bc.setTyp(st.typ);
+    bc.setOptions(st.options);
     bc.setChecksum(st.checksum);
     bc.setCheckSumMethod(csmModulo10);
     bc.setShowTextFont(st.font);  // drawn without anti-aliasing: sheets keep their two colours

@@ -105,6 +105,10 @@ private:
     void UnitsRadioClick();
     void FontBtClick();
     void AutoFontCheckClick();
+    // The controls that depend on the type: its option in place of "Add checksum", and the
+    // height field or the note that the type has no bar height.
+    void TypComboChange();
+    void OptionComboChange();
     void pickColour(TShape* swatch);
     void OpenDataBtClick();
     void AboutBtClick();
@@ -140,6 +144,8 @@ private:
 
     QImage m_prevBmp;
     ScreenPage m_screen;
+    // The option values picked so far, by option name; a type shows and takes its own.
+    QMap<QString, QString> m_typeOptions;
 
     // Printer controls.
     QComboBox* PrintersCombo;
@@ -162,6 +168,8 @@ private:
     QCheckBox* ShowTextCheck;
     QCheckBox* ShowTypeCheck;
     QCheckBox* ChecksumBox;
+    QComboBox* OptionCombo;  // the option of a libzint type (error correction, shape, columns)
+    QLabel* HeightNoteLabel;  // in place of the height field for a type without bar height
     QCheckBox* PerimeterCheck;
     // Distribution.
     QGroupBox* DistributionGroup;
