@@ -267,8 +267,8 @@ TEST(Patterns, UnencodableCharactersAreNamed)
         {bcCodeCodabar, "12x", "Barcode: Codabar cannot encode the character \"x\" at position 3"},
         {bcCodeCodabar, "1A2", "Barcode: Codabar cannot encode the character \"A\" at position 2"},
         {bcCodeCodabar, "a12b", "Barcode: Codabar cannot encode the character \"a\" at position 1"},
-        {bcCode93, "abc", "TKelBarcode:Code93 bad Data <abc>"},
-        {bcCode93, "A[B", "TKelBarcode:Code93 bad Data <A[B>"},
+        {bcCode93, "abc", "Barcode: Code93 bad Data <abc>"},
+        {bcCode93, "A[B", "Barcode: Code93 bad Data <A[B>"},
     };
     for (const Case& c : cases)
         expectError(c.typ, c.text, false, QString::fromUtf8(c.message));
