@@ -1,5 +1,6 @@
 #include "sheet/sheet_settings.h"
 
+#include "support/errors.h"
 #include "support/numeric.h"
 
 #include <limits>
