@@ -305,7 +305,8 @@ TEST_F(DataFormTest, AChangedListIsNotReplacedWithoutAQuestion)
 
 TEST_F(DataFormTest, AChangedScriptIsNotClearedOrReplacedByAnExampleWithoutAQuestion)
 {
-    form.GenMemo->setPlainText(QStringLiteral("con \"mine\""));
+    form.GenMemo->setFocus();
+    form.GenMemo->insertPlainText(QStringLiteral("con \"mine\""));  // typed
     {
         ModalAnswer a({ModalAnswer::press(QMessageBox::Cancel)});
         form.ClearGenBt->click();
@@ -371,7 +372,7 @@ TEST_F(DataFormTest, LoadingReplacesTheListAndCancellingKeepsIt)
     }
     EXPECT_EQ(form.codes(), QStringList{QStringLiteral("old")});
     {
-        ModalAnswer box(ModalAnswer::choose(file));
+        ModalAnswer box({ModalAnswer::press(QMessageBox::Discard), ModalAnswer::choose(file)});
         form.LoadFileBt->click();
         ASSERT_TRUE(box.answered());
     }
@@ -391,10 +392,14 @@ TEST_F(DataFormTest, AFileThatCannotBeReadIsNamedAndTheListKept)
         ASSERT_TRUE(f.resize(kMaxTextFileBytes + 1));
     }
     for (QToolButton* TDataForm::*button : {&TDataForm::LoadFileBt, &TDataForm::LoadGenBt}) {
-        ModalAnswer boxes({ModalAnswer::choose(huge), ModalAnswer::press(QMessageBox::Ok)});
+        // The typed list is not saved: discarded first, it is still kept when the file fails.
+        QList<ModalAnswer::Answer> answers = {ModalAnswer::choose(huge), ModalAnswer::press(QMessageBox::Ok)};
+        if (button == &TDataForm::LoadFileBt)
+            answers.prepend(ModalAnswer::press(QMessageBox::Discard));
+        ModalAnswer boxes(answers);
         (form.*button)->click();
         ASSERT_TRUE(boxes.answered());
-        EXPECT_TRUE(boxes.text(1).contains(huge)) << boxes.text(1).toStdString();
+        EXPECT_TRUE(boxes.text(answers.size() - 1).contains(huge)) << boxes.text(answers.size() - 1).toStdString();
     }
     EXPECT_EQ(form.codes(), QStringList{QStringLiteral("kept")});
     EXPECT_EQ(form.GenMemo->toPlainText(), QStringLiteral("seq 1 1 9"));
