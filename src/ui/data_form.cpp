@@ -266,10 +266,11 @@ TDataForm::TDataForm(QWidget* parent)
     connect(GenerateBt, &QPushButton::clicked, this, [this] { guarded([this] { GenerateBtClick(); }); });
     connect(GenMemo, &QPlainTextEdit::textChanged, this, &TDataForm::GenMemoChange);
     // Any change of the list makes it "changed" until it is loaded or saved.
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                        &QAbstractItemModel::modelReset})
-        connect(m_model, signal, this, [this] { m_listChanged = true; });
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { m_listChanged = true; });
+    const auto changed = [this] { m_listChanged = true; };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_model, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, changed);
     connect(GenMemo, &QPlainTextEdit::textChanged, this, [this] { showGeneratorWarnings({}); });
     connect(NumberEdit, &QLineEdit::textChanged, this, &TDataForm::NumberEditChange);
 
