@@ -59,7 +59,8 @@ constexpr std::array<const char*, kBarcodeTypeCount> SymbologyListItems =
 
 namespace {
 
-constexpr const char* kClassName = "TKelBarcode";
+// Messages of the component start with what the user knows it as, not with the class's name.
+constexpr const char* kClassName = "Barcode";
 
 // The lowest ratio a symbology is held to (its highest is 3.0); 0 means the ratio is not held.
 constexpr std::array<double, kOwnEncoderTypeCount> kRatioFloor = {

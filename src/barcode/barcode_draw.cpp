@@ -80,7 +80,7 @@ int boxSize(long double a, long double b, int w, int h)
 {
     const long double v = a * w + b * std::max(h, 0) + 0.5L;
     if (v >= (long double)INT_MAX)
-        throw Error(QStringLiteral("TKelBarcode: symbol too large to draw"));
+        throw Error(QStringLiteral("Barcode: symbol too large to draw"));
     return roundHalfEven(double(v));
 }
 
@@ -150,7 +150,7 @@ struct Box {
 Box boxOf(const SymbolGeometry& g, Turn t)
 {
     if (g.width > INT_MAX || g.height > INT_MAX)
-        throw Error(QStringLiteral("TKelBarcode: symbol too large to draw"));
+        throw Error(QStringLiteral("Barcode: symbol too large to draw"));
     return {boxSize(std::fabs(t.c), std::fabs(t.s), int(g.width), int(g.height)),
             boxSize(std::fabs(t.s), std::fabs(t.c), int(g.width), int(g.height))};
 }

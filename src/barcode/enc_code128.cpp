@@ -92,7 +92,7 @@ Pattern EncodeCode128(Input& in)
     case bcCode128B: set = 'B'; break;
     case bcCodeEAN128C: ean = true; [[fallthrough]];
     case bcCode128C: set = 'C'; break;
-    default: throw Error(QStringLiteral("TKelBarcode: wrong BarcodeType in Code_128"));
+    default: throw Error(QStringLiteral("Barcode: wrong BarcodeType in Code_128"));
     }
 
     Symbols s;

@@ -88,7 +88,7 @@ Pattern EncodeCode93(Input& in)
     for (QChar c : std::as_const(in.text)) {
         const int v = valueOf(c.unicode());
         if (v < 0 || v >= kFirstShift)
-            throw Error(QStringLiteral("TKelBarcode:Code93 bad Data <%1>").arg(in.text));
+            throw Error(QStringLiteral("Barcode: Code93 bad Data <%1>").arg(in.text));
         values.push_back(v);
     }
     return encodeValues(values);

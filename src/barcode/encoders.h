@@ -81,7 +81,7 @@ int DigitSum(unsigned long long n);
 // its 1-based position in `text`.
 [[noreturn]] void raiseUnencodable(const char* symbology, const QString& text, qsizetype index);
 
-// Raises "TKelBarcode: <message>".
+// Raises "Barcode: <message>".
 [[noreturn]] void raise(const QString& message);
 
 } // namespace ostrilo::encoders

@@ -1,5 +1,6 @@
 #include "cli/args.h"
 
+#include "cli/commands.h"
 #include "support/errors.h"
 
 #include <climits>
@@ -147,7 +148,7 @@ bool printedHelp(const Args& args, const CommandOptions& options)
     if (!args.wantsHelp())
         return false;
     const QByteArray text = helpText(options).toUtf8();
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    writeOutput(text);
     return true;
 }
 

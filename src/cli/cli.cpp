@@ -3,7 +3,9 @@
 #include "support/errors.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace ostrilo::cli {
 
@@ -32,9 +34,30 @@ void printHelp()
     std::fputs("\n'ostrilo COMMAND --help' shows a command's options.\n", stdout);
 }
 
-} // namespace
+[[noreturn]] void outputFailed(int error)
+{
+    std::clearerr(stdout);  // reported once, here
+    throw Error(QStringLiteral("the output could not be written: %1")
+                    .arg(QString::fromLocal8Bit(error ? std::strerror(error) : "write error")));
+}
 
-int runCommandLine(const QStringList& args)
+// What the commands wrote to standard output must have arrived: a full disk, a full device or a
+// closed pipe fails the command with the system's reason instead of passing for success.
+int checkedOutput(int exitCode)
+{
+    errno = 0;
+    if ((std::fflush(stdout) == 0 && !std::ferror(stdout)) || exitCode != 0)
+        return exitCode;  // written; or the command failed and said why
+    const int error = errno;
+    try {
+        outputFailed(error);
+    } catch (const Error& e) {
+        std::fprintf(stderr, "ostrilo: %s\n", e.what());
+    }
+    return 1;
+}
+
+int dispatch(const QStringList& args)
 {
     const QString first = args.value(0);
     if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
@@ -57,6 +80,39 @@ int runCommandLine(const QStringList& args)
     }
     std::fprintf(stderr, "ostrilo: unknown command '%s' (see 'ostrilo --help')\n", qPrintable(first));
     return 2;
+}
+
+} // namespace
+
+Option strictOption()
+{
+    return {QStringLiteral("strict"), {},
+            QStringLiteral("treat warnings (script lines left out, labels that may not scan) as errors:\n"
+                           "exit 1 and do nothing")};
+}
+
+void reportWarnings(const QStringList& warnings, bool strict)
+{
+    for (const QString& w : warnings)
+        std::fprintf(stderr, "ostrilo: warning: %s\n", qPrintable(w));
+    std::fflush(stderr);
+    if (strict && !warnings.isEmpty())
+        throw Error(QStringLiteral("%1 warning%2 and --strict: nothing was done")
+                        .arg(warnings.size())
+                        .arg(warnings.size() == 1 ? QString() : QStringLiteral("s")));
+}
+
+void writeOutput(const QByteArray& bytes)
+{
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
+        || std::fflush(stdout) != 0)
+        outputFailed(errno);
+}
+
+int runCommandLine(const QStringList& args)
+{
+    return checkedOutput(dispatch(args));
 }
 
 } // namespace ostrilo::cli

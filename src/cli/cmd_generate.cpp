@@ -17,7 +17,7 @@ namespace {
 const CommandOptions& generateOptions()
 {
     static const CommandOptions options{
-        QStringLiteral("Usage: ostrilo generate (--script FILE | --line TEXT ...) [--number N] [--seed N]"),
+        QStringLiteral("Usage: ostrilo generate (--script FILE | --line TEXT ...) [--number N] [--seed N] [--strict]"),
         QStringLiteral("Runs a generator script and prints one entry per line: the codes, \"|\" for each blank\n"
                        "label and an empty line for an empty code."),
         {{{},
@@ -25,7 +25,8 @@ const CommandOptions& generateOptions()
            {QStringLiteral("line"), QStringLiteral("TEXT"), QStringLiteral("one script line; repeat for more lines")},
            {QStringLiteral("number"), QStringLiteral("N"),
             QStringLiteral("the number of codes box (a num line in the script overrides it)")},
-           {QStringLiteral("seed"), QStringLiteral("N"), QStringLiteral("seed for ran, so random parts repeat from run to run")}}}},
+           {QStringLiteral("seed"), QStringLiteral("N"), QStringLiteral("seed for ran, so random parts repeat from run to run")},
+           strictOption()}}},
         QStringLiteral("txt and csv file names are taken relative to the current directory.")};
     return options;
 }
@@ -59,14 +60,14 @@ int cmdGenerate(const QStringList& args)
 
     QStringList entries;
     const GeneratorResult result = runGenerator(script, numberOption(a), entries, random);
+    reportWarnings(result.warnings, a.has(QStringLiteral("strict")));
 
     QByteArray out;
     for (const QString& entry : entries) {
         out += entry.toUtf8();
         out += '\n';
     }
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-    std::fflush(stdout);
+    writeOutput(out);
     if (!result.ok())
         throw Error(result.error);
     return 0;

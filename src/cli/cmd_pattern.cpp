@@ -60,7 +60,7 @@ int cmdPattern(const QStringList& args)
     b.setCheckSumMethod(csmModulo10);
     b.setText(a.required(QStringLiteral("text")));
     const QString pattern = b.BuildPattern();
-    std::printf("%s\n%s\n", qPrintable(pattern), b.Text().toUtf8().constData());
+    writeOutput(pattern.toUtf8() + '\n' + b.Text().toUtf8() + '\n');
     return 0;
 }
 

@@ -62,7 +62,9 @@ int cmdPreview(const QStringList& args)
     const int dpi = a.intValue(QStringLiteral("dpi"), 0, 1, 9600);
     PrintSetup setup = printSetup(a);
     SheetSettings& s = setup.job.sheet;
-    const QStringList codes = codeList(a, setup);
+    QStringList warnings;
+    const QStringList codes = codeList(a, setup, warnings);
+    reportWarnings(warnings, false);
 
     cPrnMan man(systemPrintPlatform());
     applyPrintSetup(man, setup);

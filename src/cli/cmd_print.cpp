@@ -20,14 +20,15 @@ const CommandOptions& printOptions()
 {
     static const CommandOptions options{
         QStringLiteral("Usage: ostrilo print [--job FILE] [--template \"BRAND PART\"] (--codes FILE | --script FILE [--number N])\n"
-                       "                     [printer options] [sheet options]"),
+                       "                     [printer options] [sheet options] [--strict]"),
         QStringLiteral("Prints every code of the list on as many sheets of labels as needed, in one print job."),
         {jobOptionSection(), codeOptionSection(),
          {QString(),
           {{QStringLiteral("calibration"), {},
             QStringLiteral("print the calibration page instead of codes: the label grid with a cross\n"
                            "at each label's centre and rulers, to measure the printer's offset")}}},
-         printerOptionSection(), sheetOptionSection()},
+         printerOptionSection(), sheetOptionSection(),
+         {QStringLiteral("Checks:"), {strictOption()}}},
         QStringLiteral("Progress goes to stderr. The exit status is 0 only when the whole job was handed over.")};
     return options;
 }
@@ -80,7 +81,10 @@ int cmdPrint(const QStringList& args)
     SheetSettings& s = setup.job.sheet;
     const QString copiesText = setup.job.printer.copies;
     const bool calibration = a.has(QStringLiteral("calibration"));
-    const QStringList codes = calibration ? QStringList() : codeList(a, setup);
+    const bool strict = a.has(QStringLiteral("strict"));
+    QStringList warnings;
+    const QStringList codes = calibration ? QStringList() : codeList(a, setup, warnings);
+    reportWarnings(warnings, strict);
     if (codes.isEmpty() && !calibration)
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
 
@@ -124,9 +128,8 @@ int cmdPrint(const QStringList& args)
             say(text);
     };
     hooks.cancelRequested = [] { return g_interrupted != 0; };
-    hooks.confirmWarnings = [](const QStringList& warnings) {
-        for (const QString& w : warnings)
-            say(QStringLiteral("warning: ") + w);
+    hooks.confirmWarnings = [strict](const QStringList& warnings) {
+        reportWarnings(warnings, strict);
         return true;
     };
     const PrintRunResult r = PrintAll(input, s, man, hooks);
@@ -139,7 +142,7 @@ int cmdPrint(const QStringList& args)
     case PrintRunResult::EmptyList:
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
     case PrintRunResult::Declined:
-        throw Error(QStringLiteral("the warnings above stop the run"));
+        break;  // not asked here: --strict raises its error in the question
     case PrintRunResult::NoPaper:
         break;
     }

@@ -149,7 +149,7 @@ int cmdPrinters(const QStringList& args)
     cPrnMan man(platform);
     int failures = 0;
     const QByteArray out = printersReport(man, a.has(QStringLiteral("json")), failures).toUtf8();
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    writeOutput(out);
     return failures ? 1 : 0;
 }
 

@@ -6,6 +6,7 @@
 #include "support/errors.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QImageWriter>
 #include <cmath>
 #include <cstdio>
@@ -79,16 +80,19 @@ int cmdRenderLabel(const QStringList& argList)
     const QString out = args.value(QStringLiteral("out"));
     const bool toStdout = out.isEmpty() || out == QLatin1String("-");
     const QString where = toStdout ? QStringLiteral("the image to standard output") : out;
-    QFile file(out);
-    const bool opened = toStdout ? file.open(stdout, QIODevice::WriteOnly) : file.open(QIODevice::WriteOnly);
+    // A file is replaced only once the whole image is in it; standard output is checked when
+    // the command ends.
+    QFile console;
+    QSaveFile file(out);
+    QIODevice& device = toStdout ? static_cast<QIODevice&>(console) : file;
+    const bool opened = toStdout ? console.open(stdout, QIODevice::WriteOnly) : file.open(QIODevice::WriteOnly);
     if (!opened)
-        throw Error(QStringLiteral("cannot write %1: %2").arg(where, file.errorString()));
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        if (!toStdout)
-            file.remove();
+        throw Error(QStringLiteral("cannot write %1: %2").arg(where, device.errorString()));
+    QImageWriter writer(&device, "png");
+    if (!writer.write(image))
         throw Error(QStringLiteral("cannot write %1: %2").arg(where, writer.errorString()));
-    }
+    if (toStdout ? !console.flush() : !file.commit())
+        throw Error(QStringLiteral("cannot write %1: %2").arg(where, device.errorString()));
     if (!toStdout)
         std::printf("%s: %d x %d dots, text \"%s\"\n", qPrintable(out), image.width(), image.height(),
                     qPrintable(barcode.Text()));

@@ -1,6 +1,8 @@
 #pragma once
 // The headless commands. Each takes the arguments after its name, writes its result to
 // stdout, raises ostrilo::Error on failure, and returns the process's exit code.
+#include "cli/args.h"
+
 #include <QStringList>
 
 namespace ostrilo {
@@ -27,6 +29,16 @@ int cmdSymbologies(const QStringList& args);  // cmd_symbologies.cpp
 // What `ostrilo printers [--json]` writes for every printer of `man` (each made active in turn);
 // a printer that cannot be read is reported in its place and counted in `failures`.
 QString printersReport(cPrnMan& man, bool json, int& failures);
+
+// Writes `bytes` to standard output at once. Raises an Error with the system's reason when they
+// cannot all be written (a full disk or device, a closed pipe); runCommandLine checks the rest.
+void writeOutput(const QByteArray& bytes);
+
+// The --strict flag: warnings become errors.
+Option strictOption();
+// Writes each warning on stderr ("ostrilo: warning: ..."). With `strict` and any warning, raises
+// an Error instead of going on, so that nothing is done.
+void reportWarnings(const QStringList& warnings, bool strict);
 
 // What `ostrilo symbologies [--json]` writes: every barcode type with its number, name and
 // options (cmd_symbologies.cpp).

@@ -280,7 +280,7 @@ PrintSetup printSetup(const Args& a)
     return p;
 }
 
-QStringList codeList(const Args& a, const PrintSetup& p)
+QStringList codeList(const Args& a, const PrintSetup& p, QStringList& warnings)
 {
     const bool fromCodes = a.has(QStringLiteral("codes"));
     const bool fromScript = a.has(QStringLiteral("script"));
@@ -311,6 +311,8 @@ QStringList codeList(const Args& a, const PrintSetup& p)
     const GeneratorResult r = runGenerator(script, number, entries, random);
     if (!r.ok())
         throw Error(QStringLiteral("script \"%1\": %2").arg(name, r.error));
+    for (const QString& w : r.warnings)
+        warnings << QStringLiteral("script \"%1\", %2").arg(name, w);
     return entries;
 }
 

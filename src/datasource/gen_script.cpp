@@ -113,12 +113,29 @@ bool letterMode(const QString& from, const QString& to)
     return !from.isEmpty() && !to.isEmpty() && (!converts(from) || !converts(to));
 }
 
-bool dataFileExists(const QString& name, const QString& baseDir)
+std::optional<qint32> parseInt32(QStringView text, bool* outOfRange);
+
+// Why a txt or csv line is dropped: empty when its file is there to read.
+QString missingDataFile(const QString& name, const QString& baseDir)
 {
     if (name.isEmpty())
-        return false;
+        return QStringLiteral("it names no file");
     const QFileInfo info(baseDir.isEmpty() ? QDir::current() : QDir(baseDir), name);
-    return info.exists() && !info.isDir();
+    if (info.isSymLink() && !info.exists())
+        return QStringLiteral("the file \"%1\" is a link to nothing").arg(name);
+    if (!info.exists())
+        return QStringLiteral("the file \"%1\" does not exist").arg(name);
+    if (info.isDir())
+        return QStringLiteral("\"%1\" is a folder, not a file").arg(name);
+    return {};
+}
+
+// A bound written as a whole number that does not fit 32 bits (such a bound is not a number to
+// the parser, and makes seq and ran run over letters).
+bool outOfRangeNumber(const QString& bound)
+{
+    bool outOfRange = false;
+    return !parseInt32(bound, &outOfRange) && outOfRange;
 }
 
 } // namespace
@@ -195,8 +212,13 @@ QString CutQuotedArg(QChar separator, QString& text)
     return arg;
 }
 
-std::optional<qint32> toInt32(QStringView text)
+namespace {
+
+// toInt32's reading; `outOfRange` tells a number too large from a text that is not one.
+std::optional<qint32> parseInt32(QStringView text, bool* outOfRange)
 {
+    if (outOfRange)
+        *outOfRange = false;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ')
@@ -223,9 +245,14 @@ std::optional<qint32> toInt32(QStringView text)
         const int digit = base == 16 ? hexValue(text[i]) : (u >= u'0' && u <= u'9') ? u - u'0' : -1;
         if (digit < 0)
             return std::nullopt;
-        value = value * base + digit;
         if (value > limit)
-            return std::nullopt;
+            continue;  // keep reading: a later character may still make it no number at all
+        value = value * base + digit;
+    }
+    if (value > limit) {
+        if (outOfRange)
+            *outOfRange = true;
+        return std::nullopt;
     }
     if (base == 16) {
         // A 32-bit pattern: the highest bit set makes it negative.
@@ -233,6 +260,13 @@ std::optional<qint32> toInt32(QStringView text)
         return static_cast<qint32>(negative ? 0u - pattern : pattern);
     }
     return static_cast<qint32>(negative ? -static_cast<qint64>(value) : static_cast<qint64>(value));
+}
+
+} // namespace
+
+std::optional<qint32> toInt32(QStringView text)
+{
+    return parseInt32(text, nullptr);
 }
 
 qint32 intOrDefault(QStringView text, qint32 fallback)
@@ -243,10 +277,25 @@ qint32 intOrDefault(QStringView text, qint32 fallback)
 TScript parseScript(const QStringList& lines, const QString& baseDir)
 {
     TScript script;
+    qsizetype lineNumber = 0;
     for (const QString& raw : lines) {
+        ++lineNumber;
         QStringView line = trimBlanks(raw);
         if (line.isEmpty() || line[0] == u';')
             continue;
+        const QStringView whole = line;
+        auto warn = [&](const QString& what) {
+            script.warnings << QStringLiteral("line %1, \"%2\": %3").arg(lineNumber).arg(whole, what);
+        };
+        // A bound too large for a number makes the command run over letters.
+        auto warnLetters = [&](const QString& from, const QString& to, const char* what) {
+            for (const QString& bound : {from, to})
+                if (outOfRangeNumber(bound)) {
+                    warn(QStringLiteral("%1 is outside the whole numbers from -2147483648 to 2147483647, so %2")
+                             .arg(bound, QLatin1String(what)));
+                    break;
+                }
+        };
         const QString word = asciiLower(cutArg(u' ', line));
         QStringView rest = trimBlanks(line);
         auto plain = [&rest] { return cutArg(u' ', rest); };
@@ -261,6 +310,7 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
             const QString to = asciiUpper(plain());
             const QStringView step = plain();
             if (letterMode(from, to)) {
+                warnLetters(from, to, "the sequence runs over letters");
                 com.Stp = intOrDefault(step, ordersBefore(to, from) ? -1 : 1);
                 com.Str1 = from;
                 com.Str2 = to;
@@ -285,6 +335,7 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
             const QString to = asciiUpper(plain());
             com._alpha = letterMode(from, to);
             if (com._alpha) {
+                warnLetters(from, to, "the random values are letters");
                 com.Num1 = alphabetPosition(from);
                 com.Num2 = alphabetPosition(to);
             } else {
@@ -300,8 +351,10 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
             com.Kind = KndTxt;
             com.Rept = intOrDefault(plain(), 1);
             com.Str1 = quoted();
-            if (!dataFileExists(com.Str1, baseDir))
+            if (const QString why = missingDataFile(com.Str1, baseDir); !why.isEmpty()) {
+                warn(why + QStringLiteral("; the line is left out"));
                 continue;
+            }
         } else if (word == u"csv") {
             com.Kind = KndCsv;
             com.Rept = intOrDefault(quoted(), 1);
@@ -312,8 +365,10 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
             com.Str2 = delimiter == u"semicolon" ? QStringLiteral(";")
                      : delimiter == u"coma"      ? QStringLiteral(",")
                                                  : QStringLiteral("\t");
-            if (!dataFileExists(com.Str1, baseDir))
+            if (const QString why = missingDataFile(com.Str1, baseDir); !why.isEmpty()) {
+                warn(why + QStringLiteral("; the line is left out"));
                 continue;
+            }
         } else if (word == u"bnk") {
             script.blankCount = intOrDefault(plain(), 1);
             script.blankInterval = intOrDefault(plain(), 0);
@@ -322,6 +377,7 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
             script.numberText = plain().toString();
             continue;
         } else {
+            warn(QStringLiteral("\"%1\" is not a command; the line is left out").arg(word));
             continue;
         }
         script.records.push_back(std::move(com));

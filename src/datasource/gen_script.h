@@ -66,11 +66,16 @@ struct TScript {
     qint32 blankCount = 1;                 // bnk: blank labels inserted each time
     qint32 blankInterval = 0;              // bnk: after every this many codes; 0 = never
     std::optional<QString> numberText;     // num: the text for the number box (last num line)
+    // What the script says that the generator does not do as the user may expect, one line
+    // each, naming the script line: lines it drops (an unknown command word, a txt or csv file
+    // that does not exist, is a folder or a link to nothing) and numbers outside the 32-bit range
+    // that make a seq or ran run over letters. The codes are made as the script says regardless.
+    QStringList warnings;
 };
 
 // Parses the script lines. Never fails: unknown or malformed lines are skipped, numbers that
 // do not convert take their defaults, and txt/csv lines naming a file that does not exist
-// are dropped. Relative file names are looked up against `baseDir` (empty: the current
+// are dropped; the surprising ones among them are listed in `warnings`. Relative file names are looked up against `baseDir` (empty: the current
 // directory); `Str1` keeps the name as written.
 TScript parseScript(const QStringList& lines, const QString& baseDir = {});
 

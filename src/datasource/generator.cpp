@@ -331,6 +331,7 @@ GeneratorResult runGenerator(TScript script, const QString& numberText, QStringL
 {
     GeneratorResult result;
     result.numberText = script.numberText;
+    result.warnings = script.warnings;
     const qint64 count = intOrDefault(script.numberText.value_or(numberText), 1);
     if (count <= 0)
         return result;

@@ -58,6 +58,8 @@ struct GeneratorResult {
     // failure have been appended (none when the run was refused before it started).
     QString error;
     qsizetype added = 0;  // entries appended to the list, blank markers included
+    // The script's warnings (TScript::warnings): shown to the user, the codes made regardless.
+    QStringList warnings;
     bool ok() const { return error.isEmpty(); }
 };
 

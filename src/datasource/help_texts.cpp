@@ -62,7 +62,7 @@ QString conText()
         "   The datum \"A3\" is inserted without quotes",
         "",
         "  con \" 1 2 \"",
-        "   The datum \" 1 2 \" is inserted preserving bank spaces",
+        "   The datum \" 1 2 \" is inserted preserving blank spaces",
     });
 }
 
@@ -87,11 +87,11 @@ QString ranText()
         "",
         "  ran 2 a zz",
         "   Random letters from AA to ZZ, each one repeated 2 times",
-        "   e.g.: SW, SW, SW, UY, UY, UY, KA, KA, KA...",
+        "   e.g.: SW, SW, UY, UY, KA, KA, GV, GV, CM, CM...",
         "",
         "  ran 1 0 fff",
-        "   Random number or letters from 000 to FFF",
-        "   e.g.: F2S, 45G, 2AS, G94, UYT, 34R, EDF...",
+        "   Three random digits or letters from 0 to F (0-9 and A-F)",
+        "   e.g.: F2A, 45C, 2AB, E94, 0D7, 34B, EDF...",
     });
 }
 
@@ -109,10 +109,10 @@ QString datText()
         "   Results e.g.: 160107 110817",
         "",
         "  dat 1 \"hns yymd\"",
-        "   Results e.g.: 417 p.m. 11817",
+        "   Results e.g.: 1617 11817",
         "",
         "  dat 1 \"hhnnssz am/pm ddd dd mmm yyyy\"",
-        "   Results e.g.: 040107914 pm wed 17 aug 2011",
+        "   Results e.g.: 040107914 pm Wed 17 Aug 2011",
     });
 }
 
@@ -127,7 +127,7 @@ QString txtText()
         "",
         "  Examples:",
         "",
-        "  txt 2 \"c:\\data.txt\"",
+        "  txt 2 \"data.txt\"",
         "   Each value repeated 2 times",
         "   e.g.: 00DAW001, 00DAW001, 00DAW002, 00DAW002...",
     });
@@ -144,7 +144,7 @@ QString csvText()
         "",
         "  Examples:",
         "",
-        "  csv 2 \"c:\\data.csv\" 3 semicolon",
+        "  csv 2 \"data.csv\" 3 semicolon",
         "   Semicolon-delimited CSV file.",
         "   Values are extracted from column 3, each one repeated 2 times.",
         "   e.g.: Content in the CSV file:",
@@ -156,10 +156,10 @@ QString csvText()
         "                00DAW002",
         "                00DAW002",
         "",
-        "  csv 1 \"c:\\data.csv\" 1 coma",
-        "   Coma-delimited CSV file",
+        "  csv 1 \"data.csv\" 1 coma",
+        "   Comma-delimited CSV file",
         "",
-        "  csv 1 \"c:\\data.csv\" 1 tab",
+        "  csv 1 \"data.csv\" 1 tab",
         "   TAB-delimited CSV file (default)",
     });
 }
@@ -168,7 +168,7 @@ QString bnkText()
 {
     return joinLines({
         "",
-        "Insert blank labels every certain number of codes.",
+        "Inserts blank labels after every certain number of codes.",
         "",
         " bnk <repeat> <blank_every>",
         "",

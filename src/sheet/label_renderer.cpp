@@ -3,6 +3,7 @@
 #include "sheet/label_parts.h"
 
 #include "barcode/barcode.h"
+#include "sheet/readiness.h"
 #include "support/numeric.h"
 
 #include <QFontMetrics>
@@ -84,6 +85,13 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
     TKelBarcode bc;
     setUpBarcode(bc, st, code);
 
+    // Every symbology takes at least one module per character: a code this long cannot come
+    // near fitting its label, and its symbol is not built (a long enough text would take
+    // gigabytes and minutes before being cut away).
+    if (w > 0 && qint64(code.size()) * st.modul > qint64(kFarWiderFactor) * w)
+        throw Error(QStringLiteral("its %1 characters make a symbol far wider than its label (%2 dots)")
+                        .arg(code.size())
+                        .arg(w));
     const int sw = bc.CanvasWidth();
     const int sh = bc.CanvasHeight() + st.top;
     const QRect cell(at, QSize(std::max(w, 0), std::max(h, 0)));
@@ -160,13 +168,13 @@ LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& 
 {
     const TSize ppi = paper.PixelsPerInch;
     LabelStyle st;
-    st.modul = std::max(1, man.UnitsToDotsX(ppi, float(readLength(s.modul))));
+    st.modul = std::max(1, man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::modul))));
     if (s.autoFont) {
         s.font.setFamilies({QStringLiteral("Arial")});
         s.font.setPointSize(autoFontPointSize(ppi.cy));
         canvasFont = s.font;
     }
-    st.height = man.UnitsToDotsY(ppi, float(readLength(s.height)));
+    st.height = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::height)));
     st.top = s.showType ? textHeightOfX(canvasFont) : 0;
     if (s.typ < 0 || s.typ >= kBarcodeTypeCount)
         throw Error(QStringLiteral("Unknown symbology index %1").arg(s.typ));
@@ -227,6 +235,13 @@ void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const 
     // The previous sheet's image is reused when it has the size (every pixel is filled below);
     // otherwise it is freed before the next one is made, so there is one page image at a time.
     const QSize size(paper.PhysPageSize.cx, paper.PhysPageSize.cy);
+    const qint64 bytes = (qint64(size.width()) + 3) / 4 * 4 * std::max(size.height(), 0);
+    if (bytes > kMaxPageImageBytes)
+        throw Error(QStringLiteral("A page of %1 × %2 dots needs %3 MB of memory, more than the %4 MB a page may take")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg((bytes + (1 << 20) - 1) >> 20)
+                        .arg(kMaxPageImageBytes >> 20));
     if (page.size() != size || page.format() != QImage::Format_Indexed8 || !page.isDetached()) {
         page = QImage();
         page = newImage(size.width(), size.height(), QImage::Format_Indexed8);

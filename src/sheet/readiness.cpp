@@ -199,7 +199,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
                    .arg(kMaxPageImageBytes >> 20));
 
     // The module.
-    const double modul = readLength(s.modul);
+    const double modul = readLengthField(s, &SheetSettings::modul);
     const int modulDots = man.UnitsToDotsX(ppi, float(modul));
     m_modul = std::clamp(modulDots, 1, kMaxModuleDots);
     if (!(modul > 0))
@@ -222,7 +222,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
                  .arg(say.length(modul), say.dpi(), say.dotsX(1)));
 
     // The bar height.
-    const double height = readLength(s.height);
+    const double height = readLengthField(s, &SheetSettings::height);
     m_barHeightValue = height;
     m_barHeight = man.UnitsToDotsY(ppi, float(height));
     const double heightMm = s.unit == UnitIn ? height * 25.4 : height;
@@ -247,8 +247,8 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
     if (l.w < 1 || l.h < 1) {
         refuse(ReadinessProblem::LabelSize,
                QStringLiteral("The label is %1 (%2 × %3 dots at %4): a label of zero size prints nothing")
-                   .arg(FormatUnitValue(float(readLength(s.labelW)), s.unit == UnitIn) + QStringLiteral(" × ")
-                        + say.length(readLength(s.labelH)))
+                   .arg(FormatUnitValue(float(readLengthField(s, &SheetSettings::labelW)), s.unit == UnitIn)
+                        + QStringLiteral(" × ") + say.length(readLengthField(s, &SheetSettings::labelH)))
                    .arg(l.w)
                    .arg(l.h)
                    .arg(say.dpi()));

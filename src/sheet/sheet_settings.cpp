@@ -33,25 +33,59 @@ QString dimensionHint(TUnit unit)
     return QStringLiteral("[ ") + QLatin1String(unitName(unit)) + QStringLiteral(" ]");
 }
 
-namespace {
-void normalizeOne(QString& field, TUnit unit)
+const std::array<LengthField, 8>& lengthFieldNames()
 {
-    field = FormatUnitValue(float(readLength(field)), unit == UnitIn);
+    static const std::array<LengthField, 8> names = {{
+        {&SheetSettings::height, "Barcode height"},
+        {&SheetSettings::modul, "Module thickness"},
+        {&SheetSettings::labelW, "Label width"},
+        {&SheetSettings::labelH, "Label height"},
+        {&SheetSettings::sepH, "Horizontal separation"},
+        {&SheetSettings::sepV, "Vertical separation"},
+        {&SheetSettings::marginH, "Horizontal margin"},
+        {&SheetSettings::marginV, "Vertical margin"},
+    }};
+    return names;
+}
+
+double readLengthField(const SheetSettings& s, QString SheetSettings::*field)
+{
+    const QString& text = s.*field;
+    try {
+        return readLength(text);
+    } catch (const ConvertError&) {
+        const char* caption = field == &SheetSettings::offsetX   ? "Offset right"
+                              : field == &SheetSettings::offsetY ? "Offset down"
+                                                                 : "Length";
+        for (const LengthField& f : lengthFieldNames())
+            if (f.field == field)
+                caption = f.caption;
+        throw ConvertError(QStringLiteral("%1: '%2' is not a number of %3")
+                               .arg(QLatin1String(caption), text,
+                                    s.unit == UnitIn ? QStringLiteral("inches") : QStringLiteral("millimetres")));
+    }
+}
+
+namespace {
+void normalizeOne(SheetSettings& s, QString SheetSettings::*field)
+{
+    s.*field = FormatUnitValue(float(readLengthField(s, field)), s.unit == UnitIn);
 }
 } // namespace
 
 void normalizeDimensionFields(SheetSettings& s)
 {
-    for (QString* f : s.dimensionFields())
-        normalizeOne(*f, s.unit);
+    for (size_t i = 0; i < 6; ++i)
+        normalizeOne(s, lengthFieldNames()[i].field);
 }
 
 void normalizeFields(SheetSettings& s)
 {
     normalizeDimensionFields(s);
-    for (QString* f : {&s.marginH, &s.marginV, &s.offsetX, &s.offsetY})
-        if (!f->isEmpty())
-            normalizeOne(*f, s.unit);
+    for (QString SheetSettings::*f : {&SheetSettings::marginH, &SheetSettings::marginV, &SheetSettings::offsetX,
+                                      &SheetSettings::offsetY})
+        if (!(s.*f).isEmpty())
+            normalizeOne(s, f);
 }
 
 void switchUnit(SheetSettings& s, TUnit newUnit)
@@ -63,18 +97,19 @@ void switchUnit(SheetSettings& s, TUnit newUnit)
         factor = 0.03937008f;
 
     // Read every field before touching any, so a bad one leaves the form as it was.
-    const auto lengths = s.lengthFields();
-    std::vector<QString*> fields(lengths.begin(), lengths.end());
-    fields.push_back(&s.offsetX);
-    fields.push_back(&s.offsetY);
+    std::vector<QString SheetSettings::*> fields;
+    for (const LengthField& f : lengthFieldNames())
+        fields.push_back(f.field);
+    fields.push_back(&SheetSettings::offsetX);
+    fields.push_back(&SheetSettings::offsetY);
     std::vector<float> values(fields.size());
     for (size_t i = 0; i < fields.size(); ++i)
-        if (!fields[i]->isEmpty())
-            values[i] = float(readLength(*fields[i]));
+        if (!(s.*fields[i]).isEmpty())
+            values[i] = float(readLengthField(s, fields[i]));
 
     for (size_t i = 0; i < fields.size(); ++i)
-        if (!fields[i]->isEmpty())
-            *fields[i] = FormatUnitValue(values[i] * factor, newUnit == UnitIn);
+        if (!(s.*fields[i]).isEmpty())
+            s.*fields[i] = FormatUnitValue(values[i] * factor, newUnit == UnitIn);
     s.unit = newUnit;
 }
 
@@ -158,17 +193,17 @@ SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const c
     SheetLayout l;
     l.cols = cols;
     l.rows = rows;
-    l.w = man.UnitsToDotsX(ppi, float(readLength(s.labelW)));
-    l.h = man.UnitsToDotsY(ppi, float(readLength(s.labelH)));
-    l.s = man.UnitsToDotsX(ppi, float(readLength(s.sepH)));
-    l.t = man.UnitsToDotsY(ppi, float(readLength(s.sepV)));
+    l.w = man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::labelW)));
+    l.h = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::labelH)));
+    l.s = man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::sepH)));
+    l.t = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::sepV)));
     // Centring is on the whole physical page; C++ division truncates toward zero as required.
     const long long gridW = (long long)cols * l.w + (long long)l.s * (cols - 1);
     const long long gridH = (long long)rows * l.h + (long long)l.t * (rows - 1);
     l.x0 = s.marginH.isEmpty() ? int((paper.PhysPageSize.cx - gridW) / 2)
-                               : man.UnitsToDotsX(ppi, float(readLength(s.marginH)));
+                               : man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::marginH)));
     l.y0 = s.marginV.isEmpty() ? int((paper.PhysPageSize.cy - gridH) / 2)
-                               : man.UnitsToDotsY(ppi, float(readLength(s.marginV)));
+                               : man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::marginV)));
     const TSize offset = offsetDots(s, man, ppi);
     l.x0 += offset.cx;
     l.y0 += offset.cy;

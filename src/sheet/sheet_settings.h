@@ -59,6 +59,17 @@ struct SheetSettings {
     std::array<QString*, 8> lengthFields();
 };
 
+// A length field of the sheet and its caption in the window, for messages.
+struct LengthField {
+    QString SheetSettings::*field;
+    const char* caption;  // "Label width"
+};
+// The eight length fields, the six dimension fields first, as the window names them.
+const std::array<LengthField, 8>& lengthFieldNames();
+// Reads a length field of `s`. A text that is not a number raises ConvertError naming the field
+// and the unit, e.g. "Label width: 'abc' is not a number of millimetres".
+double readLengthField(const SheetSettings& s, QString SheetSettings::*field);
+
 // The furthest a printer offset may move the labels, either way, on either axis.
 constexpr double kMaxOffsetMm = 10.0;
 

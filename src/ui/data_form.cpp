@@ -216,6 +216,14 @@ TDataForm::TDataForm(QWidget* parent)
     NumberEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), NumberEdit));
     setFieldBackground(NumberEdit);
 
+    GenMsgLabel = new QLabel(g);
+    GenMsgLabel->setObjectName(QStringLiteral("GenMsgLabel"));
+    GenMsgLabel->setGeometry(8, 410, 289, 22);
+    QPalette warning = GenMsgLabel->palette();
+    warning.setColor(QPalette::WindowText, QColor(160, 70, 0));
+    GenMsgLabel->setPalette(warning);
+    GenMsgLabel->hide();
+
     // One open and one save dialog serve the code list and the script.
     const QStringList filters = {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")};
     m_openDialog = new QFileDialog(this);
@@ -257,6 +265,13 @@ TDataForm::TDataForm(QWidget* parent)
     connect(ExamplesBt, &QPushButton::clicked, this, [this] { guarded([this] { ExamplesBtClick(); }); });
     connect(GenerateBt, &QPushButton::clicked, this, [this] { guarded([this] { GenerateBtClick(); }); });
     connect(GenMemo, &QPlainTextEdit::textChanged, this, &TDataForm::GenMemoChange);
+    // Any change of the list makes it "changed" until it is loaded or saved.
+    const auto changed = [this] { m_listChanged = true; };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_model, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, changed);
+    connect(GenMemo, &QPlainTextEdit::textChanged, this, [this] { showGeneratorWarnings({}); });
     connect(NumberEdit, &QLineEdit::textChanged, this, &TDataForm::NumberEditChange);
 
     FormCreate();
@@ -380,17 +395,57 @@ void TDataForm::loadCodeListFile(const QString& path)
     TextFileContent content = readTextFile(path);
     m_model->setCodes(std::move(content.lines));
     m_encoding = content.encoding;
+    m_listChanged = false;
 }
 
 void TDataForm::saveCodeListFile(const QString& path)
 {
     writeLinesFile(path, m_model->codes(), m_encoding);
+    m_listChanged = false;
+}
+
+bool TDataForm::askToSave(const QString& what, const std::function<bool()>& save)
+{
+    const auto answer = QMessageBox::question(this, QStringLiteral("Ostrilo"),
+                                              what + QStringLiteral(" was changed and not saved. Save it first?"),
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                              QMessageBox::Save);
+    if (answer == QMessageBox::Discard)
+        return true;
+    return answer == QMessageBox::Save && save();
+}
+
+bool TDataForm::keepCodeListSafe()
+{
+    if (m_model->count() == 0 || !m_listChanged)
+        return true;
+    const int n = m_model->count();
+    return askToSave(QStringLiteral("The code list (%1 %2)").arg(n).arg(QLatin1String(n == 1 ? "entry" : "entries")), [this] {
+        const QString file = chooseFile(m_saveDialog, LastDatFile);
+        if (!file.isEmpty())
+            saveCodeListFile(file);
+        return !file.isEmpty();
+    });
+}
+
+bool TDataForm::keepScriptSafe()
+{
+    if (GenMemo->document()->isEmpty() || !GenMemo->document()->isModified())
+        return true;
+    return askToSave(QStringLiteral("The generator script"), [this] {
+        const QString file = chooseFile(m_saveDialog, LastGenFile);
+        if (!file.isEmpty())
+            saveScriptFile(file);
+        return !file.isEmpty();
+    });
 }
 
 void TDataForm::LoadFileBtClick()
 {
     // The list state is refreshed however the load ends.
     const auto refresh = qScopeGuard([this] { RefreshListState(); });
+    if (!keepCodeListSafe())
+        return;
     if (const QString file = chooseFile(m_openDialog, LastDatFile); !file.isEmpty())
         loadCodeListFile(file);
 }
@@ -507,16 +562,20 @@ void TDataForm::loadScriptFile(const QString& path)
 {
     const TextFileContent content = readTextFile(path);
     GenMemo->setPlainText(content.lines.join(u'\n'));
+    GenMemo->document()->setModified(false);
     m_encoding = content.encoding;
 }
 
 void TDataForm::saveScriptFile(const QString& path)
 {
     writeTextFile(path, GenMemo->toPlainText().replace(u'\n', QStringLiteral("\r\n")), m_encoding);
+    GenMemo->document()->setModified(false);
 }
 
 void TDataForm::LoadGenBtClick()
 {
+    if (!keepScriptSafe())
+        return;
     if (const QString file = chooseFile(m_openDialog, LastGenFile); !file.isEmpty())
         loadScriptFile(file);
 }
@@ -529,6 +588,8 @@ void TDataForm::SaveGenBtClick()
 
 void TDataForm::ClearGenBtClick()
 {
+    if (!keepScriptSafe())
+        return;
     GenMemo->clear();
     GenMemoChange();
 }
@@ -556,6 +617,23 @@ void TDataForm::openHelp(int page)
         m_helpForm->show();
     }
     m_helpForm->selectPage(page);
+}
+
+void TDataForm::showGeneratorWarnings(const QStringList& warnings)
+{
+    if (warnings.isEmpty()) {
+        GenMsgLabel->clear();
+        GenMsgLabel->setToolTip(QString());
+        GenMsgLabel->hide();
+        return;
+    }
+    // The first one in the line, every one in its tip.
+    QString line = QStringLiteral("Warning: ") + warnings.constFirst();
+    if (warnings.size() > 1)
+        line = QStringLiteral("%1 warnings. ").arg(warnings.size()) + line;
+    GenMsgLabel->setText(GenMsgLabel->fontMetrics().elidedText(line, Qt::ElideRight, GenMsgLabel->width()));
+    GenMsgLabel->setToolTip(warnings.join(u'\n'));
+    GenMsgLabel->show();
 }
 
 void TDataForm::HelpBtClick()
@@ -586,6 +664,7 @@ void TDataForm::GenerateBtClick()
     if (result.numberText)
         NumberEdit->setText(*result.numberText);
     m_model->append(std::move(entries));
+    showGeneratorWarnings(result.warnings);
     if (!result.ok())
         throw Error(result.error);
 }

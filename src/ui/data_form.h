@@ -65,6 +65,14 @@ public:
     // the editor holds one; writing replaces each of them the job holds.
     void readJobCodes(JobSettings& job) const;
     void writeJobCodes(const JobSettings& job);
+    // Before something replaces or drops the list (or the script): when it is not empty and was
+    // changed since it was loaded or saved, asks Save / Discard / Cancel. True when the caller
+    // may go on: nothing to lose, saved, or discarded; false after Cancel or a save not made.
+    bool keepCodeListSafe();
+    bool keepScriptSafe();
+    // Both, as the program closes.
+    bool mayClose() { return keepCodeListSafe() && keepScriptSafe(); }
+    bool codeListChanged() const { return m_listChanged; }
 
     // Refreshes the list buttons and the count panel and reports the number of entries.
     void RefreshListState();
@@ -96,6 +104,9 @@ public:
     QPlainTextEdit* GenMemo;
     QPushButton* GenerateBt;
     QLineEdit* NumberEdit;
+    // Under the script: the generator's warnings of the last run (lines left out...), until
+    // the script changes. Not modal: the codes were made regardless.
+    QLabel* GenMsgLabel;
 
 signals:
     // The number of entries after every change of the list.
@@ -128,8 +139,12 @@ private:
     void HelpBtClick();
     void ExamplesBtClick();
     void GenerateBtClick();
+    // Shows the warnings of a run in GenMsgLabel (none: hides it).
+    void showGeneratorWarnings(const QStringList& warnings);
 
     void openHelp(int page);
+    // The Save / Discard / Cancel question about `what`; `save` saves it (false: not saved).
+    bool askToSave(const QString& what, const std::function<bool()>& save);
     // Runs a handler; a failure is shown in the standard error box and changes nothing more.
     void guarded(const std::function<void()>& body);
     // Shows the open or save dialog offering `lastFile`; returns the chosen file, which also
@@ -146,6 +161,7 @@ private:
     // Encoding of the last file loaded into the list or the editor; saves use it.
     TextEncoding m_encoding = TextEncoding::Utf8;
     int m_codesPanelTag = 0;
+    bool m_listChanged = false;  // since the list was loaded or saved (or the window made)
     RandomSource m_random;
     GeneratorOptions m_genOptions;
 };

@@ -5,6 +5,7 @@
 #include "job/job_file.h"
 
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QPlainTextEdit>
 
 namespace ostrilo {
@@ -23,11 +24,13 @@ void TDataForm::writeJobCodes(const JobSettings& job)
 {
     if (job.codes) {
         m_model->setCodes(*job.codes);
+        m_listChanged = false;  // the job file holds them
         RefreshListState();
     }
     if (job.script) {
         GenMemo->setPlainText(job.script->join(QLatin1Char('\n')));
         NumberEdit->setText(job.number);
+        GenMemo->document()->setModified(false);
     }
 }
 

@@ -186,6 +186,9 @@ void TGenHelpForm::SpecifiersLabelClick()
 
 void TGenHelpForm::ExampleLabelClick(int tag)
 {
+    // The example replaces the script and the list: nothing unsaved goes without a question.
+    if (!m_dataForm->keepScriptSafe() || !m_dataForm->keepCodeListSafe())
+        return;
     m_dataForm->GenMemo->setPlainText(displayed(exampleScript(tag)));
     m_dataForm->NumberEdit->setText(QStringLiteral("200"));
     m_dataForm->clearCodes();

@@ -15,6 +15,7 @@
 #include "sheet/printer_offset.h"
 #include "sheet/calibration.h"
 #include "sheet/sheet_job.h"
+#include "ui/field_marks.h"
 #include "support/numeric.h"
 
 #include <QCheckBox>
@@ -445,6 +446,7 @@ void TMainForm::showEvent(QShowEvent* e)
     }
 
     writeDefaults();
+    watchLengthFields(this, [this] { return settings(); });
     guarded([this] {
         m_man = m_makeManager ? m_makeManager() : std::make_unique<cPrnMan>(systemPrintPlatform());
         m_man->setUnitMeas(m_curUnit);
@@ -482,6 +484,11 @@ void TMainForm::closeEvent(QCloseEvent* e)
     if (m_running) {
         m_cancelRequested = true;
         m_closeWhenIdle = true;
+        e->ignore();
+        return;
+    }
+    // Codes or a script not saved are not lost without a question.
+    if (auto* data = findChild<TDataForm*>(); data && !data->mayClose()) {
         e->ignore();
         return;
     }

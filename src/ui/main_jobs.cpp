@@ -3,6 +3,8 @@
 // defaults), and the settings the window puts back at start and keeps when it closes.
 #include "ui/main_form.h"
 
+#include "ui/data_form.h"
+
 #include "job/sheet_template.h"
 #include "ui/main_widgets.h"
 #include "ui/printer_panels.h"
@@ -261,6 +263,9 @@ void TMainForm::saveJobFile(const QString& path)
 void TMainForm::OpenJobClick()
 {
     guarded([this] {
+        // A job may bring its own codes and script: unsaved ones are not dropped without a question.
+        if (auto* data = findChild<TDataForm*>(); data && !data->mayClose())
+            return;
         const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open job"), m_lastJobFile, jobFilter());
         if (path.isEmpty())
             return;

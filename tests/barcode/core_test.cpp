@@ -165,7 +165,7 @@ TEST(BarcodeCore, NumericTypesTrimAndRejectNonDigits)
         b.BuildPattern();
         FAIL() << "no error";
     } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "TKelBarcode: wrong BarcodeType");
+        EXPECT_STREQ(e.what(), "Barcode: wrong BarcodeType");
     }
 }
 

@@ -49,12 +49,12 @@ TEST(PatternCommand, ErrorsNameWhatIsWrong)
     const Case cases[] = {
         {{"--type", "EAN-13", "--text", "12a4"}, "ostrilo: Barcode must be numeric\n"},
         {{"--type", "Code 39", "--text", "abc"},
-         "ostrilo: TKelBarcode: Code39 cannot encode the character \"a\" at position 1\n"},
+         "ostrilo: Barcode: Code39 cannot encode the character \"a\" at position 1\n"},
         {{"--type", "38", "--text", "1"}, "ostrilo: unknown barcode type '38'"},
         {{"--type", "0"}, "ostrilo: option --text is required\n"},
         {{"--type", "0", "--text", "1", "--modul", "50"}, "ostrilo: option --modul: 50 is outside 1 to 49\n"},
         {{"--type", "0", "--text", "1", "--ratio", "x"}, "ostrilo: option --ratio: 'x' is not a number\n"},
-        {{"--type", "Code 128B", "--text", "1", "--ratio", "0.1"}, "ostrilo: TKelBarcode: Ratio out of range (0.1)\n"},
+        {{"--type", "Code 128B", "--text", "1", "--ratio", "0.1"}, "ostrilo: Barcode: Ratio out of range (0.1)\n"},
     };
     for (const Case& c : cases) {
         const auto r = runOstrilo(QStringList{"pattern"} + c.args);

@@ -249,3 +249,44 @@ TEST(GenScript, TxtAndCsvNeedAnExistingFile)
     const TScript dropped = parseScript({"txt 1 missing.txt", "csv 1 my data.csv 1", "txt 1 \".\"", "txt 1"}, base);
     EXPECT_TRUE(dropped.records.empty());
 }
+
+// Lines the parser drops, and numbers too large that turn seq and ran into letters, are named
+// with their line; the records are made as before.
+TEST(GenScript, SurprisingLinesAreWarnedWithTheirLineNumber)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile(dir.filePath("data.txt")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(dir.filePath("gone.txt"), dir.filePath("dangling.txt")));
+    const QStringList script = {
+        "; a comment",
+        "sequence 1 0 9",
+        "seq\t1 0 9",
+        "txt 1 \"missing.txt\"",
+        "csv 1 \".\" 1 coma",
+        "txt 1 \"dangling.txt\"",
+        "txt 1",
+        "seq 1 0 9999999999",
+        "ran 1 -2147483649 5",
+        "seq 1 0 2147483647",
+        "txt 1 \"data.txt\"",
+        "",
+        "con 12x",
+    };
+    const TScript s = parseScript(script, dir.path());
+    EXPECT_EQ(s.records.size(), 5u);  // the seq, ran, seq, txt and con lines
+    const QStringList expected = {
+        "line 2, \"sequence 1 0 9\": \"sequence\" is not a command; the line is left out",
+        "line 3, \"seq\t1 0 9\": \"seq\t1\" is not a command; the line is left out",
+        "line 4, \"txt 1 \"missing.txt\"\": the file \"missing.txt\" does not exist; the line is left out",
+        "line 5, \"csv 1 \".\" 1 coma\": \".\" is a folder, not a file; the line is left out",
+        "line 6, \"txt 1 \"dangling.txt\"\": the file \"dangling.txt\" is a link to nothing; the line is left out",
+        "line 7, \"txt 1\": it names no file; the line is left out",
+        "line 8, \"seq 1 0 9999999999\": 9999999999 is outside the whole numbers from -2147483648 to 2147483647, so "
+        "the sequence runs over letters",
+        "line 9, \"ran 1 -2147483649 5\": -2147483649 is outside the whole numbers from -2147483648 to 2147483647, "
+        "so the random values are letters",
+    };
+    EXPECT_EQ(s.warnings, expected);
+    EXPECT_TRUE(parseScript({"seq 1 0 9", "con \"x\""}).warnings.isEmpty());
+}

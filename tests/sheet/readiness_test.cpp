@@ -1,4 +1,5 @@
 #include "barcode/barcode.h"
+#include "sheet/label_renderer.h"
 #include "sheet/readiness.h"
 
 #include <gtest/gtest.h>
@@ -151,4 +152,28 @@ TEST(Readiness, PreviewMarksTheLabelsThatFail)
     EXPECT_TRUE(check.labelFails(2, QStringLiteral("fits")));
     EXPECT_FALSE(check.labelFails(3, QStringLiteral("fits")));
     EXPECT_FALSE(check.labelFails(3, QStringLiteral("|")));
+}
+
+// The renderer itself refuses what would take memory without bound, also when no readiness
+// check ran before it: a page beyond the limit, and a code far too long for its label.
+TEST(Readiness, RendererRefusesPagesAndCodesBeyondMemory)
+{
+    SheetSettings s;
+    cPrnMan man;
+    QImage page;
+    qsizetype index = 0;
+    try {
+        RenderSheet(page, s, paperMm(210, 1700, 1200), man, 8, 3, {QStringLiteral("A")}, index);
+        ADD_FAILURE() << "a page of 761 MB was drawn";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "A page of 9921 × 80315 dots needs 761 MB of memory, more than the 512 MB a page may take");
+    }
+    EXPECT_TRUE(page.isNull());
+    try {
+        RenderSheet(page, s, kA4, man, 8, 3, {QStringLiteral("A"), QString(1 << 20, u'A')}, index = 0);
+        ADD_FAILURE() << "a code of a megabyte was drawn";
+    } catch (const LabelError& e) {
+        EXPECT_EQ(e.index(), 1);
+        EXPECT_STREQ(e.what(), "its 1048576 characters make a symbol far wider than its label (1512 dots)");
+    }
 }

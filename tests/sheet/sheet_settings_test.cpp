@@ -91,6 +91,42 @@ TEST(SheetFields, NormalisationRewritesFieldsAndStopsAtTheFirstBadOne)
     EXPECT_EQ(s.labelH, "");
 }
 
+// A length that is not a number is named by its field and unit.
+TEST(SheetFields, ABadLengthNamesItsFieldAndUnit)
+{
+    struct Case {
+        QString SheetSettings::*field;
+        TUnit unit;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&SheetSettings::labelW, UnitMm, "abc", "Label width: 'abc' is not a number of millimetres"},
+        {&SheetSettings::labelH, UnitMm, "", "Label height: '' is not a number of millimetres"},
+        {&SheetSettings::modul, UnitIn, "0,0,1", "Module thickness: '0,0,1' is not a number of inches"},
+        {&SheetSettings::marginV, UnitMm, "x", "Vertical margin: 'x' is not a number of millimetres"},
+    };
+    for (const Case& c : cases) {
+        SheetSettings s;
+        s.unit = c.unit;
+        s.*c.field = QString::fromUtf8(c.text);
+        try {
+            normalizeFields(s);
+            ADD_FAILURE() << c.message;
+        } catch (const ConvertError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    SheetSettings s;
+    s.sepH = QStringLiteral("2 mm");
+    try {
+        switchUnit(s, UnitIn);
+        ADD_FAILURE() << "switched with a bad field";
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "Horizontal separation: '2 mm' is not a number of millimetres");
+    }
+}
+
 TEST(SheetFields, UnitSwitchRoundTripIsNotExact)
 {
     SheetSettings s;

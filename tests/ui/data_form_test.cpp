@@ -2,6 +2,8 @@
 // panel, the script templates, Generate, and loading and saving lists and scripts.
 #include "datasource/code_list_model.h"
 #include "ui/data_form.h"
+#include "ui/click_label.h"
+#include "ui/help_form.h"
 #include "common/file_bytes.h"
 #include "ui/modal_answer.h"
 
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -246,6 +249,89 @@ TEST_F(DataFormTest, GeneratingTwiceAppendsAfterTheExistingEntries)
     EXPECT_EQ(counts.last().at(0).toInt(), 9);
 }
 
+TEST_F(DataFormTest, GeneratorWarningsShowUnderTheScriptWithoutStoppingTheRun)
+{
+    form.show();
+    form.GenMemo->setPlainText(QStringLiteral("sequence 1 1 3\nseq 1 1 3\ntxt 1 \"nowhere.txt\"\nnum 3"));
+    form.GenerateBt->click();
+    EXPECT_EQ(form.codes(), (QStringList{"1", "2", "3"}));
+    EXPECT_TRUE(form.GenMsgLabel->isVisible());
+    EXPECT_TRUE(form.GenMsgLabel->text().startsWith(QStringLiteral("2 warnings. Warning: line 1, \"sequence 1 1 3\"")))
+        << form.GenMsgLabel->text().toStdString();
+    EXPECT_EQ(form.GenMsgLabel->toolTip().split(u'\n').size(), 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    form.GenMemo->setPlainText(QStringLiteral("seq 1 1 3"));  // a new script: the line goes
+    EXPECT_FALSE(form.GenMsgLabel->isVisible());
+    form.GenerateBt->click();
+    EXPECT_FALSE(form.GenMsgLabel->isVisible());
+}
+
+// Nothing typed, generated or changed is replaced or dropped without Save / Discard / Cancel.
+TEST_F(DataFormTest, AChangedListIsNotReplacedWithoutAQuestion)
+{
+    const QString file = dir.filePath(QStringLiteral("codes.txt"));
+    writeBytes(file, "N1\r\nN2\r\n");
+    const QString saved = dir.filePath(QStringLiteral("saved.txt"));
+    setCodes({QStringLiteral("typed1"), QStringLiteral("typed2")});
+    {
+        ModalAnswer a({ModalAnswer::press(QMessageBox::Cancel), ModalAnswer::cancel()});
+        form.LoadFileBt->click();
+        EXPECT_EQ(a.count(), 1);  // no file dialog after Cancel
+        EXPECT_EQ(a.text(0), QStringLiteral("The code list (2 entries) was changed and not saved. Save it first?"));
+    }
+    EXPECT_EQ(form.codes(), (QStringList{"typed1", "typed2"}));
+    {
+        ModalAnswer a({ModalAnswer::press(QMessageBox::Save), ModalAnswer::choose(saved), ModalAnswer::choose(file)});
+        form.LoadFileBt->click();
+        EXPECT_TRUE(a.answered());
+    }
+    EXPECT_EQ(readBytes(saved), QByteArray("typed1\r\ntyped2\r\n"));
+    EXPECT_EQ(form.codes(), (QStringList{"N1", "N2"}));
+    {
+        // Just loaded: nothing to lose, no question.
+        ModalAnswer a({ModalAnswer::choose(file), ModalAnswer::cancel()});
+        form.LoadFileBt->click();
+        EXPECT_EQ(a.count(), 1);
+    }
+    setCodes({QStringLiteral("generated")});
+    {
+        ModalAnswer a({ModalAnswer::press(QMessageBox::Discard), ModalAnswer::choose(file)});
+        form.LoadFileBt->click();
+        EXPECT_TRUE(a.answered());
+    }
+    EXPECT_EQ(form.codes(), (QStringList{"N1", "N2"}));
+}
+
+TEST_F(DataFormTest, AChangedScriptIsNotClearedOrReplacedByAnExampleWithoutAQuestion)
+{
+    form.GenMemo->setFocus();
+    form.GenMemo->insertPlainText(QStringLiteral("con \"mine\""));  // typed
+    {
+        ModalAnswer a({ModalAnswer::press(QMessageBox::Cancel)});
+        form.ClearGenBt->click();
+        EXPECT_TRUE(a.answered());
+        EXPECT_EQ(a.text(0), QStringLiteral("The generator script was changed and not saved. Save it first?"));
+    }
+    EXPECT_EQ(form.GenMemo->toPlainText(), QStringLiteral("con \"mine\""));
+
+    form.ExamplesBt->click();
+    ASSERT_NE(form.helpForm(), nullptr);
+    {
+        ModalAnswer a({ModalAnswer::press(QMessageBox::Cancel), ModalAnswer::cancel()});
+        emit form.helpForm()->ExampleLabels[0]->clicked();
+        EXPECT_EQ(a.count(), 1);
+    }
+    EXPECT_EQ(form.GenMemo->toPlainText(), QStringLiteral("con \"mine\""));
+    EXPECT_TRUE(form.codes().isEmpty());
+    {
+        ModalAnswer a({ModalAnswer::press(QMessageBox::Discard)});
+        emit form.helpForm()->ExampleLabels[0]->clicked();
+        EXPECT_TRUE(a.answered());
+    }
+    EXPECT_EQ(form.codes().size(), 200);
+}
+
 TEST_F(DataFormTest, ARefusedRunIsShownInTheErrorBoxAndTheListKept)
 {
     setCodes({QStringLiteral("kept")});
@@ -286,7 +372,7 @@ TEST_F(DataFormTest, LoadingReplacesTheListAndCancellingKeepsIt)
     }
     EXPECT_EQ(form.codes(), QStringList{QStringLiteral("old")});
     {
-        ModalAnswer box(ModalAnswer::choose(file));
+        ModalAnswer box({ModalAnswer::press(QMessageBox::Discard), ModalAnswer::choose(file)});
         form.LoadFileBt->click();
         ASSERT_TRUE(box.answered());
     }
@@ -306,10 +392,14 @@ TEST_F(DataFormTest, AFileThatCannotBeReadIsNamedAndTheListKept)
         ASSERT_TRUE(f.resize(kMaxTextFileBytes + 1));
     }
     for (QToolButton* TDataForm::*button : {&TDataForm::LoadFileBt, &TDataForm::LoadGenBt}) {
-        ModalAnswer boxes({ModalAnswer::choose(huge), ModalAnswer::press(QMessageBox::Ok)});
+        // The typed list is not saved: discarded first, it is still kept when the file fails.
+        QList<ModalAnswer::Answer> answers = {ModalAnswer::choose(huge), ModalAnswer::press(QMessageBox::Ok)};
+        if (button == &TDataForm::LoadFileBt)
+            answers.prepend(ModalAnswer::press(QMessageBox::Discard));
+        ModalAnswer boxes(answers);
         (form.*button)->click();
         ASSERT_TRUE(boxes.answered());
-        EXPECT_TRUE(boxes.text(1).contains(huge)) << boxes.text(1).toStdString();
+        EXPECT_TRUE(boxes.text(answers.size() - 1).contains(huge)) << boxes.text(answers.size() - 1).toStdString();
     }
     EXPECT_EQ(form.codes(), QStringList{QStringLiteral("kept")});
     EXPECT_EQ(form.GenMemo->toPlainText(), QStringLiteral("seq 1 1 9"));

@@ -96,8 +96,8 @@ TEST_F(HelpFormTest, PagesShowTheirTextsAsWritten)
         const char* text;
     };
     for (const Case c : {Case{SeqPage, 4, " seq <repeat> <from> <to> (+step|-step)"},
-                         Case{ConPage, 12, "   The datum \" 1 2 \" is inserted preserving bank spaces"},
-                         Case{TxtPage, 9, "  txt 2 \"c:\\data.txt\""},
+                         Case{ConPage, 12, "   The datum \" 1 2 \" is inserted preserving blank spaces"},
+                         Case{TxtPage, 9, "  txt 2 \"data.txt\""},
                          Case{CsvPage, 13, "              0;\"A\";\"00DAW001\";"}, Case{BnkPage, 15, "                |"},
                          Case{NumPage, 5, " This command overrides any value in the text box (Number)."}}) {
         const QStringList lines = labels[c.page]->text().split(u'\n');

@@ -738,6 +738,45 @@ TEST_F(PrintAllTest, CancelEndsTheRunAfterTheCurrentSheet)
     expectIdle();
 }
 
+TEST_F(MainFormTest, ClosingWithUnsavedCodesAsksFirst)
+{
+    auto* data = new TDataForm(form.get());
+    data->codeModel()->setCodes(numberedCodes(3));
+    auto answer = [](QMessageBox::StandardButton button, QString* text) -> ModalHandler {
+        return [button, text](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            *text = box->text();
+            box->button(button)->click();
+        };
+    };
+    QString question;
+    withModals({answer(QMessageBox::Cancel, &question)}, [&] { form->close(); });
+    EXPECT_EQ(question, QStringLiteral("The code list (3 entries) was changed and not saved. Save it first?"));
+    EXPECT_TRUE(form->isVisible());
+    withModals({answer(QMessageBox::Discard, &question)}, [&] { form->close(); });
+    EXPECT_FALSE(form->isVisible());
+}
+
+// Leaving a length field that is not a number marks it and says what is wrong; mending it
+// takes the mark away.
+TEST_F(MainFormTest, ABadLengthIsMarkedWhenTheFieldIsLeft)
+{
+    auto* width = child<QLineEdit>("LabelWEdit");
+    width->setFocus();
+    width->setText(QStringLiteral("abc"));
+    emit width->editingFinished();
+    EXPECT_TRUE(width->property("badLength").toBool());
+    EXPECT_EQ(width->toolTip(), QStringLiteral("Label width: 'abc' is not a number of millimetres"));
+    width->setText(QStringLiteral("64"));
+    EXPECT_FALSE(width->property("badLength").toBool());
+    EXPECT_TRUE(width->toolTip().isEmpty());
+    auto* margin = child<QLineEdit>("MarginHEdit");
+    margin->setText(QString());
+    emit margin->editingFinished();
+    EXPECT_FALSE(margin->property("badLength").toBool());  // empty: centred
+}
+
 TEST_F(MainFormTest, DataSourceWindowFeedsTheCounters)
 {
     TDataForm data(form.get());

@@ -1,0 +1,60 @@
+// Warnings on stderr and --strict, and the sheets print refuses before anything is written:
+// one table of command lines run in a folder with a code list, a script and a PDF file to write.
+#include "common/test_util.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using ostrilo::test::runOstrilo;
+
+TEST(CommandWarnings, WarningsGoToStderrAndStrictMakesThemErrors)
+{
+    QTemporaryDir dir;
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write("codes.txt", "A1\nB2\nC3\n");
+    write("empty.txt", "\n\n\n");
+    write("gen.txt", "seq 1 1 3\nfoo 1\nnum 3\n");
+    const QStringList pdf = {"--printer", "PDF file", "--paper", "A4", "--output", "out.pdf"};
+
+    struct Case {
+        const char* name;
+        QStringList args;
+        int exitCode;
+        const char* err;  // a line stderr holds
+        const char* out;  // stdout
+        bool pdfWritten;
+    };
+    const Case cases[] = {
+        {"a dropped script line is a warning", {"generate", "--script", "gen.txt"}, 0,
+         "ostrilo: warning: line 2, \"foo 1\": \"foo\" is not a command; the line is left out\n", "1\n2\n3\n", false},
+        {"and an error with --strict, before any output", {"generate", "--script", "gen.txt", "--strict"}, 1,
+         "ostrilo: 1 warning and --strict: nothing was done\n", "", false},
+        {"print --script names the script", QStringList{"print", "--script", "gen.txt", "--strict"} + pdf, 1,
+         "ostrilo: warning: script \"gen.txt\", line 2, \"foo 1\": \"foo\" is not a command", "", false},
+        {"a sheet that may not scan prints with a warning",
+         QStringList{"print", "--codes", "codes.txt", "--bar-height", "3"} + pdf, 0,
+         "ostrilo: warning: Barcode height: 3 mm is lower than the 5 mm a scanner reads well\n", "", true},
+        {"and stops with --strict", QStringList{"print", "--codes", "codes.txt", "--bar-height", "3", "--strict"} + pdf,
+         1, "ostrilo: 1 warning and --strict: nothing was done\n", "", false},
+        {"a label of zero size is refused", QStringList{"print", "--codes", "codes.txt", "--label-width", "0"} + pdf, 1,
+         "a label of zero size prints nothing\n", "", false},
+        {"margins that push every label off the paper are refused",
+         QStringList{"print", "--codes", "codes.txt", "--margin-h", "300"} + pdf, 1, "None of the 24 labels", "", false},
+        {"a list of only empty lines has nothing to print", QStringList{"print", "--codes", "empty.txt"} + pdf, 1,
+         "ostrilo: the list holds no codes: nothing to print\n", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(dir.filePath("out.pdf"));
+        const auto r = runOstrilo(c.args, dir.path());
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << r.err.toStdString();
+        EXPECT_EQ(r.out, QString::fromUtf8(c.out));
+        EXPECT_EQ(QFile::exists(dir.filePath("out.pdf")), c.pdfWritten);
+    }
+}
