@@ -6,7 +6,7 @@
 
 #include "barcode/barcode.h"
 #include "datasource/generator.h"
-#include "printing/print_platform.h"
+#include "printing/print_quality.h"
 #include "printing/prn_man.h"
 #include "sheet/print_run.h"
 #include "sheet/sheet_settings.h"
@@ -36,7 +36,8 @@ const char kUsage[] =
     "\n"
     "Printer options (default: the printer's own settings):\n"
     "  --printer NAME      the printer (default: the system's default printer, else \"PDF file\")\n"
-    "  --output FILE       the PDF file written by the \"PDF file\" printer (needed there)\n"
+    "  --output FILE       the PDF file written by the \"PDF file\" printer (needed there);\n"
+    "                      - for standard output\n"
     "  --paper NAME        a paper of the printer, or WIDTHxHEIGHT in --unit for a custom size\n"
     "  --orientation portrait|landscape\n"
     "  --resolution XxY    one of the printer's resolutions in dots per inch, e.g. 600x600\n"
@@ -207,6 +208,10 @@ void choosePrinter(cPrnMan& man, const Args& a)
     }
     const QString name = a.value(QStringLiteral("printer"));
     const int index = man.FindPrinterIndexByName(name);
+    // Without the print server its printers are unknown, not absent.
+    if (index < 0 && !man.ListError().isEmpty())
+        throw Error(QStringLiteral("printer \"%1\" is not available: %2; the printers are: %3")
+                        .arg(name, man.ListError(), quoteList(man.PrinterList)));
     if (index < 0)
         throw Error(QStringLiteral("there is no printer \"%1\"; the printers are: %2").arg(name, quoteList(man.PrinterList)));
     man.SetActivePrinter(index);
@@ -284,12 +289,15 @@ void applyPrinterOptions(cPrnMan& man, const Args& a, TUnit unit)
     }
     if (a.has(QStringLiteral("quality"))) {
         const QString q = a.value(QStringLiteral("quality"));
-        const std::pair<const char*, int16_t> codes[] = {
-            {"high", DMRES_HIGH}, {"medium", DMRES_MEDIUM}, {"low", DMRES_LOW}, {"draft", DMRES_DRAFT}};
-        const auto it = std::find_if(std::begin(codes), std::end(codes), [&](const auto& c) { return q == QLatin1String(c.first); });
-        if (it == std::end(codes))
-            throw Error(QStringLiteral("option --quality: '%1' is not one of high, medium, low, draft").arg(q));
-        man.setPrintquality(uint32_t(int32_t(it->second)));
+        const auto it = std::find_if(kPrintQualities.begin(), kPrintQualities.end(),
+                                     [&](const PrintQuality& c) { return q == QLatin1String(c.word); });
+        if (it == kPrintQualities.end()) {
+            QStringList words;
+            for (const PrintQuality& c : kPrintQualities)
+                words << QLatin1String(c.word);
+            throw Error(QStringLiteral("option --quality: '%1' is not one of %2").arg(q, words.join(QStringLiteral(", "))));
+        }
+        man.setPrintquality(uint32_t(int32_t(it->code)));
     }
     if (a.has(QStringLiteral("bin"))) {
         const QString name = a.value(QStringLiteral("bin"));
@@ -338,13 +346,14 @@ int cmdPrint(const QStringList& args)
     if (codes.isEmpty())
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
 
-    cPrnMan man(systemPrintPlatform());
+    cPrnMan man(systemPrinters());
     man.setUnitMeas(s.unit);
     choosePrinter(man, a);
     applyPrinterOptions(man, a, s.unit);
 
     PrintRunInput input;
     input.dataList = codes;
+    input.codeListFile = a.value(QStringLiteral("codes"));
     // As the copies field: the printer's own number unless given, and the maximum it allows.
     input.copiesText = a.has(QStringLiteral("copies")) ? copiesText : QString::number(man.Copies());
     input.maxCopies = man.CopiesAssignable() ? man.GetMaxCopies() : 1;
@@ -377,6 +386,7 @@ int cmdPrint(const QStringList& args)
     const PrintRunResult r = PrintAll(input, s, man, hooks);
     switch (r.status) {
     case PrintRunResult::Completed:
+    case PrintRunResult::Waiting:  // handed over: the queue keeps it
         say(r.message);
         return 0;
     case PrintRunResult::Cancelled:

@@ -73,10 +73,13 @@ void switchUnit(SheetSettings& s, TUnit newUnit)
 
 Counters computeCounters(int codes, const QString& cols, const QString& rows)
 {
+    return computeCounters(codes, readCount(cols, 0), readCount(rows, 0));
+}
+
+Counters computeCounters(int codes, int n, int m)
+{
     Counters c;
     c.codes = codes > 0 ? codes : 0;
-    const int n = readCount(cols, 0);
-    const int m = readCount(rows, 0);
     if (n <= 0 || m <= 0)
         return c;
     const long long perPage = (long long)n * m;

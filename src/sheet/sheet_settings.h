@@ -72,6 +72,8 @@ struct Counters {
     static QString show(int value) { return value > 0 ? QString::number(value) : QStringLiteral("?"); }
 };
 Counters computeCounters(int codes, const QString& cols, const QString& rows);
+// The same with the grid as numbers (0 or less: unknown).
+Counters computeCounters(int codes, int cols, int rows);
 
 // Where the labels of a sheet lie on the physical page, in printer dots.
 struct SheetLayout {

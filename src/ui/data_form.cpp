@@ -131,6 +131,12 @@ TDataForm::TDataForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("DataForm"));
     setWindowTitle(QStringLiteral("Data source"));
+    // Any change of the list makes it no longer the file it was loaded from or saved to.
+    const auto changed = [this] { m_listFile.clear(); };
+    connect(m_model, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, changed);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setFixedSize(540, 450);
 
@@ -380,11 +386,13 @@ void TDataForm::loadCodeListFile(const QString& path)
     TextFileContent content = readTextFile(path);
     m_model->setCodes(std::move(content.lines));
     m_encoding = content.encoding;
+    m_listFile = path;
 }
 
 void TDataForm::saveCodeListFile(const QString& path)
 {
     writeLinesFile(path, m_model->codes(), m_encoding);
+    m_listFile = path;
 }
 
 void TDataForm::LoadFileBtClick()

@@ -2,6 +2,7 @@
 
 #include "ui/about_form.h"
 #include "barcode/barcode.h"
+#include "printing/print_quality.h"
 #include "ui/data_form.h"
 #include "ui/main_widgets.h"
 #include "ui/printer_panels.h"
@@ -340,6 +341,8 @@ void TMainForm::buildBottom()
     MsgLabel->setGeometry(4, 6, 192, 32);
     MsgProgress = named(new QProgressBar(MsgPanel), "MsgProgress");
     MsgProgress->setGeometry(10, 40, 180, 18);
+    MsgProgress->setTextVisible(true);
+    MsgProgress->setAlignment(Qt::AlignCenter);
     MsgCancelBt = button("MsgCancelBt", QStringLiteral("Cancel"), QRect(65, 64, 70, 22), MsgPanel);
     MsgPanel->hide();
     connect(MsgCancelBt, &QPushButton::clicked, this, [this] {
@@ -384,7 +387,7 @@ void TMainForm::showEvent(QShowEvent* e)
 
     writeDefaults();
     guarded([this] {
-        m_man = m_makeManager ? m_makeManager() : std::make_unique<cPrnMan>(systemPrintPlatform());
+        m_man = m_makeManager ? m_makeManager() : std::make_unique<cPrnMan>(systemPrinters());
         m_man->setUnitMeas(m_curUnit);
         PrintersCombo->clear();
         PrintersCombo->addItems(m_man->PrinterList);
@@ -480,6 +483,7 @@ void TMainForm::setDataSource(TDataForm* dataForm)
 {
     m_openDataSource = [dataForm] { dataForm->exec(); };
     m_codeList = [dataForm] { return dataForm->codes(); };
+    m_codeListFile = [dataForm] { return dataForm->listFile(); };
     connect(dataForm, &TDataForm::countChanged, this, &TMainForm::setCodeCount);
 }
 
@@ -693,7 +697,9 @@ void TMainForm::PapersComboChange(int index)
 void TMainForm::QualityComboChange(int index)
 {
     guarded([this, index] {
-        m_man->setPrintquality(uint32_t(qualityCode(index)));
+        if (index < 0 || size_t(index) >= kPrintQualities.size())
+            return;
+        m_man->setPrintquality(uint32_t(int32_t(kPrintQualities[size_t(index)].code)));
         UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
     });
 }

@@ -126,6 +126,7 @@ private:
     std::function<void()> m_openDataSource;
     AboutSettings m_about;  // the web addresses behind the About window's buttons
     std::function<QStringList()> m_codeList;
+    std::function<QString()> m_codeListFile;  // the file the list holds, for the job's title
 
     bool FInitialized = false;
     TUnit m_curUnit = UnitMm;

@@ -69,26 +69,25 @@ void TMainForm::PrintAll()
         input.copiesText = MorePanel->CopiesEdit->text();
         input.maxCopies = MorePanel->maxCopies();
 
-        SheetSettings s = settings();
-        // Sheets to print, for the progress bar: every non-empty entry takes a cell.
-        const qint64 perPage = qint64(std::max(1, readCount(s.cols, 1))) * std::max(1, readCount(s.rows, 1));
-        const int sheetsToPrint = int(std::min<qint64>((runCodeList(input.dataList).size() + perPage - 1) / perPage,
-                                                       std::numeric_limits<int>::max()));
+        input.codeListFile = m_codeListFile ? m_codeListFile() : QString();
 
+        SheetSettings s = settings();
         setRunControlsEnabled(false);
-        MsgProgress->setRange(0, std::max(sheetsToPrint, 1));
+        MsgProgress->setRange(0, 1);
         MsgProgress->setValue(0);
+        MsgProgress->setFormat(QString());
         MsgCancelBt->setEnabled(true);
         MsgPanel->show();
         MsgPanel->raise();
         m_running = true;
         m_cancelRequested = false;
-        int sheetsBegun = 0;
         PrintRunHooks hooks;
-        hooks.progress = [&](const QString& text) {
-            if (text.startsWith(QLatin1String("Printing page")))
-                MsgProgress->setValue(std::min(sheetsBegun++, MsgProgress->maximum()));
-            showProgress(text);
+        hooks.progress = [this](const QString& text) { showProgress(text); };
+        // The bar counts the sheets done and names the one being printed.
+        hooks.sheetProgress = [this](int sheet, int sheets) {
+            MsgProgress->setRange(0, std::max(sheets, 1));
+            MsgProgress->setValue(std::min(sheet - 1, MsgProgress->maximum()));
+            MsgProgress->setFormat(pageOfText(sheet, sheets));
         };
         hooks.processEvents = [] { QCoreApplication::processEvents(); };
         hooks.cancelRequested = [this] { return m_cancelRequested; };
@@ -115,6 +114,9 @@ void TMainForm::PrintAll()
         if (result.status == PrintRunResult::Completed) {
             MsgProgress->setValue(MsgProgress->maximum());
             QMessageBox::information(this, QStringLiteral("Ostrilo"), result.message);
+        } else if (result.status == PrintRunResult::Waiting) {
+            MsgProgress->setValue(MsgProgress->maximum());
+            QMessageBox::warning(this, QStringLiteral("Ostrilo"), result.message);
         } else if (result.status == PrintRunResult::Cancelled) {
             showProgress(QStringLiteral("Cancelled"));
             QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Cancelled"));

@@ -2,7 +2,7 @@
 // printer controls and panels, the unit switch, the preview, the dialogs and the errors.
 #include "ui/main_form.h"
 
-#include "common/fake_print_platform.h"
+#include "common/fake_printers.h"
 #include "datasource/code_list_model.h"
 #include "ui/data_form.h"
 #include "common/testbed.h"
@@ -108,7 +108,6 @@ FakePrinter noSettingsPrinter()
 {
     FakePrinter p = fakeOfficePrinter(QStringLiteral("Plain"));
     p.defaults.dmFields = DM_PAPERSIZE;  // neither copies nor orientation
-    p.binNames.clear();
     p.bins.clear();
     p.margins = {};
     return p;
@@ -125,7 +124,7 @@ FakePrinter pdfFilePrinter()
 FakePrinter brokenPrinter()
 {
     FakePrinter p = fakeOfficePrinter(QStringLiteral("Broken"));
-    p.binNameCount = 3;
+    p.unreachable = QStringLiteral("The printer \"Broken\" cannot be reached: it is switched off");
     return p;
 }
 
@@ -133,9 +132,9 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform = std::make_shared<FakePrintPlatform>(
+        platform = std::make_shared<FakePrinters>(
             std::vector<FakePrinter>{fakeOfficePrinter(), noSettingsPrinter(), brokenPrinter(), pdfFilePrinter()});
-        form = std::make_unique<TMainForm>([p = platform] { return std::make_unique<cPrnMan>(p); });
+        form = std::make_unique<TMainForm>([p = platform] { return std::make_unique<cPrnMan>(p->printers()); });
         form->show();
     }
 
@@ -163,7 +162,7 @@ protected:
     QSize previewSize() { return child<QWidget>("PrevPaint")->size(); }
     cPrnMan& man() { return *form->printerManager(); }
 
-    std::shared_ptr<FakePrintPlatform> platform;
+    std::shared_ptr<FakePrinters> platform;
     std::unique_ptr<TMainForm> form;
 };
 
@@ -462,13 +461,13 @@ TEST_F(MainFormTest, PrinterErrorsKeepThePreviousChoice)
     bool critical = false;
     withModals({messageBox(&error, &critical)}, [&] { choose("PrintersCombo", QStringLiteral("Broken")); });
     EXPECT_TRUE(critical);
-    EXPECT_EQ(error, QStringLiteral("DeviceCapabilities reports different number of bins and bin-names"));
+    EXPECT_EQ(error, QStringLiteral("The printer \"Broken\" cannot be reached: it is switched off"));
     EXPECT_EQ(child<QComboBox>("PrintersCombo")->currentText(), QStringLiteral("Office"));
     EXPECT_EQ(text("PrinterLabel"), QStringLiteral("Office"));
     EXPECT_EQ(child<QComboBox>("PapersCombo")->count(), 4);
     EXPECT_TRUE(child<QPushButton>("PrintBt")->isEnabled());
     // The manager is back on the printer the window shows.
-    EXPECT_EQ(platform->printerIndex(), 0);
+    EXPECT_EQ(man().PrinterIndex(), 0);
     EXPECT_EQ(man().PrinterInfo.PrinterName, QStringLiteral("Office"));
 }
 
@@ -601,7 +600,7 @@ TEST_F(PrintAllTest, PrintsEveryCodeToThePdfFilePrinter)
     EXPECT_TRUE(disabledWhileRunning);
     ASSERT_EQ(platform->documents.size(), 1u);
     const FakeDocument& doc = platform->documents[0];
-    EXPECT_EQ(doc.outputFile, file);
+    EXPECT_EQ(doc.job.outputFile, file);
     EXPECT_EQ(doc.pages.size(), 2u);
     EXPECT_TRUE(doc.ended);
     expectIdle();
