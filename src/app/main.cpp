@@ -7,6 +7,7 @@
 #include "ui/app_icon.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,10 +48,11 @@ int main(int argc, char** argv)
 {
     ensureRuntimeDir();
     if (argc > 1) {
-        // Headless: fonts and images work without a display on the offscreen platform.
+        // Headless: fonts and images work without a display on the offscreen platform, and no
+        // window is made, so the commands run on the GUI application without Qt Widgets.
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
+        QGuiApplication app(argc, argv);
         setIdentity();
         QStringList args = QCoreApplication::arguments().mid(1);
         return ostrilo::cli::runCommandLine(args);

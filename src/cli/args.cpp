@@ -2,34 +2,96 @@
 
 #include "support/errors.h"
 
+#include <climits>
+#include <cstdio>
+
 namespace ostrilo::cli {
 
-Args::Args(const QStringList& args, const std::set<QString>& withValue, const std::set<QString>& flags)
+namespace {
+
+constexpr int kHelpColumn = 24;  // where the help of an option starts
+
+const Option* findOption(const CommandOptions& options, const QString& name)
 {
+    for (const OptionSection& section : options.sections)
+        for (const Option& o : section.options)
+            if (o.name == name)
+                return &o;
+    return nullptr;
+}
+
+QString optionLine(const Option& o)
+{
+    QString head = QStringLiteral("  --") + o.name;
+    if (!o.valueName.isEmpty())
+        head += QLatin1Char(' ') + o.valueName;
+    const QStringList lines = o.help.split(QLatin1Char('\n'));
+    QString out;
+    if (head.size() < kHelpColumn) {
+        out = head.leftJustified(kHelpColumn) + lines.first() + QLatin1Char('\n');
+    } else {
+        out = head + QLatin1Char('\n');
+        if (!lines.first().isEmpty())
+            out += QString(kHelpColumn, QLatin1Char(' ')) + lines.first() + QLatin1Char('\n');
+    }
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        out += QString(kHelpColumn, QLatin1Char(' ')) + lines[i] + QLatin1Char('\n');
+    return out;
+}
+
+} // namespace
+
+QString helpText(const CommandOptions& options)
+{
+    QString out = options.usage + QLatin1Char('\n');
+    if (!options.summary.isEmpty())
+        out += options.summary + QLatin1Char('\n');
+    for (const OptionSection& section : options.sections) {
+        out += QLatin1Char('\n');
+        if (!section.title.isEmpty())
+            out += section.title + QLatin1Char('\n');
+        for (const Option& o : section.options)
+            out += optionLine(o);
+    }
+    if (!options.epilog.isEmpty())
+        out += QLatin1Char('\n') + options.epilog + QLatin1Char('\n');
+    return out;
+}
+
+Args::Args(const QStringList& args, const CommandOptions& options)
+{
+    // --help anywhere shows the help, whatever else was typed.
+    if (args.contains(QLatin1String("--help"))) {
+        m_flags.insert(QStringLiteral("help"));
+        return;
+    }
     for (int i = 0; i < args.size(); ++i) {
-        QString a = args[i];
+        const QString& a = args[i];
         if (!a.startsWith(QLatin1String("--")))
             throw Error(QStringLiteral("unexpected argument '%1'").arg(a));
         QString name = a.mid(2);
         QString inlineValue;
         bool hasInline = false;
-        const int eq = name.indexOf(QLatin1Char('='));
+        const qsizetype eq = name.indexOf(QLatin1Char('='));
         if (eq >= 0) {
             inlineValue = name.mid(eq + 1);
             name.truncate(eq);
             hasInline = true;
         }
-        if (withValue.count(name)) {
+        const Option* o = findOption(options, name);
+        if (o && !o->valueName.isEmpty()) {
             if (!hasInline) {
                 if (i + 1 >= args.size())
                     throw Error(QStringLiteral("option --%1 needs a value").arg(name));
                 inlineValue = args[++i];
             }
             m_values[name].append(inlineValue);
-        } else if (flags.count(name)) {
+            m_order.emplace_back(name, inlineValue);
+        } else if (o || name == QLatin1String("help")) {
             if (hasInline)
                 throw Error(QStringLiteral("option --%1 takes no value").arg(name));
             m_flags.insert(name);
+            m_order.emplace_back(name, QString());
         } else {
             throw Error(QStringLiteral("unknown option '--%1'").arg(name));
         }
@@ -61,16 +123,32 @@ QString Args::required(const QString& name) const
     return it->second.last();
 }
 
-int Args::intValue(const QString& name, int fallback) const
+qint64 Args::int64Value(const QString& name, qint64 fallback, qint64 min, qint64 max) const
 {
     if (!m_values.count(name))
         return fallback;
     bool ok = false;
     const QString v = value(name);
-    const int n = v.toInt(&ok);
+    const qint64 n = v.trimmed().toLongLong(&ok);
     if (!ok)
         throw Error(QStringLiteral("option --%1: '%2' is not a whole number").arg(name, v));
+    if (n < min || n > max)
+        throw Error(QStringLiteral("option --%1: %2 is outside %3 to %4").arg(name, v).arg(min).arg(max));
     return n;
+}
+
+int Args::intValue(const QString& name, int fallback, int min, int max) const
+{
+    return int(int64Value(name, fallback, min, max));
+}
+
+bool printedHelp(const Args& args, const CommandOptions& options)
+{
+    if (!args.wantsHelp())
+        return false;
+    const QByteArray text = helpText(options).toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    return true;
 }
 
 } // namespace ostrilo::cli

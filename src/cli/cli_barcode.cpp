@@ -42,10 +42,7 @@ TBarcodeType parseBarcodeType(const QString& text)
 
 int readModul(const Args& args, int fallback)
 {
-    const int modul = args.intValue(QStringLiteral("modul"), fallback);
-    if (modul < 1 || modul > 49)
-        throw Error(QStringLiteral("option --modul: %1 is outside 1 to 49").arg(modul));
-    return modul;
+    return args.intValue(QStringLiteral("modul"), fallback, 1, 49);
 }
 
 TBarcodeOption parseShowOption(const QString& text)

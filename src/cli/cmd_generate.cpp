@@ -2,6 +2,7 @@
 // does and prints the list it makes.
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/print_options.h"
 
 #include "datasource/generator.h"
 #include "support/errors.h"
@@ -13,15 +14,21 @@ namespace ostrilo::cli {
 
 namespace {
 
-const char kUsage[] =
-    "Usage: ostrilo generate (--script FILE | --line TEXT ...) [--number TEXT] [--seed N]\n"
-    "Runs a generator script and prints one entry per line: the codes, \"|\" for each blank\n"
-    "label and an empty line for an empty code.\n"
-    "  --script FILE  the script file (one command per line)\n"
-    "  --line TEXT    one script line; repeat for more lines\n"
-    "  --number TEXT  the number of codes box (a num line in the script overrides it)\n"
-    "  --seed N       seed for ran, so random parts repeat from run to run\n"
-    "txt and csv file names are taken relative to the current directory.\n";
+const CommandOptions& generateOptions()
+{
+    static const CommandOptions options{
+        QStringLiteral("Usage: ostrilo generate (--script FILE | --line TEXT ...) [--number N] [--seed N]"),
+        QStringLiteral("Runs a generator script and prints one entry per line: the codes, \"|\" for each blank\n"
+                       "label and an empty line for an empty code."),
+        {{{},
+          {{QStringLiteral("script"), QStringLiteral("FILE"), QStringLiteral("the script file (one command per line)")},
+           {QStringLiteral("line"), QStringLiteral("TEXT"), QStringLiteral("one script line; repeat for more lines")},
+           {QStringLiteral("number"), QStringLiteral("N"),
+            QStringLiteral("the number of codes box (a num line in the script overrides it)")},
+           {QStringLiteral("seed"), QStringLiteral("N"), QStringLiteral("seed for ran, so random parts repeat from run to run")}}}},
+        QStringLiteral("txt and csv file names are taken relative to the current directory.")};
+    return options;
+}
 
 quint64 readSeed(const QString& text)
 {
@@ -36,13 +43,9 @@ quint64 readSeed(const QString& text)
 
 int cmdGenerate(const QStringList& args)
 {
-    const Args a(args, {QStringLiteral("script"), QStringLiteral("line"), QStringLiteral("number"),
-                        QStringLiteral("seed")},
-                 {QStringLiteral("help")});
-    if (a.has(QStringLiteral("help"))) {
-        std::fputs(kUsage, stdout);
+    const Args a(args, generateOptions());
+    if (printedHelp(a, generateOptions()))
         return 0;
-    }
     const bool fromFile = a.has(QStringLiteral("script"));
     const bool fromLines = a.has(QStringLiteral("line"));
     if (fromFile == fromLines)
@@ -55,7 +58,7 @@ int cmdGenerate(const QStringList& args)
         random.seed(readSeed(a.value(QStringLiteral("seed"))));
 
     QStringList entries;
-    const GeneratorResult result = runGenerator(script, a.value(QStringLiteral("number")), entries, random);
+    const GeneratorResult result = runGenerator(script, numberOption(a), entries, random);
 
     QByteArray out;
     for (const QString& entry : entries) {

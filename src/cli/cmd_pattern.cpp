@@ -12,11 +12,22 @@ namespace ostrilo::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: ostrilo pattern --type T --text X [--checksum] [--modul N] [--ratio R]\n"
-    "  T: 0 to 22 or the symbology list's item text (\"Code 128B\", \"EAN-13\", ...)\n"
-    "Prints the pattern (\"0\"-\"3\" spaces, \"5\"-\"8\" bars, \"A\"-\"D\" short bars) on the first line\n"
-    "and the component's text after the build on the second.\n";
+const CommandOptions& patternOptions()
+{
+    static const CommandOptions options{
+        QStringLiteral("Usage: ostrilo pattern --type T --text X [--checksum] [--modul N] [--ratio R]"),
+        QStringLiteral("Prints the pattern (\"0\"-\"3\" spaces, \"5\"-\"8\" bars, \"A\"-\"D\" short bars) on the first line\n"
+                       "and the component's text after the build on the second."),
+        {{{},
+          {{QStringLiteral("type"), QStringLiteral("T"),
+            QStringLiteral("0 to %1 or the symbology list's item text (\"Code 128B\", \"EAN-13\", ...)").arg(kBarcodeTypeCount - 1)},
+           {QStringLiteral("text"), QStringLiteral("X"), QStringLiteral("the code")},
+           {QStringLiteral("checksum"), {}, QStringLiteral("add the check digit or character")},
+           {QStringLiteral("modul"), QStringLiteral("N"), QStringLiteral("width of the narrowest element in dots, 1 to 49 (1)")},
+           {QStringLiteral("ratio"), QStringLiteral("R"), QStringLiteral("wide-to-narrow ratio")}}}},
+        {}};
+    return options;
+}
 
 double readRatio(const QString& v)
 {
@@ -33,13 +44,9 @@ double readRatio(const QString& v)
 
 int cmdPattern(const QStringList& args)
 {
-    if (args.contains(QLatin1String("--help"))) {
-        std::fputs(kUsage, stdout);
+    const Args a(args, patternOptions());
+    if (printedHelp(a, patternOptions()))
         return 0;
-    }
-    const Args a(args, {QStringLiteral("type"), QStringLiteral("text"), QStringLiteral("modul"),
-                        QStringLiteral("ratio")},
-                 {QStringLiteral("checksum")});
     TKelBarcode b;
     b.setTyp(parseBarcodeType(a.required(QStringLiteral("type"))));
     const int modul = readModul(a, 1);

@@ -133,14 +133,15 @@ QString printersReport(cPrnMan& man, bool json, int& failures)
 
 int cmdPrinters(const QStringList& args)
 {
-    const Args a(args, {}, {QStringLiteral("json"), QStringLiteral("help")});
-    if (a.has(QStringLiteral("help"))) {
-        std::fputs("Usage: ostrilo printers [--json]\n"
-                   "Lists every printer (the CUPS queues, then \"PDF file\") with its description, papers,\n"
-                   "trays, resolutions, copies, orientation and the geometry of its default paper in dots.\n",
-                   stdout);
+    static const CommandOptions options{
+        QStringLiteral("Usage: ostrilo printers [--json]"),
+        QStringLiteral("Lists every printer (the CUPS queues, then \"PDF file\") with its description, papers,\n"
+                       "trays, resolutions, copies, orientation and the geometry of its default paper in dots."),
+        {{{}, {{QStringLiteral("json"), {}, QStringLiteral("the list as JSON")}}}},
+        {}};
+    const Args a(args, options);
+    if (printedHelp(a, options))
         return 0;
-    }
     cPrnMan man(systemPrinters());
     if (!man.ListError().isEmpty())
         std::fprintf(stderr, "ostrilo: no CUPS printers: %s\n", qPrintable(man.ListError()));

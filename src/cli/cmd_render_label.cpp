@@ -1,8 +1,9 @@
-// ostrilo render-label: draws one barcode into a PNG image the way the label renderer does.
+// ostrilo render-label: draws one barcode into a PNG image through the label renderer.
 #include "cli/args.h"
 #include "cli/cli_barcode.h"
 #include "cli/commands.h"
 
+#include "sheet/label_renderer.h"
 #include "support/errors.h"
 
 #include <QFile>
@@ -14,32 +15,37 @@ namespace ostrilo::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: ostrilo render-label --type T --text X [--checksum] [--modul DOTS] [--height DOTS]\n"
-    "                            [--angle DEG] [--show text|type|both|none] [--out FILE.png]\n"
-    "Draws one barcode as a label shows it (without the label around it) into a PNG image.\n"
-    "  --type T      0 to 22 or the symbology's name, e.g. \"Code 128B\", \"EAN-13\"\n"
-    "  --text X      the code\n"
-    "  --checksum    add the check digit or character\n"
-    "  --modul DOTS  width of the narrowest element, 1 to 49 (default 2)\n"
-    "  --height DOTS bar height (default 50 modules)\n"
-    "  --angle DEG   rotation, counter-clockwise (default 0)\n"
-    "  --show WHAT   human-readable line: text, type, both (default) or none\n"
-    "  --out FILE    the PNG file to write (default: standard output)\n";
+// The largest image drawn: 1 GiB of 32-bit pixels.
+constexpr qint64 kMaxDots = qint64(1) << 28;
+
+const CommandOptions& renderLabelOptions()
+{
+    static const CommandOptions options{
+        QStringLiteral("Usage: ostrilo render-label --type T --text X [--checksum] [--modul DOTS] [--height DOTS]\n"
+                       "                            [--angle DEG] [--show text|type|both|none] [--out FILE.png]"),
+        QStringLiteral("Draws one barcode as a label shows it (without the label around it) into a PNG image."),
+        {{{},
+          {{QStringLiteral("type"), QStringLiteral("T"),
+            QStringLiteral("0 to %1 or the symbology's name, e.g. \"Code 128B\", \"EAN-13\"").arg(kBarcodeTypeCount - 1)},
+           {QStringLiteral("text"), QStringLiteral("X"), QStringLiteral("the code")},
+           {QStringLiteral("checksum"), {}, QStringLiteral("add the check digit or character")},
+           {QStringLiteral("modul"), QStringLiteral("DOTS"), QStringLiteral("width of the narrowest element, 1 to 49 (default 2)")},
+           {QStringLiteral("height"), QStringLiteral("DOTS"), QStringLiteral("bar height (default 50 modules)")},
+           {QStringLiteral("angle"), QStringLiteral("DEG"), QStringLiteral("rotation, counter-clockwise (default 0)")},
+           {QStringLiteral("show"), QStringLiteral("WHAT"),
+            QStringLiteral("human-readable line: text, type, both (default) or none")},
+           {QStringLiteral("out"), QStringLiteral("FILE"), QStringLiteral("the PNG file to write (default: standard output)")}}}},
+        {}};
+    return options;
+}
 
 } // namespace
 
 int cmdRenderLabel(const QStringList& argList)
 {
-    if (argList.contains(QLatin1String("--help"))) {
-        std::fputs(kUsage, stdout);
+    const Args args(argList, renderLabelOptions());
+    if (printedHelp(args, renderLabelOptions()))
         return 0;
-    }
-    const Args args(argList,
-                    {QStringLiteral("type"), QStringLiteral("text"), QStringLiteral("modul"),
-                     QStringLiteral("height"), QStringLiteral("angle"), QStringLiteral("show"),
-                     QStringLiteral("out")},
-                    {QStringLiteral("checksum")});
 
     const TBarcodeType type = parseBarcodeType(args.required(QStringLiteral("type")));
     const QString text = args.required(QStringLiteral("text"));
@@ -57,20 +63,34 @@ int cmdRenderLabel(const QStringList& argList)
     }
     const TBarcodeOption show = parseShowOption(args.value(QStringLiteral("show"), QStringLiteral("both")));
 
-    // The settings in the order the label renderer gives them.
-    TKelBarcode barcode;
-    barcode.setHeight(height);
-    barcode.setLeft(0);
-    barcode.setAngle(angle);
-    barcode.setModul(modul);
-    barcode.setRatio(2.0);
-    barcode.setTyp(type);
-    barcode.setChecksum(args.has(QStringLiteral("checksum")));
-    barcode.setCheckSumMethod(csmModulo10);
-    barcode.setShowText(show);
-    barcode.setShowTextPosition(stpBottomCenter);
-    barcode.setText(text);
-    const QImage image = renderBarcodeImage(barcode, labelFont(modul));
+    // A label on a printer of one dot per inch with lengths in inches, so that every length is
+    // the number of dots given; the text's font is the label canvas's font too.
+    cPrnMan man;
+    man.setUnitMeas(UnitIn);
+    TPaperInfo paper;
+    paper.PixelsPerInch = {1, 1};
+    SheetSettings s;
+    s.unit = UnitIn;
+    s.modul = QString::number(modul);
+    s.height = QString::number(height);
+    s.typ = type;
+    s.checksum = args.has(QStringLiteral("checksum"));
+    s.showText = show == bcoCode || show == bcoBoth;
+    s.showType = show == bcoTyp || show == bcoBoth;
+    s.font = labelFont(modul);
+    s.autoFont = false;
+    LabelCanvas label;
+    label.font = s.font;
+
+    // The label is exactly the barcode: nothing around it.
+    const LabelBarcode barcode = MeasureLabelBarcode(text, s, paper, man, label.font, angle);
+    const QSize size = barcode.size;
+    if (size.width() <= 0 || size.height() <= 0 || qint64(size.width()) * size.height() > kMaxDots)
+        throw Error(QStringLiteral("the barcode image would be %1 × %2 dots, which cannot be drawn")
+                        .arg(size.width())
+                        .arg(size.height()));
+    RenderLabel(label, size.width(), size.height(), text, s, paper, man, angle);
+    const QImage image = label.image.convertToFormat(QImage::Format_RGB32);
 
     const QString out = args.value(QStringLiteral("out"));
     const bool toStdout = out.isEmpty() || out == QLatin1String("-");
@@ -87,7 +107,7 @@ int cmdRenderLabel(const QStringList& argList)
     }
     if (!toStdout)
         std::printf("%s: %d x %d dots, text \"%s\"\n", qPrintable(out), image.width(), image.height(),
-                    qPrintable(barcode.Text()));
+                    qPrintable(barcode.text));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "sheet/print_run.h"
 
 #include "sheet/label_renderer.h"
+#include "sheet/readiness.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 
@@ -127,18 +128,29 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
         result.status = PrintRunResult::NoPaper;
         return result;
     }
+    std::vector<qsizetype> positions;
+    const QStringList codes = runCodeList(dataList, &positions);
+    // Only empty entries: nothing to print, as with an empty list.
+    if (codes.isEmpty()) {
+        result.status = PrintRunResult::EmptyList;
+        return result;
+    }
+    // Nothing starts for a sheet that would print nothing, something else than asked, or more
+    // than memory holds (a sheet of no cells among them, which would never end); the user
+    // decides about symbols that may not scan.
+    const ReadinessReport ready = checkReadiness(s, paper, man, codes, &positions);
+    if (ready.refused())
+        throw Error(ready.refusals.join(u'\n'));
+    if (!ready.warnings.isEmpty() && hooks.confirmWarnings && !hooks.confirmWarnings(ready.warnings)) {
+        result.status = PrintRunResult::Declined;
+        return result;
+    }
     const int rows = readCount(s.rows, 1);
     const int cols = readCount(s.cols, 1);
-    // A sheet of no cells would take no codes, and the run would never end.
-    if (rows < 1 || cols < 1)
-        throw Error(QStringLiteral("A sheet needs at least one column and one row (columns: %1, rows: %2)")
-                        .arg(s.cols, s.rows));
 
     man.setCopies(copiesToPrint(input.copiesText, input.maxCopies));
 
     report(hooks, QStringLiteral("Printing..."));
-    std::vector<qsizetype> positions;
-    const QStringList codes = runCodeList(dataList, &positions);
     const int pagesCounter = computeCounters(int(std::min<qsizetype>(dataList.size(), std::numeric_limits<int>::max())),
                                              s.cols, s.rows)
                                  .pages;

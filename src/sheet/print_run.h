@@ -26,6 +26,9 @@ struct PrintRunHooks {
     std::function<void()> processEvents;
     // Asked between sheets; true stops the run and cancels the document.
     std::function<bool()> cancelRequested;
+    // Asked before anything starts when the sheet or its codes have readiness warnings (one
+    // line each, see readiness.h); true prints anyway. Left empty, the run goes on.
+    std::function<bool(const QStringList& warnings)> confirmWarnings;
 };
 
 // What the caller reads from its controls for a run.
@@ -41,9 +44,11 @@ struct PrintRunResult {
     enum Status {
         Completed,  // the whole document was handed over
         Waiting,    // the whole document was handed over, but waits in a paused queue
-        EmptyList,  // nothing started: the list is empty ("Enter the codes to be printed...")
+        EmptyList,  // nothing started: the list is empty or holds only empty entries
+                    // ("Enter the codes to be printed...")
         NoPaper,    // nothing started: no printer chosen (paper information not loaded)
         Cancelled,  // stopped by the user between sheets; the document was cancelled
+        Declined,   // nothing started: the user chose not to print after the readiness warnings
     };
     Status status = Completed;
     int sheets = 0;    // sheets transferred
@@ -73,10 +78,11 @@ QString pageOfText(int sheet, int sheets);
 // no codes).
 QString jobTitle(const QString& codeListFile, const QStringList& runCodes);
 
-// The run on the active printer of `man`. Reads columns and rows from `s` (1 when not a number;
-// a grid of 0 columns or rows refuses to start), hands the copies to the printer manager, begins
-// one document named by jobTitle() and, for each sheet, renders it and transfers it to a printer
-// page at the hard-margin offsets. The fields of `s` are rewritten by the
+// The run on the active printer of `man`. Reads columns and rows from `s` (1 when not a number),
+// checks the sheet and every code before anything starts (readiness.h: a refusal raises Error
+// with one line per problem; warnings go to `hooks.confirmWarnings`), hands the copies to the
+// printer manager, begins one document named by jobTitle() and, for each sheet, renders it and
+// transfers it to a printer page at the hard-margin offsets. The fields of `s` are rewritten by the
 // normalisation pass (and the chosen font by the automatic font) for the caller to show.
 // Raises Error, after cancelling the document, when a sheet cannot be drawn or sent; a code the
 // symbology refuses is named with its position in the data list (from 1).

@@ -4,6 +4,7 @@
 #include "ui/click_label.h"
 #include "support/numeric.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -28,6 +29,8 @@ const QString kVersionText = QStringLiteral("version 1.1 (build 011000)\r\n\r\n"
 // Gap between the glass frame's side margins and the height of the blurred strip at the top.
 constexpr int kGlassSide = 50;
 constexpr int kStripHeight = 50;
+// Height of the line that holds the online notices' check box.
+constexpr int kNoticesLine = 24;
 
 QFont pixelFont(const QString& family, int pixels)
 {
@@ -145,8 +148,15 @@ protected:
 
 AboutSettings AboutSettings::defaults()
 {
-    return {QStringLiteral("Ostrilo Labelworks"), QStringLiteral("https://ostrilo.example.org/"),
-            QStringLiteral("https://ostrilo.example.org/contact"), QStringLiteral("https://labelworks.example.org/")};
+    return {QStringLiteral("Ostrilo Labelworks"), QStringLiteral(OSTRILO_HOME_PAGE), QStringLiteral(OSTRILO_CONTACT_PAGE),
+            QStringLiteral(OSTRILO_MAKER_PAGE)};
+}
+
+void AboutSettings::saveAddresses(QSettings& settings) const
+{
+    settings.setValue(QStringLiteral("About/HomePage"), homePage);
+    settings.setValue(QStringLiteral("About/ContactPage"), contactPage);
+    settings.setValue(QStringLiteral("About/MakerPage"), makerPage);
 }
 
 AboutSettings AboutSettings::load()
@@ -277,12 +287,35 @@ TAboutForm::TAboutForm(const AboutSettings& settings, QWidget* parent)
     connect(ContactBt, &QPushButton::clicked, this, &TAboutForm::ContactBtClick);
     connect(MakerLabel, &ClickLabel::clicked, this, &TAboutForm::MakerLabelClick);
 
+    // Below the usual window, only when the program has an address to check.
+    NoticesCheck = new QCheckBox(QStringLiteral("Check online for notices and new versions"), this);
+    NoticesCheck->setObjectName(QStringLiteral("NoticesCheck"));
+    NoticesCheck->setGeometry(18, height() + 3, 376, 18);
+    NoticesCheck->setCursor(Qt::PointingHandCursor);
+    NoticesCheck->hide();
+
     FormCreate();
 }
 
 void TAboutForm::setBlurBehind(BlurBehind blurBehind)
 {
     m_blurBehind = std::move(blurBehind);
+}
+
+void TAboutForm::setNoticesChoice(bool offered, bool checked)
+{
+    NoticesCheck->setChecked(checked);
+    if (offered == !NoticesCheck->isHidden())
+        return;
+    NoticesCheck->setVisible(offered);
+    const int line = kNoticesLine * (offered ? 1 : -1);
+    setFixedSize(width(), height() + line);
+    GoldPanel->setGeometry(0, 0, GoldPanel->width(), height());
+}
+
+bool TAboutForm::noticesChecked() const
+{
+    return NoticesCheck->isChecked();
 }
 
 void TAboutForm::FormCreate()
@@ -316,6 +349,7 @@ void TAboutForm::FormShow()
     m_glassFrame = outcome != -1;
     m_background = m_glassFrame ? kBackground : kFlatBackground;
     GoldPanel->setVisible(m_glassFrame);
+    setTextColor(NoticesCheck, m_glassFrame ? QColor(240, 240, 240) : QColor(1, 1, 1));
 
     BakImage->setPixmap(QPixmap::fromImage(aboutGradient(BakImage->size(), kGradientStart, kGradientEnd)));
     update();

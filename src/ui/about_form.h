@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSettings;
@@ -17,7 +18,8 @@ namespace ostrilo {
 class ClickLabel;
 
 // The maker's name and the three web addresses. Held as settings (group "About": MakerName,
-// HomePage, ContactPage, MakerPage); every missing value takes its built-in default.
+// HomePage, ContactPage, MakerPage); every missing value takes its built-in default, set when
+// the program is built. The online notices may replace the three addresses.
 struct AboutSettings {
     QString makerName;
     QString homePage;
@@ -27,6 +29,7 @@ struct AboutSettings {
     static AboutSettings defaults();
     static AboutSettings load();                         // the program's own settings
     static AboutSettings load(const QSettings& settings); // any settings store
+    void saveAddresses(QSettings& settings) const;        // the three addresses
 };
 
 // The shaded background behind the version text: `start` in the top-left corner, falling off as
@@ -46,6 +49,11 @@ public:
     using BlurBehind = std::function<int(QWidget* window, const QRect& region)>;
 
     explicit TAboutForm(const AboutSettings& settings, QWidget* parent = nullptr);
+
+    // The check box that turns the online notices on, shown only when they are `offered` (there
+    // is an address to check); the window grows by its line.
+    void setNoticesChoice(bool offered, bool checked);
+    bool noticesChecked() const;
 
     // Replaces the desktop's blur request (tests); takes effect at the next showing.
     void setBlurBehind(BlurBehind blurBehind);
@@ -69,6 +77,7 @@ public:
     QLabel* InfoLabel;
     QPushButton* HomeBt;
     QPushButton* ContactBt;
+    QCheckBox* NoticesCheck;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,6 +5,7 @@
 #include "printing/print_quality.h"
 #include "ui/data_form.h"
 #include "ui/main_widgets.h"
+#include "ui/notice_bar.h"
 #include "ui/printer_panels.h"
 #include "ui/app_icon.h"
 #include "ui/click_label.h"
@@ -146,6 +147,8 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
     m_about = AboutSettings::load();
+    m_notices = new TNoticesCheck(this);
+    connect(m_notices, &TNoticesCheck::aboutChanged, this, [this](const AboutSettings& about) { m_about = about; });
     m_prevBmp = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
     m_prevBmp.fill(kPrevPanelColor);
 
@@ -393,6 +396,7 @@ void TMainForm::showEvent(QShowEvent* e)
         PrintersCombo->addItems(m_man->PrinterList);
         PrintersCombo->setCurrentIndex(-1);
     });
+    m_notices->windowShown();
 }
 
 void TMainForm::writeDefaults()
@@ -415,14 +419,15 @@ void TMainForm::showDimensionHints()
 
 void TMainForm::closeEvent(QCloseEvent* e)
 {
-    // No background task runs beside the window. A print run in progress is asked to stop
-    // after its current sheet; the window closes once it has.
+    // A print run in progress is asked to stop after its current sheet; the window closes once
+    // it has. The online notices' check is stopped and waited for.
     if (m_running) {
         m_cancelRequested = true;
         m_closeWhenIdle = true;
         e->ignore();
         return;
     }
+    m_notices->stop();
     e->accept();
 }
 
@@ -558,7 +563,9 @@ void TMainForm::AboutBtClick()
 {
     guarded([this] {
         TAboutForm about(m_about, this);
+        about.setNoticesChoice(m_notices->offered(), m_notices->enabled());
         about.exec();
+        m_notices->setEnabled(about.noticesChecked());
     });
 }
 

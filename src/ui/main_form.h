@@ -28,6 +28,7 @@ namespace ostrilo {
 class TDataForm;
 class TInfoPanel;
 class TMorePanel;
+class TNoticesCheck;
 class TPaintBox;
 class TShape;
 
@@ -125,6 +126,7 @@ private:
     std::unique_ptr<cPrnMan> m_man;
     std::function<void()> m_openDataSource;
     AboutSettings m_about;  // the web addresses behind the About window's buttons
+    TNoticesCheck* m_notices;  // the online notices and their bar
     std::function<QStringList()> m_codeList;
     std::function<QString()> m_codeListFile;  // the file the list holds, for the job's title
 

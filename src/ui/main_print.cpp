@@ -3,6 +3,8 @@
 #include "ui/main_form.h"
 
 #include "sheet/print_run.h"
+#include "ui/notice_bar.h"
+#include "ui/readiness_question.h"
 #include "ui/printer_panels.h"
 #include "support/numeric.h"
 
@@ -22,6 +24,7 @@ namespace ostrilo {
 
 void TMainForm::setRunControlsEnabled(bool enabled)
 {
+    m_notices->setHeld(!enabled);  // a notice never interrupts the run
     if (!enabled) {
         for (QWidget* w : std::initializer_list<QWidget*>{PrintBt, PrintersCombo, PapersCombo, MoreBt})
             w->setEnabled(false);
@@ -52,7 +55,8 @@ void TMainForm::PrintAll()
             return;
         PrintRunInput input;
         input.dataList = m_codeList ? m_codeList() : QStringList();
-        if (input.dataList.isEmpty()) {
+        // A list of only empty entries has nothing to print either.
+        if (runCodeList(input.dataList).isEmpty()) {
             QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Enter the codes to be printed..."));
             OpenDataBtClick();
             return;
@@ -91,6 +95,7 @@ void TMainForm::PrintAll()
         };
         hooks.processEvents = [] { QCoreApplication::processEvents(); };
         hooks.cancelRequested = [this] { return m_cancelRequested; };
+        hooks.confirmWarnings = [this](const QStringList& warnings) { return askToPrintAnyway(this, warnings); };
 
         PrintRunResult result;
         try {

@@ -5,15 +5,20 @@
 #include "ui/help_form.h"
 #include "datasource/help_texts.h"
 #include "ui/main_form.h"
+#include "ui/notice_bar.h"
 #include "ui/click_label.h"
+#include "ui/readiness_question.h"
+#include "sheet/readiness.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <cstdio>
+#include <memory>
 
 namespace ostrilo {
 
@@ -44,6 +49,23 @@ void click(TMainForm& form, const char* button)
         b->click();
 }
 
+// The question before a run whose labels may not scan: lower bars and a top margin inside the
+// printer's non-printable band, and one code too long for its label.
+bool saveReadinessQuestion(TMainForm& form, const QString& dir)
+{
+    const cPrnMan* man = form.printerManager();
+    if (!man || !man->PaperInfo.Loaded)
+        return true;
+    SheetSettings s = form.settings();
+    s.height = QStringLiteral("4");
+    s.marginV = QStringLiteral("1");
+    const QStringList codes = {QStringLiteral("ABC-123"), QStringLiteral("LONG-CODE-2026-0042-X")};
+    const ReadinessReport r = checkReadiness(s, man->PaperInfo, *man, codes);
+    const std::unique_ptr<QMessageBox> box(makeReadinessQuestion(&form, r.warnings));
+    box->show();
+    return save(*box, dir, "readiness.png");
+}
+
 } // namespace
 
 bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer)
@@ -71,6 +93,9 @@ bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer
     if (!save(form, dir, "main-panels.png"))
         return false;
 
+    if (!saveReadinessQuestion(form, dir))
+        return false;
+
     // The data source window after EXAMPLE 1 of the help window, which shows its SEQ page.
     if (auto* data = form.findChild<TDataForm*>()) {
         data->show();
@@ -85,7 +110,16 @@ bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer
     }
     TAboutForm about(AboutSettings::load(), &form);
     about.show();
-    return save(about, dir, "about.png");
+    if (!save(about, dir, "about.png"))
+        return false;
+    about.hide();
+
+    // The bar of the online notices, as an offer of a newer version shows it.
+    TNoticesCheck* notices = form.findChild<TNoticesCheck*>();
+    notices->showNotice({QStringLiteral("version-1.2.0"),
+                         QStringLiteral("Ostrilo 1.2.0 is available (this is version 1.1.0)."),
+                         QStringLiteral("https://ostrilo.example.org/download"), true});
+    return save(form, dir, "notice.png");
 }
 
 } // namespace ostrilo

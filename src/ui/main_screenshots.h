@@ -12,7 +12,7 @@ class TMainForm;
 // Shows `form`, takes main.png, chooses `printer` (the first one when empty or absent),
 // presses "Preview" and takes main-preview.png, then opens both panels and takes
 // main-panels.png, then data-source.png and help.png (EXAMPLE 1 run from the help window) and
-// about.png, all into `dir`. Returns false, with a message on stderr, when a picture
+// about.png, then notice.png (the main window with the bar of an online notice), all into `dir`. Returns false, with a message on stderr, when a picture
 // could not be written.
 bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer);
 

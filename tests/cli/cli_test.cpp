@@ -1,5 +1,7 @@
 #include "common/test_util.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using ostrilo::test::runOstrilo;
@@ -18,4 +20,69 @@ TEST(CommandLine, HelpVersionAndUnknownCommands)
     EXPECT_TRUE(unknown.err.contains("unknown command 'frobnicate'")) << unknown.err.toStdString();
     auto badOption = runOstrilo({"--frob"});
     EXPECT_NE(badOption.exitCode, 0);
+}
+
+// Every command's --help comes from the same table that reads its options: each option the
+// help names is accepted, and an option it does not name is refused with its name.
+TEST(CommandLine, HelpListsExactlyTheOptionsTheCommandTakes)
+{
+    for (const char* cmd : {"print", "printers", "generate", "pattern", "render-label"}) {
+        const auto help = runOstrilo({cmd, "--help"});
+        ASSERT_EQ(help.exitCode, 0) << cmd;
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: ostrilo %1").arg(cmd))) << help.out.toStdString();
+        const auto unknown = runOstrilo({cmd, "--no-such-option"});
+        EXPECT_EQ(unknown.exitCode, 1) << cmd;
+        EXPECT_EQ(unknown.err, "ostrilo: unknown option '--no-such-option'\n") << cmd;
+    }
+    // The sheet options' defaults in --help are the main window's.
+    const auto print = runOstrilo({"print", "--help"});
+    for (const char* line : {"--label-width L       label width (64)", "--rows N              labels down (8)",
+                             "--module L            module (narrowest bar) width (0.33)",
+                             "(Code 39 Extended)"})
+        EXPECT_TRUE(print.out.contains(line)) << line;
+}
+
+// Our own options' values are read strictly: a value that is not what the option takes is an
+// error naming the option, before anything is printed.
+TEST(CommandLine, OptionValuesAreCheckedStrictly)
+{
+    struct Case {
+        QStringList args;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"generate", "--line", "seq 1 1 9", "--number", "abc"}, "ostrilo: option --number: 'abc' is not a whole number\n"},
+        {{"generate", "--line", "seq 1 1 9", "--number", "9223372036854775808"},
+         "ostrilo: option --number: '9223372036854775808' is not a whole number\n"},
+        {{"generate", "--line", "seq 1 1 9", "--number", "-3"},
+         "ostrilo: option --number: -3 is outside 0 to 9223372036854775807\n"},
+        {{"print", "--script", "gen.txt", "--number", "abc"}, "ostrilo: option --number: 'abc' is not a whole number\n"},
+        {{"print", "--codes", "codes.txt", "--copies", "-1"}, "ostrilo: option --copies: -1 is below 0\n"},
+        {{"print", "--codes", "codes.txt", "--columns", "x"}, "ostrilo: option --columns: 'x' is not a whole number\n"},
+        {{"print", "--codes", "codes.txt", "--label-width", "abc"}, "ostrilo: option --label-width: 'abc' is not a length\n"},
+        {{"print", "--codes", "codes.txt", "--printer", "PDF file", "--output", "out.pdf", "--paper", "0x0"},
+         "ostrilo: option --paper: '0x0' is not a paper size: width and height must be above 0 mm\n"},
+        {{"print", "--codes", "codes.txt", "--printer", "PDF file", "--output", "out.pdf", "--paper", "-5x20"},
+         "ostrilo: option --paper: '-5x20' is not a paper size: width and height must be above 0 mm\n"},
+        {{"pattern", "--type", "1", "--text", "12", "--modul", "99"}, "ostrilo: option --modul: 99 is outside 1 to 49\n"},
+        {{"pattern", "--type", "1", "--text", "12", "--modul", "4294967297"},
+         "ostrilo: option --modul: 4294967297 is outside 1 to 49\n"},
+        {{"render-label", "--type", "1", "--text", "12", "--height", "abc"},
+         "ostrilo: option --height: 'abc' is not a whole number\n"},
+        {{"print", "--codes"}, "ostrilo: option --codes needs a value\n"},
+        {{"print", "--checksum=yes"}, "ostrilo: option --checksum takes no value\n"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"codes.txt", "gen.txt"}) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("seq 1 1 9\n");
+    }
+    for (const Case& c : cases) {
+        const auto r = runOstrilo(c.args, dir.path());
+        EXPECT_EQ(r.exitCode, 1) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.err.toStdString(), c.err) << c.args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.pdf")));
 }

@@ -110,8 +110,6 @@ TEST_F(PrintRun, SheetsProgressAndCompletion)
         {"all blank markers", blanks, 2,
          {"Printing...", "Printing page 1...", "Printing page 2...", "Completed successfully"}, {"1/2", "2/2"},
          "Completed successfully, 2 sheets were printed", "Ostrilo labels, 0 codes"},
-        {"all empty", QStringList(5, QString()), 0, {"Printing...", "Completed successfully"}, {},
-         "Completed successfully", "Ostrilo labels, 0 codes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,6 +204,7 @@ TEST_F(PrintRun, CopiesAreHeldToWhatThePrinterAllows)
 TEST_F(PrintRun, NothingStartsWithoutCodesPaperOrCells)
 {
     EXPECT_EQ(run({}).status, PrintRunResult::EmptyList);
+    EXPECT_EQ(run({QString(), QString()}).status, PrintRunResult::EmptyList);
 
     s.cols = QStringLiteral("0");
     try {
@@ -226,7 +225,7 @@ TEST_F(PrintRun, NothingStartsWithoutCodesPaperOrCells)
     EXPECT_TRUE(progress.isEmpty());
 }
 
-TEST_F(PrintRun, FailedRunCancelsTheJobAndNamesTheCode)
+TEST_F(PrintRun, ACodeTheSymbologyRefusesStopsTheRunBeforeAnySheetAndIsNamed)
 {
     s.typ = bcCodeEAN13;
     QStringList list = QStringList(30, QStringLiteral("5901234123457"));
@@ -237,14 +236,41 @@ TEST_F(PrintRun, FailedRunCancelsTheJobAndNamesTheCode)
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
         const std::string message = e.what();
-        EXPECT_NE(message.find("Entry 29"), std::string::npos) << message;
-        EXPECT_NE(message.find("\"12AB\""), std::string::npos) << message;
+        EXPECT_NE(message.find("Entry 29 of the list, \"12AB\", cannot be printed"), std::string::npos) << message;
     }
-    const FakeDocument& doc = onlyDocument();
-    EXPECT_TRUE(doc.aborted);
-    EXPECT_FALSE(doc.ended);
-    EXPECT_FALSE(man.Printing());
-    EXPECT_FALSE(progress.contains(QStringLiteral("Completed successfully")));
+    EXPECT_TRUE(platform->documents.empty());
+    EXPECT_FALSE(man.Copies_Changed());
+    EXPECT_TRUE(progress.isEmpty());
+}
+
+TEST_F(PrintRun, SheetsThatPrintNothingAreRefusedAndWarningsAskTheUser)
+{
+    // Refused with the numbers, before anything starts.
+    for (auto [field, value] : {std::pair{&SheetSettings::labelW, "0"}, {&SheetSettings::marginH, "400"}}) {
+        SheetSettings bad = s;
+        bad.*field = QString::fromLatin1(value);
+        std::swap(s, bad);
+        EXPECT_THROW(run(codes(3)), Error) << value;
+        std::swap(s, bad);
+    }
+    EXPECT_TRUE(platform->documents.empty());
+
+    // Labels partly outside the printable area (the hard margins are 25 and 30 mm here): the
+    // user is asked, and declining starts nothing.
+    QStringList asked;
+    hooks.confirmWarnings = [&](const QStringList& warnings) {
+        asked = warnings;
+        return false;
+    };
+    EXPECT_EQ(run(codes(3)).status, PrintRunResult::Declined);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("18 of the 24 labels of a sheet lie partly or wholly outside the printable area")))
+        << asked[0].toStdString();
+    EXPECT_TRUE(platform->documents.empty());
+
+    hooks.confirmWarnings = [](const QStringList&) { return true; };
+    EXPECT_EQ(run(codes(3)).status, PrintRunResult::Completed);
+    EXPECT_TRUE(onlyDocument().ended);
 }
 
 TEST_F(PrintRun, PrinterFailureCancelsTheJob)

@@ -104,6 +104,22 @@ ModalHandler messageBox(QString* text, bool* critical = nullptr)
     };
 }
 
+// Answers the question that lists the readiness warnings, remembering them.
+ModalHandler readinessQuestion(bool printAnyway, QString* warnings = nullptr)
+{
+    return [printAnyway, warnings](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->objectName(), QStringLiteral("ReadinessQuestion"));
+        if (warnings)
+            *warnings = box->informativeText();
+        if (printAnyway)
+            box->findChild<QPushButton*>(QStringLiteral("PrintAnywayBt"))->click();
+        else
+            box->button(QMessageBox::Cancel)->click();
+    };
+}
+
 FakePrinter noSettingsPrinter()
 {
     FakePrinter p = fakeOfficePrinter(QStringLiteral("Plain"));
@@ -622,7 +638,7 @@ TEST_F(PrintAllTest, NothingStartsWithoutCodesOrWithoutAFile)
     expectIdle();
 }
 
-TEST_F(PrintAllTest, ErrorMidRunLeavesTheWindowIdleAndCancelsTheJob)
+TEST_F(PrintAllTest, ACodeTheSymbologyRefusesIsNamedBeforeAnythingStarts)
 {
     codes = numberedCodes(30);
     codes[26] = QStringLiteral("12A4");  // not digits: Interleaved 2 of 5 refuses it
@@ -632,13 +648,32 @@ TEST_F(PrintAllTest, ErrorMidRunLeavesTheWindowIdleAndCancelsTheJob)
     bool critical = false;
     withModals({messageBox(&error, &critical)}, [&] { child<QPushButton>("PrintBt")->click(); });
     EXPECT_TRUE(critical);
-    EXPECT_TRUE(error.contains(QStringLiteral("12A4"))) << error.toStdString();
-    ASSERT_EQ(platform->documents.size(), 1u);
-    EXPECT_TRUE(platform->documents[0].aborted);
-    EXPECT_FALSE(platform->documents[0].ended);
+    EXPECT_TRUE(error.contains(QStringLiteral("Entry 27 of the list, \"12A4\", cannot be printed"))) << error.toStdString();
+    EXPECT_TRUE(platform->documents.empty());
     expectIdle();
     EXPECT_EQ(codes.size(), 30);
     EXPECT_EQ(child<QComboBox>("PrintersCombo")->currentText(), QStringLiteral("Office"));
+}
+
+TEST_F(PrintAllTest, ReadinessWarningsAskFirstAndCancelStartsNothing)
+{
+    codes = numberedCodes(3);
+    form->setCodeCount(3);
+    choose("PrintersCombo", QStringLiteral("Office"));
+    child<QLineEdit>("HeightEdit")->setText(QStringLiteral("3"));
+    QString warnings;
+    withModals({readinessQuestion(false, &warnings)}, [&] { child<QPushButton>("PrintBt")->click(); });
+    EXPECT_TRUE(warnings.contains(QStringLiteral("Barcode height: 3 mm is lower than the 5 mm a scanner reads well")))
+        << warnings.toStdString();
+    EXPECT_TRUE(platform->documents.empty());
+    EXPECT_TRUE(progress.isEmpty());
+    expectIdle();
+
+    QString done;
+    withModals({readinessQuestion(true), messageBox(&done)}, [&] { child<QPushButton>("PrintBt")->click(); });
+    EXPECT_EQ(done, QStringLiteral("Completed successfully"));
+    ASSERT_EQ(platform->documents.size(), 1u);
+    EXPECT_TRUE(platform->documents[0].ended);
 }
 
 TEST_F(PrintAllTest, CancelEndsTheRunAfterTheCurrentSheet)
@@ -719,7 +754,10 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("labels.pdf"));
     choosePrinter(QStringLiteral("PDF file"));
-    withModals({saveAs(file), messageBox(&done)}, [&] { printBt->click(); });
+    // Its first paper is Letter, shorter than the default grid: the window asks first.
+    QString warnings;
+    withModals({saveAs(file), readinessQuestion(true, &warnings), messageBox(&done)}, [&] { printBt->click(); });
+    EXPECT_TRUE(warnings.contains(QStringLiteral("lie partly or wholly outside the printable area"))) << warnings.toStdString();
     EXPECT_EQ(done, QStringLiteral("Completed successfully, 2 sheets were printed"));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {file});

@@ -1,0 +1,433 @@
+#include "sheet/readiness.h"
+
+#include "barcode/barcode.h"
+#include "support/errors.h"
+#include "support/numeric.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <map>
+
+namespace ostrilo {
+
+namespace {
+
+// The quiet zones of the symbologies that define one, in modules. A symbology without a row
+// is not checked.
+struct QuietZoneRow {
+    TBarcodeType typ;
+    QuietZone zone;
+};
+constexpr QuietZoneRow kQuietZones[] = {
+    {bcCode_2_5_interleaved, {10, 10}},
+    {bcCode39, {10, 10}},
+    {bcCode39Extended, {10, 10}},
+    {bcCode128A, {10, 10}},
+    {bcCode128B, {10, 10}},
+    {bcCode128C, {10, 10}},
+    {bcCodeEAN128A, {10, 10}},
+    {bcCodeEAN128B, {10, 10}},
+    {bcCodeEAN128C, {10, 10}},
+    {bcCode93, {10, 10}},
+    {bcCode93Extended, {10, 10}},
+    {bcCodeCodabar, {10, 10}},
+    {bcCodeEAN13, {11, 7}},
+    {bcCodeEAN8, {7, 7}},
+    {bcCodeUPC_A, {9, 9}},
+    {bcCodeUPC_E0, {9, 9}},
+    {bcCodeUPC_E1, {9, 9}},
+};
+
+// The lowest bar height a scanner reads well, in millimetres, and as a share of the symbol's
+// width, in per cent.
+constexpr double kMinBarHeightMm = 5.0;
+constexpr int kMinBarHeightPercent = 15;
+// Entries and labels named in one line at most.
+constexpr int kNamedAtMost = 6;
+
+// Floor and ceiling of a / b for any signs (b != 0).
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    qint64 q = a / b;
+    if (a % b != 0 && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+qint64 ceilDiv(qint64 a, qint64 b)
+{
+    return -floorDiv(-a, b);
+}
+
+// The indices j of [0, count) with lo <= start + j·step <= hi: an interval, as the positions
+// of the columns (or rows) of a grid are in order.
+struct Span {
+    qint64 first = 0;
+    qint64 last = -1;
+    qint64 size() const { return last >= first ? last - first + 1 : 0; }
+    bool contains(qint64 j) const { return j >= first && j <= last; }
+    Span operator&(const Span& o) const { return {std::max(first, o.first), std::min(last, o.last)}; }
+};
+
+Span indicesWithin(qint64 start, qint64 step, qint64 count, qint64 lo, qint64 hi)
+{
+    if (count <= 0 || lo > hi)
+        return {};
+    Span r;
+    if (step == 0) {
+        if (start < lo || start > hi)
+            return {};
+        r = {0, count - 1};
+    } else if (step > 0) {
+        r = {ceilDiv(lo - start, step), floorDiv(hi - start, step)};
+    } else {
+        r = {ceilDiv(hi - start, step), floorDiv(lo - start, step)};
+    }
+    return r & Span{0, count - 1};
+}
+
+// One axis of the grid: where its labels lie against the paper and its printable area.
+struct Axis {
+    qint64 start, step, count, size;  // first position, pitch, number of labels, label size
+    qint64 page, printFrom, printSize;
+
+    // Labels wholly inside the printable area.
+    Span inPrintable() const { return indicesWithin(start, step, count, printFrom, printFrom + printSize - size); }
+    // Labels that lie wholly on the paper (a dot of rounding allowed) and touch the printable area.
+    Span usable() const
+    {
+        return indicesWithin(start, step, count, -1, page - size + 1)
+             & indicesWithin(start, step, count, printFrom - size + 1, printFrom + printSize - 1);
+    }
+};
+
+QString number(qint64 n)
+{
+    return QString::number(n);
+}
+
+// The first `atMost` of the `total` numbers of a list, "#1, #2, #3 and 5 more".
+QString namedList(const std::vector<qint64>& first, qint64 total, const char* prefix)
+{
+    QStringList names;
+    for (qint64 n : first)
+        names << QLatin1String(prefix) + number(n);
+    QString text = names.join(QStringLiteral(", "));
+    if (total > qint64(first.size()))
+        text += QStringLiteral(" and %1 more").arg(total - qint64(first.size()));
+    return text;
+}
+
+QString unitWord(TUnit unit)
+{
+    return unit == UnitIn ? QStringLiteral("in") : QStringLiteral("mm");
+}
+
+} // namespace
+
+QuietZone quietZoneMinimum(int typ)
+{
+    for (const QuietZoneRow& row : kQuietZones)
+        if (int(row.typ) == typ)
+            return row.zone;
+    return {};
+}
+
+// The lengths of a sheet in the user's unit, for messages.
+struct ReadinessMeasure {
+    const SheetReadiness& r;
+    QString dotsX(qint64 dots) const { return length(r.m_man.DotsToUnitsX(r.m_paper.PixelsPerInch, int32_t(dots))); }
+    QString dotsY(qint64 dots) const { return length(r.m_man.DotsToUnitsY(r.m_paper.PixelsPerInch, int32_t(dots))); }
+    // A length for a message: in millimetres one decimal from 10 mm up and two below, in
+    // inches three; no trailing zeros.
+    QString number(double value) const
+    {
+        const bool inches = r.m_s.unit == UnitIn;
+        const int decimals = inches ? 3 : std::abs(value) >= 10 ? 1 : 2;
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        QString text = locale.toString(value, 'f', decimals);
+        const QString point = locale.decimalPoint();
+        if (text.contains(point)) {
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+            if (text.endsWith(point))
+                text.chop(point.size());
+        }
+        return text;
+    }
+    QString length(double value) const { return number(value) + QLatin1Char(' ') + unitWord(r.m_s.unit); }
+    QString size(qint64 w, qint64 h) const
+    {
+        return number(r.m_man.DotsToUnitsX(r.m_paper.PixelsPerInch, int32_t(w))) + QStringLiteral(" × ") + dotsY(h);
+    }
+    QString dpi() const
+    {
+        const TSize ppi = r.m_paper.PixelsPerInch;
+        return ppi.cx == ppi.cy ? QStringLiteral("%1 dpi").arg(ppi.cx) : QStringLiteral("%1 × %2 dpi").arg(ppi.cx).arg(ppi.cy);
+    }
+};
+
+SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man)
+    : m_s(s), m_paper(paper), m_man(man)
+{
+    const ReadinessMeasure say{*this};
+    const TSize ppi = paper.PixelsPerInch;
+    auto refuse = [this](ReadinessProblem::Kind kind, const QString& text) {
+        m_sheet.push_back({kind, true, text});
+        m_sheetRefused = true;
+    };
+    auto warn = [this](ReadinessProblem::Kind kind, const QString& text) { m_sheet.push_back({kind, false, text}); };
+
+    // The page image.
+    const qint64 pageBytes = ((qint64(paper.PhysPageSize.cx) + 3) / 4 * 4) * qint64(paper.PhysPageSize.cy);
+    if (pageBytes > kMaxPageImageBytes)
+        refuse(ReadinessProblem::PageMemory,
+               QStringLiteral("The paper of %1 at %2 needs %3 MB of memory for each page, more than the %4 MB a page "
+                              "may take: choose a lower resolution or a smaller paper")
+                   .arg(say.size(paper.PhysPageSize.cx, paper.PhysPageSize.cy), say.dpi())
+                   .arg((pageBytes + (1 << 20) - 1) >> 20)
+                   .arg(kMaxPageImageBytes >> 20));
+
+    // The module.
+    const double modul = readLength(s.modul);
+    const int modulDots = man.UnitsToDotsX(ppi, float(modul));
+    m_modul = std::clamp(modulDots, 1, kMaxModuleDots);
+    if (!(modul > 0))
+        refuse(ReadinessProblem::ModuleNotPositive,
+               QStringLiteral("Module thickness: %1 is not a thickness; it must be more than 0").arg(say.length(modul)));
+    else if (modulDots > kMaxModuleDots)
+        refuse(ReadinessProblem::ModuleTooWide,
+               QStringLiteral("Module thickness: %1 is %2 dots at %3, more than the %4 dots the barcode drawing takes; "
+                              "the largest thickness at this resolution is %5")
+                   .arg(say.length(modul))
+                   .arg(modulDots)
+                   .arg(say.dpi())
+                   .arg(kMaxModuleDots)
+                   .arg(FormatUnitValue(man.DotsToUnitsX(ppi, kMaxModuleDots), s.unit == UnitIn) + QLatin1Char(' ')
+                        + unitWord(s.unit)));
+    else if (modulDots < 1)
+        warn(ReadinessProblem::ModuleBelowDot,
+             QStringLiteral("Module thickness: %1 is less than one dot at %2 (%3); the bars are drawn 1 dot wide, so "
+                            "the symbols come out wider than asked")
+                 .arg(say.length(modul), say.dpi(), say.dotsX(1)));
+
+    // The bar height.
+    const double height = readLength(s.height);
+    m_barHeightValue = height;
+    m_barHeight = man.UnitsToDotsY(ppi, float(height));
+    const double heightMm = s.unit == UnitIn ? height * 25.4 : height;
+    if (heightMm < kMinBarHeightMm)
+        warn(ReadinessProblem::BarHeightLow,
+             QStringLiteral("Barcode height: %1 is lower than the %2 mm a scanner reads well")
+                 .arg(say.length(height))
+                 .arg(kMinBarHeightMm));
+
+    // The labels on the paper.
+    m_cols = readCount(s.cols, 1);
+    m_rows = readCount(s.rows, 1);
+    if (m_cols < 1 || m_rows < 1) {
+        refuse(ReadinessProblem::LabelSize,
+               QStringLiteral("A sheet needs at least one column and one row (columns: %1, rows: %2)").arg(s.cols, s.rows));
+        return;
+    }
+    const SheetLayout l = layoutSheet(s, paper, man, int(m_cols), int(m_rows));
+    m_labelW = l.w;
+    m_labelH = l.h;
+    if (l.w < 1 || l.h < 1) {
+        refuse(ReadinessProblem::LabelSize,
+               QStringLiteral("The label is %1 (%2 × %3 dots at %4): a label of zero size prints nothing")
+                   .arg(FormatUnitValue(float(readLength(s.labelW)), s.unit == UnitIn) + QStringLiteral(" × ")
+                        + say.length(readLength(s.labelH)))
+                   .arg(l.w)
+                   .arg(l.h)
+                   .arg(say.dpi()));
+        return;
+    }
+    const Axis across{l.x0, qint64(l.w) + l.s, m_cols, l.w, paper.PhysPageSize.cx, paper.OffsetStart.cx, paper.PageSize.cx};
+    const Axis down{l.y0, qint64(l.h) + l.t, m_rows, l.h, paper.PhysPageSize.cy, paper.OffsetStart.cy, paper.PageSize.cy};
+    const Span colsIn = across.inPrintable(), rowsIn = down.inPrintable();
+    m_colIn0 = colsIn.first;
+    m_colIn1 = colsIn.last;
+    m_rowIn0 = rowsIn.first;
+    m_rowIn1 = rowsIn.last;
+    const qint64 total = m_cols * m_rows;
+    if (across.usable().size() == 0 || down.usable().size() == 0) {
+        refuse(ReadinessProblem::NoLabelOnPage,
+               QStringLiteral("None of the %1 labels of %2 lies on the printable area of the paper (%3, printable "
+                              "%4 from %5, %6); the first label's top left corner is at %7, %8: nothing would be printed")
+                   .arg(total)
+                   .arg(say.size(l.w, l.h), say.size(paper.PhysPageSize.cx, paper.PhysPageSize.cy),
+                        say.size(paper.PageSize.cx, paper.PageSize.cy), say.dotsX(paper.OffsetStart.cx),
+                        say.dotsY(paper.OffsetStart.cy), say.dotsX(l.x0), say.dotsY(l.y0)));
+        return;
+    }
+    const qint64 inside = colsIn.size() * rowsIn.size();
+    if (inside < total) {
+        // The first few of them, row by row.
+        std::vector<qint64> first;
+        for (qint64 row = 0; row < m_rows && qint64(first.size()) < kNamedAtMost; ++row) {
+            if (rowsIn.contains(row) && colsIn.size() == m_cols) {
+                row = rowsIn.last;  // whole rows inside: on to the first row that is not
+                continue;
+            }
+            for (qint64 col = 0; col < m_cols && qint64(first.size()) < kNamedAtMost; ++col) {
+                if (rowsIn.contains(row) && colsIn.contains(col))
+                    col = colsIn.last;
+                else
+                    first.push_back(row * m_cols + col + 1);
+            }
+        }
+        warn(ReadinessProblem::LabelsOffPrintable,
+             QStringLiteral("%1 of the %2 labels of a sheet lie partly or wholly outside the printable area of the "
+                            "paper, where they are cut or lost: %3")
+                 .arg(total - inside)
+                 .arg(total)
+                 .arg(namedList(first, total - inside, "#")));
+    }
+}
+
+bool SheetReadiness::labelOnPrintableArea(qint64 k) const
+{
+    if (m_cols < 1 || k < 0)
+        return false;
+    const qint64 row = k / m_cols, col = k % m_cols;
+    return row >= m_rowIn0 && row <= m_rowIn1 && col >= m_colIn0 && col <= m_colIn1;
+}
+
+namespace {
+
+void configure(TKelBarcode& bc, const SheetSettings& s, int modul)
+{
+    bc.setModul(modul);
+    bc.setRatio(2.0);
+    bc.setTyp(TBarcodeType(s.typ));
+    bc.setChecksum(s.checksum);
+    bc.setCheckSumMethod(csmModulo10);
+}
+
+} // namespace
+
+std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) const
+{
+    std::vector<ReadinessProblem> found;
+    if (m_labelW < 1 || code == QLatin1String("|") || code.isEmpty())
+        return found;
+    if (m_s.typ < 0 || m_s.typ >= kBarcodeTypeCount)
+        return found;
+    const ReadinessMeasure say{*this};
+    // Every symbology takes at least one module per character: a code this long cannot fit,
+    // and its symbol is not built at all.
+    const qint64 far = kFarWiderFactor * m_labelW;
+    if (qint64(code.size()) * m_modul > far) {
+        found.push_back({ReadinessProblem::SymbolFarTooWide, true,
+                         QStringLiteral("its %1 characters make a symbol of at least %2 dots, far wider than its "
+                                        "label (%3 dots)")
+                             .arg(code.size())
+                             .arg(qint64(code.size()) * m_modul)
+                             .arg(m_labelW)});
+        return found;
+    }
+    TKelBarcode bc;
+    configure(bc, m_s, m_modul);
+    bc.setText(code);
+    qint64 width = 0;
+    try {
+        width = bc.Width();
+    } catch (const Error& e) {
+        found.push_back({ReadinessProblem::Unencodable, true, QString::fromStdString(e.what())});
+        return found;
+    }
+    const QString symbology = QLatin1String(SymbologyListItems[size_t(m_s.typ)]);
+    if (width > far) {
+        found.push_back({ReadinessProblem::SymbolFarTooWide, true,
+                         QStringLiteral("the symbol is %1 (%2 dots) wide, far wider than its label (%3)")
+                             .arg(say.dotsX(width))
+                             .arg(width)
+                             .arg(say.dotsX(m_labelW))});
+        return found;
+    }
+    if (width > m_labelW) {
+        found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
+                         QStringLiteral("the symbol is %1 wide, wider than its label (%2): it is cut on both sides "
+                                        "and will not scan")
+                             .arg(say.dotsX(width), say.dotsX(m_labelW))});
+    } else if (const QuietZone need = quietZoneMinimum(m_s.typ); need.left > 0 || need.right > 0) {
+        // Centred as the label renderer centres it (its box is the width rounded up to even).
+        const qint64 box = width + (width & 1);
+        const qint64 frame = m_s.perimeter ? 1 : 0;
+        const qint64 left = (m_labelW - box) / 2 - frame;
+        const qint64 right = m_labelW - (m_labelW - box) / 2 - width - frame;
+        if (left < need.left * qint64(m_modul) || right < need.right * qint64(m_modul))
+            found.push_back({ReadinessProblem::QuietZoneShort, false,
+                             QStringLiteral("the quiet zones beside the bars are %1 and %2 modules wide inside the "
+                                            "label; %3 needs %4 and %5")
+                                 .arg(std::max<qint64>(left, 0) / m_modul)
+                                 .arg(std::max<qint64>(right, 0) / m_modul)
+                                 .arg(symbology)
+                                 .arg(need.left)
+                                 .arg(need.right)});
+    }
+    // Bars lower than 15 % of the symbol's width, compared as lengths on paper.
+    const TSize ppi = m_paper.PixelsPerInch;
+    if (qint64(m_barHeight) * ppi.cx * 100 < qint64(kMinBarHeightPercent) * width * ppi.cy)
+        found.push_back({ReadinessProblem::BarHeightBelowWidth, false,
+                         QStringLiteral("the bars (%1) are lower than %2 % of the symbol's width (%3)")
+                             .arg(say.length(m_barHeightValue))
+                             .arg(kMinBarHeightPercent)
+                             .arg(say.dotsX(width))});
+    return found;
+}
+
+bool SheetReadiness::labelFails(qint64 k, const QString& code) const
+{
+    if (m_sheetRefused || !labelOnPrintableArea(k))
+        return true;
+    return !codeProblems(code).empty();
+}
+
+ReadinessReport checkReadiness(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man,
+                               const QStringList& codes, const std::vector<qsizetype>* positions)
+{
+    const SheetReadiness check(s, paper, man);
+    ReadinessReport report;
+    for (const ReadinessProblem& p : check.sheetProblems())
+        (p.refusal ? report.refusals : report.warnings) << p.message;
+    if (report.refused())
+        return report;
+
+    // Per kind: how many entries, the first few, and the first one's message.
+    struct Gathered {
+        bool refusal = false;
+        qint64 count = 0;
+        std::vector<qint64> entries;
+        QString firstCode, firstMessage;
+    };
+    std::map<ReadinessProblem::Kind, Gathered> byKind;
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        for (ReadinessProblem& p : check.codeProblems(codes[i])) {
+            Gathered& g = byKind[p.kind];
+            g.refusal = p.refusal;
+            if (g.count++ == 0) {
+                g.firstCode = codes[i];
+                g.firstMessage = std::move(p.message);
+            }
+            if (qint64(g.entries.size()) < kNamedAtMost)
+                g.entries.push_back((positions ? (*positions)[size_t(i)] : i) + 1);
+        }
+    }
+    for (const auto& [kind, g] : byKind) {
+        QString shown = g.firstCode.size() > 40 ? g.firstCode.left(40) + QStringLiteral("...") : g.firstCode;
+        const QString link = g.refusal ? QStringLiteral(", cannot be printed: ") : QStringLiteral(": ");
+        QString line = QStringLiteral("Entry %1 of the list, \"%2\"%3%4").arg(g.entries.front()).arg(shown, link, g.firstMessage);
+        if (g.count > 1)
+            line += QStringLiteral(" (the same for %1 entries: %2)").arg(g.count).arg(namedList(g.entries, g.count, ""));
+        (g.refusal ? report.refusals : report.warnings) << line;
+    }
+    return report;
+}
+
+} // namespace ostrilo

@@ -1,0 +1,113 @@
+#pragma once
+// Print readiness: the checks of a sheet before a run. Some findings refuse the run, because
+// it would print nothing, print something else than asked, or take more memory than any
+// page may; others are warnings about symbols that will not scan well, which the user may
+// print anyway (the window asks, the command line writes them on stderr and `--strict` makes
+// them errors). Everything is measured in printer dots, as the label renderer draws.
+//
+// Typical use, before a run:
+//     const ReadinessReport r = checkReadiness(s, man.PaperInfo, man, runCodes, &positions);
+//     if (r.refused()) throw Error(r.refusals.join(u'\n'));
+//     if (!r.warnings.isEmpty() && !askUser(r.warnings)) return;
+// and in a preview, for each label k of a sheet and its code:
+//     const SheetReadiness check(s, paper, man);
+//     if (check.labelFails(k, code)) markLabel(k);
+#include "printing/prn_man.h"
+#include "sheet/sheet_settings.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace ostrilo {
+
+// The quiet zones a symbology needs beside its bars, in modules (0: not checked).
+struct QuietZone {
+    int left = 0;
+    int right = 0;
+};
+// The minimum of symbology `typ` (a TBarcodeType), from one table in readiness.cpp to which
+// new symbologies add a row.
+QuietZone quietZoneMinimum(int typ);
+
+// The largest module the barcode drawing takes, in dots.
+inline constexpr int kMaxModuleDots = 49;
+// The most memory one page image may take (one byte per dot).
+inline constexpr qint64 kMaxPageImageBytes = 512LL * 1024 * 1024;
+// A symbol more than this many times as wide as its label is refused, not cut.
+inline constexpr int kFarWiderFactor = 2;
+
+struct ReadinessProblem {
+    enum Kind {
+        // Refusals.
+        LabelSize,          // a label of zero (or negative) size, or larger than the paper
+        NoLabelOnPage,      // no label lies on the paper's printable area
+        ModuleTooWide,      // a module wider than the drawing takes
+        ModuleNotPositive,  // a module of 0 or less
+        PageMemory,         // the page image would take more than kMaxPageImageBytes
+        SymbolFarTooWide,   // a symbol far wider than its label
+        Unencodable,        // a code the symbology refuses
+        // Warnings.
+        LabelsOffPrintable, // some labels lie partly or wholly outside the printable area
+        ModuleBelowDot,     // a module below one dot, drawn one dot wide
+        BarHeightLow,       // bars lower than 5 mm
+        SymbolWiderThanLabel,
+        QuietZoneShort,
+        BarHeightBelowWidth,  // bars lower than 15 % of the symbol's width
+    };
+    Kind kind;
+    bool refusal = false;
+    QString message;  // the user's words, with the field or the entry and the numbers
+};
+
+// The checks of one sheet's settings on one paper, measured once; then asked per code.
+class SheetReadiness {
+public:
+    // Reads the fields of `s` (they need not be normalised). Raises ConvertError naming the
+    // field when one does not convert.
+    SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man);
+
+    // The problems of the sheet alone: label size, the grid on the page, module, bar height,
+    // page memory.
+    const std::vector<ReadinessProblem>& sheetProblems() const { return m_sheet; }
+    // The problems of `code` on a label of this sheet: a code the symbology refuses, a symbol
+    // wider than the label, quiet zones, bars too low for the symbol's width.
+    std::vector<ReadinessProblem> codeProblems(const QString& code) const;
+    // Whether the k-th label of a sheet (row by row from the top left, from 0) lies wholly on
+    // the printable area.
+    bool labelOnPrintableArea(qint64 k) const;
+    // Whether the k-th label holding `code` fails a check (for marking it in a preview).
+    bool labelFails(qint64 k, const QString& code) const;
+
+private:
+    friend struct ReadinessMeasure;
+    SheetSettings m_s;
+    TPaperInfo m_paper;
+    const cPrnMan& m_man;  // converts lengths in its unit; must outlive the check
+    std::vector<ReadinessProblem> m_sheet;
+    // Measured once.
+    qint64 m_cols = 0, m_rows = 0;
+    qint64 m_labelW = 0, m_labelH = 0;
+    int m_modul = 1;    // as drawn (at least 1)
+    int m_barHeight = 0;          // in dots
+    double m_barHeightValue = 0;  // as typed, in the sheet's unit
+    bool m_sheetRefused = false;
+    // Ranges of columns and rows whose labels lie wholly on the printable area.
+    qint64 m_colIn0 = 0, m_colIn1 = -1, m_rowIn0 = 0, m_rowIn1 = -1;
+};
+
+// Everything found before a run: the refusals (the run must not start) and the warnings, each
+// a line for the user; per-code findings are gathered by kind with the entries they concern.
+struct ReadinessReport {
+    QStringList refusals;
+    QStringList warnings;
+    bool refused() const { return !refusals.isEmpty(); }
+};
+
+// Checks the sheet and every code of the run code list `codes`. `positions`, when given,
+// holds each code's position in the data list (from 0), to name entries as the user sees them.
+// Raises ConvertError naming the field when one does not convert.
+ReadinessReport checkReadiness(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man,
+                               const QStringList& codes, const std::vector<qsizetype>* positions = nullptr);
+
+} // namespace ostrilo
