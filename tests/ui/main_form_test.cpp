@@ -726,8 +726,8 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
     };
     auto* printBt = form.findChild<QPushButton*>(QStringLiteral("PrintBt"));
 
-    // The window titles the job "page 1"; the unusual number of copies tells this job from
-    // the other jobs of that title that reach the shared testbed.
+    // The window names the job "Ostrilo labels, 25 codes"; the unusual number of copies tells
+    // this job from the other jobs that reach the shared testbed.
     const QDir spool(testbedDir() + QStringLiteral("/spool/office"));
     const SpoolSnapshot before(spool.path());
     choosePrinter(QStringLiteral("testbed-office"));
@@ -740,7 +740,7 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
     clock.start();
     while (attrs.isEmpty() && clock.elapsed() < 60000) {
         QTest::qWait(200);
-        for (const QFileInfo& f : spool.entryInfoList({QStringLiteral("*-page_1.pdf.attrs")})) {
+        for (const QFileInfo& f : spool.entryInfoList({QStringLiteral("*.pdf.attrs")})) {
             QFile file(f.filePath());
             if (before.arrivedSince(f) && file.open(QIODevice::ReadOnly)) {
                 const QString text = QString::fromUtf8(file.readAll());
