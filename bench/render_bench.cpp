@@ -1,6 +1,8 @@
 // Rendering of whole sheets in printer dots: 3 × 8 labels of Code 128B (text and type on) on
-// A4 at 600 dpi, as printed by the benchmark job of 10,000 codes; and a sheet of blank labels,
-// which measures only making and filling the page image. Time per sheet and labels per second.
+// A4 at 600 dpi, as printed by the benchmark job of 10,000 codes; a sheet of blank labels,
+// which measures only making and filling the page image; and sheets of 24 QR Codes (web
+// addresses) and of 24 Code 128 labels encoded by libzint. A sheet of QR Codes is to cost at
+// most twice a sheet of Code 128B. Time per sheet and labels per second.
 #include "barcode/barcode.h"
 #include "sheet/label_renderer.h"
 
@@ -24,12 +26,26 @@ void ensureApplication()
     }();
 }
 
+// The sheets measured, by the benchmark's argument.
+struct SheetKind {
+    ostrilo::TBarcodeType typ;
+    const char* prefix;  // of every code, "|" for blank labels
+    const char* label;
+};
+constexpr SheetKind kSheetKinds[] = {
+    {ostrilo::bcCode128B, "|", "blank labels"},
+    {ostrilo::bcCode128B, "ABC-", "Code 128B labels"},
+    {ostrilo::bcCodeQR, "https://example.com/asset/", "QR Code labels"},
+    {ostrilo::bcCode128, "ABC-", "Code 128 labels (libzint)"},
+};
+
 void renderSheets(benchmark::State& state)
 {
     ensureApplication();
-    const bool blank = state.range(0) == 0;
+    const SheetKind& kind = kSheetKinds[state.range(0)];
+    const bool blank = kind.prefix[0] == '|';
     ostrilo::SheetSettings s;
-    s.typ = ostrilo::bcCode128B;
+    s.typ = kind.typ;
     ostrilo::cPrnMan man;
     ostrilo::TPaperInfo a4;
     a4.PixelsPerInch = {600, 600};
@@ -37,7 +53,7 @@ void renderSheets(benchmark::State& state)
     a4.Loaded = true;
     QStringList codes;
     for (int i = 0; i < 24 * 20; ++i)
-        codes << (blank ? QStringLiteral("|") : QStringLiteral("ABC-%1").arg(100000 + i));
+        codes << (blank ? QStringLiteral("|") : QLatin1String(kind.prefix) + QString::number(100000 + i));
 
     QImage page;
     qsizetype index = 0;
@@ -48,9 +64,9 @@ void renderSheets(benchmark::State& state)
         benchmark::DoNotOptimize(page.constBits());
     }
     state.SetItemsProcessed(state.iterations() * 24);
-    state.SetLabel(blank ? "blank labels" : "Code 128B labels");
+    state.SetLabel(kind.label);
 }
 
 } // namespace
 
-BENCHMARK(renderSheets)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(renderSheets)->Arg(1)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // Ostrilo: prints sheets of barcode labels. With no arguments it starts the desktop program;
 // with a command it runs headless (see `ostrilo --help`).
 #include "cli/commands.h"
+#include "job/remembered_settings.h"
 #include "ui/data_form.h"
 #include "ui/main_form.h"
 #include "ui/main_screenshots.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,7 +49,21 @@ static void ensureRuntimeDir()
 int main(int argc, char** argv)
 {
     ensureRuntimeDir();
-    if (argc > 1) {
+    // --reset-settings: forget the settings the window kept; it starts with its defaults.
+    const bool reset = argc == 2 && std::strcmp(argv[1], "--reset-settings") == 0;
+    if (reset) {
+        QCoreApplication app(argc, argv);
+        try {
+            ostrilo::RememberedSettings().clear();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "ostrilo: %s\n", e.what());
+            return 1;
+        }
+        std::fputs("ostrilo: the remembered settings are forgotten; the window starts with its defaults.\n", stderr);
+        if (!hasDisplay())
+            return 0;
+    }
+    if (argc > 1 && !reset) {
         // Headless: fonts and images work without a display on the offscreen platform, and no
         // window is made, so the commands run on the GUI application without Qt Widgets.
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -71,6 +87,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     setIdentity();
     QApplication::setApplicationDisplayName(QStringLiteral("Ostrilo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrilo.Ostrilo"));  // the installed desktop entry
     QApplication::setWindowIcon(ostrilo::appIcon());
     ostrilo::TMainForm form;
     ostrilo::TDataForm dataForm(&form);  // lives as long as the program; shown from "Data source"
@@ -80,6 +97,9 @@ int main(int argc, char** argv)
     const QString shots = qEnvironmentVariable("OSTRILO_SCREENSHOTS");
     if (!shots.isEmpty())
         return ostrilo::takeScreenshots(form, shots, qEnvironmentVariable("OSTRILO_SCREENSHOT_PRINTER")) ? 0 : 1;
+
+    // The window comes back as it was left.
+    form.setRememberedSettings(ostrilo::RememberedSettings());
 
     form.show();
     return app.exec();

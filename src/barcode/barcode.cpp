@@ -2,6 +2,9 @@
 
 #include "barcode/bcchksum.h"
 #include "barcode/encoders.h"
+#include "barcode/libzint_symbol.h"
+#include "barcode/libzint_types.h"
+#include "barcode/symbol_geometry.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 
@@ -10,7 +13,9 @@
 
 namespace ostrilo {
 
-const std::array<TBCdata, kBarcodeTypeCount> SymbologyTable = {{
+namespace {
+
+constexpr TBCdata kOwnEncoderTable[kOwnEncoderTypeCount] = {
     {"2_5_interleaved", true}, {"2_5_industrial", true}, {"2_5_matrix", true},
     {"Code39", false},         {"Code39 Extended", false}, {"Code128A", false},
     {"Code128B", false},       {"Code128C", true},       {"Code93", false},
@@ -19,21 +24,45 @@ const std::array<TBCdata, kBarcodeTypeCount> SymbologyTable = {{
     {"UPC_A", true},           {"UPC_E0", true},         {"UPC_E1", true},
     {"UPC Supp2", true},       {"UPC Supp5", true},      {"EAN128A", false},
     {"EAN128B", false},        {"EAN128C", true},
-}};
+};
 
-const std::array<const char*, kBarcodeTypeCount> SymbologyListItems = {
+constexpr const char* kOwnEncoderItems[kOwnEncoderTypeCount] = {
     "Interleaved 2 of 5", "Industrial 2 of 5", "Matrix 2 of 5", "Code 39", "Code 39 Extended",
     "Code 128A", "Code 128B", "Code 128C", "Code 93", "Code 93 Extended", "MSI", "PostNet",
     "Codebar", "EAN-8", "EAN-13", "UPC-A", "UPC-E0", "UPC-E1", "UPC Supp2", "UPC Supp5",
     "EAN-128A", "EAN-128B", "EAN-128C",
 };
 
+// The 23 rows of our own encoders followed by one per libzint type, made by `fromRow`.
+template <class T, class F>
+constexpr std::array<T, kBarcodeTypeCount> withLibZintRows(const T (&own)[kOwnEncoderTypeCount], F fromRow)
+{
+    std::array<T, kBarcodeTypeCount> all{};
+    for (int i = 0; i < kOwnEncoderTypeCount; ++i)
+        all[size_t(i)] = own[i];
+    for (const libzint::Row& r : libzint::kRows)
+        all[r.typ] = fromRow(r);
+    return all;
+}
+
+} // namespace
+
+// A libzint type has one name, shown in the list and as the symbology name; the digit-only
+// ones (GS1 DataBar with a GTIN) are trimmed and checked like the 23.
+constexpr std::array<TBCdata, kBarcodeTypeCount> SymbologyTable =
+    withLibZintRows(kOwnEncoderTable, [](const libzint::Row& r) {
+        return TBCdata{r.name, r.input == libzint::Input::Digits};
+    });
+
+constexpr std::array<const char*, kBarcodeTypeCount> SymbologyListItems =
+    withLibZintRows(kOwnEncoderItems, [](const libzint::Row& r) { return r.name; });
+
 namespace {
 
 constexpr const char* kClassName = "TKelBarcode";
 
 // The lowest ratio a symbology is held to (its highest is 3.0); 0 means the ratio is not held.
-constexpr std::array<double, kBarcodeTypeCount> kRatioFloor = {
+constexpr std::array<double, kOwnEncoderTypeCount> kRatioFloor = {
     2.0,  2.0, 2.25, 2.0, 2.0,  // 2 of 5 (matrix 2.25), Code 39
     0, 0, 0, 0, 0, 0, 0,        // Code 128, Code 93, MSI, PostNet
     2.0,                        // Codabar
@@ -84,6 +113,7 @@ void TKelBarcode::Assign(const TKelBarcode& source)
     FColor = source.FColor;
     FColorBar = source.FColorBar;
     FCheckSumMethod = source.FCheckSumMethod;
+    FOptions = source.FOptions;
     OnChange = source.OnChange;
 }
 
@@ -124,6 +154,12 @@ void TKelBarcode::setModul(int v)
     NotifyChange();
 }
 
+void TKelBarcode::setOptions(const QMap<QString, QString>& v)
+{
+    if (storeChanged(FOptions, v))
+        NotifyChange();
+}
+
 void TKelBarcode::setShowTextFont(const QFont& f)
 {
     FShowTextFont = f;
@@ -142,7 +178,7 @@ QString TKelBarcode::ApplyCheckMethod(const QString& text) const
 
 void TKelBarcode::ComputeElementWidths()
 {
-    const double floor = FTyp < kBarcodeTypeCount ? kRatioFloor[FTyp] : 0.0;
+    const double floor = FTyp < kOwnEncoderTypeCount ? kRatioFloor[FTyp] : 0.0;
     if (floor > 0) {
         if (!(FRatio >= floor))
             setRatio(floor);
@@ -177,25 +213,52 @@ void TKelBarcode::DecodeElement(QChar c, int& width, TElementKind& kind) const
     }
 }
 
+void TKelBarcode::TrimNumericText()
+{
+    if (!SymbologyTable[FTyp].num)
+        return;
+    // Blanks and control characters around the digits go; the trimmed text stays.
+    qsizetype first = 0, last = FText.size();
+    while (first < last && FText[first].unicode() <= 32)
+        ++first;
+    while (last > first && FText[last - 1].unicode() <= 32)
+        --last;
+    if (first > 0 || last < FText.size())
+        FText = FText.mid(first, last - first);
+    for (QChar c : std::as_const(FText))
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            throw Error(QStringLiteral("Barcode must be numeric"));
+}
+
+const libzint::Symbol& TKelBarcode::LibZintSymbol()
+{
+    TrimNumericText();
+    // Size queries and the drawing ask for the same symbol several times in a row.
+    QString key = QStringLiteral("%1:%2:").arg(int(FTyp)).arg(FText.size()) + FText;
+    for (auto it = FOptions.cbegin(); it != FOptions.cend(); ++it)
+        key += QStringLiteral("\n%1:%2:").arg(it.key().size()).arg(it.value().size()) + it.key() + it.value();
+    if (!m_zintSymbol || key != m_zintKey) {
+        m_zintSymbol.reset();
+        m_zintSymbol = std::make_shared<const libzint::Symbol>(libzint::Encode(FTyp, FText, FOptions));
+        m_zintKey = key;
+    }
+    return *m_zintSymbol;
+}
+
 QString TKelBarcode::BuildPattern()
 {
+    if (IsLibZintType(FTyp)) {
+        const libzint::Symbol& symbol = LibZintSymbol();
+        QString rows;
+        for (const std::string& row : symbol.rows)
+            rows += QString::fromLatin1(row.data(), qsizetype(row.size())) + QLatin1Char('\n');
+        rows.chop(1);
+        return rows;
+    }
     ComputeElementWidths();
     if (FTyp >= kBarcodeTypeCount)
         throw Error(withClassName(": wrong BarcodeType"));
-
-    if (SymbologyTable[FTyp].num) {
-        // Blanks and control characters around the digits go; the trimmed text stays.
-        qsizetype first = 0, last = FText.size();
-        while (first < last && FText[first].unicode() <= 32)
-            ++first;
-        while (last > first && FText[last - 1].unicode() <= 32)
-            --last;
-        if (first > 0 || last < FText.size())
-            FText = FText.mid(first, last - first);
-        for (QChar c : std::as_const(FText))
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                throw Error(QStringLiteral("Barcode must be numeric"));
-    }
+    TrimNumericText();
 
     using namespace encoders;
     Input in{FText, FTyp, FCheckSum, FCheckSumMethod, FCheckDigitAdded};
@@ -224,6 +287,7 @@ QString TKelBarcode::BuildPattern()
     case bcCodeUPC_E1: p = EncodeUpcE1(in); break;
     case bcCodeUPC_Supp2: p = EncodeUpcSupp2(in); break;
     case bcCodeUPC_Supp5: p = EncodeUpcSupp5(in); break;
+    default: break;  // the libzint types are encoded above
     }
     return QString::fromLatin1(p.data(), qsizetype(p.size()));
 }
@@ -244,9 +308,60 @@ long long TKelBarcode::PatternWidth(const QString& pattern, bool* hasShortBars) 
     return sum;
 }
 
+SymbolGeometry TKelBarcode::BuildGeometry()
+{
+    SymbolGeometry g;
+    if (!IsLibZintType(FTyp)) {
+        const QString pattern = BuildPattern();
+        g.height = std::max(FHeight, 0);
+        g.elements.reserve(size_t(pattern.size()));
+        for (QChar ch : pattern) {
+            int w = 0;
+            TElementKind kind = ekSpace;
+            DecodeElement(ch, w, kind);
+            // A short bar stands on the baseline.
+            const long long top = kind == ekShortBar ? g.height - g.height * 2 / 5 : 0;
+            g.elements.push_back({g.width, g.width + w, top, g.height, kind != ekSpace});
+            g.shortBars = g.shortBars || kind == ekShortBar;
+            g.width += w;
+        }
+        g.text = FText;
+        return g;
+    }
+
+    const libzint::Symbol& symbol = LibZintSymbol();
+    const long long modul = FModul;
+    g.width = symbol.width * modul;
+    g.text = symbol.humanReadable;
+    g.textBeside = !symbol.rowHeights.empty();
+    g.gap = int(std::max(1, QuietZoneModules(FTyp)) * modul);
+    // Row edges at whole dots: each row ends where its cumulated height in modules does.
+    double modules = 0;
+    long long y = 0;
+    for (size_t r = 0; r < symbol.rows.size(); ++r) {
+        long long bottom = std::max(FHeight, 0);
+        if (!symbol.rowHeights.empty()) {
+            modules += symbol.rowHeights[r];
+            bottom = roundHalfEven(modules * double(modul));
+        }
+        const std::string& row = symbol.rows[r];
+        for (size_t x = 0; x < row.size();) {
+            size_t end = x;
+            while (end < row.size() && row[end] == row[x])
+                ++end;
+            g.elements.push_back({(long long)x * modul, (long long)end * modul, y, bottom, row[x] == '1'});
+            x = end;
+        }
+        y = bottom;
+    }
+    g.height = y;
+    return g;
+}
+
 int TKelBarcode::Width()
 {
-    const long long sum = PatternWidth(BuildPattern());
+    const long long sum = IsLibZintType(FTyp) ? (long long)LibZintSymbol().width * FModul
+                                              : PatternWidth(BuildPattern());
     if (sum > INT_MAX)
         throw Error(withClassName(": symbol too wide (%1 dots)").arg(sum));
     return int(sum);

@@ -1,14 +1,18 @@
 #pragma once
-// TKelBarcode: turns one text into a linear barcode of one of 23 symbologies and draws it
-// onto a canvas (a QPainter, normally over a QImage) at any angle, with an optional
-// human-readable line. Every size query and every drawing builds the pattern anew from the
-// properties; see BuildPattern for the pattern alphabet.
+// TKelBarcode: turns one text into a barcode and draws it onto a canvas (a QPainter, normally
+// over a QImage) at any angle, with an optional human-readable line. The first 23 symbologies
+// are linear and have encoders of our own, built as a pattern (see BuildPattern for its
+// alphabet) anew at every size query and drawing; the types after them (QR Code, Data Matrix,
+// PDF417, Aztec, GS1 DataBar, Code 128 with automatic code sets, GS1-128) are encoded by
+// libzint into rows of modules.
 #include <QColor>
 #include <QFont>
+#include <QMap>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -20,8 +24,14 @@ enum TBarcodeType : uint8_t {
     bcCode128A, bcCode128B, bcCode128C, bcCode93, bcCode93Extended, bcCodeMSI, bcCodePostNet,
     bcCodeCodabar, bcCodeEAN8, bcCodeEAN13, bcCodeUPC_A, bcCodeUPC_E0, bcCodeUPC_E1,
     bcCodeUPC_Supp2, bcCodeUPC_Supp5, bcCodeEAN128A, bcCodeEAN128B, bcCodeEAN128C,
+    // Encoded by libzint.
+    bcCode128, bcCodeGS1_128, bcCodeQR, bcCodeMicroQR, bcCodeDataMatrix, bcCodeGS1DataMatrix,
+    bcCodePDF417, bcCodeMicroPDF417, bcCodeAztec, bcCodeDataBar, bcCodeDataBarLimited,
+    bcCodeDataBarExpanded, bcCodeDataBarStacked, bcCodeDataBarStackedOmni, bcCodeDataBarExpandedStacked,
 };
-constexpr int kBarcodeTypeCount = 23;
+// The linear types with encoders of our own come first.
+constexpr int kOwnEncoderTypeCount = 23;
+constexpr int kBarcodeTypeCount = 38;
 
 enum TBarcodeOption : uint8_t { bcoNone, bcoCode, bcoTyp, bcoBoth };
 enum TShowTextPosition : uint8_t {
@@ -36,11 +46,16 @@ struct TBCdata {
 };
 extern const std::array<TBCdata, kBarcodeTypeCount> SymbologyTable;
 
-// The texts of the main window's symbology list ("Interleaved 2 of 5" ... "EAN-128C"),
-// index = TBarcodeType.
+// The texts of the main window's symbology list ("Interleaved 2 of 5" ... "EAN-128C", then
+// "Code 128", "QR Code" ...), index = TBarcodeType.
 extern const std::array<const char*, kBarcodeTypeCount> SymbologyListItems;
 
 // Errors are raised as ostrilo::Error (support/errors.h) carrying the user's message.
+
+struct SymbolGeometry;
+namespace libzint {
+struct Symbol;
+}
 
 class TKelBarcode {
 public:
@@ -83,13 +98,19 @@ public:
     void setColor(const QColor& c) { FColor = c; }
     QColor ColorBar() const { return FColorBar; }
     void setColorBar(const QColor& c) { FColorBar = c; }
+    // Settings of the libzint types by name ("ecc" -> "H"; see symbology.h); a type takes the
+    // ones it has and leaves the others. Notifies.
+    const QMap<QString, QString>& Options() const { return FOptions; }
+    void setOptions(const QMap<QString, QString>& v);
     std::function<void(TKelBarcode*)> OnChange;
 
-    // Sum of the element widths of the current pattern, in dots.
+    // Sum of the element widths of the current pattern (the module rows' width for the libzint
+    // types), in dots.
     int Width();
     // Rescales Modul so the symbol is about `v` dots wide (range check of setModul applies).
     void setWidth(int v);
-    // Size of the rotated bounding box of the bars.
+    // Size of the rotated bounding box of the bars. A matrix or stacked symbol's human-readable
+    // line and symbology name stand beside the symbol, not over it: its height includes them.
     int CanvasWidth();
     int CanvasHeight();
 
@@ -99,7 +120,8 @@ public:
     // Draws only the human-readable line and/or the symbology name.
     void DrawText(QPainter& canvas);
 
-    // The pattern string of the current properties (may normalise Text and hold Ratio).
+    // The pattern string of the current properties (may normalise Text and hold Ratio). For the
+    // libzint types: the module rows, top first, "1" dark and "0" light, one line each.
     QString BuildPattern();
     QString SymbologyName() const;
     // `text` with the check digit of CheckSumMethod appended (unchanged for csmNone).
@@ -117,10 +139,19 @@ private:
     void DecodeElement(QChar c, int& width, TElementKind& kind) const;
     // Sum of the element widths of `pattern`; `hasShortBars` tells whether any is a short bar.
     long long PatternWidth(const QString& pattern, bool* hasShortBars = nullptr) const;
-    // Paints every element of `pattern`, turned by Angle, into the box at (Left, Top).
-    void DrawElements(const QString& pattern, QPainter& canvas);
-    // DrawText for the pattern just built.
-    void DrawTextOf(const QString& pattern, QPainter& canvas);
+    // Digit-only types: blanks and control characters around the text go, and anything but
+    // digits is refused.
+    void TrimNumericText();
+    // The libzint symbol of the current type, text and options (kept while they stay).
+    const libzint::Symbol& LibZintSymbol();
+    // The elements of the symbol in dots, unrotated, with its human-readable text.
+    SymbolGeometry BuildGeometry();
+    // Height of the text line in the font of the human-readable line, on a label image.
+    int TextLineHeight() const;
+    // Paints every element of `g`, turned by Angle, into the box at (Left, top).
+    void DrawElements(const SymbolGeometry& g, int top, QPainter& canvas);
+    // DrawText for the symbol just built.
+    void DrawTextOf(const SymbolGeometry& g, QPainter& canvas);
 
     int32_t FHeight = 0;
     QString FText;
@@ -142,6 +173,10 @@ private:
     bool FCheckDigitAdded = false;
     QFont FShowTextFont;
     TShowTextPosition FShowTextPosition = stpTopLeft;
+    QMap<QString, QString> FOptions;
+    // The last libzint symbol and what it was encoded from.
+    std::shared_ptr<const libzint::Symbol> m_zintSymbol;
+    QString m_zintKey;
 };
 
 } // namespace ostrilo

@@ -13,6 +13,7 @@
 // background colour only, with no anti-aliasing.
 #include "barcode/barcode.h"
 
+#include "barcode/symbol_geometry.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 
@@ -122,13 +123,6 @@ Range solve(long double k, long double m, long double lo, long double hi)
     return r;
 }
 
-// One element of the pattern in symbol coordinates.
-struct Element {
-    long long x0, x1;  // columns [x0, x1)
-    long long y0;      // rows [y0, Height)
-    bool bar;
-};
-
 // A run of pixels of one colour within a row of the canvas.
 struct Span {
     int x0, x1;  // [x0, x1)
@@ -148,51 +142,93 @@ private:
     QPainter& m_p;
 };
 
+// The size of the rotated box of a symbol.
+struct Box {
+    int w = 0, h = 0;
+};
+
+Box boxOf(const SymbolGeometry& g, Turn t)
+{
+    if (g.width > INT_MAX || g.height > INT_MAX)
+        throw Error(QStringLiteral("TKelBarcode: symbol too large to draw"));
+    return {boxSize(std::fabs(t.c), std::fabs(t.s), int(g.width), int(g.height)),
+            boxSize(std::fabs(t.s), std::fabs(t.c), int(g.width), int(g.height))};
+}
+
+// The bands above and below a symbol whose text stands beside it: the symbology name's gap
+// above, the human-readable line and its gap above or below.
+struct TextBands {
+    int above = 0;  // from Top to the symbol
+    int below = 0;  // from the symbol's end to the canvas's
+    int codeY = 0;  // of the human-readable line, relative to Top
+};
+
+TextBands bandsOf(const SymbolGeometry& g, TBarcodeOption show, TShowTextPosition pos, int lineHeight, int boxH)
+{
+    TextBands b;
+    if (!g.textBeside)
+        return b;
+    if (show == bcoTyp || show == bcoBoth)
+        b.above = g.gap;
+    if (show == bcoCode || show == bcoBoth) {
+        if (pos == stpTopLeft || pos == stpTopRight || pos == stpTopCenter) {
+            b.codeY = b.above;
+            b.above += lineHeight + g.gap;
+        } else {
+            b.codeY = b.above + boxH + g.gap;
+            b.below = g.gap + lineHeight;
+        }
+    }
+    return b;
+}
+
 } // namespace
+
+int TKelBarcode::TextLineHeight() const
+{
+    // Label images take 96 dots per inch for point sizes.
+    static const QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        return img;
+    }();
+    QFont font = FShowTextFont;
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+    return QFontMetrics(font, &device).height();
+}
 
 int TKelBarcode::CanvasWidth()
 {
-    const int w = Width();
-    const Turn t = turnOf(FAngle);
-    return boxSize(std::fabs(t.c), std::fabs(t.s), w, FHeight);
+    return boxOf(BuildGeometry(), turnOf(FAngle)).w;
 }
 
 int TKelBarcode::CanvasHeight()
 {
-    const int w = Width();
-    const Turn t = turnOf(FAngle);
-    return boxSize(std::fabs(t.s), std::fabs(t.c), w, FHeight);
+    const SymbolGeometry g = BuildGeometry();
+    const Box box = boxOf(g, turnOf(FAngle));
+    if (!g.textBeside || FShowText == bcoNone)
+        return box.h;
+    const TextBands b = bandsOf(g, FShowText, FShowTextPosition, TextLineHeight(), box.h);
+    return box.h + b.above + b.below;
 }
 
-void TKelBarcode::DrawElements(const QString& pattern, QPainter& canvas)
+void TKelBarcode::DrawElements(const SymbolGeometry& g, int top, QPainter& canvas)
 {
-    // The elements in symbol coordinates.
-    const long long height = std::max(FHeight, 0);
-    std::vector<Element> elements;
-    elements.reserve(size_t(pattern.size()));
-    long long x = 0;
-    for (QChar ch : pattern) {
-        int w = 0;
-        TElementKind kind = ekSpace;
-        DecodeElement(ch, w, kind);
-        const long long top = kind == ekShortBar ? height - height * 2 / 5 : 0;
-        elements.push_back({x, x + w, top, kind != ekSpace});
-        x += w;
-    }
-    const long long width = x;
-    if (width > INT_MAX)
-        throw Error(QStringLiteral("TKelBarcode: symbol too large to draw"));
-
+    const std::vector<SymbolElement>& elements = g.elements;
+    const long long width = g.width;
+    const long long height = g.height;
     const Turn t = turnOf(FAngle);
     const Offset o = RotatedBoxOffset(width, height, t);
-    const int boxW = boxSize(std::fabs(t.c), std::fabs(t.s), int(width), int(height));
-    const int boxH = boxSize(std::fabs(t.s), std::fabs(t.c), int(width), int(height));
+    const Box box = boxOf(g, t);
+    const int boxW = box.w;
+    const int boxH = box.h;
 
     // Only the rows and columns of the box that the device shows need any work.
     long long rowFirst = 0, rowEnd = boxH, colFirst = 0, colEnd = boxW;
     if (canvas.device() && canvas.combinedTransform().isIdentity()) {
-        rowFirst = std::max<long long>(rowFirst, -(long long)FTop);
-        rowEnd = std::min<long long>(rowEnd, (long long)canvas.device()->height() - FTop);
+        rowFirst = std::max<long long>(rowFirst, -(long long)top);
+        rowEnd = std::min<long long>(rowEnd, (long long)canvas.device()->height() - top);
         colFirst = std::max<long long>(colFirst, -(long long)FLeft);
         colEnd = std::min<long long>(colEnd, (long long)canvas.device()->width() - FLeft);
     }
@@ -202,12 +238,28 @@ void TKelBarcode::DrawElements(const QString& pattern, QPainter& canvas)
     const QColor colors[2] = {FColor, FColorBar};
     canvas.setRenderHint(QPainter::Antialiasing, false);
 
+    // At a right angle every element is a rectangle of whole pixels: its corners turn onto
+    // whole dots, and no pixel centre lies on an edge.
+    if ((t.s == 0 || t.c == 0) && o.x == std::floor(o.x) && o.y == std::floor(o.y)) {
+        const QRect visible(int(colFirst), int(rowFirst), int(colEnd - colFirst), int(rowEnd - rowFirst));
+        for (const SymbolElement& e : elements) {
+            const long double xa = e.x0 * t.c + e.y0 * t.s + o.x, xb = e.x1 * t.c + e.y1 * t.s + o.x;
+            const long double ya = -e.x0 * t.s + e.y0 * t.c + o.y, yb = -e.x1 * t.s + e.y1 * t.c + o.y;
+            const QRect r = QRect(QPoint(int(std::min(xa, xb)), int(std::min(ya, yb))),
+                                  QPoint(int(std::max(xa, xb)) - 1, int(std::max(ya, yb)) - 1))
+                                .intersected(visible);
+            if (!r.isEmpty())
+                canvas.fillRect(r.translated(FLeft, top), colors[e.bar]);
+        }
+        return;
+    }
+
     // Rows of identical spans are painted together as rectangles.
     std::vector<Span> spans, pending;
     long long pendingRow = rowFirst;
     auto flush = [&](long long row) {
         for (const Span& s : pending)
-            canvas.fillRect(QRect(FLeft + s.x0, int(FTop + pendingRow), s.x1 - s.x0, int(row - pendingRow)),
+            canvas.fillRect(QRect(FLeft + s.x0, int(top + pendingRow), s.x1 - s.x0, int(row - pendingRow)),
                             colors[s.bar]);
         pendingRow = row;
     };
@@ -216,9 +268,10 @@ void TKelBarcode::DrawElements(const QString& pattern, QPainter& canvas)
     // only at the rows where an element begins (short bars) and where the bars end.
     std::vector<long long> changes;
     if (t.s == 0 && t.c == 1) {
-        for (const Element& e : elements)
+        for (const SymbolElement& e : elements) {
             changes.push_back(e.y0);
-        changes.push_back(height);
+            changes.push_back(e.y1);
+        }
         std::sort(changes.begin(), changes.end());
     }
     long long nextChange = rowFirst;
@@ -235,9 +288,9 @@ void TKelBarcode::DrawElements(const QString& pattern, QPainter& canvas)
         // and v = (p − o.x)·sin + dy·cos across it.
         const long double dy = row + 0.5L - o.y;
         spans.clear();
-        for (const Element& e : elements) {
+        for (const SymbolElement& e : elements) {
             Range r = solve(t.c, -o.x * t.c - dy * t.s, e.x0, e.x1);
-            r.intersect(solve(t.s, -o.x * t.s + dy * t.c, e.y0, height));
+            r.intersect(solve(t.s, -o.x * t.s + dy * t.c, e.y0, e.y1));
             // p = col + 0.5 ranges over r; the columns of the box within it:
             const long double first = r.loClosed ? std::ceil(r.lo - 0.5L) : std::floor(r.lo - 0.5L) + 1;
             const long double last = r.hiClosed ? std::floor(r.hi - 0.5L) : std::ceil(r.hi - 0.5L) - 1;
@@ -256,24 +309,25 @@ void TKelBarcode::DrawElements(const QString& pattern, QPainter& canvas)
 
 void TKelBarcode::DrawBarcode(QPainter& canvas)
 {
-    const QString pattern = BuildPattern();
+    const SymbolGeometry g = BuildGeometry();
     PainterStateGuard guard(canvas);
-    DrawElements(pattern, canvas);
+    int top = FTop;
+    if (g.textBeside && FShowText != bcoNone)
+        top += bandsOf(g, FShowText, FShowTextPosition, TextLineHeight(), boxOf(g, turnOf(FAngle)).h).above;
+    DrawElements(g, top, canvas);
     if (FShowText != bcoNone)
-        DrawTextOf(pattern, canvas);
+        DrawTextOf(g, canvas);
 }
 
 void TKelBarcode::DrawText(QPainter& canvas)
 {
     // The build puts the text in its final form.
-    DrawTextOf(BuildPattern(), canvas);
+    DrawTextOf(BuildGeometry(), canvas);
 }
 
-void TKelBarcode::DrawTextOf(const QString& pattern, QPainter& canvas)
+void TKelBarcode::DrawTextOf(const SymbolGeometry& g, QPainter& canvas)
 {
-    bool shortBars = false;
-    const long long w = PatternWidth(pattern, &shortBars);
-    const QString s = QLatin1Char(' ') + FText + QLatin1Char(' ');
+    const QString s = QLatin1Char(' ') + g.text + QLatin1Char(' ');
 
     PainterStateGuard guard(canvas);
     QFont font = FShowTextFont;
@@ -286,13 +340,17 @@ void TKelBarcode::DrawTextOf(const QString& pattern, QPainter& canvas)
 
     const QFontMetrics fm = canvas.fontMetrics();
     const int tw = fm.horizontalAdvance(s);
-    const int th = fm.height();
+    const int th = g.textBeside ? TextLineHeight() : fm.height();
     // Writes `text` with its top-left corner at (x, y) on a cell of the background colour.
     auto textOut = [&](int x, int y, const QString& text) {
         canvas.fillRect(QRect(x, y, fm.horizontalAdvance(text), th), FColor);
         canvas.drawText(QPoint(x, y + fm.ascent()), text);
     };
 
+    // The line is placed along the symbol's width, or along its turned box when it stands
+    // beside the symbol.
+    const Box box = g.textBeside ? boxOf(g, turnOf(FAngle)) : Box{};
+    const long long w = g.textBeside ? box.w : g.width;
     long long x = FLeft;
     switch (FShowTextPosition) {
     case stpTopRight:
@@ -301,12 +359,18 @@ void TKelBarcode::DrawTextOf(const QString& pattern, QPainter& canvas)
     case stpBottomCenter: x = FLeft + (w - tw) / 2; break;
     default: break;
     }
-    // The cell stands over the top or the bottom end of the bars; the bottom cell ends on the
-    // bars' last row. Short bars stand on the baseline, where a cell would hide them and
-    // leave the tall bars looking short: a symbol with short bars keeps its line at the top.
-    const bool top = FShowTextPosition == stpTopLeft || FShowTextPosition == stpTopRight
-                     || FShowTextPosition == stpTopCenter || shortBars;
-    const int y = top ? FTop : FTop + FHeight - th;
+    int y = 0;
+    if (g.textBeside) {
+        y = FTop + bandsOf(g, FShowText, FShowTextPosition, th, box.h).codeY;
+    } else {
+        // The cell stands over the top or the bottom end of the bars; the bottom cell ends on
+        // the bars' last row. Short bars stand on the baseline, where a cell would hide them
+        // and leave the tall bars looking short: a symbol with short bars keeps its line at
+        // the top.
+        const bool top = FShowTextPosition == stpTopLeft || FShowTextPosition == stpTopRight
+                         || FShowTextPosition == stpTopCenter || g.shortBars;
+        y = top ? FTop : FTop + FHeight - th;
+    }
 
     if (FShowText == bcoCode || FShowText == bcoBoth)
         textOut(int(std::clamp<long long>(x, INT_MIN, INT_MAX)), y, s);

@@ -64,6 +64,21 @@ struct Symbols {
     }
 };
 
+// The text is exactly one GS1 element whose last digit is a check digit: an SSCC ("00" and 17
+// digits) or a GTIN-14 ("01" or "02" and 13 digits), still without its check digit.
+bool isCheckedGs1Element(const QString& t)
+{
+    const qsizetype digits = t.startsWith(QLatin1String("00")) ? 17
+                             : t.startsWith(QLatin1String("01")) || t.startsWith(QLatin1String("02")) ? 13
+                                                                                                      : -1;
+    if (t.size() != 2 + digits)
+        return false;
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 } // namespace
 
 Pattern EncodeCode128(Input& in)
@@ -86,9 +101,12 @@ Pattern EncodeCode128(Input& in)
 
     if (ean) {
         s.add(kFnc1);
-        // The data's check digit goes into the text once; a later build finds it there.
+        // The data's check digit goes into the text once; a later build finds it there. For
+        // one SSCC or GTIN element the digit is the element's own, computed over its data
+        // without the application identifier, as GS1 defines it.
         if (in.checksum && in.method != csmNone && !in.checkDigitAdded) {
-            in.text = ApplyCheckMethod(in.method, in.text);
+            in.text = isCheckedGs1Element(in.text) ? in.text.left(2) + ApplyCheckMethod(in.method, in.text.mid(2))
+                                                   : ApplyCheckMethod(in.method, in.text);
             in.checkDigitAdded = true;
         }
     }

@@ -11,15 +11,18 @@ namespace {
 
 const Command kCommands[] = {
     {"print", "print codes on sheets of labels (a CUPS printer or the \"PDF file\" printer)", cmdPrint},
+    {"templates", "list the label products (templates) to print onto [--search TEXT] [--json]", cmdTemplates},
     {"printers", "list the printers with their papers, trays, resolutions and geometry [--json]", cmdPrinters},
     {"generate", "run a generator script and print the codes it makes", cmdGenerate},
     {"pattern", "print the bar/space pattern of one barcode", cmdPattern},
     {"render-label", "draw one barcode into a PNG image", cmdRenderLabel},
+    {"symbologies", "list the barcode types with their options [--json]", cmdSymbologies},
 };
 
 void printHelp()
 {
     std::fputs("Usage: ostrilo               start the desktop program\n"
+               "       ostrilo --reset-settings  start it with its defaults, forgetting the settings it kept\n"
                "       ostrilo COMMAND [OPTIONS]\n"
                "       ostrilo --help | --version\n\nCommands (run headless, no display needed):\n",
                stdout);

@@ -1,5 +1,6 @@
 #include "cli/cli_barcode.h"
 
+#include "barcode/symbology.h"
 #include "support/errors.h"
 
 #include <QFontMetrics>
@@ -38,6 +39,22 @@ TBarcodeType parseBarcodeType(const QString& text)
     throw Error(QStringLiteral("unknown barcode type '%1': give 0 to %2 or a name such as \"Code 128B\"")
                     .arg(text)
                     .arg(kBarcodeTypeCount - 1));
+}
+
+Option typeOptionRow()
+{
+    return {QStringLiteral("option"), QStringLiteral("NAME=VALUE"),
+            QStringLiteral("an option of the type, repeatable: ecc=L|M|Q|H for QR Code, shape=square|rectangle|any\n"
+                           "for Data Matrix, columns=auto|1..30 for PDF417 ('ostrilo symbologies' lists them all)")};
+}
+
+QMap<QString, QString> readTypeOptions(const Args& args, TBarcodeType t)
+{
+    TTypeOptions options;
+    for (const QString& v : args.values(QStringLiteral("option")))
+        ParseTypeOption(v, options);
+    CheckTypeOptions(t, options, true);
+    return options;
 }
 
 int readModul(const Args& args, int fallback)

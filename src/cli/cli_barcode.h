@@ -6,14 +6,20 @@
 
 #include <QFont>
 #include <QImage>
+#include <QMap>
 #include <QString>
 
 namespace ostrilo::cli {
 
-// A barcode type given as its ordinal 0 to 22, as its text in the symbology list ("Code 128B")
+// A barcode type given as its ordinal (0 to 37), as its text in the symbology list ("Code 128B")
 // or as its symbology name ("Code128B"); case, blanks, "-" and "_" do not matter.
 // Anything else raises an Error naming the text.
 TBarcodeType parseBarcodeType(const QString& text);
+
+// The row of --option NAME=VALUE in a command's table, and its values for type `t`: an option
+// the type does not have, or a value it does not take, raises an Error naming it.
+Option typeOptionRow();
+QMap<QString, QString> readTypeOptions(const Args& args, TBarcodeType t);
 
 // The --modul option (`fallback` when absent): 1 to 49 dots, anything else raises an Error.
 int readModul(const Args& args, int fallback);

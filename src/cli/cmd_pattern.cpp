@@ -17,14 +17,16 @@ const CommandOptions& patternOptions()
     static const CommandOptions options{
         QStringLiteral("Usage: ostrilo pattern --type T --text X [--checksum] [--modul N] [--ratio R]"),
         QStringLiteral("Prints the pattern (\"0\"-\"3\" spaces, \"5\"-\"8\" bars, \"A\"-\"D\" short bars) on the first line\n"
-                       "and the component's text after the build on the second."),
+                       "and the component's text after the build on the second. For QR Code, Data Matrix and the\n"
+                       "other types after the 23, the module rows (\"1\" dark, \"0\" light), one line each."),
         {{{},
           {{QStringLiteral("type"), QStringLiteral("T"),
             QStringLiteral("0 to %1 or the symbology list's item text (\"Code 128B\", \"EAN-13\", ...)").arg(kBarcodeTypeCount - 1)},
            {QStringLiteral("text"), QStringLiteral("X"), QStringLiteral("the code")},
            {QStringLiteral("checksum"), {}, QStringLiteral("add the check digit or character")},
            {QStringLiteral("modul"), QStringLiteral("N"), QStringLiteral("width of the narrowest element in dots, 1 to 49 (1)")},
-           {QStringLiteral("ratio"), QStringLiteral("R"), QStringLiteral("wide-to-narrow ratio")}}}},
+           {QStringLiteral("ratio"), QStringLiteral("R"), QStringLiteral("wide-to-narrow ratio")},
+           typeOptionRow()}}},
         {}};
     return options;
 }
@@ -49,6 +51,7 @@ int cmdPattern(const QStringList& args)
         return 0;
     TKelBarcode b;
     b.setTyp(parseBarcodeType(a.required(QStringLiteral("type"))));
+    b.setOptions(readTypeOptions(a, b.Typ()));
     const int modul = readModul(a, 1);
     b.setModul(modul);
     if (a.has(QStringLiteral("ratio")))

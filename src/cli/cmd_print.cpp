@@ -17,9 +17,10 @@ namespace {
 const CommandOptions& printOptions()
 {
     static const CommandOptions options{
-        QStringLiteral("Usage: ostrilo print (--codes FILE | --script FILE [--number N]) [printer options] [sheet options]"),
+        QStringLiteral("Usage: ostrilo print [--job FILE] [--template \"BRAND PART\"] (--codes FILE | --script FILE [--number N])\n"
+                       "                     [printer options] [sheet options]"),
         QStringLiteral("Prints every code of the list on as many sheets of labels as needed, in one print job."),
-        {codeOptionSection(), printerOptionSection(), sheetOptionSection()},
+        {jobOptionSection(), codeOptionSection(), printerOptionSection(), sheetOptionSection()},
         QStringLiteral("Progress goes to stderr. The exit status is 0 only when the whole job was handed over.")};
     return options;
 }
@@ -68,24 +69,21 @@ int cmdPrint(const QStringList& args)
         return 0;
 
     // Everything the user typed is checked before anything reaches a printer.
-    SheetSettings s = sheetOptions(a);
-    QString copiesText;
-    if (a.has(QStringLiteral("copies")))
-        copiesText = copiesOption(a);
-    const QStringList codes = codeList(a);
+    PrintSetup setup = printSetup(a);
+    SheetSettings& s = setup.job.sheet;
+    const QString copiesText = setup.job.printer.copies;
+    const QStringList codes = codeList(a, setup);
     if (codes.isEmpty())
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
 
     cPrnMan man(systemPrinters());
-    man.setUnitMeas(s.unit);
-    choosePrinter(man, a);
-    applyPrinterOptions(man, a, s.unit);
+    applyPrintSetup(man, setup);
 
     PrintRunInput input;
     input.dataList = codes;
     input.codeListFile = a.value(QStringLiteral("codes"));
     // As the copies field: the printer's own number unless given, and the maximum it allows.
-    input.copiesText = a.has(QStringLiteral("copies")) ? copiesText : QString::number(man.Copies());
+    input.copiesText = !copiesText.isEmpty() ? copiesText : QString::number(man.Copies());
     input.maxCopies = man.CopiesAssignable() ? man.GetMaxCopies() : 1;
     const QString printer = man.PrinterInfo.PrinterName;
     if (man.PrintsToFile()) {
@@ -95,7 +93,7 @@ int cmdPrint(const QStringList& args)
     } else if (a.has(QStringLiteral("output"))) {
         throw Error(QStringLiteral("option --output: printer \"%1\" prints on paper, not to a file").arg(printer));
     }
-    if (a.has(QStringLiteral("copies"))) {
+    if (!copiesText.isEmpty()) {
         const int typed = copiesText.toInt();
         const int copies = copiesToPrint(copiesText, input.maxCopies);
         if (typed > 1 && input.maxCopies < 2)

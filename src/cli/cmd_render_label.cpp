@@ -1,9 +1,8 @@
-// ostrilo render-label: draws one barcode into a PNG image through the label renderer.
+// ostrilo render-label: draws one barcode into a PNG image the way the label renderer does.
 #include "cli/args.h"
 #include "cli/cli_barcode.h"
 #include "cli/commands.h"
 
-#include "sheet/label_renderer.h"
 #include "support/errors.h"
 
 #include <QFile>
@@ -14,9 +13,6 @@
 namespace ostrilo::cli {
 
 namespace {
-
-// The largest image drawn: 1 GiB of 32-bit pixels.
-constexpr qint64 kMaxDots = qint64(1) << 28;
 
 const CommandOptions& renderLabelOptions()
 {
@@ -34,7 +30,8 @@ const CommandOptions& renderLabelOptions()
            {QStringLiteral("angle"), QStringLiteral("DEG"), QStringLiteral("rotation, counter-clockwise (default 0)")},
            {QStringLiteral("show"), QStringLiteral("WHAT"),
             QStringLiteral("human-readable line: text, type, both (default) or none")},
-           {QStringLiteral("out"), QStringLiteral("FILE"), QStringLiteral("the PNG file to write (default: standard output)")}}}},
+           {QStringLiteral("out"), QStringLiteral("FILE"), QStringLiteral("the PNG file to write (default: standard output)")},
+           typeOptionRow()}}},
         {}};
     return options;
 }
@@ -63,34 +60,21 @@ int cmdRenderLabel(const QStringList& argList)
     }
     const TBarcodeOption show = parseShowOption(args.value(QStringLiteral("show"), QStringLiteral("both")));
 
-    // A label on a printer of one dot per inch with lengths in inches, so that every length is
-    // the number of dots given; the text's font is the label canvas's font too.
-    cPrnMan man;
-    man.setUnitMeas(UnitIn);
-    TPaperInfo paper;
-    paper.PixelsPerInch = {1, 1};
-    SheetSettings s;
-    s.unit = UnitIn;
-    s.modul = QString::number(modul);
-    s.height = QString::number(height);
-    s.typ = type;
-    s.checksum = args.has(QStringLiteral("checksum"));
-    s.showText = show == bcoCode || show == bcoBoth;
-    s.showType = show == bcoTyp || show == bcoBoth;
-    s.font = labelFont(modul);
-    s.autoFont = false;
-    LabelCanvas label;
-    label.font = s.font;
-
-    // The label is exactly the barcode: nothing around it.
-    const LabelBarcode barcode = MeasureLabelBarcode(text, s, paper, man, label.font, angle);
-    const QSize size = barcode.size;
-    if (size.width() <= 0 || size.height() <= 0 || qint64(size.width()) * size.height() > kMaxDots)
-        throw Error(QStringLiteral("the barcode image would be %1 × %2 dots, which cannot be drawn")
-                        .arg(size.width())
-                        .arg(size.height()));
-    RenderLabel(label, size.width(), size.height(), text, s, paper, man, angle);
-    const QImage image = label.image.convertToFormat(QImage::Format_RGB32);
+    // The settings in the order the label renderer gives them.
+    TKelBarcode barcode;
+    barcode.setHeight(height);
+    barcode.setLeft(0);
+    barcode.setAngle(angle);
+    barcode.setModul(modul);
+    barcode.setRatio(2.0);
+    barcode.setTyp(type);
+    barcode.setOptions(readTypeOptions(args, type));
+    barcode.setChecksum(args.has(QStringLiteral("checksum")));
+    barcode.setCheckSumMethod(csmModulo10);
+    barcode.setShowText(show);
+    barcode.setShowTextPosition(stpBottomCenter);
+    barcode.setText(text);
+    const QImage image = renderBarcodeImage(barcode, labelFont(modul));
 
     const QString out = args.value(QStringLiteral("out"));
     const bool toStdout = out.isEmpty() || out == QLatin1String("-");
@@ -107,7 +91,7 @@ int cmdRenderLabel(const QStringList& argList)
     }
     if (!toStdout)
         std::printf("%s: %d x %d dots, text \"%s\"\n", qPrintable(out), image.width(), image.height(),
-                    qPrintable(barcode.text));
+                    qPrintable(barcode.Text()));
     return 0;
 }
 

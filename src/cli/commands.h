@@ -20,10 +20,16 @@ int cmdRenderLabel(const QStringList& args);  // cmd_render_label.cpp
 int cmdGenerate(const QStringList& args);     // cmd_generate.cpp
 int cmdPrinters(const QStringList& args);     // cmd_printers.cpp
 int cmdPrint(const QStringList& args);        // cmd_print.cpp
+int cmdTemplates(const QStringList& args);    // cmd_templates.cpp
+int cmdSymbologies(const QStringList& args);  // cmd_symbologies.cpp
 
 // What `ostrilo printers [--json]` writes for every printer of `man` (each made active in turn);
 // a printer that cannot be read is reported in its place and counted in `failures`.
 QString printersReport(cPrnMan& man, bool json, int& failures);
+
+// What `ostrilo symbologies [--json]` writes: every barcode type with its number, name and
+// options (cmd_symbologies.cpp).
+QString symbologiesReport(bool json);
 
 // Runs `ostrilo ARGS...` headless (args without the program name); returns the exit code.
 int runCommandLine(const QStringList& args);

@@ -1,7 +1,11 @@
 #include "cli/print_options.h"
 
 #include "cli/cli_barcode.h"
+
+#include "barcode/symbology.h"
 #include "datasource/generator.h"
+#include "job/sheet_template.h"
+#include "job/template_catalog.h"
 #include "printing/print_quality.h"
 #include "printing/prn_man.h"
 #include "support/errors.h"
@@ -9,17 +13,18 @@
 #include "support/text_file.h"
 
 #include <QColor>
+#include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace ostrilo::cli {
 
 namespace {
 
-QString lengthOption(const Args& a, const QString& name, const QString& fallback)
+QString lengthOption(const QString& name, const QString& text)
 {
-    const QString text = a.value(name, fallback);
     try {
         readLength(text);
     } catch (const ConvertError&) {
@@ -28,9 +33,8 @@ QString lengthOption(const Args& a, const QString& name, const QString& fallback
     return text;
 }
 
-QString countOption(const Args& a, const QString& name, const QString& fallback)
+QString countOption(const QString& name, const QString& text)
 {
-    const QString text = a.value(name, fallback);
     bool ok = false;
     const int n = text.toInt(&ok);
     if (!ok)
@@ -40,63 +44,128 @@ QString countOption(const Args& a, const QString& name, const QString& fallback)
     return text;
 }
 
-QColor colourOption(const Args& a, const QString& name, const QColor& fallback)
+QColor colourOption(const QString& name, const QString& text)
 {
-    if (!a.has(name))
-        return fallback;
-    const QString text = a.value(name);
     static const QRegularExpression rgb(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     if (!rgb.match(text).hasMatch())
         throw Error(QStringLiteral("option --%1: '%2' is not a colour of the form #RRGGBB").arg(name, text));
     return QColor(text);
 }
 
-QString quoteList(const QStringList& names)
+QFont fontOption(const QString& text)
 {
-    QStringList quoted;
-    for (const QString& n : names)
-        quoted << QLatin1Char('"') + n + QLatin1Char('"');
-    return quoted.isEmpty() ? QStringLiteral("none") : quoted.join(QStringLiteral(", "));
+    const qsizetype comma = text.lastIndexOf(QLatin1Char(','));
+    bool ok = false;
+    const int pixels = comma > 0 ? text.mid(comma + 1).trimmed().toInt(&ok) : 0;
+    if (!ok || pixels < 1)
+        throw Error(QStringLiteral("option --font: '%1' is not of the form FAMILY,PIXELS (e.g. Tahoma,48)").arg(text));
+    QFont font(text.left(comma).trimmed());
+    font.setPixelSize(pixels);
+    return font;
 }
 
-void choosePaper(cPrnMan& man, const Args& a, TUnit unit)
+// One sheet option onto `s`; false when `name` is not one.
+bool applySheetOption(SheetSettings& s, const QString& name, const QString& value)
 {
-    const QString name = a.value(QStringLiteral("paper"));
-    QStringList names;
-    for (const TPaper& p : man.Papers) {
-        if (p.Name.compare(name, Qt::CaseInsensitive) == 0) {
-            man.setPapersize(p.ID);
-            return;
-        }
-        names << p.Name;
+    static const std::map<QString, QString SheetSettings::*> lengths = {
+        {QStringLiteral("label-width"), &SheetSettings::labelW}, {QStringLiteral("label-height"), &SheetSettings::labelH},
+        {QStringLiteral("sep-h"), &SheetSettings::sepH},         {QStringLiteral("sep-v"), &SheetSettings::sepV},
+        {QStringLiteral("margin-h"), &SheetSettings::marginH},   {QStringLiteral("margin-v"), &SheetSettings::marginV},
+        {QStringLiteral("bar-height"), &SheetSettings::height},  {QStringLiteral("module"), &SheetSettings::modul}};
+    static const std::map<QString, std::pair<bool SheetSettings::*, bool>> flags = {
+        {QStringLiteral("checksum"), {&SheetSettings::checksum, true}},
+        {QStringLiteral("no-text"), {&SheetSettings::showText, false}},
+        {QStringLiteral("no-type"), {&SheetSettings::showType, false}},
+        {QStringLiteral("perimeter"), {&SheetSettings::perimeter, true}}};
+    if (const auto l = lengths.find(name); l != lengths.end())
+        s.*(l->second) = lengthOption(name, value);
+    else if (const auto f = flags.find(name); f != flags.end())
+        s.*(f->second.first) = f->second.second;
+    else if (name == QLatin1String("columns"))
+        s.cols = countOption(name, value);
+    else if (name == QLatin1String("rows"))
+        s.rows = countOption(name, value);
+    else if (name == QLatin1String("type"))
+        s.typ = parseBarcodeType(value);
+    else if (name == QLatin1String("background"))
+        s.background = colourOption(name, value);
+    else if (name == QLatin1String("bar-color"))
+        s.bar = colourOption(name, value);
+    else if (name == QLatin1String("font")) {
+        s.font = fontOption(value);
+        s.autoFont = false;
+    } else
+        return false;
+    return true;
+}
+
+// The printer options, the setting of a job each sets, and that setting's name in a job file.
+struct PrinterOption {
+    const char* option;
+    QString PrinterChoice::*member;
+    const char* field;
+};
+constexpr PrinterOption kPrinterOptions[] = {
+    {"printer", &PrinterChoice::printer, "printer.name"},
+    {"paper", &PrinterChoice::paper, "printer.paper"},
+    {"orientation", &PrinterChoice::orientation, "printer.orientation"},
+    {"resolution", &PrinterChoice::resolution, "printer.resolution"},
+    {"quality", &PrinterChoice::quality, "printer.quality"},
+    {"bin", &PrinterChoice::tray, "printer.tray"},
+    {"copies", &PrinterChoice::copies, "printer.copies"},
+};
+
+const PrinterOption* printerOption(const QString& name)
+{
+    for (const PrinterOption& o : kPrinterOptions)
+        if (name == QLatin1String(o.option))
+            return &o;
+    return nullptr;
+}
+
+// The label product of --template: brand and part, or a part alone that only one brand has.
+std::optional<LabelTemplate> findProduct(const QString& name)
+{
+    const TemplateCatalog catalog = TemplateCatalog::load(TemplateSources::standard());
+    const LabelTemplate* t = catalog.find(name);
+    if (!t) {
+        QStringList near;
+        for (const LabelTemplate* s : catalog.search(name))
+            if (near.size() < 5)
+                near << QLatin1Char('"') + s->name() + QLatin1Char('"');
+        throw Error(QStringLiteral("option --template: there is no label product \"%1\"%2 (see 'ostrilo templates --search TEXT')")
+                        .arg(name, near.isEmpty() ? QString() : QStringLiteral("; did you mean ") + near.join(QStringLiteral(", "))));
     }
-    // WIDTHxHEIGHT: the custom size, when the printer offers one.
-    const QStringList wh = name.split(QLatin1Char('x'));
-    if (wh.size() == 2) {
-        const bool hasCustom =
-            std::any_of(man.Papers.begin(), man.Papers.end(), [](const TPaper& p) { return p.ID == DMPAPER_USER; });
-        if (!hasCustom)
-            throw Error(QStringLiteral("option --paper: printer \"%1\" takes no custom paper size").arg(man.PrinterInfo.PrinterName));
-        double w = 0, h = 0;
-        try {
-            w = readLength(wh[0]);
-            h = readLength(wh[1]);
-        } catch (const ConvertError&) {
-            throw Error(QStringLiteral("option --paper: '%1' is not WIDTHxHEIGHT in %2").arg(name, QLatin1String(unitName(unit))));
-        }
-        if (!(w > 0) || !(h > 0))
-            throw Error(QStringLiteral("option --paper: '%1' is not a paper size: width and height must be above 0 %2")
-                            .arg(name, QLatin1String(unitName(unit))));
-        man.setPaperlength(float(h));
-        man.setPaperwidth(float(w));
-        man.setPapersize(DMPAPER_USER);
-        return;
-    }
-    throw Error(QStringLiteral("option --paper: printer \"%1\" has no paper \"%2\"; its papers are: %3")
-                    .arg(man.PrinterInfo.PrinterName, name, quoteList(names)));
+    if (!t->usable())
+        throw Error(QStringLiteral("option --template: \"%1\" cannot be printed as a grid of labels: %2 (%3)").arg(t->name(), t->unusable, t->file));
+    return *t;
+}
+
+// Reads --job FILE over what the options before it set. A field that cannot be taken stops the
+// command: a headless run does not print with a setting other than the one saved.
+void readJobOption(PrintSetup& p, const QString& path)
+{
+    const JobReadResult r = readJobFile(path, p.job);
+    if (!r.problems.isEmpty())
+        throw Error(r.problems.join(QLatin1Char('\n')));
+    p.job = r.job;
+    p.jobFile = QDir::toNativeSeparators(path);
+    p.fromOptions.clear();
+    p.product.reset();
 }
 
 } // namespace
+
+OptionSection jobOptionSection()
+{
+    return {QStringLiteral("Saved settings (the options after one of these override what it sets):"),
+            {{QStringLiteral("job"), QStringLiteral("FILE"),
+              QStringLiteral("a job saved by the window (.ostrilo): printer, paper, sheet, barcode and\n"
+                             "the codes (which --codes or --script replace)")},
+             {QStringLiteral("template"), QStringLiteral("\"BRAND PART\""),
+              QStringLiteral("a label product, e.g. \"Avery L7160\": sets the label size, grid,\n"
+                             "separations and margins, and chooses its paper (see 'ostrilo templates')")}}};
+}
 
 OptionSection codeOptionSection()
 {
@@ -109,28 +178,19 @@ OptionSection codeOptionSection()
               QStringLiteral("the number of codes for the script (a num line in it overrides this)")}}};
 }
 
-// The words --quality takes, in the window's order.
-static QStringList qualityWords()
-{
-    QStringList words;
-    for (const PrintQuality& q : kPrintQualities)
-        words << QLatin1String(q.word);
-    return words;
-}
-
 OptionSection printerOptionSection()
 {
     return {QStringLiteral("Printer options (default: the printer's own settings):"),
             {{QStringLiteral("printer"), QStringLiteral("NAME"),
               QStringLiteral("the printer (default: the system's default printer, else \"PDF file\")")},
              {QStringLiteral("output"), QStringLiteral("FILE"),
-              QStringLiteral("the PDF file written by the \"PDF file\" printer (needed there); - for standard output")},
+              QStringLiteral("the PDF file written by the \"PDF file\" printer (needed there)")},
              {QStringLiteral("paper"), QStringLiteral("NAME"),
               QStringLiteral("a paper of the printer, or WIDTHxHEIGHT in --unit for a custom size")},
              {QStringLiteral("orientation"), QStringLiteral("portrait|landscape"), {}},
              {QStringLiteral("resolution"), QStringLiteral("XxY"),
               QStringLiteral("one of the printer's resolutions in dots per inch, e.g. 600x600")},
-             {QStringLiteral("quality"), qualityWords().join(QLatin1Char('|')), {}},
+             {QStringLiteral("quality"), QStringLiteral("high|medium|low|draft"), {}},
              {QStringLiteral("bin"), QStringLiteral("NAME"), QStringLiteral("the paper source")},
              {QStringLiteral("copies"), QStringLiteral("N"),
               QStringLiteral("number of copies (lowered to what the printer allows)")}}};
@@ -157,6 +217,7 @@ OptionSection sheetOptionSection()
               QStringLiteral("symbology: 0-%1 or its name in the list, e.g. \"Code 128B\" (%2)")
                   .arg(kBarcodeTypeCount - 1)
                   .arg(QLatin1String(SymbologyListItems[d.typ]))},
+             typeOptionRow(),
              length("bar-height", "bar height", d.height),
              length("module", "module (narrowest bar) width", d.modul),
              {QStringLiteral("checksum"), {}, QStringLiteral("add the check digit")},
@@ -169,148 +230,98 @@ OptionSection sheetOptionSection()
               QStringLiteral("the text font, which turns the automatic font off")}}};
 }
 
-SheetSettings sheetOptions(const Args& a)
+PrintSetup printSetup(const Args& a)
 {
-    SheetSettings s;
-    const QString unit = a.value(QStringLiteral("unit"), QStringLiteral("mm"));
-    // In inches the defaults are the millimetre defaults converted, as the window's unit switch does.
-    if (unit == QLatin1String("in"))
-        switchUnit(s, UnitIn);
-    else if (unit != QLatin1String("mm"))
-        throw Error(QStringLiteral("option --unit: '%1' is neither mm nor in").arg(unit));
-    s.labelW = lengthOption(a, QStringLiteral("label-width"), s.labelW);
-    s.labelH = lengthOption(a, QStringLiteral("label-height"), s.labelH);
-    s.sepH = lengthOption(a, QStringLiteral("sep-h"), s.sepH);
-    s.sepV = lengthOption(a, QStringLiteral("sep-v"), s.sepV);
-    if (a.has(QStringLiteral("margin-h")))
-        s.marginH = lengthOption(a, QStringLiteral("margin-h"), {});
-    if (a.has(QStringLiteral("margin-v")))
-        s.marginV = lengthOption(a, QStringLiteral("margin-v"), {});
-    s.height = lengthOption(a, QStringLiteral("bar-height"), s.height);
-    s.modul = lengthOption(a, QStringLiteral("module"), s.modul);
-    s.cols = countOption(a, QStringLiteral("columns"), s.cols);
-    s.rows = countOption(a, QStringLiteral("rows"), s.rows);
-    if (a.has(QStringLiteral("type")))
-        s.typ = parseBarcodeType(a.value(QStringLiteral("type")));
-    s.checksum = a.has(QStringLiteral("checksum"));
-    s.showText = !a.has(QStringLiteral("no-text"));
-    s.showType = !a.has(QStringLiteral("no-type"));
-    s.perimeter = a.has(QStringLiteral("perimeter"));
-    s.background = colourOption(a, QStringLiteral("background"), s.background);
-    s.bar = colourOption(a, QStringLiteral("bar-color"), s.bar);
-    if (a.has(QStringLiteral("font"))) {
-        const QString text = a.value(QStringLiteral("font"));
-        const qsizetype comma = text.lastIndexOf(QLatin1Char(','));
-        bool ok = false;
-        const int pixels = comma > 0 ? text.mid(comma + 1).trimmed().toInt(&ok) : 0;
-        if (!ok || pixels < 1)
-            throw Error(QStringLiteral("option --font: '%1' is not of the form FAMILY,PIXELS (e.g. Tahoma,48)").arg(text));
-        s.font = QFont(text.left(comma).trimmed());
-        s.font.setPixelSize(pixels);
-        s.autoFont = false;
+    PrintSetup p;
+    // Lengths are in --unit wherever it stands; without it, in the job file's unit, else in mm.
+    std::optional<TUnit> unit;
+    if (a.has(QStringLiteral("unit"))) {
+        const QString u = a.value(QStringLiteral("unit"));
+        if (u != QLatin1String("mm") && u != QLatin1String("in"))
+            throw Error(QStringLiteral("option --unit: '%1' is neither mm nor in").arg(u));
+        unit = u == QLatin1String("in") ? UnitIn : UnitMm;
+        // In inches the defaults are the millimetre defaults converted, as the window's unit switch does.
+        switchJobUnit(p.job, *unit);
     }
-    return s;
+    for (const auto& [name, value] : a.inOrder()) {
+        if (name == QLatin1String("job")) {
+            readJobOption(p, value);
+            if (unit)
+                switchJobUnit(p.job, *unit);
+        } else if (name == QLatin1String("template")) {
+            p.product = findProduct(value);
+            applyTemplate(p.job.sheet, *p.product);
+            p.job.product = p.product->name();
+            p.job.printer.paper.clear();  // the product's paper, unless --paper follows
+        } else if (const PrinterOption* o = printerOption(name)) {
+            p.job.printer.*(o->member) = name == QLatin1String("copies") ? countOption(name, value) : value;
+            p.fromOptions.insert(QLatin1String(o->field));
+            if (name == QLatin1String("paper"))
+                p.product.reset();
+        } else {
+            applySheetOption(p.job.sheet, name, value);  // the codes and --output are read apart
+        }
+    }
+    // The options of the type the sheet ends with; given ones replace a job file's.
+    if (a.has(QStringLiteral("option")))
+        p.job.sheet.typeOptions = readTypeOptions(a, TBarcodeType(p.job.sheet.typ));
+    else
+        CheckTypeOptions(TBarcodeType(p.job.sheet.typ), p.job.sheet.typeOptions, false);
+    return p;
 }
 
-QStringList codeList(const Args& a)
+QStringList codeList(const Args& a, const PrintSetup& p)
 {
     const bool fromCodes = a.has(QStringLiteral("codes"));
     const bool fromScript = a.has(QStringLiteral("script"));
-    if (fromCodes == fromScript)
-        throw Error(QStringLiteral("give either --codes FILE or --script FILE (see 'ostrilo print --help')"));
-    if (fromCodes) {
-        if (a.has(QStringLiteral("number")))
-            throw Error(QStringLiteral("option --number goes with --script only"));
+    if (fromCodes && fromScript)
+        throw Error(QStringLiteral("give either --codes FILE or --script FILE, not both (see 'ostrilo print --help')"));
+    if (fromCodes && a.has(QStringLiteral("number")))
+        throw Error(QStringLiteral("option --number goes with --script only"));
+    if (fromCodes)
         return readTextFile(a.value(QStringLiteral("codes"))).lines;
+    QStringList script;
+    QString name;
+    QString number = numberOption(a);
+    if (fromScript) {
+        name = a.value(QStringLiteral("script"));
+        script = readTextFile(name).lines;
+    } else if (p.job.codes) {
+        return *p.job.codes;
+    } else if (p.job.script) {
+        name = p.jobFile;
+        script = *p.job.script;
+        if (number.isEmpty())
+            number = p.job.number;
+    } else {
+        throw Error(QStringLiteral("give --codes FILE, --script FILE or a --job FILE that holds codes (see 'ostrilo print --help')"));
     }
-    const QString path = a.value(QStringLiteral("script"));
-    const QString number = numberOption(a);
     RandomSource random;
     QStringList entries;
-    const GeneratorResult r = runGenerator(readTextFile(path).lines, number, entries, random);
+    const GeneratorResult r = runGenerator(script, number, entries, random);
     if (!r.ok())
-        throw Error(QStringLiteral("script \"%1\": %2").arg(path, r.error));
+        throw Error(QStringLiteral("script \"%1\": %2").arg(name, r.error));
     return entries;
 }
 
-void choosePrinter(cPrnMan& man, const Args& a)
+void applyPrintSetup(cPrnMan& man, const PrintSetup& p)
 {
-    if (!a.has(QStringLiteral("printer"))) {
+    man.setUnitMeas(p.job.sheet.unit);
+    if (p.job.printer.printer.isEmpty())
         man.SetActivePrinter(-1);  // the system's default printer, else "PDF file"
-        return;
-    }
-    const QString name = a.value(QStringLiteral("printer"));
-    const int index = man.FindPrinterIndexByName(name);
-    // Without the print server its printers are unknown, not absent.
-    if (index < 0 && !man.ListError().isEmpty())
-        throw Error(QStringLiteral("printer \"%1\" is not available: %2; the printers are: %3")
-                        .arg(name, man.ListError(), quoteList(man.PrinterList)));
-    if (index < 0)
-        throw Error(QStringLiteral("there is no printer \"%1\"; the printers are: %2").arg(name, quoteList(man.PrinterList)));
-    man.SetActivePrinter(index);
+    // A setting typed as an option is named by its option, one from the job file by its field.
+    const auto label = [&](const QString& field) {
+        for (const PrinterOption& o : kPrinterOptions)
+            if (field == QLatin1String(o.field) && p.fromOptions.count(field))
+                return QStringLiteral("option --") + QLatin1String(o.option);
+        return QStringLiteral("%1: field \"%2\"").arg(p.jobFile, field);
+    };
+    const QStringList problems = applyPrinterChoice(man, p.job.printer, p.job.sheet.unit, label);
+    if (!problems.isEmpty())
+        throw Error(problems.join(QLatin1Char('\n')));
+    if (p.product)
+        chooseTemplatePaper(man, *p.product);
 }
-
-void applyPrinterOptions(cPrnMan& man, const Args& a, TUnit unit)
-{
-    const QString printer = man.PrinterInfo.PrinterName;
-    if (a.has(QStringLiteral("paper")))
-        choosePaper(man, a, unit);
-    if (a.has(QStringLiteral("orientation"))) {
-        const QString o = a.value(QStringLiteral("orientation"));
-        int32_t value = 0;
-        if (o == QLatin1String("portrait"))
-            value = DMORIENT_PORTRAIT;
-        else if (o == QLatin1String("landscape"))
-            value = DMORIENT_LANDSCAPE;
-        else
-            throw Error(QStringLiteral("option --orientation: '%1' is neither portrait nor landscape").arg(o));
-        if (!man.OrientationAssignable())
-            throw Error(QStringLiteral("option --orientation: printer \"%1\" does not let the orientation be set").arg(printer));
-        man.setOrientation(value);
-    }
-    if (a.has(QStringLiteral("resolution"))) {
-        const QString text = a.value(QStringLiteral("resolution"));
-        const QStringList xy = text.split(QLatin1Char('x'));
-        bool okX = false, okY = true;
-        const int x = xy.value(0).toInt(&okX);
-        const int y = xy.size() == 2 ? xy[1].toInt(&okY) : x;
-        const bool valid = okX && okY && xy.size() <= 2;
-        const bool offered = valid && std::any_of(man.Resolutions.begin(), man.Resolutions.end(),
-                                                  [&](const TResolution& r) { return r.ResX == x && r.ResY == y; });
-        if (!offered) {
-            QStringList names;
-            for (const TResolution& r : man.Resolutions)
-                names << QStringLiteral("%1x%2").arg(r.ResX).arg(r.ResY);
-            throw Error(QStringLiteral("option --resolution: printer \"%1\" has no resolution '%2'; it has: %3")
-                            .arg(printer, text, names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "))));
-        }
-        man.setResolution({x, y});
-    }
-    if (a.has(QStringLiteral("quality"))) {
-        const QString q = a.value(QStringLiteral("quality"));
-        const auto it = std::find_if(kPrintQualities.begin(), kPrintQualities.end(),
-                                     [&](const PrintQuality& c) { return q == QLatin1String(c.word); });
-        if (it == kPrintQualities.end())
-            throw Error(QStringLiteral("option --quality: '%1' is not one of %2").arg(q, qualityWords().join(QStringLiteral(", "))));
-        man.setPrintquality(uint32_t(int32_t(it->code)));
-    }
-    if (a.has(QStringLiteral("bin"))) {
-        const QString name = a.value(QStringLiteral("bin"));
-        QStringList names;
-        bool found = false;
-        for (const TBin& b : man.Bins) {
-            names << b.Name;
-            if (!found && b.Name.compare(name, Qt::CaseInsensitive) == 0) {
-                man.setBin(b.ID);
-                found = true;
-            }
-        }
-        if (!found)
-            throw Error(QStringLiteral("option --bin: printer \"%1\" has no paper source \"%2\"; its sources are: %3")
-                            .arg(printer, name, quoteList(names)));
-    }
-}
-
 
 QString numberOption(const Args& a)
 {
@@ -319,9 +330,5 @@ QString numberOption(const Args& a)
     return QString::number(a.int64Value(QStringLiteral("number"), 0, 0, std::numeric_limits<qint64>::max()));
 }
 
-QString copiesOption(const Args& a)
-{
-    return countOption(a, QStringLiteral("copies"), {});
-}
 
 } // namespace ostrilo::cli

@@ -4,9 +4,12 @@
 // main window's fields, with the same defaults). One table makes both the parsing and --help.
 #include "cli/args.h"
 #include "printing/units.h"
-#include "sheet/sheet_settings.h"
+#include "job/job_file.h"
+#include "job/label_template.h"
 
 #include <QStringList>
+#include <optional>
+#include <set>
 
 namespace ostrilo {
 class cPrnMan;
@@ -14,27 +17,34 @@ class cPrnMan;
 
 namespace ostrilo::cli {
 
-// The sections of --help: "The codes", "Printer options", "Sheet options".
+// What `ostrilo print` prints with, read from its options in the order given: --job and
+// --template set many fields at once, and every option after one of them overrides its field.
+struct PrintSetup {
+    JobSettings job;                       // the sheet, the printer's settings, the codes of a job file
+    std::optional<LabelTemplate> product;  // the label product whose paper is to be chosen
+    std::set<QString> fromOptions;         // printer fields set by an option after the job file
+    QString jobFile;
+};
+
+// The sections of --help: "Saved settings", "The codes", "Printer options", "Sheet options".
+OptionSection jobOptionSection();
 OptionSection codeOptionSection();
 OptionSection printerOptionSection();
 OptionSection sheetOptionSection();
 
-// The sheet settings from the sheet options; every option absent keeps the main window's
-// default. Raises an Error naming the option for a value that does not read.
-SheetSettings sheetOptions(const Args& a);
+// Raises an Error naming the option (or the job file's field) for a value that does not read.
+PrintSetup printSetup(const Args& a);
 
-// The codes of --codes FILE or of the generator run of --script FILE [--number N].
-QStringList codeList(const Args& a);
+// The codes of --codes FILE, of the generator run of --script FILE [--number N], or else of the
+// job file (its codes, or its script).
+QStringList codeList(const Args& a, const PrintSetup& p);
 
-// Makes the --printer printer active (the system's default, else "PDF file", when absent).
-void choosePrinter(cPrnMan& man, const Args& a);
-// Applies --paper, --orientation, --resolution, --quality and --bin to the active printer.
-void applyPrinterOptions(cPrnMan& man, const Args& a, TUnit unit);
+// Makes the chosen printer active on `man` (the system's default, else "PDF file", when none is
+// chosen), applies the chosen settings and the product's paper. An Error names each setting
+// that could not be applied.
+void applyPrintSetup(cPrnMan& man, const PrintSetup& p);
 
 // The number of codes box's text from --number (a whole number, 0 or more; empty when absent).
 QString numberOption(const Args& a);
-
-// The copies field's text from --copies (a whole number, 0 or more).
-QString copiesOption(const Args& a);
 
 } // namespace ostrilo::cli

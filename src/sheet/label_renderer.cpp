@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -85,11 +84,11 @@ struct LabelStyle {
     int height = 0;
     int top = 0;  // the band above the bars for the symbology name
     TBarcodeType typ = bcCode39Extended;
+    QMap<QString, QString> options;
     bool checksum = false;
     TBarcodeOption show = bcoNone;
     bool perimeter = false;
     QFont font;
-    double angle = 0;  // degrees, counter-clockwise; labels of a sheet are upright
 };
 
 // The first steps of a label: the module in dots (at least 1); the automatic font, which
@@ -110,6 +109,7 @@ LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& 
     if (s.typ < 0 || s.typ >= kBarcodeTypeCount)
         throw Error(QStringLiteral("Unknown symbology index %1").arg(s.typ));
     st.typ = TBarcodeType(s.typ);
+    st.options = s.typeOptions;
     st.checksum = s.checksum;
     st.show = showTextOption(s);
     st.perimeter = s.perimeter;
@@ -122,30 +122,25 @@ LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& 
 // image of its own size filled with the background, centred in the cell: it is painted in
 // place, cut to that image's area and to the cell. `fillCell`: paint the cell's background first
 // (needed where it may already hold something else).
-// Configures the barcode component of a label, in the order the label gives its settings.
-void configureBarcode(TKelBarcode& bc, const LabelStyle& st, const QString& code)
+void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const LabelStyle& st, const QString& code)
 {
+    TKelBarcode bc;
     bc.setHeight(st.height);
     bc.setColor(QColor(kBackgroundIndex, kBackgroundIndex, kBackgroundIndex));
     bc.setColorBar(QColor(kBarIndex, kBarIndex, kBarIndex));
     bc.setTop(st.top);
     bc.setLeft(0);
-    bc.setAngle(st.angle);
+    bc.setAngle(0);
     bc.setModul(st.modul);
     bc.setRatio(2.0);
     bc.setTyp(st.typ);
+    bc.setOptions(st.options);
     bc.setChecksum(st.checksum);
     bc.setCheckSumMethod(csmModulo10);
     bc.setShowTextFont(st.font);  // drawn without anti-aliasing: sheets keep their two colours
     bc.setShowText(st.show);
     bc.setShowTextPosition(stpBottomCenter);
     bc.setText(code);
-}
-
-void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const LabelStyle& st, const QString& code)
-{
-    TKelBarcode bc;
-    configureBarcode(bc, st, code);
 
     const int sw = bc.CanvasWidth();
     const int sh = bc.CanvasHeight() + st.top;
@@ -226,25 +221,14 @@ int autoFontPointSize(int verticalPpi)
 }
 
 void RenderLabel(LabelCanvas& label, int w, int h, const QString& code, SheetSettings& s,
-                 const TPaperInfo& paper, const cPrnMan& man, double angle)
+                 const TPaperInfo& paper, const cPrnMan& man)
 {
     if (label.image.size() != QSize(w, h) || label.image.format() != QImage::Format_Indexed8)
         label.image = newImage(w, h, QImage::Format_Indexed8);
     label.image.setColorTable(colourTable(s));
     label.image.fill(uint(kBackgroundIndex));
-    LabelStyle st = labelStyle(s, paper, man, label.font);
-    st.angle = angle;
+    const LabelStyle st = labelStyle(s, paper, man, label.font);
     drawLabel(Target(label.image), QPoint(0, 0), w, h, false, st, code);
-}
-
-LabelBarcode MeasureLabelBarcode(const QString& code, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man,
-                                 QFont& canvasFont, double angle)
-{
-    LabelStyle st = labelStyle(s, paper, man, canvasFont);
-    st.angle = angle;
-    TKelBarcode bc;
-    configureBarcode(bc, st, code);
-    return {QSize(bc.CanvasWidth(), int(std::min<qint64>(qint64(bc.CanvasHeight()) + st.top, INT_MAX))), bc.Text()};
 }
 
 void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,

@@ -1,6 +1,8 @@
 #include "sheet/readiness.h"
 
 #include "barcode/barcode.h"
+#include "barcode/symbology.h"
+#include "sheet/label_renderer.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 
@@ -130,6 +132,10 @@ QString unitWord(TUnit unit)
 
 QuietZone quietZoneMinimum(int typ)
 {
+    // The types encoded by libzint carry theirs in their own table (4 modules for QR Code, 1
+    // for Data Matrix, 2 for PDF417 ...).
+    if (typ >= 0 && typ < kBarcodeTypeCount && IsLibZintType(TBarcodeType(typ)))
+        return {QuietZoneModules(TBarcodeType(typ)), QuietZoneModules(TBarcodeType(typ))};
     for (const QuietZoneRow& row : kQuietZones)
         if (int(row.typ) == typ)
             return row.zone;
@@ -220,7 +226,8 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
     m_barHeightValue = height;
     m_barHeight = man.UnitsToDotsY(ppi, float(height));
     const double heightMm = s.unit == UnitIn ? height * 25.4 : height;
-    if (heightMm < kMinBarHeightMm)
+    const bool barHeight = s.typ < 0 || s.typ >= kBarcodeTypeCount || UsesBarHeight(TBarcodeType(s.typ));
+    if (heightMm < kMinBarHeightMm && barHeight)
         warn(ReadinessProblem::BarHeightLow,
              QStringLiteral("Barcode height: %1 is lower than the %2 mm a scanner reads well")
                  .arg(say.length(height))
@@ -305,6 +312,7 @@ void configure(TKelBarcode& bc, const SheetSettings& s, int modul)
     bc.setModul(modul);
     bc.setRatio(2.0);
     bc.setTyp(TBarcodeType(s.typ));
+    bc.setOptions(s.typeOptions);
     bc.setChecksum(s.checksum);
     bc.setCheckSumMethod(csmModulo10);
 }
@@ -319,10 +327,12 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
     if (m_s.typ < 0 || m_s.typ >= kBarcodeTypeCount)
         return found;
     const ReadinessMeasure say{*this};
-    // Every symbology takes at least one module per character: a code this long cannot fit,
-    // and its symbol is not built at all.
+    // Every linear symbology takes at least one module per character: a code this long cannot
+    // fit, and its symbol is not built at all. (A QR Code or Data Matrix holds many characters
+    // per module of width; libzint bounds their length itself.)
+    const TBarcodeType typ = TBarcodeType(m_s.typ);
     const qint64 far = kFarWiderFactor * m_labelW;
-    if (qint64(code.size()) * m_modul > far) {
+    if (!IsLibZintType(typ) && qint64(code.size()) * m_modul > far) {
         found.push_back({ReadinessProblem::SymbolFarTooWide, true,
                          QStringLiteral("its %1 characters make a symbol of at least %2 dots, far wider than its "
                                         "label (%3 dots)")
@@ -371,9 +381,32 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
                                  .arg(need.left)
                                  .arg(need.right)});
     }
-    // Bars lower than 15 % of the symbol's width, compared as lengths on paper.
+    // A matrix or stacked symbol has the height of its modules: it must fit the label too, with
+    // its quiet zone above and below.
+    if (!UsesBarHeight(typ)) {
+        TKelBarcode tall;
+        configure(tall, m_s, m_modul);
+        // With the human-readable line under it, in the font the label renderer gives it.
+        QFont font = m_s.font;
+        if (m_s.autoFont) {
+            font.setFamilies({QStringLiteral("Arial")});
+            font.setPointSize(autoFontPointSize(m_paper.PixelsPerInch.cy));
+        }
+        tall.setShowTextFont(font);
+        tall.setShowText(m_s.showText ? bcoCode : bcoNone);
+        tall.setText(code);
+        const qint64 height = tall.CanvasHeight();
+        const qint64 need = height + 2 * qint64(QuietZoneModules(typ)) * m_modul;
+        if (need > m_labelH)
+            found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
+                             QStringLiteral("the symbol is %1 high with its quiet zones, higher than its label (%2): "
+                                            "it is cut and will not scan")
+                                 .arg(say.dotsY(need), say.dotsY(m_labelH))});
+    }
+    // Bars lower than 15 % of the symbol's width, compared as lengths on paper (a matrix or
+    // stacked symbol's height follows from its modules).
     const TSize ppi = m_paper.PixelsPerInch;
-    if (qint64(m_barHeight) * ppi.cx * 100 < qint64(kMinBarHeightPercent) * width * ppi.cy)
+    if (UsesBarHeight(typ) && qint64(m_barHeight) * ppi.cx * 100 < qint64(kMinBarHeightPercent) * width * ppi.cy)
         found.push_back({ReadinessProblem::BarHeightBelowWidth, false,
                          QStringLiteral("the bars (%1) are lower than %2 % of the symbol's width (%3)")
                              .arg(say.length(m_barHeightValue))

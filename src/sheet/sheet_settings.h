@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMap>
 #include <QString>
 #include <array>
 
@@ -29,6 +30,9 @@ struct SheetSettings {
     QString rows = QStringLiteral("8");          // RowsEdit
     // Look of the barcode.
     int typ = 4;                                 // TypCombo item index ("Code 39 Extended")
+    // Options of the libzint types by name ("ecc" -> "H"), as their boxes beside the type
+    // list show them; each type takes the ones it has.
+    QMap<QString, QString> typeOptions;
     bool checksum = false;                       // ChecksumBox
     bool showText = true;                        // ShowTextCheck
     bool showType = true;                        // ShowTypeCheck

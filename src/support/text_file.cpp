@@ -182,7 +182,7 @@ QStringList splitLines(QStringView text)
     return lines;
 }
 
-TextFileContent readTextFile(const QString& path, qint64 maxBytes)
+QByteArray readFileBytes(const QString& path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (info.exists() && info.isDir())
@@ -209,8 +209,13 @@ TextFileContent readTextFile(const QString& path, qint64 maxBytes)
     }
     if (got < 0)
         failOpen(path, file.errorString());
+    return bytes;
+}
+
+TextFileContent readTextFile(const QString& path, qint64 maxBytes)
+{
     TextFileContent content;
-    content.lines = splitLines(decodeText(bytes, &content.encoding));
+    content.lines = splitLines(decodeText(readFileBytes(path, maxBytes), &content.encoding));
     return content;
 }
 

@@ -45,6 +45,9 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, bool* represen
 // Cuts a text at CR LF, LF or CR; no line is made for a line end at the very end.
 QStringList splitLines(QStringView text);
 
+// Reads a whole file as it stands, with the checks and messages of readTextFile.
+QByteArray readFileBytes(const QString& path, qint64 maxBytes);
+
 // Reads a whole text file. Raises ostrilo::Error with the message
 // `Cannot open file "<path>". <reason>` when the file cannot be opened or read, is not a
 // regular file, or is larger than `maxBytes`.

@@ -28,6 +28,7 @@ class QToolButton;
 namespace ostrilo {
 
 class CodeListModel;
+struct JobSettings;
 class TGenHelpForm;
 
 class TDataForm : public QDialog {
@@ -62,6 +63,11 @@ public:
     void saveCodeListFile(const QString& path);
     void loadScriptFile(const QString& path);
     void saveScriptFile(const QString& path);
+
+    // A saved job's codes: the list as it stands, and the generator script with its number when
+    // the editor holds one; writing replaces each of them the job holds.
+    void readJobCodes(JobSettings& job) const;
+    void writeJobCodes(const JobSettings& job);
 
     // Refreshes the list buttons and the count panel and reports the number of entries.
     void RefreshListState();

@@ -2,6 +2,7 @@
 
 #include "ui/about_form.h"
 #include "barcode/barcode.h"
+#include "barcode/symbology.h"
 #include "printing/print_quality.h"
 #include "ui/data_form.h"
 #include "ui/main_widgets.h"
@@ -157,6 +158,7 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     buildDistributionGroup();
     buildBottom();
     buildPreviewArea();
+    buildJobControls();
     MorePanel->raise();
     InfoPanel->raise();
     MsgPanel->raise();
@@ -210,17 +212,27 @@ void TMainForm::buildBarcodeGroup()
     BarcodeGroup = named(new QGroupBox(QStringLiteral(" Barcode "), this), "BarcodeGroup");
     BarcodeGroup->setGeometry(8, 115, 250, 160);
 
+    // The 23 linear types, a line, then the types encoded by libzint; each item carries its
+    // type.
     TypCombo = pickList("TypCombo", QString(), QRect(70, 22, 130, 21), BarcodeGroup);
-    for (const char* item : SymbologyListItems)
-        TypCombo->addItem(QLatin1String(item));
+    for (int t = 0; t < kBarcodeTypeCount; ++t) {
+        if (t == kOwnEncoderTypeCount)
+            TypCombo->insertSeparator(TypCombo->count());
+        TypCombo->addItem(QLatin1String(SymbologyListItems[size_t(t)]), t);
+    }
     TypCombo->setMaxVisibleItems(TypCombo->count());
     TypCombo->setCurrentIndex(4);
     captionBefore(QStringLiteral("Type:"), TypCombo);
 
     HeightEdit = lengthEdit("HeightEdit", 70, 52, BarcodeGroup);
     captionBefore(QStringLiteral("Height:"), HeightEdit);
+    HeightNoteLabel = named(new QLabel(QStringLiteral("not used"), BarcodeGroup), "HeightNoteLabel");
+    HeightNoteLabel->setGeometry(HeightEdit->geometry());
+    HeightNoteLabel->setEnabled(false);
+    HeightNoteLabel->hide();
     ModulEdit = lengthEdit("ModulEdit", 70, 79, BarcodeGroup);
     captionBefore(QStringLiteral("Thickness:"), ModulEdit);
+    ModulEdit->setToolTip(QStringLiteral("Module size: the narrowest bar, or the side of a square module"));
 
     FontBt = button("FontBt", QStringLiteral("Font"), QRect(140, 51, 55, 22), BarcodeGroup);
     FontBt->setToolTip(QStringLiteral("Change font type"));
@@ -241,10 +253,14 @@ void TMainForm::buildBarcodeGroup()
     ShowTextCheck = choice<QCheckBox>("ShowTextCheck", QStringLiteral("Show text"), 36, 109, 80, 17, BarcodeGroup);
     ShowTypeCheck = choice<QCheckBox>("ShowTypeCheck", QStringLiteral("Show type"), 36, 132, 80, 17, BarcodeGroup);
     ChecksumBox = choice<QCheckBox>("ChecksumBox", QStringLiteral("Add checksum"), 127, 109, 100, 17, BarcodeGroup);
+    OptionCombo = pickList("OptionCombo", QString(), QRect(127, 106, 118, 21), BarcodeGroup);
+    OptionCombo->hide();
     PerimeterCheck = choice<QCheckBox>("PerimeterCheck", QStringLiteral("Draw perimeter"), 127, 132, 100, 17, BarcodeGroup);
     ShowTextCheck->setChecked(true);
     ShowTypeCheck->setChecked(true);
 
+    connect(TypCombo, &QComboBox::currentIndexChanged, this, &TMainForm::TypComboChange);
+    connect(OptionCombo, &QComboBox::activated, this, &TMainForm::OptionComboChange);
     connect(FontBt, &QPushButton::clicked, this, &TMainForm::FontBtClick);
     connect(AutoFontCheck, &QCheckBox::toggled, this, &TMainForm::AutoFontCheckClick);
     connect(BackColorShape, &TShape::mouseUp, this, [this] { pickColour(BackColorShape); });  // BackColorShapeMouseUp
@@ -396,6 +412,7 @@ void TMainForm::showEvent(QShowEvent* e)
         PrintersCombo->addItems(m_man->PrinterList);
         PrintersCombo->setCurrentIndex(-1);
     });
+    guarded([this] { restoreRememberedSettings(); });
     m_notices->windowShown();
 }
 
@@ -427,6 +444,7 @@ void TMainForm::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    keepRememberedSettings();
     m_notices->stop();
     e->accept();
 }
@@ -455,7 +473,8 @@ SheetSettings TMainForm::settings() const
     s.marginV = MarginVEdit->text();
     s.cols = ColsEdit->text();
     s.rows = RowsEdit->text();
-    s.typ = TypCombo->currentIndex();
+    s.typ = TypCombo->currentData().toInt();
+    s.typeOptions = m_typeOptions;
     s.checksum = ChecksumBox->isChecked();
     s.showText = ShowTextCheck->isChecked();
     s.showType = ShowTypeCheck->isChecked();
@@ -465,6 +484,40 @@ SheetSettings TMainForm::settings() const
     s.font = m_font;
     s.autoFont = AutoFontCheck->isChecked();
     return s;
+}
+
+void TMainForm::TypComboChange()
+{
+    const TBarcodeType t = TBarcodeType(TypCombo->currentData().toInt());
+    const auto options = TypeOptions(t);
+    OptionCombo->clear();
+    if (!options.empty()) {
+        // Each libzint type has at most one option: it takes the place of "Add checksum",
+        // which these types do not offer.
+        const TTypeOption& o = options.front();
+        const QString picked = m_typeOptions.value(QLatin1String(o.name), o.defaultValue());
+        for (const TOptionValue& v : o.values) {
+            OptionCombo->addItem(QLatin1String(v.caption), QLatin1String(v.value));
+            if (picked.compare(QLatin1String(v.value), Qt::CaseInsensitive) == 0)
+                OptionCombo->setCurrentIndex(OptionCombo->count() - 1);
+        }
+        OptionCombo->setProperty("option", QLatin1String(o.name));
+        OptionCombo->setToolTip(QLatin1String(o.caption));
+    }
+    OptionCombo->setVisible(!options.empty());
+    ChecksumBox->setVisible(options.empty());
+    ChecksumBox->setEnabled(OffersChecksum(t));
+
+    const bool height = UsesBarHeight(t);
+    HeightEdit->setVisible(height);
+    HeightNoteLabel->setVisible(!height);
+    HeightNoteLabel->setToolTip(QStringLiteral("%1 has no bar height: its size follows the thickness")
+                                    .arg(QLatin1String(SymbologyListItems[t])));
+}
+
+void TMainForm::OptionComboChange()
+{
+    m_typeOptions.insert(OptionCombo->property("option").toString(), OptionCombo->currentData().toString());
 }
 
 void TMainForm::writeBack(const SheetSettings& s)
@@ -489,6 +542,8 @@ void TMainForm::setDataSource(TDataForm* dataForm)
     m_openDataSource = [dataForm] { dataForm->exec(); };
     m_codeList = [dataForm] { return dataForm->codes(); };
     m_codeListFile = [dataForm] { return dataForm->listFile(); };
+    setJobCodesSource([dataForm](JobSettings& job) { dataForm->readJobCodes(job); },
+                      [dataForm](const JobSettings& job) { dataForm->writeJobCodes(job); });
     connect(dataForm, &TDataForm::countChanged, this, &TMainForm::setCodeCount);
 }
 
@@ -626,6 +681,7 @@ void TMainForm::PrintersComboChange(int index)
         try {
             activatePrinter(printer);
             m_chosenPrinter = index;
+            chooseProductPaper();
         } catch (...) {
             // Back to the printer chosen before, so the manager and the lists agree again
             // (its job settings start afresh from the driver's defaults).

@@ -3,6 +3,8 @@
 // preview and "Print all". The window is thin: its handlers read the controls into a
 // SheetSettings, call the window-free logic (sheet settings, preview drawing, printer
 // manager, print run) and write the results back into the controls.
+#include "job/remembered_settings.h"
+#include "job/template_catalog.h"
 #include "ui/about_form.h"
 #include "printing/prn_man.h"
 #include "sheet/preview.h"
@@ -12,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -62,6 +65,23 @@ public:
     // The printer manager; null until the window has been shown.
     cPrnMan* printerManager() const { return m_man.get(); }
 
+    // Where the window remembers its settings between runs: they are put back when it is first
+    // shown and kept when it closes. None (the default) remembers nothing.
+    void setRememberedSettings(std::optional<RememberedSettings> store);
+    // The label products the chooser offers (the standard places unless set).
+    void setTemplateSources(TemplateSources sources);
+    // How a job reads and writes the code list and the generator script (setDataSource sets it).
+    void setJobCodesSource(std::function<void(JobSettings&)> read, std::function<void(const JobSettings&)> write);
+    // Everything a saved job holds, as the window shows it now; and the reverse, which returns a
+    // message for each setting it could not apply (that one keeps its value).
+    JobSettings jobSettings() const;
+    QStringList applyJobSettings(const JobSettings& job);
+    // What "Open job" and "Save job" do once the file is chosen; raise Error naming the file.
+    void openJobFile(const QString& path);
+    void saveJobFile(const QString& path);
+    // Fills the Distribution fields from a label product and chooses its paper.
+    void applyProduct(const LabelTemplate& t);
+
     // The preview image and the active paper at screen scale.
     const QImage& PrevBmp() const { return m_prevBmp; }
     const ScreenPage& screenPage() const { return m_screen; }
@@ -105,6 +125,10 @@ private:
     void UnitsRadioClick();
     void FontBtClick();
     void AutoFontCheckClick();
+    // The controls that depend on the type: its option in place of "Add checksum", and the
+    // height field or the note that the type has no bar height.
+    void TypComboChange();
+    void OptionComboChange();
     void pickColour(TShape* swatch);
     void OpenDataBtClick();
     void AboutBtClick();
@@ -120,6 +144,21 @@ private:
     void RefreshLabelClick();
     void PrintAll();
     void setRunControlsEnabled(bool enabled);
+
+    // Label products, jobs and remembered settings (main_jobs.cpp).
+    void buildJobControls();
+    void restoreRememberedSettings();
+    void keepRememberedSettings();
+    const TemplateCatalog& catalog();
+    void rememberProduct(const QString& name);
+    // On a printer chosen after the product: the product's paper, while the fields still match it.
+    void chooseProductPaper();
+    void showProduct();
+    void ProductBtClick();
+    void OpenJobClick();
+    void SaveJobClick();
+    void SaveTemplateClick();
+    void ResetDefaultsClick();
     void showProgress(const QString& text);
 
     ManagerFactory m_makeManager;
@@ -139,8 +178,18 @@ private:
     bool m_cancelRequested = false;  // its Cancel button was pressed
     bool m_closeWhenIdle = false;    // the window was closed during the run
 
+    std::optional<RememberedSettings> m_remembered;
+    std::optional<TemplateSources> m_templateSources;
+    std::unique_ptr<TemplateCatalog> m_catalog;  // read when first needed
+    std::optional<LabelTemplate> m_product;      // the label product chosen last
+    std::function<void(JobSettings&)> m_readJobCodes;
+    std::function<void(const JobSettings&)> m_writeJobCodes;
+    QString m_lastJobFile;
+
     QImage m_prevBmp;
     ScreenPage m_screen;
+    // The option values picked so far, by option name; a type shows and takes its own.
+    QMap<QString, QString> m_typeOptions;
 
     // Printer controls.
     QComboBox* PrintersCombo;
@@ -163,6 +212,8 @@ private:
     QCheckBox* ShowTextCheck;
     QCheckBox* ShowTypeCheck;
     QCheckBox* ChecksumBox;
+    QComboBox* OptionCombo;  // the option of a libzint type (error correction, shape, columns)
+    QLabel* HeightNoteLabel;  // in place of the height field for a type without bar height
     QCheckBox* PerimeterCheck;
     // Distribution.
     QGroupBox* DistributionGroup;
@@ -174,6 +225,8 @@ private:
     QLineEdit* SeparationVEdit;
     QLineEdit* MarginHEdit;
     QLineEdit* MarginVEdit;
+    QPushButton* ProductBt = nullptr;
+    QPushButton* JobBt = nullptr;
     // Bottom.
     QPushButton* OpenDataBt;
     QPushButton* PreviewBt;

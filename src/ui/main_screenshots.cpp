@@ -6,6 +6,7 @@
 #include "datasource/help_texts.h"
 #include "ui/main_form.h"
 #include "ui/notice_bar.h"
+#include "ui/printer_panels.h"
 #include "ui/click_label.h"
 #include "ui/readiness_question.h"
 #include "sheet/readiness.h"
@@ -114,7 +115,9 @@ bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer
         return false;
     about.hide();
 
-    // The bar of the online notices, as an offer of a newer version shows it.
+    // The bar of the online notices, as an offer of a newer version shows it, over the preview.
+    form.findChild<TMorePanel*>()->hide();
+    form.findChild<TInfoPanel*>()->hide();
     TNoticesCheck* notices = form.findChild<TNoticesCheck*>();
     notices->showNotice({QStringLiteral("version-1.2.0"),
                          QStringLiteral("Ostrilo 1.2.0 is available (this is version 1.1.0)."),

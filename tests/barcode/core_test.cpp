@@ -44,8 +44,8 @@ TEST(BarcodeCore, DefaultsAndTables)
     EXPECT_STREQ(SymbologyListItems[0], "Interleaved 2 of 5");
     EXPECT_STREQ(SymbologyListItems[22], "EAN-128C");
     int numeric = 0;
-    for (const TBCdata& d : SymbologyTable)
-        numeric += d.num;
+    for (int t = 0; t < kOwnEncoderTypeCount; ++t)
+        numeric += SymbologyTable[size_t(t)].num;
     EXPECT_EQ(numeric, 14);  // 2 of 5 x3, 128C, MSI, PostNet, EAN x2, UPC x3, add-ons x2, EAN-128C
 }
 

@@ -3,10 +3,12 @@
 #include "barcode/barcode.h"
 #include "cli/cli_barcode.h"
 #include "common/decode.h"
+#include "common/zint_oracle.h"
 #include "support/errors.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <zint.h>
 
 using namespace ostrilo;
 using ostrilo::test::decodeImage;
@@ -238,5 +240,47 @@ TEST(BarcodeDecoding, AddOnsReadBesideTheirMainSymbol)
         const auto d = decodeImage(image, o);
         EXPECT_TRUE(d.ok) << "not read";
         EXPECT_EQ(d.text, QStringLiteral("5901234123457 ") + QLatin1String(c.scanned));
+    }
+}
+
+// "Add checksum" on EAN-128 with exactly one SSCC ("00" and 17 digits) or GTIN-14 ("01" or "02"
+// and 13 digits) appends the element's GS1 check digit: zint takes the result as valid GS1
+// data and zxing-cpp reads it as GS1-128. Every other text keeps the digit over the whole text.
+TEST(BarcodeDecoding, Ean128ChecksumOfOneGs1ElementIsItsCheckDigit)
+{
+    struct Case {
+        TBarcodeType type;
+        const char* text;
+        const char* shown;
+        bool gs1;  // a valid element string
+    };
+    const Case cases[] = {
+        {bcCodeEAN128C, "010950110153000", "0109501101530003", true},
+        {bcCodeEAN128C, "010001234567890", "0100012345678905", true},
+        {bcCodeEAN128B, "011061414100041", "0110614141000415", true},
+        {bcCodeEAN128A, "014006381333931", "0140063813339314", true},
+        {bcCodeEAN128C, "021061414100041", "0210614141000415", true},
+        {bcCodeEAN128C, "0000614141123456789", "00006141411234567890", true},
+        {bcCodeEAN128B, "0010614141123456789", "00106141411234567897", true},
+        // Not exactly one such element: the digit over the whole text.
+        {bcCodeEAN128C, "123", "1236", false},
+        {bcCodeEAN128C, "01095011015300", "010950110153004", false},
+        {bcCodeEAN128C, "0309501101530003", "03095011015300039", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\"");
+        TKelBarcode bc;
+        configure(bc, {c.type, c.text, true});
+        const QImage image = cli::renderBarcodeImage(bc, cli::labelFont(2));
+        EXPECT_EQ(bc.Text(), QLatin1String(c.shown));
+        if (c.gs1) {
+            const QByteArray shown(c.shown);
+            const auto z = test::zintEncode(BARCODE_GS1_128, "[" + shown.left(2) + "]" + shown.mid(2), 0, GS1_MODE);
+            EXPECT_EQ(z.rc, 0) << z.error;
+        }
+        const auto d = decodeImage(image);
+        EXPECT_TRUE(d.ok) << "not read";
+        EXPECT_EQ(d.symbologyId, QStringLiteral("]C1"));
+        EXPECT_EQ(d.text, QLatin1String(c.shown));
     }
 }

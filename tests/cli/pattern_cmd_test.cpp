@@ -50,7 +50,7 @@ TEST(PatternCommand, ErrorsNameWhatIsWrong)
         {{"--type", "EAN-13", "--text", "12a4"}, "ostrilo: Barcode must be numeric\n"},
         {{"--type", "Code 39", "--text", "abc"},
          "ostrilo: TKelBarcode: Code39 cannot encode the character \"a\" at position 1\n"},
-        {{"--type", "23", "--text", "1"}, "ostrilo: unknown barcode type '23'"},
+        {{"--type", "38", "--text", "1"}, "ostrilo: unknown barcode type '38'"},
         {{"--type", "0"}, "ostrilo: option --text is required\n"},
         {{"--type", "0", "--text", "1", "--modul", "50"}, "ostrilo: option --modul: 50 is outside 1 to 49\n"},
         {{"--type", "0", "--text", "1", "--ratio", "x"}, "ostrilo: option --ratio: 'x' is not a number\n"},

@@ -59,7 +59,7 @@ TEST(RenderLabel, RefusesBadOptionsNamingThem)
     };
     const Case cases[] = {
         {{"--type", "Code 42", "--text", "1"}, "unknown barcode type 'Code 42'"},
-        {{"--type", "23", "--text", "1"}, "unknown barcode type '23'"},
+        {{"--type", "38", "--text", "1"}, "unknown barcode type '38'"},
         {{"--text", "1"}, "option --type is required"},
         {{"--type", "EAN-13", "--text", "12a4"}, "Barcode must be numeric"},
         {{"--type", "0", "--text", "12", "--modul", "50"}, "option --modul: 50 is outside 1 to 49"},

@@ -18,7 +18,7 @@ Decoded decodeImage(const QImage& image, const DecodeOptions& options)
     const ZXing::ImageView view(framed.constBits(), framed.width(), framed.height(), ZXing::ImageFormat::Lum,
                                 int(framed.bytesPerLine()));
     ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::LinearCodes);
+    hints.setFormats(options.allFormats ? ZXing::BarcodeFormat::Any : ZXing::BarcodeFormat::LinearCodes);
     hints.setTryHarder(true);
     hints.setTryRotate(true);
     hints.setTryCode39ExtendedMode(options.code39FullAscii);

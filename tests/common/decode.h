@@ -12,6 +12,7 @@ struct DecodeOptions {
     bool code39FullAscii = false;     // read Code 39 in its full-ASCII form
     bool code39CheckDigit = false;    // verify and strip a Code 39 check character
     bool readAddOn = false;           // read an EAN/UPC two- or five-digit add-on
+    bool allFormats = false;          // read 2-D symbols (QR Code, Data Matrix, PDF417 ...) too
 };
 
 struct Decoded {
@@ -21,7 +22,8 @@ struct Decoded {
     QString symbologyId;  // "]C1" for GS1-128, ...
 };
 
-// Decodes the one linear barcode of `image` (any rotation), after adding a quiet zone.
+// Decodes the one barcode of `image` (any rotation), after adding a quiet zone: a linear one,
+// or any kind with `allFormats`.
 Decoded decodeImage(const QImage& image, const DecodeOptions& options = {});
 
 } // namespace ostrilo::test

@@ -5,10 +5,11 @@
 
 namespace ostrilo::test {
 
-ZintSymbol zintEncode(int symbology, const QByteArray& data, int option2, int inputMode)
+ZintSymbol zintEncode(int symbology, const QByteArray& data, int option2, int inputMode, int option1)
 {
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(ZBarcode_Create(), ZBarcode_Delete);
     s->symbology = symbology;
+    s->option_1 = option1;
     s->option_2 = option2;
     s->input_mode = inputMode;
     ZintSymbol out;

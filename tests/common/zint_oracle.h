@@ -14,9 +14,9 @@ struct ZintSymbol {
     std::vector<std::string> rows;  // module rows, top first
 };
 
-// Encodes `data` with zint's C API. `option2` and `inputMode` are zint's fields of the same
-// name (check digits for some symbologies; GS1_MODE etc.).
-ZintSymbol zintEncode(int symbology, const QByteArray& data, int option2 = 0, int inputMode = 0);
+// Encodes `data` with zint's C API. `option2`, `inputMode` and `option1` are zint's fields of
+// the same name (check digits for some symbologies; GS1_MODE etc.; error correction levels).
+ZintSymbol zintEncode(int symbology, const QByteArray& data, int option2 = 0, int inputMode = 0, int option1 = 0);
 
 // Run lengths of a module row; the row must begin with a bar.
 std::vector<int> runLengths(const std::string& row);

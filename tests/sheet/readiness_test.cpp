@@ -101,6 +101,16 @@ TEST(Readiness, TableOfSheetsAndCodes)
         {"the same problem in many entries is one line", [](SheetSettings& s) { s.typ = bcCode39; }, kA4,
          {"a1", "a2", "A", "a3", "a4", "a5", "a6", "a7", "a8"},
          {"(the same for 8 entries: 1, 2, 4, 5, 6, 7 and 2 more)"}, {}},
+        {"a long QR Code fits where a linear symbol of as many characters would not", [](SheetSettings& s) {
+             s.typ = bcCodeQR; s.labelH = "60"; s.rows = "4"; }, kA4, {repeated("x", 600)}, {}, {}},
+        {"a QR Code has no bar height to be low", [](SheetSettings& s) { s.typ = bcCodeQR; s.height = "3"; }, kA4,
+         {"https://example.com"}, {}, {}},
+        {"a QR Code higher than its label", [](SheetSettings& s) { s.typ = bcCodeQR; s.labelH = "10"; }, kA4,
+         {"https://example.com"}, {},
+         {"the symbol is 14.8 mm high with its quiet zones, higher than its label (9.99 mm): it is cut and will not scan"}},
+        {"a QR Code without room for its quiet zones", [](SheetSettings& s) {
+             s.typ = bcCodeQR; s.modul = "1"; s.labelW = "28"; s.labelH = "50"; s.rows = "5"; }, kA4, {"x"}, {},
+         {"the quiet zones beside the bars are 3 and 3 modules wide inside the label; QR Code needs 4 and 4"}},
         {"a page too large for memory", none, paperMm(210, 1700, 1200), {"A"},
          {"The paper of 210 × 1700 mm at 1200 dpi needs 761 MB of memory for each page, more than the 512 MB a "
           "page may take"}, {}},

@@ -2,6 +2,7 @@
 // printer controls and panels, the unit switch, the preview, the dialogs and the errors.
 #include "ui/main_form.h"
 
+#include "barcode/barcode.h"
 #include "common/fake_printers.h"
 #include "datasource/code_list_model.h"
 #include "ui/data_form.h"
@@ -214,7 +215,7 @@ TEST_F(MainFormTest, StartUpStateAndEnablingOrder)
     EXPECT_EQ(child<QLineEdit>("LabelWEdit")->placeholderText(), QStringLiteral("[ mm ]"));
     EXPECT_EQ(child<QLineEdit>("MarginVEdit")->placeholderText(), QStringLiteral("centered"));
     auto* typ = child<QComboBox>("TypCombo");
-    EXPECT_EQ(typ->count(), 23);
+    EXPECT_EQ(typ->count(), 23 + 1 + 15);  // the 23 linear types, a line, the libzint types
     EXPECT_EQ(typ->currentText(), QStringLiteral("Code 39 Extended"));
     EXPECT_TRUE(child<QCheckBox>("ShowTextCheck")->isChecked());
     EXPECT_TRUE(child<QCheckBox>("ShowTypeCheck")->isChecked());
@@ -247,6 +248,44 @@ TEST_F(MainFormTest, StartUpStateAndEnablingOrder)
     form->show();
     EXPECT_EQ(field("LabelWEdit"), QStringLiteral("50"));
     EXPECT_EQ(printers->count(), 4);
+}
+
+// The types after the 23 sit behind a line; picking one shows its option in place of "Add
+// checksum" and a note in place of the height where the type has no bar height. Each option
+// keeps its value across type changes and goes into the settings.
+TEST_F(MainFormTest, TypeOptionsFollowTheType)
+{
+    auto* typ = child<QComboBox>("TypCombo");
+    auto* option = child<QComboBox>("OptionCombo");
+    auto pick = [&](const char* name) { typ->setCurrentIndex(typ->findText(QLatin1String(name))); };
+    EXPECT_EQ(typ->itemText(23), QString());  // the line
+    EXPECT_EQ(typ->itemText(24), QStringLiteral("Code 128"));
+
+    pick("QR Code");
+    EXPECT_FALSE(option->isHidden());
+    EXPECT_TRUE(child<QCheckBox>("ChecksumBox")->isHidden());
+    EXPECT_TRUE(child<QLineEdit>("HeightEdit")->isHidden());
+    EXPECT_FALSE(child<QLabel>("HeightNoteLabel")->isHidden());
+    EXPECT_EQ(option->currentText(), QStringLiteral("ECC M (15 %)"));
+    option->setCurrentIndex(3);
+    emit option->activated(3);
+    SheetSettings s = form->settings();
+    EXPECT_EQ(s.typ, int(bcCodeQR));
+    EXPECT_EQ(s.typeOptions.value(QStringLiteral("ecc")), QStringLiteral("H"));
+
+    pick("Data Matrix");
+    EXPECT_EQ(option->currentText(), QStringLiteral("Square"));
+    pick("QR Code");
+    EXPECT_EQ(option->currentText(), QStringLiteral("ECC H (30 %)"));
+
+    pick("GS1-128");
+    EXPECT_TRUE(option->isHidden());
+    EXPECT_FALSE(child<QCheckBox>("ChecksumBox")->isHidden());
+    EXPECT_FALSE(child<QCheckBox>("ChecksumBox")->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>("HeightEdit")->isHidden());
+    pick("EAN-13");
+    EXPECT_TRUE(child<QCheckBox>("ChecksumBox")->isEnabled());
+    EXPECT_EQ(form->settings().typ, int(bcCodeEAN13));
 }
 
 TEST_F(MainFormTest, ChoosingAPrinterFillsTheListsAndPanels)

@@ -1,0 +1,96 @@
+#include "barcode/symbology.h"
+
+#include "barcode/libzint_types.h"
+#include "support/errors.h"
+
+namespace ostrilo {
+
+namespace {
+
+// The option `name` of type `t`, or null.
+const TTypeOption* findOption(TBarcodeType t, const QString& name)
+{
+    for (const TTypeOption& o : TypeOptions(t))
+        if (name == QLatin1String(o.name))
+            return &o;
+    return nullptr;
+}
+
+QString valuesOf(const TTypeOption& o)
+{
+    QStringList values;
+    for (const TOptionValue& v : o.values)
+        values << QLatin1String(v.value);
+    return values.join(QStringLiteral(", "));
+}
+
+// The options of every libzint type, each an array of TTypeOption taken from the rows.
+struct OptionLists {
+    std::array<std::vector<TTypeOption>, kBarcodeTypeCount> byType;
+    OptionLists()
+    {
+        for (const libzint::Row& r : libzint::kRows)
+            for (const libzint::OptionRow& o : r.options)
+                byType[r.typ].push_back(o.option);
+    }
+};
+
+} // namespace
+
+std::span<const TTypeOption> TypeOptions(TBarcodeType t)
+{
+    static const OptionLists lists;
+    if (t >= kBarcodeTypeCount)
+        return {};
+    return lists.byType[t];
+}
+
+bool UsesBarHeight(TBarcodeType t)
+{
+    return !IsLibZintType(t) || libzint::rowOf(t).shape == libzint::Shape::Linear;
+}
+
+bool OffersChecksum(TBarcodeType t)
+{
+    return t < kOwnEncoderTypeCount;
+}
+
+int QuietZoneModules(TBarcodeType t)
+{
+    return IsLibZintType(t) ? libzint::rowOf(t).quietZone : 0;
+}
+
+void CheckTypeOptions(TBarcodeType t, const TTypeOptions& options, bool strict)
+{
+    const QString typeName = t < kBarcodeTypeCount ? QLatin1String(SymbologyListItems[t]) : QString();
+    for (auto it = options.cbegin(); it != options.cend(); ++it) {
+        const TTypeOption* o = findOption(t, it.key());
+        if (!o) {
+            if (!strict)
+                continue;
+            QStringList names;
+            for (const TTypeOption& known : TypeOptions(t))
+                names << QLatin1String(known.name);
+            throw Error(names.isEmpty()
+                            ? QStringLiteral("%1 has no options (\"%2\" given)").arg(typeName, it.key())
+                            : QStringLiteral("%1 has no option \"%2\"; its options are: %3")
+                                  .arg(typeName, it.key(), names.join(QStringLiteral(", "))));
+        }
+        bool known = false;
+        for (const TOptionValue& v : o->values)
+            known = known || it.value().compare(QLatin1String(v.value), Qt::CaseInsensitive) == 0;
+        if (!known)
+            throw Error(QStringLiteral("%1: \"%2\" is not a value of the option %3; it takes %4")
+                            .arg(typeName, it.value(), it.key(), valuesOf(*o)));
+    }
+}
+
+void ParseTypeOption(const QString& nameValue, TTypeOptions& options)
+{
+    const qsizetype eq = nameValue.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        throw Error(QStringLiteral("\"%1\" is not an option of the form NAME=VALUE, such as ecc=H").arg(nameValue));
+    options.insert(nameValue.left(eq).trimmed(), nameValue.mid(eq + 1).trimmed());
+}
+
+} // namespace ostrilo

@@ -1,0 +1,526 @@
+#include "job/job_file.h"
+
+#include "barcode/barcode.h"
+#include "barcode/symbology.h"
+#include "printing/prn_man.h"
+#include "support/errors.h"
+#include "support/numeric.h"
+#include "support/text_file.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace ostrilo {
+
+namespace {
+
+const QString kFormatName = QStringLiteral("ostrilo job");
+constexpr double kMaxLengthMm = 10000;  // nothing on a sheet is longer than a 10 m roll
+constexpr int kMaxCount = 1000;         // columns or rows
+
+// A value that cannot be taken; the message says what is wrong with it.
+struct FieldError {
+    QString message;
+};
+
+[[noreturn]] void bad(const QString& message)
+{
+    throw FieldError{message};
+}
+
+QString quoted(const QJsonValue& v)
+{
+    if (v.isString())
+        return QLatin1Char('"') + v.toString() + QLatin1Char('"');
+    if (v.isDouble())
+        return QString::number(v.toDouble());
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return v.isNull() ? QStringLiteral("null") : v.isArray() ? QStringLiteral("a list") : QStringLiteral("an object");
+}
+
+QString readString(const QJsonValue& v)
+{
+    if (!v.isString())
+        bad(QStringLiteral("%1 is not a text").arg(quoted(v)));
+    return v.toString();
+}
+
+bool readBool(const QJsonValue& v)
+{
+    if (!v.isBool())
+        bad(QStringLiteral("%1 is neither true nor false").arg(quoted(v)));
+    return v.toBool();
+}
+
+QStringList readLines(const QJsonValue& v)
+{
+    if (!v.isArray())
+        bad(QStringLiteral("%1 is not a list of texts").arg(quoted(v)));
+    QStringList lines;
+    const QJsonArray a = v.toArray();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (!a[i].isString())
+            bad(QStringLiteral("entry %1 (%2) is not a text").arg(i + 1).arg(quoted(a[i])));
+        lines << a[i].toString();
+    }
+    return lines;
+}
+
+QJsonArray linesJson(const QStringList& lines)
+{
+    QJsonArray a;
+    for (const QString& l : lines)
+        a.append(l);
+    return a;
+}
+
+// A length field: a number in the job's unit (written with "." whatever the locale), or the
+// text "" where the field is empty (a centred margin).
+template <QString SheetSettings::*F>
+QJsonValue lengthOut(const JobSettings& j)
+{
+    const QString& text = j.sheet.*F;
+    if (text.isEmpty())
+        return QString();
+    try {
+        return readLength(text);
+    } catch (const ConvertError&) {
+        return text;  // what the field holds, so that reading it back names it
+    }
+}
+
+template <QString SheetSettings::*F, bool MayBeEmpty, bool Positive>
+void lengthIn(JobSettings& j, const QJsonValue& v)
+{
+    QString text;
+    double value = 0;
+    if (v.isDouble()) {
+        value = v.toDouble();
+        text = NormalizeDecimal(QString::number(value, 'g', QLocale::FloatingPointShortest));
+    } else if (v.isString()) {
+        text = NormalizeDecimal(v.toString().trimmed());
+        if (text.isEmpty() && MayBeEmpty) {
+            j.sheet.*F = QString();
+            return;
+        }
+        try {
+            value = readLength(text);
+        } catch (const ConvertError&) {
+            bad(QStringLiteral("%1 is not a length").arg(quoted(v)));
+        }
+    } else {
+        bad(QStringLiteral("%1 is not a length").arg(quoted(v)));
+    }
+    const double limit = j.sheet.unit == UnitIn ? kMaxLengthMm / 25.4 : kMaxLengthMm;
+    if (!std::isfinite(value) || std::abs(value) > limit || (Positive && value <= 0))
+        bad(QStringLiteral("%1 is not a length %2 %3 %4").arg(quoted(v), Positive ? QStringLiteral("above 0 and up to") : QStringLiteral("within ±"))
+                .arg(limit)
+                .arg(QLatin1String(unitName(j.sheet.unit))));
+    j.sheet.*F = text;
+}
+
+template <QString SheetSettings::*F>
+QJsonValue countOut(const JobSettings& j)
+{
+    bool ok = false;
+    const int n = (j.sheet.*F).toInt(&ok);
+    return ok ? QJsonValue(n) : QJsonValue(j.sheet.*F);
+}
+
+template <QString SheetSettings::*F>
+void countIn(JobSettings& j, const QJsonValue& v)
+{
+    bool ok = v.isDouble();
+    double n = v.toDouble();
+    if (v.isString())
+        n = v.toString().trimmed().toInt(&ok);
+    if (!ok || n != std::floor(n) || n < 1 || n > kMaxCount)
+        bad(QStringLiteral("%1 is not a whole number from 1 to %2").arg(quoted(v)).arg(kMaxCount));
+    j.sheet.*F = QString::number(int(n));
+}
+
+template <bool SheetSettings::*F>
+QJsonValue boolOut(const JobSettings& j)
+{
+    return j.sheet.*F;
+}
+
+template <bool SheetSettings::*F>
+void boolIn(JobSettings& j, const QJsonValue& v)
+{
+    j.sheet.*F = readBool(v);
+}
+
+template <QColor SheetSettings::*F>
+QJsonValue colourOut(const JobSettings& j)
+{
+    return (j.sheet.*F).name(QColor::HexRgb);
+}
+
+template <QColor SheetSettings::*F>
+void colourIn(JobSettings& j, const QJsonValue& v)
+{
+    static const QRegularExpression rgb(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    const QString text = readString(v);
+    if (!rgb.match(text).hasMatch())
+        bad(QStringLiteral("%1 is not a colour of the form #RRGGBB").arg(quoted(v)));
+    j.sheet.*F = QColor(text);
+}
+
+// A text of the printer choice; "" (or absent) leaves the printer's own setting.
+template <QString PrinterChoice::*F>
+QJsonValue printerOut(const JobSettings& j)
+{
+    const QString& text = j.printer.*F;
+    return text.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(text);
+}
+
+template <QString PrinterChoice::*F>
+void printerIn(JobSettings& j, const QJsonValue& v)
+{
+    j.printer.*F = readString(v).trimmed();
+}
+
+template <double PrinterChoice::*F>
+QJsonValue paperSizeOut(const JobSettings& j)
+{
+    return j.printer.paper.compare(QLatin1String("custom"), Qt::CaseInsensitive) == 0 ? QJsonValue(j.printer.*F)
+                                                                                      : QJsonValue(QJsonValue::Undefined);
+}
+
+template <double PrinterChoice::*F>
+void paperSizeIn(JobSettings& j, const QJsonValue& v)
+{
+    const double limit = j.sheet.unit == UnitIn ? kMaxLengthMm / 25.4 : kMaxLengthMm;
+    if (!v.isDouble() || !(v.toDouble() > 0 && v.toDouble() <= limit))
+        bad(QStringLiteral("%1 is not a length above 0 and up to %2 %3").arg(quoted(v)).arg(limit).arg(QLatin1String(unitName(j.sheet.unit))));
+    j.printer.*F = v.toDouble();
+}
+
+void choiceIn(QString& out, const QJsonValue& v, const QStringList& allowed)
+{
+    const QString text = readString(v).trimmed().toLower();
+    if (!allowed.contains(text))
+        bad(QStringLiteral("%1 is not one of %2").arg(quoted(v), allowed.join(QStringLiteral(", "))));
+    out = text;
+}
+
+QJsonValue typeOut(const JobSettings& j)
+{
+    if (j.sheet.typ >= 0 && j.sheet.typ < kBarcodeTypeCount)
+        return QLatin1String(SymbologyListItems[size_t(j.sheet.typ)]);
+    return j.sheet.typ;
+}
+
+void typeIn(JobSettings& j, const QJsonValue& v)
+{
+    const QString name = readString(v).simplified();
+    for (int i = 0; i < kBarcodeTypeCount; ++i) {
+        if (name.compare(QLatin1String(SymbologyListItems[size_t(i)]), Qt::CaseInsensitive) == 0) {
+            j.sheet.typ = i;
+            return;
+        }
+    }
+    bad(QStringLiteral("%1 is not a symbology of the list (for example \"Code 128B\")").arg(quoted(v)));
+}
+
+QJsonValue typeOptionsOut(const JobSettings& j)
+{
+    QJsonObject o;
+    for (auto it = j.sheet.typeOptions.cbegin(); it != j.sheet.typeOptions.cend(); ++it)
+        o.insert(it.key(), it.value());
+    return o;
+}
+
+void typeOptionsIn(JobSettings& j, const QJsonValue& v)
+{
+    if (!v.isObject())
+        bad(QStringLiteral("%1 is not a set of options such as {\"ecc\": \"H\"}").arg(quoted(v)));
+    TTypeOptions options;
+    const QJsonObject o = v.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (!it.value().isString())
+            bad(QStringLiteral("the value of \"%1\" (%2) is not a text").arg(it.key(), quoted(it.value())));
+        options.insert(it.key(), it.value().toString());
+    }
+    try {
+        // Options of other types may stay, as the window keeps them for when their type returns.
+        CheckTypeOptions(TBarcodeType(j.sheet.typ), options, false);
+    } catch (const Error& e) {
+        bad(QString::fromUtf8(e.what()));
+    }
+    j.sheet.typeOptions = options;
+}
+
+// One setting of a job: where it sits in the file, whether the window remembers it between
+// runs, and how it is written and read. The unit comes before the lengths, which are in it.
+enum FieldFlags { kRemembered = 1, kInUnit = 2 };
+
+struct JobField {
+    const char* path;  // "group.name"
+    int flags;
+    QJsonValue (*out)(const JobSettings&);
+    void (*in)(JobSettings&, const QJsonValue&);
+};
+
+const JobField kFields[] = {
+    {"product", kRemembered, [](const JobSettings& j) { return j.product.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(j.product); },
+     [](JobSettings& j, const QJsonValue& v) { j.product = readString(v).simplified(); }},
+    {"unit", kRemembered, [](const JobSettings& j) { return QJsonValue(QLatin1String(unitName(j.sheet.unit))); },
+     [](JobSettings& j, const QJsonValue& v) {
+         QString u;
+         choiceIn(u, v, {QStringLiteral("mm"), QStringLiteral("in")});
+         // The lengths the file leaves out keep their value, in the new unit.
+         switchJobUnit(j, u == QLatin1String("in") ? UnitIn : UnitMm);
+     }},
+    {"printer.name", kRemembered, printerOut<&PrinterChoice::printer>, printerIn<&PrinterChoice::printer>},
+    {"printer.paper", kRemembered, printerOut<&PrinterChoice::paper>, printerIn<&PrinterChoice::paper>},
+    {"printer.paper_width", kRemembered | kInUnit, paperSizeOut<&PrinterChoice::paperWidth>, paperSizeIn<&PrinterChoice::paperWidth>},
+    {"printer.paper_height", kRemembered | kInUnit, paperSizeOut<&PrinterChoice::paperHeight>, paperSizeIn<&PrinterChoice::paperHeight>},
+    {"printer.tray", kRemembered, printerOut<&PrinterChoice::tray>, printerIn<&PrinterChoice::tray>},
+    {"printer.resolution", kRemembered, printerOut<&PrinterChoice::resolution>,
+     [](JobSettings& j, const QJsonValue& v) {
+         static const QRegularExpression xy(QStringLiteral("^\\d{1,5}x\\d{1,5}$"));
+         const QString text = readString(v).trimmed();
+         if (!xy.match(text).hasMatch())
+             bad(QStringLiteral("%1 is not a resolution of the form 600x600").arg(quoted(v)));
+         j.printer.resolution = text;
+     }},
+    {"printer.quality", kRemembered, printerOut<&PrinterChoice::quality>,
+     [](JobSettings& j, const QJsonValue& v) {
+         choiceIn(j.printer.quality, v, {QStringLiteral("high"), QStringLiteral("medium"), QStringLiteral("low"), QStringLiteral("draft")});
+     }},
+    {"printer.copies", kRemembered, printerOut<&PrinterChoice::copies>,
+     [](JobSettings& j, const QJsonValue& v) {
+         bool ok = v.isDouble() && v.toDouble() == std::floor(v.toDouble());
+         int n = int(v.toDouble());
+         if (v.isString())
+             n = v.toString().trimmed().toInt(&ok);
+         if (!ok || n < 1 || n > 9999)
+             bad(QStringLiteral("%1 is not a number of copies from 1 to 9999").arg(quoted(v)));
+         j.printer.copies = QString::number(n);
+     }},
+    {"printer.orientation", kRemembered, printerOut<&PrinterChoice::orientation>,
+     [](JobSettings& j, const QJsonValue& v) { choiceIn(j.printer.orientation, v, {QStringLiteral("portrait"), QStringLiteral("landscape")}); }},
+    {"distribution.label_width", kRemembered | kInUnit, lengthOut<&SheetSettings::labelW>, lengthIn<&SheetSettings::labelW, false, true>},
+    {"distribution.label_height", kRemembered | kInUnit, lengthOut<&SheetSettings::labelH>, lengthIn<&SheetSettings::labelH, false, true>},
+    {"distribution.columns", kRemembered, countOut<&SheetSettings::cols>, countIn<&SheetSettings::cols>},
+    {"distribution.rows", kRemembered, countOut<&SheetSettings::rows>, countIn<&SheetSettings::rows>},
+    {"distribution.separation_h", kRemembered | kInUnit, lengthOut<&SheetSettings::sepH>, lengthIn<&SheetSettings::sepH, false, false>},
+    {"distribution.separation_v", kRemembered | kInUnit, lengthOut<&SheetSettings::sepV>, lengthIn<&SheetSettings::sepV, false, false>},
+    {"distribution.margin_h", kRemembered | kInUnit, lengthOut<&SheetSettings::marginH>, lengthIn<&SheetSettings::marginH, true, false>},
+    {"distribution.margin_v", kRemembered | kInUnit, lengthOut<&SheetSettings::marginV>, lengthIn<&SheetSettings::marginV, true, false>},
+    {"barcode.type", kRemembered, typeOut, typeIn},
+    {"barcode.options", kRemembered, typeOptionsOut, typeOptionsIn},
+    {"barcode.height", kRemembered | kInUnit, lengthOut<&SheetSettings::height>, lengthIn<&SheetSettings::height, false, true>},
+    {"barcode.thickness", kRemembered | kInUnit, lengthOut<&SheetSettings::modul>, lengthIn<&SheetSettings::modul, false, true>},
+    {"barcode.checksum", kRemembered, boolOut<&SheetSettings::checksum>, boolIn<&SheetSettings::checksum>},
+    {"barcode.show_text", kRemembered, boolOut<&SheetSettings::showText>, boolIn<&SheetSettings::showText>},
+    {"barcode.show_type", kRemembered, boolOut<&SheetSettings::showType>, boolIn<&SheetSettings::showType>},
+    {"barcode.perimeter", kRemembered, boolOut<&SheetSettings::perimeter>, boolIn<&SheetSettings::perimeter>},
+    {"barcode.background", kRemembered, colourOut<&SheetSettings::background>, colourIn<&SheetSettings::background>},
+    {"barcode.bar_color", kRemembered, colourOut<&SheetSettings::bar>, colourIn<&SheetSettings::bar>},
+    {"barcode.auto_font", kRemembered, boolOut<&SheetSettings::autoFont>, boolIn<&SheetSettings::autoFont>},
+    {"barcode.font.family", kRemembered, [](const JobSettings& j) { return QJsonValue(j.sheet.font.family()); },
+     [](JobSettings& j, const QJsonValue& v) {
+         const QString family = readString(v).trimmed();
+         if (family.isEmpty() || family.size() > 200)
+             bad(QStringLiteral("%1 is not a font name").arg(quoted(v)));
+         j.sheet.font.setFamily(family);
+     }},
+    {"barcode.font.pixels", true,
+     [](const JobSettings& j) { return j.sheet.font.pixelSize() > 0 ? QJsonValue(j.sheet.font.pixelSize()) : QJsonValue(QJsonValue::Undefined); },
+     [](JobSettings& j, const QJsonValue& v) {
+         if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()) || v.toDouble() < 1 || v.toDouble() > 10000)
+             bad(QStringLiteral("%1 is not a font size from 1 to 10000 pixels").arg(quoted(v)));
+         j.sheet.font.setPixelSize(int(v.toDouble()));
+     }},
+    {"barcode.font.points", true,
+     [](const JobSettings& j) { return j.sheet.font.pixelSize() > 0 ? QJsonValue(QJsonValue::Undefined) : QJsonValue(j.sheet.font.pointSizeF()); },
+     [](JobSettings& j, const QJsonValue& v) {
+         if (!v.isDouble() || !(v.toDouble() > 0 && v.toDouble() <= 10000))
+             bad(QStringLiteral("%1 is not a font size from 1 to 10000 points").arg(quoted(v)));
+         j.sheet.font.setPointSizeF(v.toDouble());
+     }},
+    {"barcode.font.bold", kRemembered, [](const JobSettings& j) { return QJsonValue(j.sheet.font.bold()); },
+     [](JobSettings& j, const QJsonValue& v) { j.sheet.font.setBold(readBool(v)); }},
+    {"barcode.font.italic", kRemembered, [](const JobSettings& j) { return QJsonValue(j.sheet.font.italic()); },
+     [](JobSettings& j, const QJsonValue& v) { j.sheet.font.setItalic(readBool(v)); }},
+    {"codes", 0, [](const JobSettings& j) { return j.codes ? QJsonValue(linesJson(*j.codes)) : QJsonValue(QJsonValue::Undefined); },
+     [](JobSettings& j, const QJsonValue& v) { j.codes = readLines(v); }},
+    {"script.lines", 0, [](const JobSettings& j) { return j.script ? QJsonValue(linesJson(*j.script)) : QJsonValue(QJsonValue::Undefined); },
+     [](JobSettings& j, const QJsonValue& v) { j.script = readLines(v); }},
+    {"script.number", 0, [](const JobSettings& j) { return j.script && !j.number.isEmpty() ? QJsonValue(j.number) : QJsonValue(QJsonValue::Undefined); },
+     [](JobSettings& j, const QJsonValue& v) { j.number = readString(v).trimmed(); }},
+};
+
+// The value at "a.b.c" in `root`; Undefined when a part of the path is missing.
+QJsonValue valueAt(const QJsonObject& root, const QString& path)
+{
+    const QStringList parts = path.split(QLatin1Char('.'));
+    QJsonValue v = root;
+    for (const QString& p : parts) {
+        if (!v.isObject())
+            return QJsonValue::Undefined;
+        v = v.toObject().value(p);
+    }
+    return v;
+}
+
+void setAt(QJsonObject& root, QStringView path, const QJsonValue& value)
+{
+    const qsizetype dot = path.indexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        root.insert(path.toString(), value);
+        return;
+    }
+    const QString head = path.left(dot).toString();
+    QJsonObject child = root.value(head).toObject();
+    setAt(child, path.mid(dot + 1), value);
+    root.insert(head, child);
+}
+
+// Every "a.b.c" leaf path of `o` that is not a field of the table.
+void unknownPaths(const QJsonObject& o, const QString& prefix, const std::set<QString>& known, QStringList& out)
+{
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QString path = prefix.isEmpty() ? it.key() : prefix + QLatin1Char('.') + it.key();
+        if (known.count(path))
+            continue;
+        if (it.value().isObject())
+            unknownPaths(it.value().toObject(), path, known, out);
+        else
+            out << path;
+    }
+}
+
+int lineOf(const QByteArray& text, int offset)
+{
+    return 1 + int(std::count(text.begin(), text.begin() + std::clamp<qsizetype>(offset, 0, text.size()), '\n'));
+}
+
+} // namespace
+
+void switchJobUnit(JobSettings& job, TUnit unit)
+{
+    if (unit == job.sheet.unit)
+        return;
+    const double factor = unit == UnitIn ? 1 / 25.4 : 25.4;
+    job.printer.paperWidth *= factor;
+    job.printer.paperHeight *= factor;
+    try {
+        switchUnit(job.sheet, unit);
+    } catch (const ConvertError&) {
+        // Convert what converts; a field that does not keeps its text for its own message.
+        for (QString* f : job.sheet.lengthFields()) {
+            try {
+                if (!f->isEmpty())
+                    *f = FormatUnitValue(float(readLength(*f) * factor), unit == UnitIn);
+            } catch (const ConvertError&) {
+            }
+        }
+        job.sheet.unit = unit;
+    }
+}
+
+QByteArray jobJson(const JobSettings& job, bool withCodes)
+{
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), kFormatName);
+    root.insert(QStringLiteral("version"), kJobFormatVersion);
+    for (const JobField& f : kFields) {
+        if (!(f.flags & kRemembered) && !withCodes)
+            continue;
+        const QJsonValue v = f.out(job);
+        if (!v.isUndefined())
+            setAt(root, QString::fromLatin1(f.path), v);
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+JobReadResult parseJob(const QByteArray& json, const QString& name, const JobSettings& base)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw Error(QStringLiteral("%1, line %2: this is not a job file (%3)").arg(name).arg(lineOf(json, error.offset)).arg(error.errorString()));
+    const QJsonObject root = doc.object();
+    if (!doc.isObject() || root.value(QStringLiteral("format")).toString() != kFormatName)
+        throw Error(QStringLiteral("%1: this is not a job file (it does not begin with \"format\": \"%2\")").arg(name, kFormatName));
+
+    JobReadResult r;
+    r.job = base;
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    const bool newer = version.isDouble() && version.toDouble() > kJobFormatVersion;
+    if (!version.isDouble() || version.toDouble() < 1)
+        r.problems << QStringLiteral("%1: field \"version\": %2 is not a format version; it is read as version %3")
+                          .arg(name, quoted(version))
+                          .arg(kJobFormatVersion);
+    else if (newer)
+        r.problems << QStringLiteral("%1 was written by a newer version of Ostrilo (job format %2; this one reads %3): "
+                                     "the fields it knows are taken")
+                          .arg(name)
+                          .arg(version.toDouble())
+                          .arg(kJobFormatVersion);
+
+    bool unitTaken = true;
+    std::set<QString> known = {QStringLiteral("format"), QStringLiteral("version")};
+    for (const JobField& f : kFields) {
+        const QString path = QLatin1String(f.path);
+        known.insert(path);
+        const QJsonValue v = valueAt(root, path);
+        if (v.isUndefined())
+            continue;
+        // Lengths are in the file's unit: without it they cannot be taken either.
+        if (!unitTaken && (f.flags & kInUnit)) {
+            r.problems << QStringLiteral("%1: field \"%2\" is not taken: the unit it is in could not be read").arg(name, path);
+            continue;
+        }
+        JobSettings attempt = r.job;
+        try {
+            f.in(attempt, v);
+            r.job = std::move(attempt);
+        } catch (const FieldError& e) {
+            r.problems << QStringLiteral("%1: field \"%2\": %3").arg(name, path, e.message);
+            if (path == QLatin1String("unit"))
+                unitTaken = false;
+        }
+    }
+    if (!newer) {
+        QStringList unknown;
+        unknownPaths(root, {}, known, unknown);
+        for (const QString& path : unknown)
+            r.problems << QStringLiteral("%1: field \"%2\" is not a field of a job; it is left out").arg(name, path);
+    }
+    return r;
+}
+
+void writeJobFile(const QString& path, const JobSettings& job)
+{
+    QSaveFile file(path);
+    auto fail = [&] {
+        throw Error(QStringLiteral("Cannot save the job \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        fail();
+    const QByteArray json = jobJson(job);
+    if (file.write(json) != json.size())
+        fail();
+    if (!file.commit())
+        fail();
+}
+
+JobReadResult readJobFile(const QString& path, const JobSettings& base)
+{
+    return parseJob(readFileBytes(path, kMaxJobFileBytes), QDir::toNativeSeparators(path), base);
+}
+
+} // namespace ostrilo

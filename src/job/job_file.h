@@ -1,0 +1,82 @@
+#pragma once
+// Saved jobs: every setting of the main window that changes what is printed, with the codes,
+// in one versioned JSON text (extension .ostrilo, described in docs/job-file.md). The same form,
+// without the codes, is what the window remembers between runs.
+//
+// Every field is named once, in the table of job_file.cpp, with how it is written and read; a
+// new setting is one new row there.
+#include "sheet/sheet_settings.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace ostrilo {
+
+class cPrnMan;
+
+inline constexpr int kJobFormatVersion = 1;
+inline const QString kJobFileSuffix = QStringLiteral("ostrilo");
+
+// The printer and its job settings, by the names the user sees; an empty text leaves the
+// printer's own setting.
+struct PrinterChoice {
+    QString printer;
+    QString paper;           // a paper of the printer, or "custom" for the size below
+    double paperWidth = 0;   // the custom size, in the job's unit
+    double paperHeight = 0;
+    QString tray;
+    QString resolution;      // "600x600"
+    QString quality;         // high, medium, low or draft
+    QString copies;          // as the copies field holds it
+    QString orientation;     // portrait or landscape
+};
+
+struct JobSettings {
+    SheetSettings sheet;
+    PrinterChoice printer;
+    QString product;                   // the label product the fields came from, if they still match it
+    std::optional<QStringList> codes;  // the code list, entries as they stand
+    std::optional<QStringList> script; // the generator script, line by line
+    QString number;                    // the generator's number of codes
+};
+
+// What reading a job gave: the settings, and one message per field that could not be taken
+// (that field keeps the value it had).
+struct JobReadResult {
+    JobSettings job;
+    QStringList problems;
+};
+
+// Puts every length of the job into `unit` (the sheet's fields as the window's unit switch
+// does, and the custom paper size); a field that does not convert keeps its text.
+void switchJobUnit(JobSettings& job, TUnit unit);
+
+// The job as the file's JSON text; without the codes and the script when `withCodes` is false.
+QByteArray jobJson(const JobSettings& job, bool withCodes = true);
+// Reads a job's JSON text over `base`: every field present and sound replaces the base's. Raises
+// Error naming `name` (and the line) when the text is not a job at all; nothing is taken then.
+JobReadResult parseJob(const QByteArray& json, const QString& name, const JobSettings& base);
+
+inline constexpr qint64 kMaxJobFileBytes = 256LL * 1024 * 1024;
+// Writes the job through a temporary file that replaces `path` only once complete.
+void writeJobFile(const QString& path, const JobSettings& job);
+JobReadResult readJobFile(const QString& path, const JobSettings& base);
+
+// The printer settings in force on `man` (nothing when no printer is active); `copiesText` is
+// the copies field.
+PrinterChoice printerChoiceOf(const cPrnMan& man, const QString& copiesText);
+
+// How a printer setting is named in messages; by default `field "printer.paper"`.
+using SettingLabel = std::function<QString(const QString& field)>;
+
+// Makes the chosen printer active on `man` (with no printer chosen, the settings go to the
+// printer already active, if any) and applies each chosen setting by the name the printer gives
+// it; the paper may also be "custom" (paperWidth × paperHeight) or WIDTHxHEIGHT, in `unit`.
+// Returns one message per setting that could not be applied (the printer keeps its own); a
+// printer that is not there is reported and nothing else is applied.
+QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& choice, TUnit unit, const SettingLabel& label = {});
+
+} // namespace ostrilo

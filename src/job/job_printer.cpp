@@ -1,0 +1,183 @@
+// The printer part of a job: read from the printer manager's settings in force, and applied
+// back by the names the user sees (printer, paper, tray), so that a job moves between machines.
+#include "job/job_file.h"
+
+#include "printing/print_quality.h"
+#include "printing/prn_man.h"
+#include "support/errors.h"
+#include "support/numeric.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <functional>
+
+namespace ostrilo {
+
+namespace {
+
+
+QString quoteList(const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& n : names)
+        quoted << QLatin1Char('"') + n + QLatin1Char('"');
+    return quoted.isEmpty() ? QStringLiteral("none") : quoted.join(QStringLiteral(", "));
+}
+
+// The entry of `list` called `name` (case-insensitive); null, with every name in `names`, when none is.
+template <class T>
+const T* byName(const std::vector<T>& list, const QString& name, QStringList& names)
+{
+    for (const T& entry : list) {
+        if (entry.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &entry;
+        names << entry.Name;
+    }
+    return nullptr;
+}
+
+// The paper by its name on the printer, else the custom size ("custom", or WIDTHxHEIGHT).
+void choosePaper(cPrnMan& man, const PrinterChoice& c, TUnit unit)
+{
+    QStringList names;
+    if (const TPaper* p = byName(man.Papers, c.paper, names)) {
+        man.setPapersize(p->ID);
+        return;
+    }
+    double w = c.paperWidth, h = c.paperHeight;
+    const QStringList wh = c.paper.split(QLatin1Char('x'));
+    const bool custom = c.paper.compare(QLatin1String("custom"), Qt::CaseInsensitive) == 0;
+    if (!custom && wh.size() != 2)
+        throw Error(QStringLiteral("printer \"%1\" has no paper \"%2\"; its papers are: %3").arg(man.PrinterInfo.PrinterName, c.paper, quoteList(names)));
+    if (!custom) {
+        try {
+            w = readLength(wh[0]);
+            h = readLength(wh[1]);
+        } catch (const ConvertError&) {
+            throw Error(QStringLiteral("'%1' is not WIDTHxHEIGHT in %2").arg(c.paper, QLatin1String(unitName(unit))));
+        }
+    }
+    if (!(w > 0) || !(h > 0))
+        throw Error(QStringLiteral("'%1' is not a paper size: width and height must be above 0 %2").arg(c.paper, QLatin1String(unitName(unit))));
+    const bool hasCustom = std::any_of(man.Papers.begin(), man.Papers.end(), [](const TPaper& p) { return p.ID == DMPAPER_USER; });
+    if (!hasCustom)
+        throw Error(QStringLiteral("printer \"%1\" takes no custom paper size").arg(man.PrinterInfo.PrinterName));
+    man.setPaperlength(float(h));
+    man.setPaperwidth(float(w));
+    man.setPapersize(DMPAPER_USER);
+}
+
+} // namespace
+
+PrinterChoice printerChoiceOf(const cPrnMan& man, const QString& copiesText)
+{
+    PrinterChoice c;
+    if (!man.PaperInfo.Loaded)
+        return c;
+    c.printer = man.PrinterInfo.PrinterName;
+    if (man.Papersize() == DMPAPER_USER) {
+        c.paper = QStringLiteral("custom");
+        c.paperWidth = man.Paperwidth();
+        c.paperHeight = man.Paperlength();
+    } else {
+        c.paper = man.FindPaperNameByID(man.Papersize());
+    }
+    for (const TBin& b : man.Bins)
+        if (b.ID == man.Bin())
+            c.tray = b.Name;
+    const TSize res = man.Resolution();
+    if (res.cx > 0 && res.cy > 0)
+        c.resolution = QStringLiteral("%1x%2").arg(res.cx).arg(res.cy);
+    if (const int q = printQualityIndex(man.Printquality()); q >= 0)
+        c.quality = QLatin1String(kPrintQualities[size_t(q)].word);
+    c.copies = copiesText.trimmed();
+    if (man.Orientation() == DMORIENT_PORTRAIT || man.Orientation() == DMORIENT_LANDSCAPE)
+        c.orientation = man.Orientation() == DMORIENT_LANDSCAPE ? QStringLiteral("landscape") : QStringLiteral("portrait");
+    return c;
+}
+
+QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& c, TUnit unit, const SettingLabel& label)
+{
+    QStringList problems;
+    auto problem = [&](const char* field, const QString& message) {
+        const QString name = QLatin1String(field);
+        problems << (label ? label(name) : QStringLiteral("field \"%1\"").arg(name)) + QStringLiteral(": ") + message;
+    };
+    man.setUnitMeas(unit);
+    if (!c.printer.isEmpty()) {
+        const int index = man.FindPrinterIndexByName(c.printer);
+        // Without the print server its printers are unknown, not absent.
+        if (index < 0 && !man.ListError().isEmpty()) {
+            problem("printer.name", QStringLiteral("printer \"%1\" is not available: %2; the printers are: %3")
+                                        .arg(c.printer, man.ListError(), quoteList(man.PrinterList)));
+            return problems;
+        }
+        if (index < 0) {
+            problem("printer.name", QStringLiteral("there is no printer \"%1\"; the printers are: %2").arg(c.printer, quoteList(man.PrinterList)));
+            return problems;
+        }
+        man.SetActivePrinter(index);
+    }
+    if (!man.PaperInfo.Loaded)
+        return problems;
+    const QString printer = man.PrinterInfo.PrinterName;
+    // Each setting on its own: one the printer refuses leaves the others applied.
+    auto attempt = [&](const char* field, const std::function<void()>& apply) {
+        try {
+            apply();
+        } catch (const Error& e) {
+            problem(field, QString::fromUtf8(e.what()));
+        }
+    };
+    if (!c.paper.isEmpty())
+        attempt("printer.paper", [&] { choosePaper(man, c, unit); });
+    if (!c.orientation.isEmpty())
+        attempt("printer.orientation", [&] {
+            if (c.orientation != QLatin1String("portrait") && c.orientation != QLatin1String("landscape"))
+                throw Error(QStringLiteral("'%1' is neither portrait nor landscape").arg(c.orientation));
+            if (!man.OrientationAssignable())
+                throw Error(QStringLiteral("printer \"%1\" does not let the orientation be set").arg(printer));
+            man.setOrientation(c.orientation == QLatin1String("landscape") ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+        });
+    if (!c.resolution.isEmpty())
+        attempt("printer.resolution", [&] {
+            const QStringList xy = c.resolution.split(QLatin1Char('x'));
+            bool okX = false, okY = true;
+            const int x = xy.value(0).toInt(&okX);
+            const int y = xy.size() == 2 ? xy[1].toInt(&okY) : x;
+            QStringList names;
+            for (const TResolution& r : man.Resolutions) {
+                if (okX && okY && xy.size() <= 2 && r.ResX == x && r.ResY == y) {
+                    man.setResolution({x, y});
+                    return;
+                }
+                names << QStringLiteral("%1x%2").arg(r.ResX).arg(r.ResY);
+            }
+            throw Error(QStringLiteral("printer \"%1\" has no resolution '%2'; it has: %3")
+                            .arg(printer, c.resolution, names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "))));
+        });
+    if (!c.quality.isEmpty())
+        attempt("printer.quality", [&] {
+            QStringList words;
+            for (const PrintQuality& q : kPrintQualities) {
+                if (c.quality == QLatin1String(q.word)) {
+                    man.setPrintquality(uint32_t(int32_t(q.code)));
+                    return;
+                }
+                words << QLatin1String(q.word);
+            }
+            throw Error(QStringLiteral("'%1' is not one of %2").arg(c.quality, words.join(QStringLiteral(", "))));
+        });
+    if (!c.tray.isEmpty())
+        attempt("printer.tray", [&] {
+            QStringList names;
+            if (const TBin* b = byName(man.Bins, c.tray, names)) {
+                man.setBin(b->ID);
+                return;
+            }
+            throw Error(QStringLiteral("printer \"%1\" has no paper source \"%2\"; its sources are: %3").arg(printer, c.tray, quoteList(names)));
+        });
+    return problems;
+}
+
+} // namespace ostrilo

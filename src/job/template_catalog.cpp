@@ -1,0 +1,197 @@
+#include "job/template_catalog.h"
+
+#include "support/errors.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace ostrilo {
+
+namespace {
+
+constexpr int kMaxEquivDepth = 16;
+
+QString key(const QString& brand, const QString& part)
+{
+    return (brand + QLatin1Char(' ') + part).simplified().toCaseFolded();
+}
+
+// The template files of a folder: *.xml and *.template, in name order. Entries that are not
+// regular files are listed too, so that a broken link or a loop is reported, not skipped.
+QStringList templateFiles(const QString& dir)
+{
+    QStringList files;
+    const QDir d(dir);
+    const QStringList names = d.entryList({QStringLiteral("*.xml"), QStringLiteral("*.template")},
+                                          QDir::Files | QDir::System, QDir::Name);
+    for (const QString& n : names)
+        files << d.filePath(n);
+    return files;
+}
+
+// Copies the geometry of the product `t` names in `equiv` (same brand), following chains.
+void resolveEquiv(LabelTemplate& t, const QHash<QString, const LabelTemplate*>& byName)
+{
+    const LabelTemplate* target = &t;
+    QStringList chain;
+    for (int depth = 0; !target->equiv.isEmpty(); ++depth) {
+        chain << target->part;
+        const LabelTemplate* next = byName.value(key(target->brand, target->equiv));
+        if (!next) {
+            t.unusable = QStringLiteral("line %1: it copies \"%2 %3\", which is not there").arg(t.line).arg(target->brand, target->equiv);
+            return;
+        }
+        if (depth >= kMaxEquivDepth || chain.contains(next->part, Qt::CaseInsensitive)) {
+            t.unusable = QStringLiteral("line %1: its copies go round in a circle (%2)").arg(t.line).arg(chain.join(QStringLiteral(" > ")));
+            return;
+        }
+        target = next;
+    }
+    LabelTemplate copy = *target;
+    copy.brand = t.brand;
+    copy.part = t.part;
+    if (!t.description.isEmpty())
+        copy.description = t.description;
+    copy.equiv = t.equiv;
+    copy.file = t.file;
+    copy.line = t.line;
+    t = std::move(copy);
+}
+
+void sortByName(std::vector<LabelTemplate>& list)
+{
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(list.begin(), list.end(), [&](const LabelTemplate& a, const LabelTemplate& b) {
+        const int byBrand = collator.compare(a.brand, b.brand);
+        return byBrand != 0 ? byBrand < 0 : collator.compare(a.part, b.part) < 0;
+    });
+}
+
+} // namespace
+
+TemplateSources TemplateSources::standard()
+{
+    TemplateSources s;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    s.userDirs << config + QStringLiteral("/ostrilo/templates") << config + QStringLiteral("/libglabels/templates");
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        s.systemDirs << data + QStringLiteral("/libglabels-3.0/templates");
+    s.systemDirs.removeDuplicates();
+    return s;
+}
+
+TemplateCatalog TemplateCatalog::load(const TemplateSources& sources)
+{
+    TemplateCatalog c;
+    // The papers first: every template names its paper by id.
+    std::vector<TemplatePaper> papers = builtInPapers();
+    for (const QString& dir : sources.systemDirs) {
+        const QString path = QDir(dir).filePath(QStringLiteral("paper-sizes.xml"));
+        if (!QFileInfo::exists(path))
+            continue;
+        TemplateFile f = readTemplateFile(path, {});
+        c.m_problems.insert(c.m_problems.end(), f.problems.begin(), f.problems.end());
+        papers.insert(papers.begin(), f.papers.begin(), f.papers.end());
+    }
+
+    std::vector<LabelTemplate> all;
+    auto take = [&](TemplateFile f) {
+        c.m_problems.insert(c.m_problems.end(), f.problems.begin(), f.problems.end());
+        std::move(f.templates.begin(), f.templates.end(), std::back_inserter(all));
+    };
+    for (const QStringList* dirs : {&sources.userDirs, &sources.systemDirs})
+        for (const QString& dir : *dirs)
+            for (const QString& path : templateFiles(dir))
+                if (!path.endsWith(QLatin1String("/paper-sizes.xml")) || dirs == &sources.userDirs)
+                    take(readTemplateFile(path, papers));
+    if (sources.builtIn)
+        take(parseTemplateXml(builtInTemplateXml(), kBuiltInFile, papers));
+    c.m_readCount = int(all.size());
+
+    // One product per name: the first read wins (user, then system, then built-in), except that
+    // a product the sheet can print is not hidden by one of the same name it cannot.
+    QHash<QString, const LabelTemplate*> byName;
+    std::vector<LabelTemplate> unique;
+    unique.reserve(all.size());
+    for (const LabelTemplate& t : all) {
+        const LabelTemplate* first = byName.value(key(t.brand, t.part));
+        if (!first || (!first->usable() && first->equiv.isEmpty() && t.usable()))
+            byName.insert(key(t.brand, t.part), &t);
+    }
+    for (const LabelTemplate& t : all)
+        if (byName.value(key(t.brand, t.part)) == &t)
+            unique.push_back(t);
+    for (LabelTemplate& t : unique)
+        if (!t.equiv.isEmpty())
+            resolveEquiv(t, byName);
+    sortByName(unique);
+    c.m_templates = std::move(unique);
+    return c;
+}
+
+const LabelTemplate* TemplateCatalog::find(const QString& name) const
+{
+    const QString wanted = name.simplified().toCaseFolded();
+    const LabelTemplate* byPart = nullptr;
+    int partMatches = 0;
+    for (const LabelTemplate& t : m_templates) {
+        if (key(t.brand, t.part) == wanted)
+            return &t;
+        if (t.part.simplified().toCaseFolded() == wanted) {
+            byPart = &t;
+            ++partMatches;
+        }
+    }
+    return partMatches == 1 ? byPart : nullptr;
+}
+
+bool templateMatches(const LabelTemplate& t, const QString& text)
+{
+    const QString haystack = QStringList{t.name(), t.description, t.labelSizeText(),
+                                         t.labelSizeText().remove(QLatin1Char(' ')), t.gridText(), t.paperName}
+                                 .join(QLatin1Char('\n'));
+    QString query = text;
+    query.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QStringList words = query.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return std::all_of(words.begin(), words.end(),
+                       [&](const QString& w) { return haystack.contains(w, Qt::CaseInsensitive); });
+}
+
+std::vector<const LabelTemplate*> TemplateCatalog::search(const QString& text) const
+{
+    std::vector<const LabelTemplate*> found;
+    for (const LabelTemplate& t : m_templates)
+        if (templateMatches(t, text))
+            found.push_back(&t);
+    return found;
+}
+
+QString saveUserTemplate(const LabelTemplate& t, const QString& dir)
+{
+    QString base = (t.brand + QLatin1Char('_') + t.part);
+    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("_"));
+    const QString path = QDir(dir).filePath(base + QStringLiteral(".xml"));
+    auto fail = [&](const QString& reason) {
+        throw Error(QStringLiteral("Cannot save the template \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+    };
+    if (!QDir().mkpath(dir))
+        fail(QStringLiteral("the folder cannot be made"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        fail(file.errorString());
+    const QByteArray xml = templateXml(t);
+    if (file.write(xml) != xml.size())
+        fail(file.errorString());
+    if (!file.commit())
+        fail(file.errorString());
+    return path;
+}
+
+} // namespace ostrilo

@@ -1,0 +1,34 @@
+// The data source window's part of a saved job: its code list and its generator script.
+#include "ui/data_form.h"
+
+#include "datasource/code_list_model.h"
+#include "job/job_file.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace ostrilo {
+
+void TDataForm::readJobCodes(JobSettings& job) const
+{
+    job.codes = codes();
+    const QString script = GenMemo->toPlainText();
+    if (!script.trimmed().isEmpty()) {
+        job.script = script.split(QLatin1Char('\n'));
+        job.number = NumberEdit->text().trimmed();
+    }
+}
+
+void TDataForm::writeJobCodes(const JobSettings& job)
+{
+    if (job.codes) {
+        m_model->setCodes(*job.codes);
+        RefreshListState();
+    }
+    if (job.script) {
+        GenMemo->setPlainText(job.script->join(QLatin1Char('\n')));
+        NumberEdit->setText(job.number);
+    }
+}
+
+} // namespace ostrilo

@@ -1,0 +1,339 @@
+// The main window's label products, saved jobs and remembered settings: the "Label product"
+// chooser of the Distribution group, the "Job" menu (open, save, save as template, reset to
+// defaults), and the settings the window puts back at start and keeps when it closes.
+#include "ui/main_form.h"
+
+#include "job/sheet_template.h"
+#include "ui/main_widgets.h"
+#include "ui/printer_panels.h"
+#include "ui/product_form.h"
+#include "support/errors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ostrilo {
+
+namespace {
+
+// The name filter of the job dialogs.
+QString jobFilter()
+{
+    return QStringLiteral("Ostrilo jobs (*.%1);;All files (*)").arg(kJobFileSuffix);
+}
+
+} // namespace
+
+void TMainForm::buildJobControls()
+{
+    // On the heading row of the label size, at the right of the group.
+    ProductBt = new QPushButton(QStringLiteral("Label product..."), DistributionGroup);
+    ProductBt->setObjectName(QStringLiteral("ProductBt"));
+    ProductBt->setToolTip(QStringLiteral("Choose a label product: fills the Distribution fields and chooses its paper"));
+    const int w = 110;
+    ProductBt->setGeometry(DistributionGroup->width() - 6 - w, 15, w, 21);
+    connect(ProductBt, &QPushButton::clicked, this, &TMainForm::ProductBtClick);
+    for (QLineEdit* e : {LabelWEdit, LabelHEdit, ColsEdit, RowsEdit, SeparationHEdit, SeparationVEdit, MarginHEdit, MarginVEdit})
+        connect(e, &QLineEdit::textChanged, this, &TMainForm::showProduct);
+
+    // Under the counters, level with "Print all".
+    JobBt = new QPushButton(QStringLiteral("Job"), this);
+    JobBt->setObjectName(QStringLiteral("JobBt"));
+    JobBt->setToolTip(QStringLiteral("Open or save a job, save the sheet as a label product, or go back to the defaults"));
+    JobBt->setGeometry(142, 577, 70, 21);
+    auto* menu = new QMenu(JobBt);
+    menu->setObjectName(QStringLiteral("JobMenu"));
+    menu->addAction(QStringLiteral("Open job..."), QKeySequence::Open, this, &TMainForm::OpenJobClick);
+    menu->addAction(QStringLiteral("Save job..."), QKeySequence::Save, this, &TMainForm::SaveJobClick);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Save as template..."), this, &TMainForm::SaveTemplateClick);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Reset to defaults"), this, &TMainForm::ResetDefaultsClick);
+    JobBt->setMenu(menu);
+    addActions(menu->actions());  // the shortcuts work from anywhere in the window
+}
+
+// ---- The settings as a job ---------------------------------------------------------------
+
+void TMainForm::setJobCodesSource(std::function<void(JobSettings&)> read, std::function<void(const JobSettings&)> write)
+{
+    m_readJobCodes = std::move(read);
+    m_writeJobCodes = std::move(write);
+}
+
+JobSettings TMainForm::jobSettings() const
+{
+    JobSettings job;
+    job.sheet = settings();
+    if (m_man)
+        job.printer = printerChoiceOf(*m_man, MorePanel->CopiesEdit->text());
+    if (m_product && sheetMatchesTemplate(job.sheet, *m_product))
+        job.product = m_product->name();
+    if (m_readJobCodes)
+        m_readJobCodes(job);
+    return job;
+}
+
+QStringList TMainForm::applyJobSettings(const JobSettings& job)
+{
+    // The sheet: unit first, as every length is in it.
+    const SheetSettings& s = job.sheet;
+    m_curUnit = s.unit;
+    (s.unit == UnitIn ? InRadio : MmRadio)->setChecked(true);
+    showDimensionHints();
+    writeBack(s);
+    ColsEdit->setText(s.cols);
+    RowsEdit->setText(s.rows);
+    m_typeOptions = s.typeOptions;
+    TypCombo->setCurrentIndex(TypCombo->findData(s.typ));
+    TypComboChange();  // the type's option box shows the job's value
+    ChecksumBox->setChecked(s.checksum);
+    ShowTextCheck->setChecked(s.showText);
+    ShowTypeCheck->setChecked(s.showType);
+    PerimeterCheck->setChecked(s.perimeter);
+    BackColorShape->setBrushColor(s.background);
+    BarColorShape->setBrushColor(s.bar);
+    m_font = s.font;
+    AutoFontCheck->setChecked(s.autoFont);
+    if (m_writeJobCodes)
+        m_writeJobCodes(job);
+
+    QStringList problems;
+    if (!m_man)
+        return problems;
+    m_man->setUnitMeas(m_curUnit);
+    // The printer by its name, then its settings; one that is gone leaves "Select printer...".
+    PrinterChoice choice = job.printer;
+    if (!choice.printer.isEmpty()) {
+        const int item = PrintersCombo->findText(choice.printer, Qt::MatchFixedString);
+        const int printer = m_man->FindPrinterIndexByName(choice.printer);
+        if (item < 0 || printer < 0) {
+            problems << applyPrinterChoice(*m_man, choice, m_curUnit);  // names the printers there are
+            return problems;
+        }
+        activatePrinter(printer);
+        PrintersCombo->setCurrentIndex(item);
+        m_chosenPrinter = item;
+        choice.printer.clear();  // active now: the rest goes onto it
+    }
+    if (paperLoaded()) {
+        problems << applyPrinterChoice(*m_man, choice, m_curUnit);
+        bool ok = false;
+        const int copies = choice.copies.toInt(&ok);
+        if (ok && m_man->CopiesAssignable())
+            m_man->setCopies(m_man->GetMaxCopies() > 0 ? std::min(copies, m_man->GetMaxCopies()) : copies);
+        showPrinterSettings();
+    }
+    return problems;
+}
+
+// ---- Remembered settings -------------------------------------------------------------------
+
+void TMainForm::setRememberedSettings(std::optional<RememberedSettings> store)
+{
+    m_remembered = std::move(store);
+}
+
+void TMainForm::restoreRememberedSettings()
+{
+    if (!m_remembered)
+        return;
+    // A value that no longer converts is dropped; a printer that is gone leaves the choice open.
+    if (const std::optional<JobReadResult> r = m_remembered->load(jobSettings())) {
+        JobSettings job = r->job;
+        job.codes.reset();
+        job.script.reset();
+        applyJobSettings(job);
+        if (!job.product.isEmpty())
+            rememberProduct(job.product);
+    }
+}
+
+void TMainForm::keepRememberedSettings()
+{
+    if (!m_remembered)
+        return;
+    try {
+        m_remembered->save(jobSettings());
+    } catch (const Error& e) {
+        // Closing goes on: the settings are simply not kept this time.
+        QMessageBox::warning(this, QStringLiteral("Ostrilo"), QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- Label products ----------------------------------------------------------------------
+
+void TMainForm::setTemplateSources(TemplateSources sources)
+{
+    m_templateSources = std::move(sources);
+    m_catalog.reset();
+}
+
+const TemplateCatalog& TMainForm::catalog()
+{
+    if (!m_catalog)
+        m_catalog = std::make_unique<TemplateCatalog>(TemplateCatalog::load(m_templateSources.value_or(TemplateSources::standard())));
+    return *m_catalog;
+}
+
+void TMainForm::rememberProduct(const QString& name)
+{
+    const LabelTemplate* t = catalog().find(name);
+    m_product = t ? std::optional<LabelTemplate>(*t) : std::nullopt;
+    showProduct();
+}
+
+void TMainForm::chooseProductPaper()
+{
+    if (m_product && paperLoaded() && sheetMatchesTemplate(settings(), *m_product)) {
+        chooseTemplatePaper(*m_man, *m_product);
+        showPrinterSettings();
+    }
+}
+
+void TMainForm::ProductBtClick()
+{
+    guarded([this] {
+        TProductForm form(catalog(), this);
+        if (m_product)
+            form.selectProduct(m_product->name());
+        if (form.exec() == QDialog::Accepted && form.chosen())
+            applyProduct(*form.chosen());
+    });
+}
+
+void TMainForm::applyProduct(const LabelTemplate& t)
+{
+    SheetSettings s = settings();
+    applyTemplate(s, t);
+    m_product = t;
+    writeBack(s);
+    ColsEdit->setText(s.cols);
+    RowsEdit->setText(s.rows);
+    chooseProductPaper();
+    showProduct();
+}
+
+void TMainForm::showProduct()
+{
+    if (!ProductBt)
+        return;
+    const bool matches = m_product && sheetMatchesTemplate(settings(), *m_product);
+    ProductBt->setText(matches ? m_product->name() : QStringLiteral("Label product..."));
+    ProductBt->setToolTip(matches ? QStringLiteral("The fields are those of %1 (%2, %3 on %4). Click to choose another label product.")
+                                        .arg(m_product->name(), m_product->labelSizeText(), m_product->gridText(), m_product->paperName)
+                                  : QStringLiteral("Choose a label product: fills the Distribution fields and chooses its paper"));
+}
+
+// ---- The job menu ------------------------------------------------------------------------
+
+void TMainForm::openJobFile(const QString& path)
+{
+    // A file that is no job at all raises before anything changes.
+    const JobReadResult r = readJobFile(path, jobSettings());
+    QStringList problems = r.problems;
+    problems << applyJobSettings(r.job);
+    m_product.reset();
+    if (!r.job.product.isEmpty())
+        rememberProduct(r.job.product);
+    ColsEditChange();
+    if (!problems.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Ostrilo"),
+                             QStringLiteral("The job was opened, but these settings could not be taken "
+                                            "and keep their former value:\n\n%1").arg(problems.join(QLatin1Char('\n'))));
+}
+
+void TMainForm::saveJobFile(const QString& path)
+{
+    writeJobFile(path, jobSettings());
+}
+
+void TMainForm::OpenJobClick()
+{
+    guarded([this] {
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open job"), m_lastJobFile, jobFilter());
+        if (path.isEmpty())
+            return;
+        m_lastJobFile = path;
+        openJobFile(path);
+    });
+}
+
+void TMainForm::SaveJobClick()
+{
+    guarded([this] {
+        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save job"), m_lastJobFile, jobFilter());
+        if (path.isEmpty())
+            return;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QLatin1Char('.') + kJobFileSuffix;
+        m_lastJobFile = path;
+        saveJobFile(path);
+    });
+}
+
+void TMainForm::SaveTemplateClick()
+{
+    guarded([this] {
+        if (!paperLoaded())
+            throw Error(QStringLiteral("Choose a printer and its paper first: a label product holds the size of its paper."));
+        QDialog ask(this);
+        ask.setObjectName(QStringLiteral("SaveTemplateForm"));
+        ask.setWindowTitle(QStringLiteral("Save as template"));
+        auto* brand = new QLineEdit(m_product ? m_product->brand : QString(), &ask);
+        brand->setObjectName(QStringLiteral("BrandEdit"));
+        auto* part = new QLineEdit(&ask);
+        part->setObjectName(QStringLiteral("PartEdit"));
+        auto* description = new QLineEdit(&ask);
+        description->setObjectName(QStringLiteral("DescriptionEdit"));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &ask);
+        auto* form = new QFormLayout(&ask);
+        form->addRow(QStringLiteral("Brand:"), brand);
+        form->addRow(QStringLiteral("Part:"), part);
+        form->addRow(QStringLiteral("Description:"), description);
+        form->addRow(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
+        if (ask.exec() != QDialog::Accepted)
+            return;
+        if (brand->text().trimmed().isEmpty() || part->text().trimmed().isEmpty())
+            throw Error(QStringLiteral("A label product needs a brand and a part."));
+        const TPaperInfo& paper = m_man->PaperInfo;
+        const double pageW = paper.PhysPageSize.cx * 25.4 / paper.PixelsPerInch.cx;
+        const double pageH = paper.PhysPageSize.cy * 25.4 / paper.PixelsPerInch.cy;
+        const LabelTemplate t = templateFromSheet(settings(), pageW, pageH, brand->text(), part->text(), description->text());
+        const TemplateSources sources = m_templateSources.value_or(TemplateSources::standard());
+        if (sources.userDirs.isEmpty())
+            throw Error(QStringLiteral("There is no folder for label products of your own."));
+        saveUserTemplate(t, sources.userDirs.first());
+        m_catalog.reset();  // read again, with the new product
+        rememberProduct(t.name());
+    });
+}
+
+void TMainForm::ResetDefaultsClick()
+{
+    guarded([this] {
+        JobSettings defaults;
+        defaults.printer = {};
+        applyJobSettings(defaults);
+        m_product.reset();
+        showProduct();
+        // The printer's own settings again, as when it was chosen.
+        if (m_chosenPrinter >= 0)
+            activatePrinter(m_man->FindPrinterIndexByName(PrintersCombo->itemText(m_chosenPrinter)));
+        ColsEditChange();
+    });
+}
+
+} // namespace ostrilo

@@ -1,0 +1,215 @@
+// Saved jobs and remembered settings: every field comes back as it was saved, and a file that is
+// partly wrong gives one message per field and loses nothing else.
+#include "job/job_file.h"
+#include "job/remembered_settings.h"
+#include "barcode/barcode.h"
+#include "support/errors.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ostrilo;
+
+namespace {
+
+// A job in which every field differs from the window's defaults.
+JobSettings everyFieldChanged()
+{
+    JobSettings j;
+    SheetSettings& s = j.sheet;
+    s.unit = UnitIn;
+    s.height = "0.5";
+    s.modul = "0.013";
+    s.labelW = "2.625";
+    s.labelH = "1";
+    s.sepH = "0.125";
+    s.sepV = "0";
+    s.marginH = "0.188";
+    s.marginV = "0.5";
+    s.cols = "3";
+    s.rows = "10";
+    s.typ = bcCodeQR;
+    s.typeOptions = {{"ecc", "H"}};
+    s.checksum = true;
+    s.showText = false;
+    s.showType = false;
+    s.perimeter = true;
+    s.background = QColor("#ffffe0");
+    s.bar = QColor("#102030");
+    s.font = QFont("DejaVu Sans");
+    s.font.setPixelSize(30);
+    s.font.setBold(true);
+    s.font.setItalic(true);
+    s.autoFont = false;
+    j.printer = {"testbed-office", "custom", 4, 6, "tray-2", "600x600", "draft", "3", "landscape"};
+    j.product = "Avery 5160";
+    j.codes = QStringList{"A1", "|", "", "Ünïcödé"};
+    j.script = QStringList{"; a script", "seq 1 100 1 s 1"};
+    j.number = "42";
+    return j;
+}
+
+QStringList describe(const JobSettings& j)
+{
+    const SheetSettings& s = j.sheet;
+    const PrinterChoice& p = j.printer;
+    return {QString::number(s.unit), s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV, s.marginH, s.marginV,
+            s.cols, s.rows, QString::number(s.typ), QStringList(s.typeOptions.keys()).join(',') + '=' + QStringList(s.typeOptions.values()).join(','),
+            QString::number(s.checksum), QString::number(s.showText),
+            QString::number(s.showType), QString::number(s.perimeter), s.background.name(), s.bar.name(),
+            s.font.family(), QString::number(s.font.pixelSize()), QString::number(s.font.bold()),
+            QString::number(s.font.italic()), QString::number(s.autoFont), p.printer, p.paper,
+            QString::number(p.paperWidth), QString::number(p.paperHeight), p.tray, p.resolution, p.quality, p.copies,
+            p.orientation, j.product, j.codes.value_or(QStringList{"-"}).join('/'),
+            j.script.value_or(QStringList{"-"}).join('/'), j.number};
+}
+
+QByteArray withField(const JobSettings& j, const char* group, const char* field, const QJsonValue& value)
+{
+    QJsonObject root = QJsonDocument::fromJson(jobJson(j)).object();
+    if (*group) {
+        QJsonObject g = root.value(group).toObject();
+        g.insert(field, value);
+        root.insert(group, g);
+    } else {
+        root.insert(field, value);
+    }
+    return QJsonDocument(root).toJson();
+}
+
+} // namespace
+
+TEST(JobFile, EveryFieldRoundTripsThroughAFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("labels.ostrilo");
+    const JobSettings saved = everyFieldChanged();
+    writeJobFile(path, saved);
+    const JobReadResult back = readJobFile(path, JobSettings{});
+    EXPECT_TRUE(back.problems.isEmpty()) << back.problems.join('\n').toStdString();
+    EXPECT_EQ(describe(back.job), describe(saved));
+    // And the defaults come back as defaults, with no printer and no codes.
+    const JobReadResult defaults = parseJob(jobJson(JobSettings{}), "d", everyFieldChanged());
+    JobSettings expected;
+    expected.printer = everyFieldChanged().printer;  // no printer in the file: the current one stays
+    expected.printer.paperWidth = 4 * 25.4;          // in the file's unit
+    expected.printer.paperHeight = 6 * 25.4;
+    expected.product = "Avery 5160";
+    expected.codes = everyFieldChanged().codes;
+    expected.script = everyFieldChanged().script;
+    expected.number = "42";
+    EXPECT_EQ(describe(defaults.job), describe(expected));
+}
+
+TEST(JobFile, BadFieldsAreNamedAndTheRestIsTaken)
+{
+    const JobSettings base;
+    const JobSettings j = everyFieldChanged();
+    const struct {
+        const char* group;
+        const char* field;
+        QJsonValue value;
+        const char* message;
+    } cases[] = {
+        {"barcode", "type", "Code 99", "field \"barcode.type\": \"Code 99\" is not a symbology"},
+        {"barcode", "options", QJsonObject{{"ecc", "Z"}}, "field \"barcode.options\": QR Code: \"Z\" is not a value of the option ecc"},
+        {"barcode", "height", "abc", "field \"barcode.height\": \"abc\" is not a length"},
+        {"barcode", "height", 0, "field \"barcode.height\": 0 is not a length above 0"},
+        {"distribution", "label_width", -2, "field \"distribution.label_width\": -2 is not a length above 0"},
+        {"distribution", "label_width", 1e9, "is not a length above 0 and up to 393.7"},
+        {"distribution", "margin_h", 1e9, "field \"distribution.margin_h\": 1e+09 is not a length within"},
+        {"distribution", "columns", 0, "field \"distribution.columns\": 0 is not a whole number from 1 to 1000"},
+        {"distribution", "rows", 2.5, "field \"distribution.rows\": 2.5 is not a whole number"},
+        {"distribution", "rows", 1000000, "is not a whole number from 1 to 1000"},
+        {"barcode", "checksum", "yes", "field \"barcode.checksum\": \"yes\" is neither true nor false"},
+        {"barcode", "bar_color", "red", "field \"barcode.bar_color\": \"red\" is not a colour of the form #RRGGBB"},
+        {"printer", "quality", "best", "field \"printer.quality\": \"best\" is not one of high, medium, low, draft"},
+        {"printer", "resolution", "fine", "field \"printer.resolution\": \"fine\" is not a resolution"},
+        {"printer", "copies", -1, "field \"printer.copies\": -1 is not a number of copies"},
+        {"", "codes", "A1", "field \"codes\": \"A1\" is not a list of texts"},
+        {"", "colour", "blue", "field \"colour\" is not a field of a job"},
+    };
+    for (const auto& c : cases) {
+        const JobReadResult r = parseJob(withField(j, c.group, c.field, c.value), "job.ostrilo", base);
+        ASSERT_EQ(r.problems.size(), 1) << c.field << ": " << r.problems.join('\n').toStdString();
+        EXPECT_TRUE(r.problems[0].startsWith("job.ostrilo: ")) << r.problems[0].toStdString();
+        EXPECT_TRUE(r.problems[0].contains(QLatin1String(c.message))) << r.problems[0].toStdString();
+        // Everything else of the file was taken.
+        JobSettings expected = j;
+        JobSettings got = r.job;
+        QStringList a = describe(expected), b = describe(got);
+        int differences = 0;
+        for (int i = 0; i < a.size(); ++i)
+            differences += a[i] != b[i];
+        EXPECT_LE(differences, 1) << c.field;
+    }
+}
+
+TEST(JobFile, NewerFilesAndFilesThatAreNoJobs)
+{
+    const JobSettings base = everyFieldChanged();
+    QJsonObject root = QJsonDocument::fromJson(jobJson(JobSettings{})).object();
+    root.insert("version", 7);
+    root.insert("hologram", true);  // a field of the newer format
+    const JobReadResult newer = parseJob(QJsonDocument(root).toJson(), "new.ostrilo", base);
+    ASSERT_EQ(newer.problems.size(), 1) << newer.problems.join('\n').toStdString();
+    EXPECT_TRUE(newer.problems[0].contains("written by a newer version of Ostrilo (job format 7")) << newer.problems[0].toStdString();
+    EXPECT_EQ(newer.job.sheet.labelW, "64");  // what it knows is taken
+
+    try {
+        parseJob("{\n  \"format\": \"ostrilo job\",\n  \"version\": 1,\n  oops\n}", "bad.ostrilo", base);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("bad.ostrilo, line 4: this is not a job file")) << e.what();
+    }
+    EXPECT_THROW(parseJob("[1, 2]", "list.ostrilo", base), Error);
+    EXPECT_THROW(parseJob("{\"labelWidth\": 3}", "other.json", base), Error);
+    EXPECT_THROW(parseJob(QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "picture.ostrilo", base), Error);
+    EXPECT_THROW(readJobFile("/nonexistent/job.ostrilo", base), Error);
+}
+
+TEST(JobFile, LengthsTheFileLeavesOutFollowItsUnit)
+{
+    // A file in inches that gives only the label width: the other lengths are the base's, converted.
+    const QByteArray json = R"({"format": "ostrilo job", "version": 1, "unit": "in", "distribution": {"label_width": 2}})";
+    const JobReadResult r = parseJob(json, "j", JobSettings{});
+    EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join('\n').toStdString();
+    EXPECT_EQ(r.job.sheet.unit, UnitIn);
+    EXPECT_EQ((QStringList{r.job.sheet.labelW, r.job.sheet.labelH, r.job.sheet.height}), (QStringList{"2", "1.331", "0.787"}));
+    // A unit that cannot be read leaves every length as it was.
+    const QByteArray badUnit = R"({"format": "ostrilo job", "version": 1, "unit": "cubits", "distribution": {"label_width": 2}})";
+    const JobReadResult u = parseJob(badUnit, "j", JobSettings{});
+    EXPECT_EQ(u.problems.size(), 2) << u.problems.join('\n').toStdString();
+    EXPECT_EQ(u.job.sheet.labelW, "64");
+}
+
+TEST(RememberedSettings, KeepSettingsNotCodesAndForgetOnReset)
+{
+    QTemporaryDir dir;
+    const RememberedSettings store(dir.filePath("conf/settings.ini"));
+    EXPECT_FALSE(store.load(JobSettings{}).has_value());
+    store.save(everyFieldChanged());
+    const std::optional<JobReadResult> back = store.load(JobSettings{});
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(back->problems.isEmpty()) << back->problems.join('\n').toStdString();
+    JobSettings expected = everyFieldChanged();
+    expected.codes.reset();
+    expected.script.reset();
+    expected.number.clear();
+    EXPECT_EQ(describe(back->job), describe(expected));
+    store.clear();
+    EXPECT_FALSE(store.load(JobSettings{}).has_value());
+
+    // A store spoiled by hand is dropped with a message, never a crash.
+    QFile f(store.path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[window]\nsettings=\"{\\\"format\\\": \\\"ostrilo job\\\", \\\"unit\\\": 7}\"\n");
+    f.close();
+    const std::optional<JobReadResult> spoiled = store.load(JobSettings{});
+    ASSERT_TRUE(spoiled.has_value());
+    EXPECT_FALSE(spoiled->problems.isEmpty());
+    EXPECT_EQ(spoiled->job.sheet.unit, UnitMm);
+}
