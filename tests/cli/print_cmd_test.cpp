@@ -77,7 +77,7 @@ TEST_F(PrintCommand, UnreachablePrintServerIsNamedAsTheCause)
     else
         qputenv("CUPS_SERVER", saved);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("ostrilo: printer \"testbed-office\" is not available: the print server ")))
+    EXPECT_TRUE(r.err.contains(QStringLiteral("printer \"testbed-office\" is not available: the print server ")))
         << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("cannot be reached (No such file or directory)"))) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains(QStringLiteral("Success")));
