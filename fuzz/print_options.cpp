@@ -43,14 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         args << QString::fromUtf8(part);
     try {
         const cli::Args a(args, options());
-        SheetSettings s = cli::sheetOptions(a);
-        std::vector<std::unique_ptr<PrinterDriver>> drivers;
-        drivers.push_back(std::make_unique<PdfPrinter>());
-        cPrnMan man(std::make_shared<DriverPrintPlatform>(std::move(drivers), 0));
-        man.setUnitMeas(s.unit);
-        cli::choosePrinter(man, a);
-        cli::applyPrinterOptions(man, a, s.unit);
-        checkReadiness(s, man.PaperInfo, man, {QStringLiteral("ABC123")});
+        cli::PrintSetup setup = cli::printSetup(a);
+        Printers printers;
+        printers.drivers.push_back(std::make_shared<PdfPrinter>());
+        cPrnMan man(std::move(printers));
+        cli::applyPrintSetup(man, setup);
+        checkReadiness(setup.job.sheet, man.PaperInfo, man, {QStringLiteral("ABC123")});
     } catch (const Error& e) {
         if (std::string(e.what()).empty())
             std::abort();  // every refusal says what is wrong

@@ -4,7 +4,7 @@
 #include "cli/commands.h"
 #include "cli/print_options.h"
 
-#include "printing/print_platform.h"
+#include "printing/printer_driver.h"
 #include "printing/prn_man.h"
 #include "sheet/sheet_job.h"
 #include "support/errors.h"
@@ -66,7 +66,7 @@ int cmdPreview(const QStringList& args)
     const QStringList codes = codeList(a, setup, warnings);
     reportWarnings(warnings, false);
 
-    cPrnMan man(systemPrintPlatform());
+    cPrnMan man(systemPrinters());
     applyPrintSetup(man, setup);
     applyPrinterOffset(s, a, man);
     if (!man.PaperInfo.Loaded)

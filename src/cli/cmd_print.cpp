@@ -3,7 +3,6 @@
 #include "cli/commands.h"
 #include "cli/print_options.h"
 
-#include "printing/print_platform.h"
 #include "printing/prn_man.h"
 #include "sheet/calibration.h"
 #include "sheet/print_run.h"
@@ -88,12 +87,13 @@ int cmdPrint(const QStringList& args)
     if (codes.isEmpty() && !calibration)
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
 
-    cPrnMan man(systemPrintPlatform());
+    cPrnMan man(systemPrinters());
     applyPrintSetup(man, setup);
     applyPrinterOffset(s, a, man);
 
     PrintRunInput input;
     input.dataList = codes;
+    input.codeListFile = a.value(QStringLiteral("codes"));
     // As the copies field: the printer's own number unless given, and the maximum it allows.
     input.copiesText = !copiesText.isEmpty() ? copiesText : QString::number(man.Copies());
     input.maxCopies = man.CopiesAssignable() ? man.GetMaxCopies() : 1;
@@ -106,8 +106,8 @@ int cmdPrint(const QStringList& args)
         throw Error(QStringLiteral("option --output: printer \"%1\" prints on paper, not to a file").arg(printer));
     }
     if (calibration) {
-        PrintCalibrationPage(s, man, input.outputFile);
-        say(QStringLiteral("The calibration page was printed on \"%1\"").arg(printer));
+        const QString waiting = PrintCalibrationPage(s, man, input.outputFile);
+        say(waiting.isEmpty() ? QStringLiteral("The calibration page was printed on \"%1\"").arg(printer) : waiting);
         return 0;
     }
     if (!copiesText.isEmpty()) {
@@ -135,6 +135,7 @@ int cmdPrint(const QStringList& args)
     const PrintRunResult r = PrintAll(input, s, man, hooks);
     switch (r.status) {
     case PrintRunResult::Completed:
+    case PrintRunResult::Waiting:  // handed over: the queue keeps it
         say(r.message);
         return 0;
     case PrintRunResult::Cancelled:

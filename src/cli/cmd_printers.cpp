@@ -1,6 +1,5 @@
 #include "cli/args.h"
 #include "cli/commands.h"
-#include "printing/cups_platform.h"
 #include "printing/prn_man.h"
 #include "support/errors.h"
 
@@ -19,7 +18,7 @@ QJsonObject printerJson(const cPrnMan& man)
 {
     const TPrinterInfo& d = man.PrinterInfo;
     QJsonObject o;
-    o[QStringLiteral("name")] = man.PrinterList.value(man.platform()->printerIndex());
+    o[QStringLiteral("name")] = man.PrinterList.value(man.PrinterIndex());
     o[QStringLiteral("description")] = QJsonObject{
         {QStringLiteral("printer"), d.PrinterName},   {QStringLiteral("server"), d.ServerName},
         {QStringLiteral("share"), d.ShareName},       {QStringLiteral("port"), d.PortName},
@@ -63,7 +62,7 @@ QJsonObject printerJson(const cPrnMan& man)
 QString printerText(const cPrnMan& man)
 {
     const TPrinterInfo& d = man.PrinterInfo;
-    QString t = man.PrinterList.value(man.platform()->printerIndex()) + u'\n';
+    QString t = man.PrinterList.value(man.PrinterIndex()) + u'\n';
     const std::pair<const char*, QString> lines[] = {
         {"Server", d.ServerName},   {"Share", d.ShareName},       {"Port", d.PortName},
         {"Driver", d.DriverName},   {"Comment", d.Comment},       {"Location", d.Location},
@@ -143,10 +142,9 @@ int cmdPrinters(const QStringList& args)
     const Args a(args, options);
     if (printedHelp(a, options))
         return 0;
-    auto platform = std::make_shared<CupsPlatform>();
-    if (!platform->listError().isEmpty())
-        std::fprintf(stderr, "ostrilo: no CUPS printers: %s\n", qPrintable(platform->listError()));
-    cPrnMan man(platform);
+    cPrnMan man(systemPrinters());
+    if (!man.ListError().isEmpty())
+        std::fprintf(stderr, "ostrilo: no CUPS printers: %s\n", qPrintable(man.ListError()));
     int failures = 0;
     const QByteArray out = printersReport(man, a.has(QStringLiteral("json")), failures).toUtf8();
     writeOutput(out);

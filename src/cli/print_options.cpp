@@ -6,7 +6,7 @@
 #include "datasource/generator.h"
 #include "job/sheet_template.h"
 #include "job/template_catalog.h"
-#include "printing/print_platform.h"
+#include "printing/print_quality.h"
 #include "printing/prn_man.h"
 #include "sheet/printer_offset.h"
 #include "support/errors.h"

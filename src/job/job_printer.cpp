@@ -2,6 +2,7 @@
 // back by the names the user sees (printer, paper, tray), so that a job moves between machines.
 #include "job/job_file.h"
 
+#include "printing/print_quality.h"
 #include "printing/prn_man.h"
 #include "support/errors.h"
 #include "support/numeric.h"
@@ -14,12 +15,6 @@ namespace ostrilo {
 
 namespace {
 
-struct QualityName {
-    const char* name;
-    int16_t code;
-};
-constexpr QualityName kQualities[] = {
-    {"high", DMRES_HIGH}, {"medium", DMRES_MEDIUM}, {"low", DMRES_LOW}, {"draft", DMRES_DRAFT}};
 
 QString quoteList(const QStringList& names)
 {
@@ -93,9 +88,8 @@ PrinterChoice printerChoiceOf(const cPrnMan& man, const QString& copiesText)
     const TSize res = man.Resolution();
     if (res.cx > 0 && res.cy > 0)
         c.resolution = QStringLiteral("%1x%2").arg(res.cx).arg(res.cy);
-    for (const QualityName& q : kQualities)
-        if (int32_t(man.Printquality()) == q.code)
-            c.quality = QLatin1String(q.name);
+    if (const int q = printQualityIndex(man.Printquality()); q >= 0)
+        c.quality = QLatin1String(kPrintQualities[size_t(q)].word);
     c.copies = copiesText.trimmed();
     if (man.Orientation() == DMORIENT_PORTRAIT || man.Orientation() == DMORIENT_LANDSCAPE)
         c.orientation = man.Orientation() == DMORIENT_LANDSCAPE ? QStringLiteral("landscape") : QStringLiteral("portrait");
@@ -112,6 +106,12 @@ QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& c, TUnit unit,
     man.setUnitMeas(unit);
     if (!c.printer.isEmpty()) {
         const int index = man.FindPrinterIndexByName(c.printer);
+        // Without the print server its printers are unknown, not absent.
+        if (index < 0 && !man.ListError().isEmpty()) {
+            problem("printer.name", QStringLiteral("printer \"%1\" is not available: %2; the printers are: %3")
+                                        .arg(c.printer, man.ListError(), quoteList(man.PrinterList)));
+            return problems;
+        }
         if (index < 0) {
             problem("printer.name", QStringLiteral("there is no printer \"%1\"; the printers are: %2").arg(c.printer, quoteList(man.PrinterList)));
             return problems;
@@ -158,12 +158,15 @@ QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& c, TUnit unit,
         });
     if (!c.quality.isEmpty())
         attempt("printer.quality", [&] {
-            for (const QualityName& q : kQualities)
-                if (c.quality == QLatin1String(q.name)) {
+            QStringList words;
+            for (const PrintQuality& q : kPrintQualities) {
+                if (c.quality == QLatin1String(q.word)) {
                     man.setPrintquality(uint32_t(int32_t(q.code)));
                     return;
                 }
-            throw Error(QStringLiteral("'%1' is not one of high, medium, low, draft").arg(c.quality));
+                words << QLatin1String(q.word);
+            }
+            throw Error(QStringLiteral("'%1' is not one of %2").arg(c.quality, words.join(QStringLiteral(", "))));
         });
     if (!c.tray.isEmpty())
         attempt("printer.tray", [&] {

@@ -1,5 +1,6 @@
 #include "printing/cups_platform.h"
 
+#include "printing/paper.h"
 #include "printing/pdf_print_document.h"
 #include "printing/pdf_printer.h"
 #include "support/errors.h"
@@ -10,13 +11,29 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace ostrilo {
 
 namespace {
 
 QString lastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
+
+// Why a request on `http` got no answer, in the system's words: the connection's own error
+// (a timeout, a reset), else CUPS's message; never "Success".
+QString noAnswerReason(http_t* http, int timeoutMs)
+{
+    if (const int e = http ? httpError(http) : 0)
+        return QString::fromLocal8Bit(std::strerror(e));
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return lastCupsError();
+    return QStringLiteral("no answer within %1 s").arg(QLocale::c().toString(timeoutMs / 1000.0));
+}
 
 // Where the CUPS server is and how long to wait for it.
 struct Server {
@@ -41,6 +58,29 @@ struct Server {
         return host.startsWith('/') ? QString::fromUtf8(host) : QStringLiteral("%1:%2").arg(QString::fromUtf8(host)).arg(port);
     }
 };
+
+// Why nothing answers at the server's address, in the system's words. libcups keeps no reason
+// of its own for a failed connection, so a local socket is tried once more here.
+QString unreachableReason(const Server& server)
+{
+    if (server.host.startsWith('/')) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(server.host.size()) < sizeof address.sun_path) {
+            std::memcpy(address.sun_path, server.host.constData(), size_t(server.host.size()));
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const int failed = fd >= 0 ? ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) : -1;
+            const int e = errno;
+            if (fd >= 0)
+                ::close(fd);
+            if (failed != 0 && e)
+                return QString::fromLocal8Bit(std::strerror(e));
+        }
+    }
+    if (errno)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return lastCupsError();
+}
 
 // Makes `server` the process's CUPS server while it lives. libcups takes a connection to a server
 // other than its own for a connection to the printer itself (and asks it for the device's
@@ -82,7 +122,7 @@ public:
                               server.timeoutMs, nullptr);
         if (!m_http) {
             if (error)
-                *error = QStringLiteral("the print server %1 cannot be reached (%2)").arg(server.display(), lastCupsError());
+                *error = QStringLiteral("the print server %1 cannot be reached (%2)").arg(server.display(), unreachableReason(server));
             return;
         }
         httpSetTimeout(m_http, server.timeoutMs / 1000.0, nullptr, nullptr);
@@ -92,7 +132,8 @@ public:
         ippDelete(response);
         if (!response) {
             if (error)
-                *error = QStringLiteral("the print server %1 does not answer (%2)").arg(server.display(), lastCupsError());
+                *error = QStringLiteral("the print server %1 does not answer (%2)")
+                             .arg(server.display(), noAnswerReason(m_http, server.timeoutMs));
             close();
         }
     }
@@ -203,10 +244,11 @@ struct Medium {
     bool offered = true;  // false: the queue has no such paper (its geometry is a stand-in)
 };
 
-// What open() read about a queue, kept for the geometry and the job options.
+// What capabilities() read about a queue, kept for the geometry and the job options.
 struct QueueState {
     DestPtr dest;
     InfoPtr info;
+    PrinterCapabilities caps;
     std::vector<Medium> media;
     QStringList sources;  // media-source keywords, in the order of the bins
     std::vector<int> qualities;
@@ -227,7 +269,7 @@ public:
 
     QString name() const override { return m_display; }
 
-    DriverCapabilities open() override
+    PrinterCapabilities capabilities() override
     {
         const ServerScope scope(m_server);
         QueueLink link = reachQueue(m_server, m_name, m_instance, m_display);
@@ -236,7 +278,7 @@ public:
         cups_dinfo_t* info = link.info.get();
 
         auto state = std::make_unique<QueueState>();
-        DriverCapabilities caps;
+        PrinterCapabilities caps;
         readMedia(http, dest, info, *state, caps);
         readSources(http, dest, info, *state, caps);
         readResolutionsAndQualities(http, dest, info, *state, caps);
@@ -245,6 +287,7 @@ public:
         takeOptions(*dest);
         state->dest = std::move(link.dest);
         state->info = std::move(link.info);
+        state->caps = caps;
         m_state = std::move(state);
         return caps;
     }
@@ -274,10 +317,10 @@ public:
         return true;
     }
 
-    DeviceMetrics metrics(const DeviceMode* mode, const DriverCapabilities& caps) override
+    DeviceMetrics metrics(const DeviceMode* mode) override
     {
         const QueueState& s = state();
-        const TSize dpi = requestedResolution(mode, caps.resolutions, s.defaultDpi);
+        const TSize dpi = requestedResolution(mode, s.caps.resolutions, s.defaultDpi);
         const bool landscape = mode && mode->dmOrientation == DMORIENT_LANDSCAPE;
         const Medium m = medium(mode);
         return paperMetrics(m.size, m.margins, dpi, landscape, RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP);
@@ -285,8 +328,7 @@ public:
 
     bool printsToFile() const override { return false; }
 
-    std::unique_ptr<PrintDocument> beginDocument(const DeviceMode* mode, const DeviceMetrics& metrics,
-                                                 const DriverCapabilities&, const QString&) override;
+    std::unique_ptr<PrintDocument> begin(const DeviceMode* mode, const PrintJob& job) override;
 
 private:
     void takeOptions(const cups_dest_t& dest)
@@ -299,7 +341,7 @@ private:
     const QueueState& state()
     {
         if (!m_state)
-            open();
+            capabilities();
         return *m_state;
     }
 
@@ -328,7 +370,7 @@ private:
         return standIn;
     }
 
-    void readMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, DriverCapabilities& caps)
+    void readMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, PrinterCapabilities& caps)
     {
         const int n = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
         std::vector<std::pair<Medium, bool>> found;  // with "borderless"
@@ -342,7 +384,8 @@ private:
             m.margins = {size.left, size.top, size.right, size.bottom};
             const bool borderless = !size.left && !size.top && !size.right && !size.bottom;
             const char* localized = cupsLocalizeDestMedia(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
-            const QString label = localized ? QString::fromUtf8(localized) : QString::fromUtf8(size.media);
+            const QString label =
+                paperListName(m.size, borderless, localized ? QString::fromUtf8(localized) : QString::fromUtf8(size.media));
             // One entry per size: a bordered medium replaces a borderless one of the same size,
             // name included (the list must not call a paper with margins "borderless").
             auto same = std::find_if(found.begin(), found.end(), [&](const auto& f) { return samePaperSize(f.first.size, m.size); });
@@ -358,9 +401,8 @@ private:
         }
         for (size_t i = 0; i < found.size(); ++i) {
             Medium& m = found[i].first;
-            m.code = standardPaperCode(m.size);
-            if (!m.code)  // the printer's own paper
-                m.code = int16_t(++ownCode);
+            const StandardPaper* standard = standardPaperOfSize(m.size);
+            m.code = standard ? standard->code : int16_t(++ownCode);  // else the printer's own paper
             caps.papers[i].code = m.code;
             s.media.push_back(m);
         }
@@ -380,7 +422,7 @@ private:
         }
     }
 
-    void readSources(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, DriverCapabilities& caps)
+    void readSources(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, PrinterCapabilities& caps)
     {
         ipp_attribute_t* attr = cupsFindDestSupported(http, dest, info, "media-source");
         const int n = attr && ippGetValueTag(attr) == IPP_TAG_KEYWORD ? ippGetCount(attr) : 0;
@@ -392,7 +434,7 @@ private:
         }
     }
 
-    void readResolutionsAndQualities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, DriverCapabilities& caps)
+    void readResolutionsAndQualities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, QueueState& s, PrinterCapabilities& caps)
     {
         auto read = [](ipp_attribute_t* attr, int i) {
             ipp_res_t units = IPP_RES_PER_INCH;
@@ -419,7 +461,7 @@ private:
                 s.qualities.push_back(ippGetInteger(q, i));
     }
 
-    DeviceMode defaults(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QueueState& s, DriverCapabilities& caps)
+    DeviceMode defaults(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QueueState& s, PrinterCapabilities& caps)
     {
         DeviceMode dm;
         dm.dmFields = DM_PAPERSIZE | DM_PRINTQUALITY | DM_YRESOLUTION;
@@ -513,12 +555,12 @@ private:
 };
 
 // A print job on a CUPS queue: the PDF is streamed into one document of one job, created when the
-// first page begins (so the job takes the title set for page 1) and handed over at the end.
+// first page begins (a run that sends no page leaves no job) and handed over at the end.
 class CupsJobDocument : public PdfPrintDocument {
 public:
-    CupsJobDocument(const DeviceMetrics& metrics, const Server& server, QByteArray name, QByteArray instance,
-                    QString display, std::vector<std::pair<QByteArray, QByteArray>> options)
-        : PdfPrintDocument(metrics), m_server(server), m_name(std::move(name)), m_instance(std::move(instance)),
+    CupsJobDocument(const DeviceMetrics& metrics, const QString& title, const Server& server, QByteArray name,
+                    QByteArray instance, QString display, std::vector<std::pair<QByteArray, QByteArray>> options)
+        : PdfPrintDocument(metrics, title), m_server(server), m_name(std::move(name)), m_instance(std::move(instance)),
           m_display(std::move(display)), m_jobOptions(std::move(options))
     {
     }
@@ -560,14 +602,21 @@ protected:
             throw Error(QStringLiteral("Sending the job to the printer \"%1\" failed: %2").arg(m_display, lastCupsError()));
     }
 
-    void close() override
+    QString close() override
     {
         const ServerScope scope(m_server);
         const ipp_status_t status = cupsFinishDestDocument(m_link.http->get(), m_link.dest.get(), m_link.info.get());
         if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
             throw Error(QStringLiteral("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
         m_done = true;
+        QString note;
+        if (queuePaused())
+            note = QStringLiteral("The printer \"%1\" is paused: the job (number %2) waits in its queue and prints when "
+                                  "the printer is resumed")
+                       .arg(m_display)
+                       .arg(m_jobId);
         m_link.http.reset();
+        return note;
     }
 
     void cancel() noexcept override
@@ -587,6 +636,22 @@ protected:
     }
 
 private:
+    // True when the queue holds its jobs instead of printing them (the printer is stopped).
+    bool queuePaused()
+    {
+        const char* uri = cupsGetOption("printer-uri-supported", m_link.dest->num_options, m_link.dest->options);
+        if (!uri)
+            return false;
+        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state");
+        ipp_t* response = cupsDoRequest(m_link.http->get(), request, "/");
+        ipp_attribute_t* state = response ? ippFindAttribute(response, "printer-state", IPP_TAG_ENUM) : nullptr;
+        const bool paused = state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+        ippDelete(response);
+        return paused;
+    }
+
     Server m_server;
     QByteArray m_name, m_instance;
     QString m_display;
@@ -596,10 +661,11 @@ private:
     bool m_done = false;
 };
 
-std::unique_ptr<PrintDocument> CupsQueue::beginDocument(const DeviceMode* mode, const DeviceMetrics& metrics,
-                                                        const DriverCapabilities& caps, const QString&)
+std::unique_ptr<PrintDocument> CupsQueue::begin(const DeviceMode* mode, const PrintJob& job)
 {
     const QueueState& s = state();
+    const PrinterCapabilities& caps = s.caps;
+    const DeviceMetrics metrics = this->metrics(mode);
     const Medium m = medium(mode);
     // CUPS would drop a size the printer does not take and print on its default paper instead.
     if (!m.offered) {
@@ -635,7 +701,7 @@ std::unique_ptr<PrintDocument> CupsQueue::beginDocument(const DeviceMode* mode, 
         options.emplace_back("copies", QByteArray::number(mode->dmCopies));
     // Pages are exactly the paper, turned by their own shape: no scaling, no orientation option.
     options.emplace_back("print-scaling", "none");
-    return std::make_unique<CupsJobDocument>(metrics, m_server, m_name, m_instance, m_display, std::move(options));
+    return std::make_unique<CupsJobDocument>(metrics, job.title, m_server, m_name, m_instance, m_display, std::move(options));
 }
 
 } // namespace
@@ -656,36 +722,34 @@ int16_t binCode(const QString& keyword, int position)
     return int16_t(DMBIN_USER + 100 + position);
 }
 
-CupsPlatform::CupsPlatform(const CupsOptions& options) : DriverPrintPlatform({}, 0)
+Printers cupsPrinters(const CupsOptions& options)
 {
     const Server server(options);
     const ServerScope scope(server);
-    std::vector<std::unique_ptr<PrinterDriver>> drivers;
-    int current = -1;
+    Printers printers;
     QString why;
     Connection http(server, &why);
     if (http) {
         cups_dest_t* dests = nullptr;
         const int n = cupsGetDests2(http.get(), &dests);
         if (n <= 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
-            m_listError = QStringLiteral("the print server %1 did not list its printers (%2)").arg(server.display(), lastCupsError());
+            printers.listError =
+                QStringLiteral("the print server %1 did not list its printers (%2)").arg(server.display(), lastCupsError());
         for (int i = 0; i < n; ++i) {
-            if (dests[i].is_default && current < 0)
-                current = int(drivers.size());
-            drivers.push_back(std::make_unique<CupsQueue>(server, dests[i]));
+            if (dests[i].is_default && printers.current < 0)
+                printers.current = int(printers.drivers.size());
+            printers.drivers.push_back(std::make_shared<CupsQueue>(server, dests[i]));
         }
         cupsFreeDests(n, dests);
     } else {
-        m_listError = why;
+        printers.listError = why;
     }
-    drivers.push_back(std::make_unique<PdfPrinter>());
-    if (current < 0)
-        current = int(drivers.size()) - 1;
-    setDrivers(std::move(drivers), current);
+    printers.drivers.push_back(std::make_shared<PdfPrinter>());
+    if (printers.current < 0)
+        printers.current = int(printers.drivers.size()) - 1;
+    return printers;
 }
 
-CupsPlatform::~CupsPlatform() = default;
-
-std::shared_ptr<PrintPlatform> systemPrintPlatform() { return std::make_shared<CupsPlatform>(); }
+Printers systemPrinters() { return cupsPrinters(); }
 
 } // namespace ostrilo

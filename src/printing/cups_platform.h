@@ -12,17 +12,9 @@ struct CupsOptions {
     int timeoutMs = 5000;    // the longest wait for any answer of the server
 };
 
-class CupsPlatform : public DriverPrintPlatform {
-public:
-    explicit CupsPlatform(const CupsOptions& options = {});
-    ~CupsPlatform() override;
-
-    // Why no CUPS queue is listed (the server cannot be reached, ...); empty when it answered.
-    QString listError() const { return m_listError; }
-
-private:
-    QString m_listError;
-};
+// The queues of the server followed by "PDF file"; the current one is the server's default
+// queue, else "PDF file". `listError` says why no queue is listed when the server failed.
+Printers cupsPrinters(const CupsOptions& options = {});
 
 // The source code of an IPP media-source keyword at `position` in the printer's list.
 int16_t binCode(const QString& keyword, int position);

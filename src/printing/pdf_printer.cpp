@@ -1,11 +1,10 @@
 #include "printing/pdf_printer.h"
 
+#include "printing/file_output.h"
+#include "printing/paper.h"
 #include "printing/pdf_print_document.h"
 #include "support/errors.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace ostrilo {
@@ -13,61 +12,10 @@ namespace ostrilo {
 namespace {
 constexpr int kDefaultDpi = 600;
 constexpr int kMaxCopies = 999;
+const std::vector<TSize> kResolutions = {{300, 300}, {600, 600}, {1200, 1200}};
 
-// The paper of a device mode in hundredths of a mm (portrait): its code's size, the custom size,
-// or A4 for a code this printer does not know.
-TSize paperSize(const DeviceMode* mode, const DriverCapabilities& caps)
+DeviceMode defaultMode()
 {
-    const int16_t code = mode ? mode->dmPaperSize : caps.defaults->dmPaperSize;
-    if (mode && code == DMPAPER_USER && mode->dmPaperWidth > 0 && mode->dmPaperLength > 0)
-        return {mode->dmPaperWidth * 10, mode->dmPaperLength * 10};
-    for (const StandardPaper& p : standardPapers())
-        if (p.code == code)
-            return p.size;
-    return {21000, 29700};
-}
-
-// Writes the document into a temporary file next to the target and puts it in place only when
-// the whole document is written; an aborted or failed document leaves no file behind.
-class PdfFileDocument : public PdfPrintDocument {
-public:
-    PdfFileDocument(const DeviceMetrics& metrics, int copies, const QString& path)
-        : PdfPrintDocument(metrics, copies), m_file(path)
-    {
-        m_file.setDirectWriteFallback(false);
-        if (!m_file.open(QIODevice::WriteOnly))
-            throw Error(QStringLiteral("Cannot write the file \"%1\": %2").arg(QDir::toNativeSeparators(path), m_file.errorString()));
-    }
-
-protected:
-    bool printsEmptyDocument() const override { return true; }
-    void open(const QString&) override {}
-    void write(const char* data, size_t size) override
-    {
-        if (m_file.write(data, qint64(size)) != qint64(size))
-            throw Error(QStringLiteral("Cannot write the file \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString()));
-    }
-    void close() override
-    {
-        if (!m_file.commit())
-            throw Error(QStringLiteral("Cannot write the file \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString()));
-    }
-    void cancel() noexcept override { m_file.cancelWriting(); }
-
-private:
-    QSaveFile m_file;
-};
-} // namespace
-
-DriverCapabilities PdfPrinter::open()
-{
-    DriverCapabilities c;
-    for (const StandardPaper& p : standardPapers())
-        c.papers.push_back({QString::fromLatin1(p.name), p.code, tenthsOfMm(p.size)});
-    c.resolutions = {{300, 300}, {600, 600}, {1200, 1200}};
-    c.maxCopies = kMaxCopies;
     DeviceMode dm;
     dm.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_PRINTQUALITY | DM_YRESOLUTION;
     dm.dmOrientation = DMORIENT_PORTRAIT;
@@ -75,7 +23,54 @@ DriverCapabilities PdfPrinter::open()
     dm.dmCopies = 1;
     dm.dmPrintQuality = kDefaultDpi;
     dm.dmYResolution = kDefaultDpi;
-    c.defaults = dm;
+    return dm;
+}
+
+// The paper of a device mode in hundredths of a mm (portrait): its code's size, the custom size,
+// or A4 for a code this printer does not know.
+TSize paperSize(const DeviceMode* mode)
+{
+    const int16_t code = mode ? mode->dmPaperSize : regionalPaper();
+    if (mode && code == DMPAPER_USER && mode->dmPaperWidth > 0 && mode->dmPaperLength > 0)
+        return {mode->dmPaperWidth * 10, mode->dmPaperLength * 10};
+    if (const StandardPaper* p = standardPaperOfCode(code))
+        return p->size;
+    return {21000, 29700};
+}
+
+// The document written into the chosen file (see FileOutput): nothing is left of it when it
+// fails or is cancelled.
+class PdfFileDocument : public PdfPrintDocument {
+public:
+    PdfFileDocument(const DeviceMetrics& metrics, const QString& title, int copies, const QString& path)
+        : PdfPrintDocument(metrics, title, copies), m_file(path)
+    {
+    }
+
+protected:
+    bool printsEmptyDocument() const override { return true; }
+    void open(const QString&) override {}
+    void write(const char* data, size_t size) override { m_file.write(data, size); }
+    QString close() override
+    {
+        m_file.commit();
+        return {};
+    }
+    void cancel() noexcept override { m_file.cancel(); }
+
+private:
+    FileOutput m_file;
+};
+} // namespace
+
+PrinterCapabilities PdfPrinter::capabilities()
+{
+    PrinterCapabilities c;
+    for (const StandardPaper& p : standardPapers())
+        c.papers.push_back({QString::fromLatin1(p.name), p.code, tenthsOfMm(p.size)});
+    c.resolutions = kResolutions;
+    c.maxCopies = kMaxCopies;
+    c.defaults = defaultMode();
     return c;
 }
 
@@ -91,23 +86,20 @@ bool PdfPrinter::describe(PrinterDescription& out)
     return true;
 }
 
-DeviceMetrics PdfPrinter::metrics(const DeviceMode* mode, const DriverCapabilities& caps)
+DeviceMetrics PdfPrinter::metrics(const DeviceMode* mode)
 {
-    const TSize dpi = requestedResolution(mode, caps.resolutions, {kDefaultDpi, kDefaultDpi});
+    const TSize dpi = requestedResolution(mode, kResolutions, {kDefaultDpi, kDefaultDpi});
     const bool landscape = mode && mode->dmOrientation == DMORIENT_LANDSCAPE;
-    return paperMetrics(paperSize(mode, caps), TMargins{}, dpi, landscape, RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP);
+    return paperMetrics(paperSize(mode), TMargins{}, dpi, landscape, RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP);
 }
 
-std::unique_ptr<PrintDocument> PdfPrinter::beginDocument(const DeviceMode* mode, const DeviceMetrics& metrics,
-                                                         const DriverCapabilities&, const QString& outputFile)
+std::unique_ptr<PrintDocument> PdfPrinter::begin(const DeviceMode* mode, const PrintJob& job)
 {
-    if (outputFile.isEmpty())
+    if (job.outputFile.isEmpty())
         throw Error(QStringLiteral("Choose the file that the \"%1\" printer writes to").arg(printerName()));
-    if (QFileInfo(outputFile).isDir())
-        throw Error(QStringLiteral("Cannot write the file \"%1\": it is a folder").arg(QDir::toNativeSeparators(outputFile)));
     // A file has no printer to make copies: each page is written as many times, one after another.
     const int copies = mode && (mode->dmFields & DM_COPIES) ? std::clamp<int>(mode->dmCopies, 1, kMaxCopies) : 1;
-    return std::make_unique<PdfFileDocument>(metrics, copies, outputFile);
+    return std::make_unique<PdfFileDocument>(metrics(mode), job.title, copies, job.outputFile);
 }
 
 } // namespace ostrilo

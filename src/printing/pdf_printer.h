@@ -1,7 +1,8 @@
 #pragma once
 // The built-in "PDF file" printer: common ISO and US papers (and the custom size), 300, 600 and
 // 1200 dpi, no hard margins, up to 999 copies, both orientations, no paper sources. Its documents
-// are written to the file chosen when the print run begins; it needs no print system at all.
+// are written to the file chosen when the print run begins ("-": standard output); it needs no
+// print system at all.
 #include "printing/printer_driver.h"
 
 namespace ostrilo {
@@ -11,12 +12,11 @@ public:
     static QString printerName() { return QStringLiteral("PDF file"); }
 
     QString name() const override { return printerName(); }
-    DriverCapabilities open() override;
     bool describe(PrinterDescription& out) override;
-    DeviceMetrics metrics(const DeviceMode* mode, const DriverCapabilities& caps) override;
+    PrinterCapabilities capabilities() override;
+    DeviceMetrics metrics(const DeviceMode* mode) override;
     bool printsToFile() const override { return true; }
-    std::unique_ptr<PrintDocument> beginDocument(const DeviceMode* mode, const DeviceMetrics& metrics,
-                                                 const DriverCapabilities& caps, const QString& outputFile) override;
+    std::unique_ptr<PrintDocument> begin(const DeviceMode* mode, const PrintJob& job) override;
 };
 
 } // namespace ostrilo

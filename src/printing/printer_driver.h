@@ -1,19 +1,105 @@
 #pragma once
-// One printer of the system print platform: what it offers for its driver defaults, its
-// description, the geometry of a device mode and its print documents. DriverPrintPlatform
-// turns a list of them (the CUPS queues, then the "PDF file" printer) into a PrintPlatform.
-#include "printing/print_platform.h"
+// The one seam between the printer manager and the printers: a printer driver says its name,
+// describes itself, reads its capabilities, gives the geometry of a device mode and prints
+// documents. Drivers: the CUPS queues (cups_platform.h), the built-in "PDF file" printer
+// (pdf_printer.h) and, in tests, a scripted fake (tests/common/fake_printers.h).
+#include "printing/page_drawing.h"
+#include "printing/units.h"
 
+#include <QPoint>
 #include <QString>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QImage;
+
 namespace ostrilo {
 
-// What a printer offers, read when it is made current.
-struct DriverCapabilities {
+// Bits of DeviceMode::dmFields: which fields a device mode declares.
+enum : uint32_t {
+    DM_ORIENTATION = 0x0001,
+    DM_PAPERSIZE = 0x0002,
+    DM_PAPERLENGTH = 0x0004,
+    DM_PAPERWIDTH = 0x0008,
+    DM_COPIES = 0x0100,
+    DM_DEFAULTSOURCE = 0x0200,
+    DM_PRINTQUALITY = 0x0400,
+    DM_YRESOLUTION = 0x2000,
+};
+
+// Paper codes (dmPaperSize): a few named ones; the user-defined size takes its width and length
+// from dmPaperWidth/dmPaperLength. Codes above 256 are the printer's own papers.
+enum : int16_t {
+    DMPAPER_LETTER = 1,
+    DMPAPER_LEGAL = 5,
+    DMPAPER_A3 = 8,
+    DMPAPER_A4 = 9,
+    DMPAPER_A5 = 11,
+    DMPAPER_USER = 256,
+};
+enum : int16_t { DMORIENT_PORTRAIT = 1, DMORIENT_LANDSCAPE = 2 };
+// Quality codes (dmPrintQuality below zero); a positive dmPrintQuality is a horizontal resolution.
+enum : int16_t { DMRES_DRAFT = -1, DMRES_LOW = -2, DMRES_MEDIUM = -3, DMRES_HIGH = -4 };
+// Paper-source codes (dmDefaultSource) with a fixed meaning.
+enum : int16_t {
+    DMBIN_UPPER = 1,
+    DMBIN_LOWER = 2,
+    DMBIN_MIDDLE = 3,
+    DMBIN_MANUAL = 4,
+    DMBIN_ENVELOPE = 5,
+    DMBIN_AUTO = 7,
+    DMBIN_LARGECAPACITY = 11,
+    DMBIN_USER = 256,
+};
+
+// Raster capabilities (DeviceMetrics::rasterCaps).
+enum : int32_t {
+    RC_BITBLT = 0x0001,
+    RC_BANDING = 0x0002,
+    RC_SCALING = 0x0004,
+    RC_BITMAP64 = 0x0008,
+    RC_GDI20_OUTPUT = 0x0010,
+    RC_DI_BITMAP = 0x0080,
+    RC_PALETTE = 0x0100,
+    RC_STRETCHBLT = 0x0800,
+    RC_FLOODFILL = 0x1000,
+    RC_STRETCHDIB = 0x2000,
+};
+
+// The job settings of a printer as its driver holds them. Every field is 16 bits wide; dmFields
+// says which of them the device mode declares.
+struct DeviceMode {
+    uint32_t dmFields = 0;
+    int16_t dmOrientation = 0;    // DMORIENT_*
+    int16_t dmPaperSize = 0;      // paper code
+    int16_t dmPaperLength = 0;    // user-defined paper: length (height), tenths of a mm
+    int16_t dmPaperWidth = 0;     // user-defined paper: width, tenths of a mm
+    int16_t dmCopies = 0;
+    int16_t dmDefaultSource = 0;  // paper-source code
+    int16_t dmPrintQuality = 0;   // DMRES_* or horizontal dots per inch
+    int16_t dmYResolution = 0;    // vertical dots per inch
+    friend bool operator==(const DeviceMode&, const DeviceMode&) = default;
+};
+
+// The printer's description strings; an empty string where the printer has nothing to say.
+struct PrinterDescription {
+    QString PrinterName;
+    QString ServerName;      // print server; empty for a queue of this machine
+    QString ShareName;
+    QString PortName;        // where the printer is reached (its device URI)
+    QString DriverName;      // make and model
+    QString Comment;
+    QString Location;
+    QString SepFile;         // separator (banner) pages
+    QString PrintProcessor;
+    QString Datatype;        // what the program sends
+    QString Parameters;
+};
+
+// What a printer offers for its driver defaults, read when it is made current.
+struct PrinterCapabilities {
     struct Paper {
         QString name;
         int16_t code = 0;
@@ -25,93 +111,87 @@ struct DriverCapabilities {
     };
     std::optional<DeviceMode> defaults;  // none: the printer has no device mode
     std::vector<Paper> papers;           // in the printer's order
-    std::vector<Bin> bins;
-    std::vector<TSize> resolutions;      // (x, y) dots per inch
-    int maxCopies = -1;
+    std::vector<Bin> bins;               // in the printer's order
+    std::vector<TSize> resolutions;      // (x, y) dots per inch, in the printer's order
+    int maxCopies = -1;                  // -1: unknown
+};
+
+// The geometry and raster capabilities of a device mode, all in printer dots.
+struct DeviceMetrics {
+    int32_t rasterCaps = 0;  // RC_* bits
+    TSize pixelsPerInch;     // horizontal and vertical dots per inch
+    TSize physicalSize;      // the whole sheet in the chosen orientation
+    TSize physicalOffset;    // left and top edges of the sheet to the printable area
+    TSize printableSize;     // the printable area
+};
+
+// What a print document is begun with, besides the device mode.
+struct PrintJob {
+    QString title;       // the job's name in the printer's queue and the document's title
+    QString outputFile;  // where a printer that writes a file puts it; "-" is standard output
+};
+
+// One print document: one page per sheet, each the whole paper in the chosen orientation at the
+// resolution of the device mode's metrics. Begun by PrinterDriver::begin.
+class PrintDocument {
+public:
+    virtual ~PrintDocument() = default;
+
+    // Adds a page holding the part of `image` from `source` to its right and bottom edges, with
+    // `source` landing at `dest` of the printable area ((0, 0) is its corner), 1:1 in printer
+    // dots. Only non-white pixels reach the paper; nothing is resampled. Raises Error when the
+    // page cannot be sent (the document is then to be aborted).
+    virtual void page(const QImage& image, QPoint source, QPoint dest) = 0;
+
+    // True when the document takes sheets described by their marks (the page below), which
+    // costs far less than a page image; otherwise the run sends page images.
+    virtual bool takesMarks() const { return false; }
+
+    // Adds the page the sheet `drawing` describes, exactly as the page of its image: the same
+    // dots at the same places.
+    virtual void page(const PageDrawing& drawing, QPoint source, QPoint dest)
+    {
+        page(rasterise(drawing), source, dest);
+    }
+
+    // Ends the document and hands the whole job over. Returns what the user must know about a
+    // job that was handed over but does not print yet (its queue is paused), else an empty
+    // text. Raises Error when the job could not be handed over; nothing of it is then left.
+    virtual QString end() = 0;
+
+    // Cancels the document: nothing half-printed is left queued or written. Never raises.
+    virtual void abort() noexcept = 0;
 };
 
 class PrinterDriver {
 public:
     virtual ~PrinterDriver() = default;
+
     virtual QString name() const = 0;
-    // Reads the printer's capabilities afresh; raises Error naming the printer when it cannot be
-    // reached or does not answer in time.
-    virtual DriverCapabilities open() = 0;
+    // The description; false when the printer cannot be described.
     virtual bool describe(PrinterDescription& out) = 0;
-    // Geometry of the device mode (null: the defaults) with the capabilities that open() read.
-    virtual DeviceMetrics metrics(const DeviceMode* mode, const DriverCapabilities& caps) = 0;
+    // Reads the capabilities afresh; raises Error naming the printer when it cannot be reached
+    // or does not answer in time.
+    virtual PrinterCapabilities capabilities() = 0;
+    // Geometry of a device mode (null: the driver's defaults), for the capabilities read last.
+    virtual DeviceMetrics metrics(const DeviceMode* mode) = 0;
+    // True when the printer writes its documents to a file the user chooses (PrintJob::outputFile).
     virtual bool printsToFile() const = 0;
-    // A document with the device mode and its geometry (see PrintPlatform::beginDocument).
-    virtual std::unique_ptr<PrintDocument> beginDocument(const DeviceMode* mode, const DeviceMetrics& metrics,
-                                                         const DriverCapabilities& caps, const QString& outputFile) = 0;
+    // Begins a document with the device mode (null: the driver's defaults) and the geometry of
+    // metrics(mode). Raises Error when it cannot be begun.
+    virtual std::unique_ptr<PrintDocument> begin(const DeviceMode* mode, const PrintJob& job) = 0;
 };
 
-// The papers with a code of their own, in code order; sizes in hundredths of a mm, portrait.
-struct StandardPaper {
-    const char* name;
-    int16_t code;
-    TSize size;
+// The printers to choose from, in the order they are listed.
+struct Printers {
+    std::vector<std::shared_ptr<PrinterDriver>> drivers;
+    int current = -1;   // the printer current at first (the system's default); -1: the first
+    QString listError;  // why the print server's printers are missing; empty when it answered
 };
-const std::vector<StandardPaper>& standardPapers();
-// True when two paper sizes in hundredths of a mm agree within 1 mm on both sides (drivers
-// round their sizes differently).
-inline bool samePaperSize(TSize a, TSize b) { return std::abs(a.cx - b.cx) <= 100 && std::abs(a.cy - b.cy) <= 100; }
-// The code of the standard paper of that size (see samePaperSize); 0 when none.
-int16_t standardPaperCode(TSize size);
-// The paper of the user's region: Letter where the US measurement system is used, else A4.
-int16_t regionalPaper();
-// A size in hundredths of a mm as tenths of a mm, rounded.
-inline TSize tenthsOfMm(TSize hundredths) { return {(hundredths.cx + 5) / 10, (hundredths.cy + 5) / 10}; }
 
-// The geometry of a paper of `size` (width x length) with `margins` (left, top, right, bottom),
-// both in hundredths of a mm as the paper lies in portrait, at `dpi`, turned for landscape.
-// Dots are round(hundredths x dpi / 2540), with the horizontal dpi across and the vertical dpi
-// down the page.
-DeviceMetrics paperMetrics(TSize size, TMargins margins, TSize dpi, bool landscape, int32_t rasterCaps);
-
-// The resolution a device mode asks for: a positive dmPrintQuality is the horizontal resolution
-// (with dmYResolution, or the same, vertically); a quality code keeps the chosen vertical
-// resolution (the first listed resolution with it, preferring a square one); otherwise `fallback`.
-TSize requestedResolution(const DeviceMode* mode, const std::vector<TSize>& resolutions, TSize fallback);
-
-// A PrintPlatform over a list of printers, the first current until another is chosen.
-class DriverPrintPlatform : public PrintPlatform {
-public:
-    DriverPrintPlatform(std::vector<std::unique_ptr<PrinterDriver>> drivers, int current);
-    ~DriverPrintPlatform() override;
-
-    QStringList printers() override;
-    int printerIndex() const override { return m_current; }
-    void setPrinterIndex(int index) override;
-    void resetDeviceMode() override;
-    DeviceMode* deviceMode() override;
-    uint32_t capabilities() const override { return m_capabilities; }
-    bool describe(const QString& name, PrinterDescription& out) override;
-    int deviceCapabilities(DeviceCapability what) override;
-    QStringList paperNames() override;
-    std::vector<int16_t> papers() override;
-    std::vector<TSize> paperSizes() override;
-    QStringList binNames() override;
-    std::vector<int16_t> bins() override;
-    std::vector<TSize> resolutions() override;
-    DeviceMetrics deviceMetrics() override;
-    bool printing() const override { return *m_openDocuments > 0; }
-    bool printsToFile() const override;
-    std::unique_ptr<PrintDocument> beginDocument(const QString& outputFile) override;
-
-protected:
-    void setDrivers(std::vector<std::unique_ptr<PrinterDriver>> drivers, int current);
-
-private:
-    PrinterDriver& driver() const;
-    const DriverCapabilities& caps();
-
-    std::vector<std::unique_ptr<PrinterDriver>> m_drivers;
-    int m_current = -1;
-    std::optional<DriverCapabilities> m_caps;  // of the current printer, once opened
-    std::optional<DeviceMode> m_mode;
-    uint32_t m_capabilities = 0;
-    std::shared_ptr<int> m_openDocuments = std::make_shared<int>(0);
-};
+// The printers of this machine: the CUPS queues in CUPS's order, then the built-in "PDF file"
+// printer, which is always there (also when CUPS is not running). The current printer is the
+// CUPS default queue, or the PDF printer when there is none.
+Printers systemPrinters();
 
 } // namespace ostrilo

@@ -1,6 +1,5 @@
 #include "printing/prn_man.h"
 
-#include "printing/print_document.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 
@@ -35,31 +34,89 @@ int16_t low16(int64_t v) { return int16_t(uint16_t(v & 0xFFFF)); }
 
 constexpr qsizetype kPaperNameSlot = 64;
 constexpr qsizetype kBinNameSlot = 24;
+
+// Counts the documents open on a manager: open from begin until end, abort or destruction.
+class TrackedDocument : public PrintDocument {
+public:
+    TrackedDocument(std::unique_ptr<PrintDocument> doc, std::shared_ptr<int> open)
+        : m_doc(std::move(doc)), m_open(std::move(open))
+    {
+        ++*m_open;
+    }
+    ~TrackedDocument() override
+    {
+        m_doc.reset();
+        close();
+    }
+    void page(const QImage& image, QPoint source, QPoint dest) override { m_doc->page(image, source, dest); }
+    QString end() override
+    {
+        QString note = m_doc->end();
+        close();
+        return note;
+    }
+    void abort() noexcept override
+    {
+        m_doc->abort();
+        close();
+    }
+
+private:
+    void close()
+    {
+        if (!m_closed)
+            --*m_open;
+        m_closed = true;
+    }
+    std::unique_ptr<PrintDocument> m_doc;
+    std::shared_ptr<int> m_open;
+    bool m_closed = false;
+};
 } // namespace
 
 cPrnMan::cPrnMan() = default;
 
-cPrnMan::cPrnMan(std::shared_ptr<PrintPlatform> platform) : m_platform(std::move(platform))
+cPrnMan::cPrnMan(Printers printers) : m_printers(std::move(printers))
 {
-    if (m_platform)
-        PrinterList = m_platform->printers();
+    const int n = int(m_printers.drivers.size());
+    m_current = n == 0 ? -1 : std::clamp(m_printers.current, 0, n - 1);
+    for (const auto& d : m_printers.drivers)
+        PrinterList << d->name();
 }
 
 cPrnMan::~cPrnMan() = default;
 
-PrintPlatform& cPrnMan::requirePlatform() const
+PrinterDriver& cPrnMan::driver() const
 {
-    if (!m_platform)
+    if (m_current < 0)
         throw Error(QStringLiteral("No printer is available"));
-    return *m_platform;
+    return *m_printers.drivers[size_t(m_current)];
+}
+
+const PrinterCapabilities& cPrnMan::capabilities()
+{
+    if (!m_caps)
+        m_caps = driver().capabilities();
+    return *m_caps;
+}
+
+// Discards the current device mode and builds a new one from the driver's defaults.
+void cPrnMan::resetDeviceMode()
+{
+    m_mode = capabilities().defaults;
+    m_capabilities = m_mode ? m_mode->dmFields : 0;
 }
 
 void cPrnMan::SetActivePrinter(int Index)
 {
-    PrintPlatform& p = requirePlatform();
-    if (Index >= 0)
-        p.setPrinterIndex(Index);
-    p.resetDeviceMode();
+    if (Index >= 0) {
+        if (size_t(Index) >= m_printers.drivers.size())
+            throw Error(QStringLiteral("There is no printer number %1").arg(Index));
+        PrinterCapabilities caps = m_printers.drivers[size_t(Index)]->capabilities();  // raises: nothing changes
+        m_current = Index;
+        m_caps = std::move(caps);
+    }
+    resetDeviceMode();
     LoadPrinterInfo();
     LoadPapers();
     LoadPaperInfo();
@@ -76,12 +133,10 @@ void cPrnMan::SetActivePrinter(int Index)
 
 void cPrnMan::LoadPrinterInfo()
 {
-    PrintPlatform& p = requirePlatform();
-    const QString name = p.printers().value(p.printerIndex());
     PrinterDescription d;
-    if (p.describe(name, d))
+    if (driver().describe(d))
         static_cast<PrinterDescription&>(PrinterInfo) = d;
-    const int32_t caps = p.deviceMetrics().rasterCaps;
+    const int32_t caps = driver().metrics(deviceMode()).rasterCaps;
     PrinterInfo.Banding = caps & RC_BANDING;
     PrinterInfo.BitBlt = caps & RC_BITBLT;
     PrinterInfo.Bitmap64 = caps & RC_BITMAP64;
@@ -96,41 +151,20 @@ void cPrnMan::LoadPrinterInfo()
 
 void cPrnMan::LoadPapers()
 {
-    PrintPlatform& p = requirePlatform();
     Papers.clear();
-    if (!p.deviceMode())
+    if (!m_mode)
         return;
-    const int nCodes = p.deviceCapabilities(DeviceCapability::Papers);
-    const int nNames = p.deviceCapabilities(DeviceCapability::PaperNames);
-    if (nCodes != nNames)
-        throw Error(QStringLiteral("DeviceCapabilities reports different number of papers and paper-names"));
-    if (nNames <= 0)
+    const std::vector<PrinterCapabilities::Paper>& papers = capabilities().papers;
+    if (papers.empty())
         return;
-    const QStringList names = p.paperNames();
-    const std::vector<int16_t> codes = p.papers();
-
-    // (name, code, position in the driver's order), sorted by name as the user's locale collates.
-    struct Entry {
-        QString name;
-        int16_t code;
-        size_t driverPos;
-    };
-    std::vector<Entry> sorted;
-    sorted.reserve(size_t(nNames));
-    for (int i = 0; i < nNames; ++i)
-        sorted.push_back({slotText(names.value(i), kPaperNameSlot), size_t(i) < codes.size() ? codes[size_t(i)] : int16_t(0),
-                          size_t(i)});
+    // Sorted by name as the user's locale collates, each paper keeping its own code and size.
+    Papers.reserve(papers.size() + 1);
+    for (const PrinterCapabilities::Paper& p : papers)
+        Papers.push_back({slotText(p.name, kPaperNameSlot), p.code, p.size});
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const Entry& a, const Entry& b) { return collator.compare(a.name, b.name) < 0; });
-
-    const TPaperSizes sizes = p.paperSizes();
-    Papers.resize(size_t(nCodes));
-    for (size_t i = 0; i < Papers.size(); ++i) {
-        const Entry& e = sorted[i];
-        Papers[i] = {e.name, e.code, e.driverPos < sizes.size() ? sizes[e.driverPos] : TSize{}};
-    }
+    std::stable_sort(Papers.begin(), Papers.end(),
+                     [&](const TPaper& a, const TPaper& b) { return collator.compare(a.Name, b.Name) < 0; });
     const bool hasUser = std::any_of(Papers.begin(), Papers.end(), [](const TPaper& t) { return t.ID == DMPAPER_USER; });
     if (!hasUser)
         Papers.push_back({QStringLiteral("< Custom size >"), DMPAPER_USER, TSize{0, 0}});
@@ -138,7 +172,7 @@ void cPrnMan::LoadPapers()
 
 void cPrnMan::LoadPaperInfo()
 {
-    const DeviceMetrics m = requirePlatform().deviceMetrics();
+    const DeviceMetrics m = driver().metrics(deviceMode());
     PaperInfo.PixelsPerInch = m.pixelsPerInch;
     PaperInfo.PhysPageSize = m.physicalSize;
     PaperInfo.OffsetStart = m.physicalOffset;
@@ -152,42 +186,30 @@ void cPrnMan::LoadPaperInfo()
 
 void cPrnMan::LoadResolutions()
 {
-    PrintPlatform& p = requirePlatform();
-    if (!p.deviceMode())
+    if (!m_mode)
         return;
-    const int n = p.deviceCapabilities(DeviceCapability::Resolutions);
-    if (n <= 0)
+    const std::vector<TSize>& pairs = capabilities().resolutions;
+    if (pairs.empty())
         return;
-    const std::vector<TSize> pairs = p.resolutions();
-    Resolutions.assign(size_t(n), TResolution{});
-    for (size_t i = 0; i < Resolutions.size() && i < pairs.size(); ++i)
-        Resolutions[i] = {pairs[i].cx, pairs[i].cy};
+    Resolutions.clear();
+    for (const TSize& r : pairs)
+        Resolutions.push_back({r.cx, r.cy});
 }
 
 void cPrnMan::LoadBins()
 {
-    PrintPlatform& p = requirePlatform();
     Bins.clear();
-    if (!p.deviceMode())
+    if (!m_mode)
         return;
-    const int nNames = p.deviceCapabilities(DeviceCapability::BinNames);
-    const int nCodes = p.deviceCapabilities(DeviceCapability::Bins);
-    if (nNames != nCodes)
-        throw Error(QStringLiteral("DeviceCapabilities reports different number of bins and bin-names"));
-    if (nNames <= 0)
-        return;
-    const QStringList names = p.binNames();
-    const std::vector<int16_t> codes = p.bins();
-    Bins.resize(size_t(nNames));
-    for (size_t i = 0; i < Bins.size(); ++i)
-        Bins[i] = {slotText(names.value(qsizetype(i)), kBinNameSlot), i < codes.size() ? codes[i] : int16_t(0)};
+    for (const PrinterCapabilities::Bin& b : capabilities().bins)
+        Bins.push_back({slotText(b.name, kBinNameSlot), b.code});
 }
 
 void cPrnMan::ApplySettings()
 {
-    PrintPlatform& p = requirePlatform();
-    p.resetDeviceMode();
-    if (DeviceMode* dm = p.deviceMode()) {
+    resetDeviceMode();
+    if (m_mode) {
+        DeviceMode* dm = &*m_mode;
         if (FPapersize_Changed) {
             dm->dmPaperSize = FPapersize;
             if (FPapersize == DMPAPER_USER) {
@@ -225,8 +247,7 @@ void cPrnMan::ApplySettings()
 
 void cPrnMan::RefreshSettings()
 {
-    PrintPlatform& p = requirePlatform();
-    if (const DeviceMode* dm = p.deviceMode()) {
+    if (const DeviceMode* dm = deviceMode()) {
         FPapersize = dm->dmPaperSize;
         FPaperlength = float(dm->dmPaperLength) / 10;
         FPaperwidth = float(dm->dmPaperWidth) / 10;
@@ -235,7 +256,7 @@ void cPrnMan::RefreshSettings()
         FOrientation = dm->dmOrientation;
         FBin = dm->dmDefaultSource;
     }
-    const TSize ppi = p.deviceMetrics().pixelsPerInch;
+    const TSize ppi = driver().metrics(deviceMode()).pixelsPerInch;
     FResolutionX = ppi.cx;
     FResolutionY = ppi.cy;
 }
@@ -256,21 +277,15 @@ QString cPrnMan::FindPaperNameByID(int16_t ID) const
     return {};
 }
 
-bool cPrnMan::CopiesAssignable() const
-{
-    return m_platform && m_platform->deviceMode() && (m_platform->capabilities() & DM_COPIES);
-}
+bool cPrnMan::CopiesAssignable() const { return m_mode && (m_capabilities & DM_COPIES); }
 
-bool cPrnMan::OrientationAssignable() const
-{
-    return m_platform && m_platform->deviceMode() && (m_platform->capabilities() & DM_ORIENTATION);
-}
+bool cPrnMan::OrientationAssignable() const { return m_mode && (m_capabilities & DM_ORIENTATION); }
 
 int cPrnMan::GetMaxCopies() const
 {
-    if (!m_platform || !m_platform->deviceMode())
+    if (!m_mode || !m_caps)
         return -1;
-    return m_platform->deviceCapabilities(DeviceCapability::Copies);
+    return m_caps->maxCopies;
 }
 
 float cPrnMan::Paperlength() const { return FUnitMeas == UnitIn ? FPaperlength / 25.4f : FPaperlength; }
@@ -324,13 +339,16 @@ void cPrnMan::setResolution(TSize Value)
     LoadPaperInfo();
 }
 
-std::unique_ptr<PrintDocument> cPrnMan::BeginDoc(const QString& outputFile)
+std::unique_ptr<PrintDocument> cPrnMan::BeginDoc(const PrintJob& job)
 {
-    return requirePlatform().beginDocument(outputFile);
+    PrinterDriver& d = driver();
+    if (!m_caps)
+        resetDeviceMode();
+    return std::make_unique<TrackedDocument>(d.begin(deviceMode(), job), m_openDocuments);
 }
 
-bool cPrnMan::Printing() const { return m_platform && m_platform->printing(); }
-bool cPrnMan::PrintsToFile() const { return m_platform && m_platform->printsToFile(); }
+bool cPrnMan::Printing() const { return *m_openDocuments > 0; }
+bool cPrnMan::PrintsToFile() const { return m_current >= 0 && driver().printsToFile(); }
 
 TSize cPrnMan::UnitsToDots(TSize ppi, TSizeFloat Val) const
 {

@@ -5,20 +5,20 @@
 // changed since the printer was made active onto fresh driver defaults. It also converts lengths
 // between the user's unit and printer dots.
 //
-// It works on a PrintPlatform (print_platform.h); a manager made without one holds only its unit
-// and serves the conversions.
-#include "printing/print_platform.h"
+// It works on a list of printer drivers (printer_driver.h) and keeps, for the active printer, its
+// capabilities and the device mode that documents are begun with; a manager made without
+// printers holds only its unit and serves the conversions.
+#include "printing/printer_driver.h"
 #include "printing/units.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ostrilo {
-
-class PrintDocument;
 
 // A paper of the active printer. Size is width and length in tenths of a mm as the driver
 // reports them (0 x 0 for the "< Custom size >" entry).
@@ -63,15 +63,16 @@ class cPrnMan {
 public:
     // Only the unit: no printers (enough for the conversions).
     cPrnMan();
-    // Takes a copy of the platform's printer names; no printer is made active.
-    explicit cPrnMan(std::shared_ptr<PrintPlatform> platform);
+    // Takes the printers and a copy of their names; no printer is made active.
+    explicit cPrnMan(Printers printers);
     ~cPrnMan();
     cPrnMan(const cPrnMan&) = delete;
     cPrnMan& operator=(const cPrnMan&) = delete;
 
-    // Makes the printer at Index active (a negative index reloads the platform's current one)
-    // with its driver defaults, loads its description, papers, paper geometry, resolutions and
-    // paper sources, reads the settings back and clears every change flag.
+    // Makes the printer at Index active (a negative index reloads the current one) with its
+    // driver defaults, loads its description, papers, paper geometry, resolutions and paper
+    // sources, reads the settings back and clears every change flag. A printer that cannot be
+    // reached raises Error naming it; the current printer then stays as it was.
     void SetActivePrinter(int Index);
     // Reads the job settings back from the device mode and the resolution from the printer.
     void RefreshSettings();
@@ -107,14 +108,16 @@ public:
     void setUnitMeas(TUnit unit) { FUnitMeas = unit; }
 
     // The print document on the active printer with the settings written last (see
-    // PrintPlatform::beginDocument); `outputFile` is where the "PDF file" printer writes.
-    std::unique_ptr<PrintDocument> BeginDoc(const QString& outputFile = {});
-    // True while a document is open on the platform.
+    // PrinterDriver::begin).
+    std::unique_ptr<PrintDocument> BeginDoc(const PrintJob& job = {});
+    // True while a document begun here is open.
     bool Printing() const;
     // True when the active printer writes to a file the user chooses.
     bool PrintsToFile() const;
-    // The platform underneath; null for a manager made without one.
-    PrintPlatform* platform() const { return m_platform.get(); }
+    // Position of the current printer in PrinterList; -1 when there is none.
+    int PrinterIndex() const { return m_current; }
+    // Why the print server's printers are missing from the list; empty when it answered.
+    QString ListError() const { return m_printers.listError; }
 
     TSize UnitsToDots(TSize PixelsPerInch, TSizeFloat Val) const;
     TSizeFloat DotsToUnits(TSize PixelsPerInch, TSize Val) const;
@@ -132,7 +135,10 @@ public:
     bool Resolution_Changed() const { return FResolution_Changed; }
 
 private:
-    PrintPlatform& requirePlatform() const;
+    PrinterDriver& driver() const;
+    const PrinterCapabilities& capabilities();
+    void resetDeviceMode();
+    const DeviceMode* deviceMode() const { return m_mode ? &*m_mode : nullptr; }
     void LoadPrinterInfo();
     void LoadPapers();
     void LoadPaperInfo();
@@ -140,7 +146,12 @@ private:
     void LoadBins();
     void ApplySettings();
 
-    std::shared_ptr<PrintPlatform> m_platform;
+    Printers m_printers;
+    int m_current = -1;
+    std::optional<PrinterCapabilities> m_caps;  // of the current printer, once read
+    std::optional<DeviceMode> m_mode;           // the current device mode; none without one
+    uint32_t m_capabilities = 0;                // the dmFields of the driver's defaults
+    std::shared_ptr<int> m_openDocuments = std::make_shared<int>(0);
 
     int16_t FPapersize = 0;
     float FPaperlength = 0;

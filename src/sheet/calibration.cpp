@@ -1,6 +1,6 @@
 #include "sheet/calibration.h"
 
-#include "printing/print_document.h"
+#include "printing/printer_driver.h"
 #include "sheet/print_run.h"
 #include "sheet/sheet_job.h"
 #include "support/errors.h"
@@ -178,7 +178,7 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper
         c.text(box.topLeft() + QPoint(textPx, textPx + i * lineHeight), lines[i], textPx);
 }
 
-void PrintCalibrationPage(SheetSettings& s, cPrnMan& man, const QString& outputFile)
+QString PrintCalibrationPage(SheetSettings& s, cPrnMan& man, const QString& outputFile)
 {
     const TPaperInfo& paper = man.PaperInfo;
     if (!paper.Loaded)
@@ -187,11 +187,10 @@ void PrintCalibrationPage(SheetSettings& s, cPrnMan& man, const QString& outputF
     drawCalibrationPage(page, s, paper, man.PrinterInfo.PrinterName);
     man.setCopies(1);
     const TransferOffsets offsets = transferOffsets(paper.HardMargins);
-    std::unique_ptr<PrintDocument> doc = man.BeginDoc(outputFile);
+    std::unique_ptr<PrintDocument> doc = man.BeginDoc({QStringLiteral("Calibration page"), outputFile});
     try {
-        doc->setTitle(QStringLiteral("Calibration page"));
-        doc->drawBitmapClipped(offsets.dest, offsets.source, page);
-        doc->end();
+        doc->page(page, offsets.source, offsets.dest);
+        return doc->end();
     } catch (...) {
         doc->abort();
         throw;

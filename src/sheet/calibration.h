@@ -19,7 +19,9 @@ namespace ostrilo {
 void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper, const QString& printer);
 
 // Prints that page, one copy, as one document on the active printer of `man` (`outputFile`
-// for a printer that writes to a file). Raises Error, with the document cancelled, on failure.
-void PrintCalibrationPage(SheetSettings& s, cPrnMan& man, const QString& outputFile = {});
+// for a printer that writes to a file). Returns what the user must know about a page handed over
+// that does not print yet (its queue is paused), else an empty text. Raises Error, with the
+// document cancelled, on failure.
+QString PrintCalibrationPage(SheetSettings& s, cPrnMan& man, const QString& outputFile = {});
 
 } // namespace ostrilo

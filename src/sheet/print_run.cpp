@@ -6,6 +6,7 @@
 #include "support/errors.h"
 #include "support/numeric.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <limits>
 
@@ -33,10 +34,11 @@ public:
     DocumentGuard(const DocumentGuard&) = delete;
     DocumentGuard& operator=(const DocumentGuard&) = delete;
     PrintDocument* operator->() const { return m_doc.get(); }
-    void end()
+    QString end()
     {
-        m_doc->end();
+        QString note = m_doc->end();
         m_doc.reset();
+        return note;
     }
 
 private:
@@ -106,6 +108,19 @@ QString pageProgressText(int sheetNumber, int pagesCounter)
     return QStringLiteral("Printing page ") + QString::number(sheetNumber) + QStringLiteral("...");
 }
 
+QString pageOfText(int sheet, int sheets)
+{
+    return QStringLiteral("page %1 of %2").arg(sheet).arg(sheets);
+}
+
+QString jobTitle(const QString& codeListFile, const QStringList& runCodes)
+{
+    if (!codeListFile.isEmpty())
+        return QFileInfo(codeListFile).fileName();
+    const qsizetype codes = runCodes.size() - runCodes.count(blankLabelMarker());
+    return QStringLiteral("Ostrilo labels, %1 codes").arg(codes);
+}
+
 TransferOffsets transferOffsets(const TMargins& g)
 {
     TransferOffsets o;
@@ -162,9 +177,12 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
     const int pagesCounter = computeCounters(int(std::min<qsizetype>(dataList.size(), std::numeric_limits<int>::max())),
                                              s.cols, s.rows, s.firstLabel)
                                  .pages;
+    const int sheets = computeCounters(int(std::min<qsizetype>(codes.size(), std::numeric_limits<int>::max())), cols, rows,
+                                       skipped)
+                           .pages;
     const TransferOffsets offsets = transferOffsets(paper.HardMargins);
 
-    DocumentGuard doc(man.BeginDoc(input.outputFile));
+    DocumentGuard doc(man.BeginDoc({jobTitle(input.codeListFile, codes), input.outputFile}));
     qsizetype codeIndex = 0;
     int sheet = 0;
     // Sheets go to documents that take them as marks (the PDF writer) without a page image;
@@ -175,7 +193,8 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
     PageDrawing drawing;
     QImage page;
     while (codeIndex < sheetCodes.size()) {
-        doc->setTitle(QStringLiteral("page ") + QString::number(sheet + 1));
+        if (hooks.sheetProgress)
+            hooks.sheetProgress(sheet + 1, sheets);
         report(hooks, pageProgressText(sheet + 1, pagesCounter));
         bool described = false;
         try {
@@ -186,22 +205,24 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
             throw entryError(e, e.index(), sheetCodes, positions);
         }
         if (described)
-            doc->drawSheet(offsets.dest, offsets.source, drawing);
-        else if (page.width() >= 1 && page.height() >= 1)
-            doc->drawBitmapClipped(offsets.dest, offsets.source, page);
+            doc->page(drawing, offsets.source, offsets.dest);
+        else
+            doc->page(page, offsets.source, offsets.dest);
         ++sheet;
-        if (codeIndex < sheetCodes.size()) {
-            if (hooks.cancelRequested && hooks.cancelRequested()) {
-                result.status = PrintRunResult::Cancelled;
-                result.sheets = sheet;
-                return result;  // the guard cancels the document
-            }
-            doc->newPage();
+        if (codeIndex < sheetCodes.size() && hooks.cancelRequested && hooks.cancelRequested()) {
+            result.status = PrintRunResult::Cancelled;
+            result.sheets = sheet;
+            return result;  // the guard cancels the document
         }
     }
-    doc.end();
+    const QString waiting = doc.end();
 
     result.sheets = sheet;
+    if (!waiting.isEmpty()) {
+        result.status = PrintRunResult::Waiting;
+        result.message = waiting;
+        return result;
+    }
     result.message = completionText(sheet);
     if (hooks.progress)
         hooks.progress(QStringLiteral("Completed successfully"));

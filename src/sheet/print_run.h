@@ -3,7 +3,7 @@
 // sheets as needed, in one print document on the active printer. No widget here: the main
 // window (or the command) supplies the hooks that show the progress, keep the window
 // responsive and ask whether the user cancelled, and disables/enables its controls around it.
-#include "printing/print_document.h"
+#include "printing/printer_driver.h"
 #include "printing/prn_man.h"
 #include "sheet/sheet_settings.h"
 #include "support/errors.h"
@@ -21,6 +21,8 @@ struct PrintRunHooks {
     // The progress text: "Printing...", "Printing page...", "Printing page N...", and
     // "Completed successfully" at the end.
     std::function<void(const QString&)> progress;
+    // Sheet `sheet` (from 1) of `sheets` is about to be drawn.
+    std::function<void(int sheet, int sheets)> sheetProgress;
     // Let the window process pending events (paint the progress, answer the enabled controls).
     std::function<void()> processEvents;
     // Asked between sheets; true stops the run and cancels the document.
@@ -36,11 +38,13 @@ struct PrintRunInput {
     QString copiesText;    // the copies field
     int maxCopies = 1;     // the greatest number of copies kept with the copies field
     QString outputFile;    // where a printer that writes to a file puts the document
+    QString codeListFile;  // the file the list was read from; empty when it was not
 };
 
 struct PrintRunResult {
     enum Status {
         Completed,  // the whole document was handed over
+        Waiting,    // the whole document was handed over, but waits in a paused queue
         EmptyList,  // nothing started: the list is empty or holds only empty entries
                     // ("Enter the codes to be printed...")
         NoPaper,    // nothing started: no printer chosen (paper information not loaded)
@@ -49,7 +53,7 @@ struct PrintRunResult {
     };
     Status status = Completed;
     int sheets = 0;    // sheets transferred
-    QString message;   // the completion text for Completed
+    QString message;   // the completion text for Completed, what became of the job for Waiting
 };
 
 // The run code list: the entries of the data source list in order, without empty entries.
@@ -75,12 +79,20 @@ QString completionText(int sheets);
 // The text shown before sheet `sheetNumber` (from 1) with the "Pages:" counter at `pagesCounter`.
 QString pageProgressText(int sheetNumber, int pagesCounter);
 
+// "page N of M": where a run stands.
+QString pageOfText(int sheet, int sheets);
+
+// The name of a job in the printer's queue and of its PDF: the code list's file name, else
+// "Ostrilo labels, N codes" with the number of codes of the run code list (blank markers are
+// no codes).
+QString jobTitle(const QString& codeListFile, const QStringList& runCodes);
+
 // The run on the active printer of `man`. Reads columns and rows from `s` (1 when not a number)
 // and the first label (Error when it is not a label of the sheet),
 // checks the sheet and every code before anything starts (readiness.h: a refusal raises Error
 // with one line per problem; warnings go to `hooks.confirmWarnings`), hands the copies to the
-// printer manager, begins one document and, for each sheet, sets its title "page N", renders
-// the sheet and transfers it to the printer page at the hard-margin offsets. The fields of `s` are rewritten by the
+// printer manager, begins one document named by jobTitle() and, for each sheet, renders it and
+// transfers it to a printer page at the hard-margin offsets. The fields of `s` are rewritten by the
 // normalisation pass (and the chosen font by the automatic font) for the caller to show.
 // Raises Error, after cancelling the document, when a sheet cannot be drawn or sent; a code the
 // symbology refuses is named with its position in the data list (from 1).

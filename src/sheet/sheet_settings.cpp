@@ -169,21 +169,26 @@ TSize offsetDots(const SheetSettings& s, const cPrnMan& man, TSize ppi)
 
 Counters computeCounters(int codes, const QString& cols, const QString& rows, const QString& firstLabel)
 {
-    Counters c;
-    c.codes = codes > 0 ? codes : 0;
     const int n = readCount(cols, 0);
     const int m = readCount(rows, 0);
+    bool ok = false;
+    const long long first = firstLabel.trimmed().toLongLong(&ok);
+    const long long cells = (long long)std::max(n, 0) * std::max(m, 0);
+    return computeCounters(codes, n, m, ok && first >= 1 && first <= cells ? int(first - 1) : 0);
+}
+
+Counters computeCounters(int codes, int n, int m, int skipped)
+{
+    Counters c;
+    c.codes = codes > 0 ? codes : 0;
     if (n <= 0 || m <= 0)
         return c;
     const long long perPage = (long long)n * m;
     if (perPage > std::numeric_limits<int>::max())
         return c;
     c.codesPerPage = int(perPage);
-    bool ok = false;
-    const long long first = firstLabel.trimmed().toLongLong(&ok);
-    const long long skipped = ok && first >= 1 && first <= perPage ? first - 1 : 0;
     if (c.codes > 0)
-        c.pages = int((c.codes + skipped + perPage - 1) / perPage);
+        c.pages = int((c.codes + (long long)std::max(skipped, 0) + perPage - 1) / perPage);
     return c;
 }
 

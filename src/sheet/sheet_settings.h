@@ -119,6 +119,8 @@ struct Counters {
 // that is not a label of the sheet counts as 1).
 Counters computeCounters(int codes, const QString& cols, const QString& rows,
                          const QString& firstLabel = QStringLiteral("1"));
+// The same with the grid as numbers (0 or less: unknown) and the labels skipped on the first sheet.
+Counters computeCounters(int codes, int cols, int rows, int skipped = 0);
 
 // Where the labels of a sheet lie on the physical page, in printer dots.
 struct SheetLayout {

@@ -131,6 +131,12 @@ TDataForm::TDataForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("DataForm"));
     setWindowTitle(QStringLiteral("Data source"));
+    // Any change of the list makes it no longer the file it was loaded from or saved to.
+    const auto changed = [this] { m_listFile.clear(); };
+    connect(m_model, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, changed);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setFixedSize(540, 450);
 
@@ -266,11 +272,11 @@ TDataForm::TDataForm(QWidget* parent)
     connect(GenerateBt, &QPushButton::clicked, this, [this] { guarded([this] { GenerateBtClick(); }); });
     connect(GenMemo, &QPlainTextEdit::textChanged, this, &TDataForm::GenMemoChange);
     // Any change of the list makes it "changed" until it is loaded or saved.
-    const auto changed = [this] { m_listChanged = true; };
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(m_model, &QAbstractItemModel::modelReset, this, changed);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, changed);
+    const auto listChanged = [this] { m_listChanged = true; };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, listChanged);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, listChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, this, listChanged);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, listChanged);
     connect(GenMemo, &QPlainTextEdit::textChanged, this, [this] { showGeneratorWarnings({}); });
     connect(NumberEdit, &QLineEdit::textChanged, this, &TDataForm::NumberEditChange);
 
@@ -396,11 +402,13 @@ void TDataForm::loadCodeListFile(const QString& path)
     m_model->setCodes(std::move(content.lines));
     m_encoding = content.encoding;
     m_listChanged = false;
+    m_listFile = path;
 }
 
 void TDataForm::saveCodeListFile(const QString& path)
 {
     writeLinesFile(path, m_model->codes(), m_encoding);
+    m_listFile = path;
     m_listChanged = false;
 }
 

@@ -39,6 +39,9 @@ public:
 
     // Every entry of the list, in order: codes, blank markers "|" and empty entries.
     const QStringList& codes() const;
+    // The code-list file the list was last loaded from or saved to, while the list is unchanged
+    // since; empty otherwise.
+    QString listFile() const { return m_listFile; }
     // The entries a print run takes: every non-empty one, in order.
     QStringList printableCodes() const;
     int codeCount() const;
@@ -156,6 +159,7 @@ private:
     QFileDialog* m_saveDialog;
     QPointer<TGenHelpForm> m_helpForm;
     QString LastDatFile;
+    QString m_listFile;  // see listFile()
     QString LastGenFile;
     QString m_lastDir;  // folder of the last file chosen; relative txt/csv names start there
     // Encoding of the last file loaded into the list or the editor; saves use it.

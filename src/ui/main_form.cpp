@@ -3,6 +3,7 @@
 #include "ui/about_form.h"
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
+#include "printing/print_quality.h"
 #include "ui/data_form.h"
 #include "ui/main_widgets.h"
 #include "ui/notice_bar.h"
@@ -391,6 +392,8 @@ void TMainForm::buildBottom()
     MsgLabel->setGeometry(4, 6, 192, 32);
     MsgProgress = named(new QProgressBar(MsgPanel), "MsgProgress");
     MsgProgress->setGeometry(10, 40, 180, 18);
+    MsgProgress->setTextVisible(true);
+    MsgProgress->setAlignment(Qt::AlignCenter);
     MsgCancelBt = button("MsgCancelBt", QStringLiteral("Cancel"), QRect(65, 64, 70, 22), MsgPanel);
     MsgPanel->hide();
     connect(MsgCancelBt, &QPushButton::clicked, this, [this] {
@@ -448,7 +451,7 @@ void TMainForm::showEvent(QShowEvent* e)
     writeDefaults();
     watchLengthFields(this, [this] { return settings(); });
     guarded([this] {
-        m_man = m_makeManager ? m_makeManager() : std::make_unique<cPrnMan>(systemPrintPlatform());
+        m_man = m_makeManager ? m_makeManager() : std::make_unique<cPrnMan>(systemPrinters());
         m_man->setUnitMeas(m_curUnit);
         PrintersCombo->clear();
         PrintersCombo->addItems(m_man->PrinterList);
@@ -597,6 +600,7 @@ void TMainForm::setDataSource(TDataForm* dataForm)
 {
     m_openDataSource = [dataForm] { dataForm->exec(); };
     m_codeList = [dataForm] { return dataForm->codes(); };
+    m_codeListFile = [dataForm] { return dataForm->listFile(); };
     setJobCodesSource([dataForm](JobSettings& job) { dataForm->readJobCodes(job); },
                       [dataForm](const JobSettings& job) { dataForm->writeJobCodes(job); });
     connect(dataForm, &TDataForm::countChanged, this, &TMainForm::setCodeCount);
@@ -833,7 +837,9 @@ void TMainForm::PapersComboChange(int index)
 void TMainForm::QualityComboChange(int index)
 {
     guarded([this, index] {
-        m_man->setPrintquality(uint32_t(qualityCode(index)));
+        if (index < 0 || size_t(index) >= kPrintQualities.size())
+            return;
+        m_man->setPrintquality(uint32_t(int32_t(kPrintQualities[size_t(index)].code)));
         UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
     });
 }
@@ -1025,8 +1031,12 @@ void TMainForm::CalibrationBtClick()
                 return;
         }
         SheetSettings s = settings();
-        PrintCalibrationPage(s, *m_man, file);
+        const QString waiting = PrintCalibrationPage(s, *m_man, file);
         writeBack(s);
+        if (!waiting.isEmpty()) {
+            QMessageBox::warning(this, QStringLiteral("Ostrilo"), waiting);
+            return;
+        }
         QMessageBox::information(this, QStringLiteral("Ostrilo"),
                                  QStringLiteral("The calibration page was printed. Lay it on a sheet of labels against "
                                                 "the light, or measure its rulers from the paper's edges, and type "

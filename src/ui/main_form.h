@@ -188,6 +188,7 @@ private:
     AboutSettings m_about;  // the web addresses behind the About window's buttons
     TNoticesCheck* m_notices;  // the online notices and their bar
     std::function<QStringList()> m_codeList;
+    std::function<QString()> m_codeListFile;  // the file the list holds, for the job's title
 
     bool FInitialized = false;
     TUnit m_curUnit = UnitMm;

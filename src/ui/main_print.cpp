@@ -65,7 +65,8 @@ void TMainForm::PrintAll()
         if (!paperLoaded())
             return;
         SheetSettings s = settings();
-        const SheetJob job = makeSheetJob(input.dataList, s, m_man->PaperInfo);
+        // The first label and the grid are checked before a file is asked for.
+        (void)makeSheetJob(input.dataList, s, m_man->PaperInfo);
         if (m_man->PrintsToFile()) {
             input.outputFile = QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
                                                             QStringLiteral("labels.pdf"),
@@ -76,23 +77,24 @@ void TMainForm::PrintAll()
         input.copiesText = MorePanel->CopiesEdit->text();
         input.maxCopies = MorePanel->maxCopies();
 
-        // Sheets to print, for the progress bar.
-        const int sheetsToPrint = job.sheetCount();
+        input.codeListFile = m_codeListFile ? m_codeListFile() : QString();
 
         setRunControlsEnabled(false);
-        MsgProgress->setRange(0, std::max(sheetsToPrint, 1));
+        MsgProgress->setRange(0, 1);
         MsgProgress->setValue(0);
+        MsgProgress->setFormat(QString());
         MsgCancelBt->setEnabled(true);
         MsgPanel->show();
         MsgPanel->raise();
         m_running = true;
         m_cancelRequested = false;
-        int sheetsBegun = 0;
         PrintRunHooks hooks;
-        hooks.progress = [&](const QString& text) {
-            if (text.startsWith(QLatin1String("Printing page")))
-                MsgProgress->setValue(std::min(sheetsBegun++, MsgProgress->maximum()));
-            showProgress(text);
+        hooks.progress = [this](const QString& text) { showProgress(text); };
+        // The bar counts the sheets done and names the one being printed.
+        hooks.sheetProgress = [this](int sheet, int sheets) {
+            MsgProgress->setRange(0, std::max(sheets, 1));
+            MsgProgress->setValue(std::min(sheet - 1, MsgProgress->maximum()));
+            MsgProgress->setFormat(pageOfText(sheet, sheets));
         };
         hooks.processEvents = [] { QCoreApplication::processEvents(); };
         hooks.cancelRequested = [this] { return m_cancelRequested; };
@@ -120,6 +122,9 @@ void TMainForm::PrintAll()
         if (result.status == PrintRunResult::Completed) {
             MsgProgress->setValue(MsgProgress->maximum());
             QMessageBox::information(this, QStringLiteral("Ostrilo"), result.message);
+        } else if (result.status == PrintRunResult::Waiting) {
+            MsgProgress->setValue(MsgProgress->maximum());
+            QMessageBox::warning(this, QStringLiteral("Ostrilo"), result.message);
         } else if (result.status == PrintRunResult::Cancelled) {
             showProgress(QStringLiteral("Cancelled"));
             QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Cancelled"));

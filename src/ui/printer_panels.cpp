@@ -1,5 +1,6 @@
 #include "ui/printer_panels.h"
 
+#include "printing/print_quality.h"
 #include "printing/prn_man.h"
 #include "ui/main_widgets.h"
 #include "ui/click_label.h"
@@ -117,8 +118,8 @@ TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePan
 {
     caption(QStringLiteral("Quality:"), 10, 13, this);
     QualityCombo = listBox(QStringLiteral("QualityCombo"), QStringLiteral("Default"), QRect(110, 10, 120, 21), this);
-    QualityCombo->addItems({QStringLiteral("High"), QStringLiteral("Medium"), QStringLiteral("Low"),
-                            QStringLiteral("Draft")});
+    for (const PrintQuality& q : kPrintQualities)
+        QualityCombo->addItem(QString::fromLatin1(q.caption));
     QualityCombo->setCurrentIndex(-1);
     caption(QStringLiteral("Paper source:"), 10, 40, this);
     BinsCombo = listBox(QStringLiteral("BinsCombo"), QStringLiteral("Default"), QRect(110, 37, 190, 21), this);
@@ -264,27 +265,10 @@ QString resolutionText(TSize ppi)
     return ppi.cx == ppi.cy ? QStringLiteral("%1 dpi").arg(ppi.cx) : resolutionItemText(ppi);
 }
 
-int qualityIndex(uint32_t printQuality)
-{
-    switch (int32_t(printQuality)) {
-    case -4: return 0;
-    case -3: return 1;
-    case -2: return 2;
-    case -1: return 3;
-    default: return -1;
-    }
-}
-
-int32_t qualityCode(int index)
-{
-    return -4 + index;
-}
-
 QString qualityText(uint32_t printQuality)
 {
-    static const char* const names[] = {"High", "Medium", "Low", "Draft"};
-    const int i = qualityIndex(printQuality);
-    return i < 0 ? QStringLiteral("Not specified") : QString::fromLatin1(names[i]);
+    const int i = printQualityIndex(printQuality);
+    return i < 0 ? QStringLiteral("Not specified") : QString::fromLatin1(kPrintQualities[size_t(i)].caption);
 }
 
 void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& panel)
@@ -327,7 +311,7 @@ void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& 
         }
     }
 
-    panel.QualityCombo->setCurrentIndex(qualityIndex(man.Printquality()));
+    panel.QualityCombo->setCurrentIndex(printQualityIndex(man.Printquality()));
     panel.QualityCombo->setEnabled(true);
 
     if (panel.BinsCombo->count() == 0) {

@@ -85,12 +85,8 @@ public:
 QString resolutionItemText(TSize pair);
 // "600 dpi", or "1200 x 600 dpi" when the two directions differ.
 QString resolutionText(TSize ppi);
-// "High", "Medium", "Low", "Draft" for the four quality codes, "Not specified" otherwise.
+// The caption of a quality code (see kPrintQualities), "Not specified" otherwise.
 QString qualityText(uint32_t printQuality);
-// Index in the quality list ("High", "Medium", "Low", "Draft") of a quality code, -1 for none.
-int qualityIndex(uint32_t printQuality);
-// The quality code of an index in the quality list.
-int32_t qualityCode(int index);
 
 // Selects in the panels the settings in force: the paper, copies, orientation, quality,
 // paper source and resolution. Does nothing until a paper has been loaded. Only selects:

@@ -2,7 +2,7 @@
 // trays, resolutions, copies and the geometry of its default paper; a printer that cannot be read
 // is reported in its place.
 #include "cli/commands.h"
-#include "common/fake_print_platform.h"
+#include "common/fake_printers.h"
 #include "common/test_util.h"
 #include "common/testbed.h"
 #include "printing/prn_man.h"
@@ -18,9 +18,9 @@ namespace {
 TEST(PrintersCommand, ReportsEveryPrinterAndTheOnesThatFailInTheirPlace)
 {
     test::FakePrinter broken = test::fakeOfficePrinter(QStringLiteral("Broken"));
-    broken.binCount = 5;
-    auto fake = std::make_shared<test::FakePrintPlatform>(std::vector<test::FakePrinter>{test::fakeOfficePrinter(), broken});
-    cPrnMan man(fake);
+    broken.unreachable = QStringLiteral("The printer \"Broken\" cannot be reached: it is switched off");
+    auto fake = std::make_shared<test::FakePrinters>(std::vector<test::FakePrinter>{test::fakeOfficePrinter(), broken});
+    cPrnMan man(fake->printers());
     int failures = 0;
     const QString json = cli::printersReport(man, true, failures);
     EXPECT_EQ(failures, 1);
@@ -39,13 +39,13 @@ TEST(PrintersCommand, ReportsEveryPrinterAndTheOnesThatFailInTheirPlace)
     EXPECT_EQ(pi["offset"].toArray(), (QJsonArray{100, 120}));
     EXPECT_EQ(pi["printable"].toArray(), (QJsonArray{4771, 6746}));
     EXPECT_EQ(pi["hard_margins"].toArray(), (QJsonArray{100, 120, 90, 150}));
-    EXPECT_EQ(printers[1].toObject()["error"].toString(), "DeviceCapabilities reports different number of bins and bin-names");
+    EXPECT_EQ(printers[1].toObject()["error"].toString(), "The printer \"Broken\" cannot be reached: it is switched off");
 
     const QString text = cli::printersReport(man, false, failures);
     EXPECT_TRUE(text.contains("Office\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("    A4  9  2100 x 2970\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("hard margins left 100, top 120, right 90, bottom 150")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Broken\n  Error: DeviceCapabilities reports")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Broken\n  Error: The printer \"Broken\" cannot be reached")) << text.toStdString();
 }
 
 TEST(PrintersCommand, ListsTheTestbedQueuesAndThePdfPrinterLast)

@@ -22,6 +22,7 @@ struct ProcessResult {
     int exitCode = -1;
     QString out;
     QString err;
+    QByteArray outBytes;  // standard output as it came
 };
 ProcessResult runOstrilo(const QStringList& args, const QString& workDir = {}, int timeoutMs = 120000);
 

@@ -9,7 +9,6 @@
 #include "common/raster.h"
 #include "common/test_util.h"
 #include "common/testbed.h"
-#include "printing/print_platform.h"
 #include "printing/prn_man.h"
 #include "sheet/label_renderer.h"
 #include "sheet/sheet_settings.h"
@@ -56,10 +55,10 @@ QString writeCodes(const QTemporaryDir& dir, const QStringList& codes)
     return path;
 }
 
-// A4 as each printer names it: the built-in printer by name, CUPS queues by size.
-QString a4(const QString& printer)
+// A4 as every printer names it.
+QString a4(const QString&)
 {
-    return printer == QLatin1String("PDF file") ? QStringLiteral("A4") : QStringLiteral("210 x 297 mm");
+    return QStringLiteral("A4");
 }
 
 QStringList printArgs(const QString& printer, const QString& codesFile)
@@ -82,7 +81,7 @@ struct Expected {
 Expected expectedSheets(const QString& printer, const QStringList& codes)
 {
     Expected e;
-    cPrnMan man(systemPrintPlatform());
+    cPrnMan man(systemPrinters());
     const int index = man.FindPrinterIndexByName(printer);
     EXPECT_GE(index, 0) << printer.toStdString();
     if (index < 0)
@@ -272,7 +271,7 @@ TEST(PrintEndToEnd, PdfPrinterReceivesOneJobOfExactPages)
     const auto attrs = readAttrs(pdf + QStringLiteral(".attrs"));
     EXPECT_EQ(attrs.at(QStringLiteral("CONTENT_TYPE")), "application/pdf");
     EXPECT_EQ(attrs.at(QStringLiteral("PAGES")), "2");
-    EXPECT_EQ(attrs.at(QStringLiteral("IPP_JOB_NAME")), "page 1");
+    EXPECT_EQ(attrs.at(QStringLiteral("IPP_JOB_NAME")), "codes.txt");  // the job is named after its code list
     EXPECT_EQ(attrs.at(QStringLiteral("IPP_COPIES")), "2");
     EXPECT_EQ(attrs.at(QStringLiteral("IPP_PRINT_QUALITY")), "high");
     const QString media = attrs.at(QStringLiteral("IPP_MEDIA_COL"));

@@ -6,7 +6,6 @@
 #include "common/decode.h"
 #include "common/raster.h"
 #include "common/test_util.h"
-#include "printing/print_platform.h"
 #include "printing/prn_man.h"
 #include "sheet/sheet_settings.h"
 
@@ -44,7 +43,7 @@ TEST(QrSheetEndToEnd, EveryLabelOfThePdfScansAtItsPlace)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     // Where the labels lie: the layout of the default sheet on A4 of the "PDF file" printer.
-    cPrnMan man(systemPrintPlatform());
+    cPrnMan man(systemPrinters());
     const int index = man.FindPrinterIndexByName(QStringLiteral("PDF file"));
     ASSERT_GE(index, 0);
     man.SetActivePrinter(index);

@@ -3,7 +3,6 @@
 // and the built-in PDF printer keeps working.
 #include "common/testbed.h"
 #include "printing/cups_platform.h"
-#include "printing/print_document.h"
 #include "printing/prn_man.h"
 #include "support/errors.h"
 
@@ -161,12 +160,13 @@ TEST(CupsFailure, ServerNotRunningLeavesThePdfPrinter)
     QTemporaryDir dir;
     QElapsedTimer t;
     t.start();
-    auto platform = std::make_shared<CupsPlatform>(CupsOptions{dir.filePath(QStringLiteral("no-cups.sock")), 2000});
+    cPrnMan man(cupsPrinters(CupsOptions{dir.filePath(QStringLiteral("no-cups.sock")), 2000}));
     EXPECT_LT(t.elapsed(), 3000);
-    EXPECT_TRUE(platform->listError().contains(QStringLiteral("no-cups.sock"))) << platform->listError().toStdString();
-    cPrnMan man(platform);
+    // The system's reason, never "Success".
+    EXPECT_TRUE(man.ListError().contains(QStringLiteral("no-cups.sock"))) << man.ListError().toStdString();
+    EXPECT_TRUE(man.ListError().contains(QStringLiteral("No such file or directory"))) << man.ListError().toStdString();
     EXPECT_EQ(man.PrinterList, QStringList{"PDF file"});
-    EXPECT_EQ(platform->printerIndex(), 0);
+    EXPECT_EQ(man.PrinterIndex(), 0);
     expectPdfPrinterWorks(man);
 }
 
@@ -176,10 +176,10 @@ TEST(CupsFailure, ServerAnsweringNothingIsGivenUpWithinTheBound)
     relay.setMode(Relay::Stall);
     QElapsedTimer t;
     t.start();
-    auto platform = std::make_shared<CupsPlatform>(CupsOptions{relay.server(), 1000});
+    cPrnMan man(cupsPrinters(CupsOptions{relay.server(), 1000}));
     EXPECT_LT(t.elapsed(), 3500);
-    EXPECT_FALSE(platform->listError().isEmpty());
-    cPrnMan man(platform);
+    EXPECT_TRUE(man.ListError().contains(QStringLiteral("does not answer"))) << man.ListError().toStdString();
+    EXPECT_FALSE(man.ListError().contains(QStringLiteral("Success"))) << man.ListError().toStdString();
     EXPECT_EQ(man.PrinterList, QStringList{"PDF file"});
     expectPdfPrinterWorks(man);
 }
@@ -188,9 +188,8 @@ TEST(CupsFailure, ServerStallingOrGoneAfterTheListGivesAnErrorNamingThePrinter)
 {
     OSTRILO_REQUIRE_TESTBED();
     Relay relay;
-    auto platform = std::make_shared<CupsPlatform>(CupsOptions{relay.server(), 1000});
-    ASSERT_TRUE(platform->listError().isEmpty()) << platform->listError().toStdString();
-    cPrnMan man(platform);
+    cPrnMan man(cupsPrinters(CupsOptions{relay.server(), 1000}));
+    ASSERT_TRUE(man.ListError().isEmpty()) << man.ListError().toStdString();
     const int office = man.FindPrinterIndexByName(QStringLiteral("testbed-office"));
     ASSERT_GE(office, 0);
     man.SetActivePrinter(office);
@@ -202,15 +201,15 @@ TEST(CupsFailure, ServerStallingOrGoneAfterTheListGivesAnErrorNamingThePrinter)
     expectErrorNaming([&] { man.SetActivePrinter(office); }, QStringLiteral("testbed-office"), 5000);
     QImage img(10, 10, QImage::Format_RGB32);
     img.fill(Qt::black);
-    expectErrorNaming([&] { doc->drawBitmapClipped({0, 0}, {0, 0}, img); }, QStringLiteral("testbed-office"), 5000);
+    expectErrorNaming([&] { doc->page(img, {0, 0}, {0, 0}); }, QStringLiteral("testbed-office"), 5000);
     doc->abort();
     EXPECT_FALSE(man.Printing());
 
     relay.setMode(Relay::Closed);
     expectErrorNaming([&] { man.SetActivePrinter(office); }, QStringLiteral("testbed-office"), 5000);
-    // The manager keeps what it had; the platform stays on the printer it could read.
+    // The manager keeps what it had and stays on the printer it could read.
     EXPECT_EQ(man.PaperInfo.PhysPageSize, before.PhysPageSize);
-    EXPECT_EQ(platform->printerIndex(), office);
+    EXPECT_EQ(man.PrinterIndex(), office);
     expectPdfPrinterWorks(man);
 }
 
@@ -232,8 +231,7 @@ TEST(CupsFailure, QueueRemovedAfterTheListGivesAnErrorNamingIt)
         QString queue;
         ~Remove() { lpadmin({"-x", queue}); }  // also when the test stops early
     } remove{queue};
-    auto platform = std::make_shared<CupsPlatform>();
-    cPrnMan man(platform);
+    cPrnMan man(cupsPrinters());
     const int index = man.FindPrinterIndexByName(queue);
     man.SetActivePrinter(index);
     // A raw queue lists no paper: it is offered the standard ones.
@@ -245,7 +243,7 @@ TEST(CupsFailure, QueueRemovedAfterTheListGivesAnErrorNamingIt)
     expectErrorNaming([&] { man.SetActivePrinter(index); }, queue, 15000);
     QImage img(10, 10, QImage::Format_RGB32);
     img.fill(Qt::black);
-    expectErrorNaming([&] { doc->drawBitmapClipped({0, 0}, {0, 0}, img); }, queue, 15000);
+    expectErrorNaming([&] { doc->page(img, {0, 0}, {0, 0}); }, queue, 15000);
     doc->abort();
     expectPdfPrinterWorks(man);
 }

@@ -3,7 +3,7 @@
 #include "common/raster.h"
 #include "common/testbed.h"
 #include "printing/cups_platform.h"
-#include "printing/print_document.h"
+#include "printing/paper.h"
 #include "printing/prn_man.h"
 #include "support/errors.h"
 
@@ -26,9 +26,8 @@ struct Testbed : ::testing::Test {
     void SetUp() override
     {
         OSTRILO_REQUIRE_TESTBED();
-        platform = std::make_shared<CupsPlatform>();
-        ASSERT_TRUE(platform->listError().isEmpty()) << platform->listError().toStdString();
-        man = std::make_unique<cPrnMan>(platform);
+        man = std::make_unique<cPrnMan>(cupsPrinters());
+        ASSERT_TRUE(man->ListError().isEmpty()) << man->ListError().toStdString();
     }
     void activate(const QString& name)
     {
@@ -36,7 +35,6 @@ struct Testbed : ::testing::Test {
         ASSERT_GE(i, 0) << name.toStdString();
         man->SetActivePrinter(i);
     }
-    std::shared_ptr<CupsPlatform> platform;
     std::unique_ptr<cPrnMan> man;
 };
 
@@ -45,8 +43,8 @@ TEST_F(Testbed, ListsTheQueuesThenThePdfPrinter)
     for (const char* q : {"testbed-office", "testbed-raster", "testbed-label", "testbed-pdf"})
         EXPECT_GE(man->FindPrinterIndexByName(q), 0) << q;
     EXPECT_EQ(man->PrinterList.last(), "PDF file");
-    // The platform starts on CUPS's default queue.
-    EXPECT_EQ(man->PrinterList.value(platform->printerIndex()), "testbed-office");
+    // The manager starts on CUPS's default queue.
+    EXPECT_EQ(man->PrinterList.value(man->PrinterIndex()), "testbed-office");
 }
 
 TEST_F(Testbed, OfficeQueueWithPapersTraysResolutionsAndDescription)
@@ -55,12 +53,15 @@ TEST_F(Testbed, OfficeQueueWithPapersTraysResolutionsAndDescription)
     struct Expected {
         int16_t id;
         TSize size;
-    } papers[] = {{DMPAPER_A4, {2100, 2970}}, {DMPAPER_LETTER, {2159, 2794}}, {DMPAPER_A5, {1480, 2100}},
-                  {DMPAPER_LEGAL, {2159, 3556}}, {DMPAPER_USER, {0, 0}}};
+        const char* name;  // as the "PDF file" printer names it too
+    } papers[] = {{DMPAPER_A4, {2100, 2970}, "A4"}, {DMPAPER_LETTER, {2159, 2794}, "Letter"},
+                  {DMPAPER_A5, {1480, 2100}, "A5"}, {DMPAPER_LEGAL, {2159, 3556}, "Legal"},
+                  {DMPAPER_USER, {0, 0}, "< Custom size >"}};
     for (const Expected& e : papers) {
         auto it = std::find_if(man->Papers.begin(), man->Papers.end(), [&](const TPaper& p) { return p.ID == e.id; });
         ASSERT_NE(it, man->Papers.end()) << e.id;
         EXPECT_EQ(it->Size, e.size) << e.id;
+        EXPECT_EQ(it->Name, e.name) << e.id;
     }
     // 4 x 6 in has no code of its own: it gets one of the printer's own codes above 256.
     auto own = std::find_if(man->Papers.begin(), man->Papers.end(), [](const TPaper& p) { return p.ID > DMPAPER_USER; });
@@ -123,7 +124,7 @@ TEST_F(Testbed, OtherQueuesListTheirResolutionsAndPapers)
     EXPECT_EQ(man->Papersize(), DMPAPER_A4);
     EXPECT_EQ(man->PaperInfo.PixelsPerInch, (TSize{300, 300}));
     EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{0, 0, 0, 0}));
-    EXPECT_NE(man->FindPaperNameByID(DMPAPER_A5), "");  // cups-pdf's A5 is 148.52 x 209.9 mm
+    EXPECT_EQ(man->FindPaperNameByID(DMPAPER_A5), "A5 (Borderless)");  // cups-pdf's A5 is 148.52 x 209.9 mm
 
     activate("testbed-label");
     EXPECT_EQ(man->Resolutions, (TResolutions{{203, 203}, {300, 300}, {600, 600}}));
@@ -221,12 +222,10 @@ TEST_F(Testbed, OnePageJobArrivesWithItsOptionsAndDotExact)
         QImage sheet(pi.PhysPageSize.cx, pi.PhysPageSize.cy, QImage::Format_RGB32);
         sheet.fill(Qt::white);
         QPainter(&sheet).fillRect(QRect(pi.OffsetStart.cx + 600, pi.OffsetStart.cy + 600, 300, 150), Qt::black);
-        auto doc = man->BeginDoc();
+        auto doc = man->BeginDoc({title, {}});
         EXPECT_TRUE(man->Printing());
-        doc->setTitle(title);
-        doc->drawBitmapClipped({0, 0}, {pi.OffsetStart.cx, pi.OffsetStart.cy}, sheet);
-        doc->setTitle(QStringLiteral("ignored: the job has its title"));
-        doc->end();
+        doc->page(sheet, {pi.OffsetStart.cx, pi.OffsetStart.cy}, {0, 0});
+        EXPECT_EQ(doc->end(), QString());
         EXPECT_FALSE(man->Printing());
 
         const QStringList files = waitForSpool(title);
@@ -258,9 +257,8 @@ TEST_F(Testbed, RasterPrinterGetsThePageAtTheChosenResolution)
     sheet.fill(Qt::white);
     QPainter(&sheet).fillRect(QRect(pi.OffsetStart.cx + 1000, pi.OffsetStart.cy + 2000, 7, 3), Qt::black);
     const QString title = uniqueTitle("raster");
-    auto doc = man->BeginDoc();
-    doc->setTitle(title);
-    doc->drawBitmapClipped({0, 0}, {pi.OffsetStart.cx, pi.OffsetStart.cy}, sheet);
+    auto doc = man->BeginDoc({title, {}});
+    doc->page(sheet, {pi.OffsetStart.cx, pi.OffsetStart.cy}, {0, 0});
     doc->end();
 
     const QStringList files = waitForSpool(title, 90000, "raster");
@@ -282,18 +280,30 @@ TEST_F(Testbed, RasterPrinterGetsThePageAtTheChosenResolution)
         QFile::remove(f);
 }
 
-TEST(CupsMapping, PaperCodesBySizeWithinOneMillimetre)
+TEST(CupsMapping, PaperCodesAndNamesBySizeWithinOneMillimetre)
 {
     const struct {
         TSize size;
         int16_t code;
+        bool borderless;
+        const char* name;  // listed by; "own" keeps the printer's own name
     } cases[] = {
-        {{21000, 29700}, DMPAPER_A4}, {{20990, 29704}, DMPAPER_A4}, {{14852, 20990}, DMPAPER_A5},
-        {{21590, 27940}, DMPAPER_LETTER}, {{18274, 25647}, 13}, {{29704, 42016}, DMPAPER_A3},
-        {{21101, 29700}, 0}, {{10160, 15240}, 0}, {{29700, 21000}, 0},
+        {{21000, 29700}, DMPAPER_A4, false, "A4"},
+        {{20990, 29704}, DMPAPER_A4, true, "A4 (Borderless)"},
+        {{14852, 20990}, DMPAPER_A5, false, "A5"},
+        {{21590, 27940}, DMPAPER_LETTER, false, "Letter"},
+        {{18274, 25647}, 13, false, "B5 (JIS)"},
+        {{29704, 42016}, DMPAPER_A3, false, "A3"},
+        {{21101, 29700}, 0, false, "own"},
+        {{10160, 15240}, 0, true, "own"},
+        {{29700, 21000}, 0, false, "own"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(standardPaperCode(c.size), c.code) << c.size.cx << "x" << c.size.cy;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.cx << "x" << c.size.cy);
+        const StandardPaper* p = standardPaperOfSize(c.size);
+        EXPECT_EQ(p ? p->code : 0, c.code);
+        EXPECT_EQ(paperListName(c.size, c.borderless, QStringLiteral("own")), QLatin1String(c.name));
+    }
 }
 
 TEST(CupsMapping, TrayCodesByMediaSource)
@@ -340,11 +350,10 @@ TEST_F(Testbed, AbortedJobLeavesNothingQueued)
 {
     activate("testbed-office");
     const QString title = uniqueTitle("abort");
-    auto doc = man->BeginDoc();
-    doc->setTitle(title);
+    auto doc = man->BeginDoc({title, {}});
     QImage img(100, 100, QImage::Format_RGB32);
     img.fill(Qt::black);
-    doc->drawBitmapClipped({0, 0}, {0, 0}, img);
+    doc->page(img, {0, 0}, {0, 0});
     doc->abort();
     EXPECT_FALSE(man->Printing());
     EXPECT_TRUE(waitForSpool(title, 3000).isEmpty());

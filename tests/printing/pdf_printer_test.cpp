@@ -1,26 +1,43 @@
 // The built-in "PDF file" printer: what it offers, its geometry, and the file it writes (in place
-// only once the whole document is written; nothing left behind by an abort or a failure).
+// only once the whole document is written; nothing left behind by an abort or a failure, a full
+// disk included; special files written, not replaced).
 #include "common/raster.h"
 #include "printing/pdf_printer.h"
-#include "printing/print_document.h"
 #include "printing/prn_man.h"
 #include "support/errors.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace ostrilo {
 namespace {
 
-std::shared_ptr<PrintPlatform> pdfOnly()
+Printers pdfOnly()
 {
-    std::vector<std::unique_ptr<PrinterDriver>> drivers;
-    drivers.push_back(std::make_unique<PdfPrinter>());
-    return std::make_shared<DriverPrintPlatform>(std::move(drivers), 0);
+    Printers printers;
+    printers.drivers.push_back(std::make_shared<PdfPrinter>());
+    return printers;
+}
+
+PrintJob toFile(const QString& path) { return {QStringLiteral("labels"), path}; }
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 struct PdfPrinterTest : ::testing::Test {
@@ -33,8 +50,7 @@ struct PdfPrinterTest : ::testing::Test {
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
     QTemporaryDir dir;
-    std::shared_ptr<PrintPlatform> platform = pdfOnly();
-    cPrnMan man{platform};
+    cPrnMan man{pdfOnly()};
 };
 
 TEST_F(PdfPrinterTest, OffersCommonPapersResolutionsAndNoMarginsOrTrays)
@@ -104,17 +120,15 @@ TEST_F(PdfPrinterTest, WritesEveryPageAtThePaperSizeAndPutsTheFileInPlaceAtTheEn
     sheet.fill(Qt::white);
     QPainter(&sheet).fillRect(QRect(100, 200, 30, 40), Qt::black);
 
-    auto doc = man.BeginDoc(target);
+    auto doc = man.BeginDoc({QStringLiteral("stock.txt"), target});
     EXPECT_TRUE(man.Printing());
-    doc->setTitle("page 1");
-    doc->drawBitmapClipped({0, 0}, {0, 0}, sheet);
-    doc->newPage();
-    doc->setTitle("page 2");
-    doc->drawBitmapClipped({5, 7}, {0, 0}, sheet);
+    doc->page(sheet, {0, 0}, {0, 0});
+    doc->page(sheet, {0, 0}, {5, 7});
     EXPECT_FALSE(QFile::exists(target));  // still being written beside it
     doc->end();
     EXPECT_FALSE(man.Printing());
     EXPECT_EQ(files(), QStringList{"labels.pdf"});
+    EXPECT_TRUE(readAll(target).contains("/Title (stock.txt)"));  // the job's name
 
     EXPECT_EQ(test::qpdfCheckFaults(target), "");
     QString error;
@@ -142,8 +156,8 @@ TEST_F(PdfPrinterTest, AbortOrFailureLeavesNoFileAndKeepsAnOldOne)
     }
     QImage img(10, 10, QImage::Format_RGB32);
     img.fill(Qt::black);
-    auto doc = man.BeginDoc(target);
-    doc->drawBitmapClipped({0, 0}, {0, 0}, img);
+    auto doc = man.BeginDoc(toFile(target));
+    doc->page(img, {0, 0}, {0, 0});
     doc->abort();
     EXPECT_FALSE(man.Printing());
     EXPECT_EQ(files(), QStringList{"old.pdf"});
@@ -152,7 +166,7 @@ TEST_F(PdfPrinterTest, AbortOrFailureLeavesNoFileAndKeepsAnOldOne)
     EXPECT_EQ(f.readAll(), "old content");
 
     // A document dropped without end() is aborted too.
-    man.BeginDoc(path("dropped.pdf"))->drawBitmapClipped({0, 0}, {0, 0}, img);
+    man.BeginDoc(toFile(path("dropped.pdf")))->page(img, {0, 0}, {0, 0});
     EXPECT_EQ(files(), QStringList{"old.pdf"});
     EXPECT_FALSE(man.Printing());
 }
@@ -163,13 +177,11 @@ TEST_F(PdfPrinterTest, CopiesRepeatEachPage)
     const TSize page = man.PaperInfo.PhysPageSize;
     const QString target = path("copies.pdf");
     QImage sheet(page.cx / 4, page.cy / 4, QImage::Format_RGB32);
-    auto doc = man.BeginDoc(target);
+    auto doc = man.BeginDoc(toFile(target));
     for (int i = 1; i <= 2; ++i) {
         sheet.fill(Qt::white);
         QPainter(&sheet).fillRect(QRect(10 * i, 10, 5, 5), Qt::black);
-        doc->drawBitmapClipped({0, 0}, {0, 0}, sheet);
-        if (i == 1)
-            doc->newPage();
+        doc->page(sheet, {0, 0}, {0, 0});
     }
     doc->end();
     const std::vector<QImage> pages = test::rasterisePdf(target, 600, 600);
@@ -182,7 +194,7 @@ TEST_F(PdfPrinterTest, CopiesRepeatEachPage)
 TEST_F(PdfPrinterTest, EmptyDocumentIsOneBlankPage)
 {
     const QString target = path("empty.pdf");
-    man.BeginDoc(target)->end();
+    man.BeginDoc(toFile(target))->end();
     EXPECT_EQ(test::rasterisePdf(target, 72, 72).size(), 1u);
 }
 
@@ -198,12 +210,102 @@ TEST_F(PdfPrinterTest, BadTargetsAreRefusedNamingTheFile)
     };
     for (const auto& c : cases) {
         try {
-            man.BeginDoc(c.target);
+            man.BeginDoc(toFile(c.target));
             ADD_FAILURE() << "no error for " << c.target.toStdString();
         } catch (const Error& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.part))) << e.what();
         }
         EXPECT_FALSE(man.Printing());
+    }
+}
+
+TEST_F(PdfPrinterTest, NamedPipeIsWrittenNotReplaced)
+{
+    const QString fifo = path("labels.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile f(fifo);
+        if (f.open(QIODevice::ReadOnly))
+            received = f.readAll();
+    });
+    QImage sheet(100, 100, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    {
+        auto doc = man.BeginDoc(toFile(fifo));  // waits for the reader
+        doc->page(sheet, {0, 0}, {0, 0});
+        doc->end();
+    }
+    reader.join();
+    EXPECT_TRUE(received.startsWith("%PDF-")) << received.left(20).toStdString();
+    EXPECT_TRUE(received.trimmed().endsWith("%%EOF"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(files(), QStringList{});  // no temporary file beside it (a pipe is no regular file)
+}
+
+// Fills a sheet with noise, so that its page takes about a byte per dot.
+QImage noisySheet(TSize size)
+{
+    QImage sheet(size.cx, size.cy, QImage::Format_Indexed8);
+    sheet.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    QRandomGenerator random(7);
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            sheet.scanLine(y)[x] = uchar(random.bounded(2));
+    return sheet;
+}
+
+// A full disk (a small tmpfs, where the system allows mounting one) and a file size limit: the
+// error carries the system's reason, the old file stays as it was and nothing else is left.
+TEST_F(PdfPrinterTest, FullDiskKeepsTheOldFileAndSaysWhy)
+{
+    man.setResolution({300, 300});
+    const QImage sheet = noisySheet(man.PaperInfo.PhysPageSize);
+    enum Limit { Tmpfs, FileSize };
+    const struct {
+        Limit limit;
+        const char* reason;
+    } cases[] = {{Tmpfs, "No space left on device"}, {FileSize, "File too large"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        QTemporaryDir place;
+        const QByteArray mountPoint = QFile::encodeName(place.path());
+        if (c.limit == Tmpfs && ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") != 0) {
+            std::printf("no tmpfs can be mounted here; only the file size limit is tried\n");
+            continue;
+        }
+        const QString target = place.filePath(QStringLiteral("labels.pdf"));
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the good old labels");
+        }
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        if (c.limit == FileSize) {
+            std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of killing
+            const rlimit small{128 * 1024, saved.rlim_max};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        }
+        QString error;
+        try {
+            auto doc = man.BeginDoc(toFile(target));
+            for (int i = 0; i < 4; ++i)
+                doc->page(sheet, {0, 0}, {0, 0});
+            doc->end();
+        } catch (const Error& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason)) && error.contains(target)) << error.toStdString();
+        EXPECT_EQ(readAll(target), "the good old labels");
+        EXPECT_EQ(QDir(place.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"labels.pdf"});
+        EXPECT_FALSE(man.Printing());
+        if (c.limit == Tmpfs)
+            ::umount(mountPoint.constData());
     }
 }
 

@@ -1,6 +1,6 @@
 // The printer manager over the scripted fake platform: load order, sorting, the custom entry,
-// the apply order onto fresh driver defaults, the change flags and the count errors.
-#include "common/fake_print_platform.h"
+// the apply order onto fresh driver defaults and the change flags.
+#include "common/fake_printers.h"
 #include "common/test_util.h"
 #include "printing/prn_man.h"
 #include "support/errors.h"
@@ -11,11 +11,14 @@ namespace ostrilo {
 namespace {
 
 using test::FakePrinter;
-using test::FakePrintPlatform;
+using test::FakePrinters;
 
 struct Fixture {
-    explicit Fixture(std::vector<FakePrinter> printers) : fake(std::make_shared<FakePrintPlatform>(std::move(printers))), man(fake) {}
-    std::shared_ptr<FakePrintPlatform> fake;
+    explicit Fixture(std::vector<FakePrinter> printers)
+        : fake(std::make_shared<FakePrinters>(std::move(printers))), man(fake->printers())
+    {
+    }
+    std::shared_ptr<FakePrinters> fake;
     cPrnMan man;
 };
 
@@ -35,7 +38,7 @@ TEST(PrnMan, CreatedWithPrinterListAndNothingActive)
     EXPECT_FALSE(f.man.PaperInfo.Loaded);
     EXPECT_TRUE(f.man.Papers.empty());
     EXPECT_EQ(f.man.UnitMeas(), UnitMm);
-    EXPECT_EQ(f.fake->calls, QStringList{"printers"});
+    EXPECT_TRUE(f.fake->calls.isEmpty());
     EXPECT_EQ(f.man.FindPrinterIndexByName("other"), 1);
     EXPECT_EQ(f.man.FindPrinterIndexByName("OFFICE"), 0);
     EXPECT_EQ(f.man.FindPrinterIndexByName("Nobody"), -1);
@@ -79,17 +82,15 @@ TEST(PrnMan, SetActivePrinterLoadsSortedPapersWithTheirOwnSizesAndCustomEntry)
     EXPECT_EQ(f.man.Bin(), DMBIN_AUTO);
     EXPECT_EQ(f.man.Resolution(), (TSize{600, 600}));
 
-    // The platform saw the load order of the manager.
-    EXPECT_EQ(f.fake->calls.mid(1, 5).join(','), "setPrinterIndex 0,resetDeviceMode,resetDeviceMode,printers,describe Office");
+    // The printer is read once, then described.
+    EXPECT_EQ(f.fake->calls.join(','), "capabilities Office,describe Office");
 }
 
 TEST(PrnMan, PaperNamesSortWithTheLocaleIgnoringCase)
 {
     test::ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
     FakePrinter p = test::fakeOfficePrinter();
-    p.paperNames = {"Zeta", "Äpfel", "b5", "Ab"};
-    p.papers = {300, 301, 302, 303};
-    p.paperSizes = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
+    p.papers = {{"Zeta", 300, {1, 1}}, {"Äpfel", 301, {2, 2}}, {"b5", 302, {3, 3}}, {"Ab", 303, {4, 4}}};
     Fixture f({p});
     f.man.SetActivePrinter(0);
     QStringList names;
@@ -102,9 +103,7 @@ TEST(PrnMan, PaperNamesSortWithTheLocaleIgnoringCase)
 TEST(PrnMan, DriverPaperWithCode256KeepsItsNameAndNoCustomEntry)
 {
     FakePrinter p = test::fakeOfficePrinter();
-    p.paperNames << "Benutzerdefiniert";
-    p.papers.push_back(DMPAPER_USER);
-    p.paperSizes.push_back({1000, 2000});
+    p.papers.push_back({"Benutzerdefiniert", DMPAPER_USER, {1000, 2000}});
     Fixture f({p});
     f.man.SetActivePrinter(0);
     ASSERT_EQ(f.man.Papers.size(), 4u);
@@ -119,8 +118,8 @@ TEST(PrnMan, NamesAreCutAtTheirSlotOrFirstNul)
 {
     FakePrinter p = test::fakeOfficePrinter();
     const QString name64 = QString(64, QChar('p'));
-    p.paperNames = {name64, name64 + "tail", QStringLiteral("Short") + QChar(u'\0') + "garbage"};
-    p.binNames = {QString(24, QChar('b')) + "cut", QStringLiteral("Tray") + QChar(u'\0') + "x"};
+    p.papers = {{name64, 300, {}}, {name64 + "tail", 301, {}}, {QStringLiteral("Short") + QChar(u'\0') + "garbage", 302, {}}};
+    p.bins = {{QString(24, QChar('b')) + "cut", 1}, {QStringLiteral("Tray") + QChar(u'\0') + "x", 2}};
     Fixture f({p});
     f.man.SetActivePrinter(0);
     EXPECT_EQ(f.man.Papers[0].Name, name64);
@@ -133,8 +132,7 @@ TEST(PrnMan, NamesAreCutAtTheirSlotOrFirstNul)
 TEST(PrnMan, FindPaperNameByIdMissAndDuplicate)
 {
     FakePrinter p = test::fakeOfficePrinter();
-    p.paperNames = {"Zed A4", "Alpha A4", "Letter"};
-    p.papers = {DMPAPER_A4, DMPAPER_A4, DMPAPER_LETTER};
+    p.papers = {{"Zed A4", DMPAPER_A4, {}}, {"Alpha A4", DMPAPER_A4, {}}, {"Letter", DMPAPER_LETTER, {}}};
     Fixture f({p});
     f.man.SetActivePrinter(0);
     EXPECT_EQ(f.man.FindPaperNameByID(DMPAPER_A4), "Alpha A4");  // first in sorted order
@@ -176,7 +174,6 @@ TEST(PrnMan, SettingsGoOntoFreshDefaultsAndFlagsClearOnlyOnSetActivePrinter)
 {
     Fixture f(twoPrinters());
     f.man.SetActivePrinter(0);
-    f.fake->deviceMode()->dmCopies = 77;  // a leftover the next application must discard
     f.man.setPapersize(DMPAPER_A3);
     f.man.setCopies(3);
     const DeviceMode* dm = f.fake->deviceMode();
@@ -243,49 +240,12 @@ TEST(PrnMan, ValuesAreCutToSixteenBits)
     EXPECT_EQ(f.man.Copies(), 40000 - 65536);
 }
 
-TEST(PrnMan, CountMismatchesStopSetActivePrinter)
-{
-    struct Case {
-        const char* what;
-        void (*script)(FakePrinter&);
-        const char* message;
-        bool papersLoaded;
-    } cases[] = {
-        {"papers", [](FakePrinter& p) { p.paperNameCount = 2; },
-         "DeviceCapabilities reports different number of papers and paper-names", false},
-        {"bins", [](FakePrinter& p) { p.binCount = 1; },
-         "DeviceCapabilities reports different number of bins and bin-names", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<FakePrinter> printers = twoPrinters();
-        c.script(printers[1]);
-        Fixture f(printers);
-        f.man.SetActivePrinter(0);
-        f.man.setCopies(4);
-        try {
-            f.man.SetActivePrinter(1);
-            ADD_FAILURE() << "no error";
-        } catch (const Error& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-        EXPECT_EQ(f.man.PrinterInfo.PrinterName, "Other");  // loaded before the failing step
-        EXPECT_TRUE(f.man.Copies_Changed());                // flags not cleared
-        EXPECT_EQ(f.man.Copies(), 4);                       // settings not read back
-        EXPECT_EQ(f.man.Papers.empty(), !c.papersLoaded);
-        // The geometry loaded after the papers belongs to the new printer only when papers passed.
-        EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (c.papersLoaded ? TSize{300, 300} : TSize{600, 600}));
-    }
-}
-
-TEST(PrnMan, CountsOfMinusOneOrZero)
+TEST(PrnMan, PrinterListingNoPapersBinsOrResolutions)
 {
     FakePrinter p = test::fakeOfficePrinter();
-    p.paperCount = -1;
-    p.paperNameCount = -1;
-    p.binCount = 0;
-    p.binNameCount = 0;
-    p.resolutionCount = -1;
+    p.papers.clear();
+    p.bins.clear();
+    p.resolutions.clear();
     FakePrinter first = test::fakeOfficePrinter(QStringLiteral("First"));
     Fixture f({first, p});
     f.man.SetActivePrinter(0);
@@ -349,7 +309,7 @@ TEST(PrnMan, UndescribablePrinterKeepsThePreviousStringsAndPlatformErrorsPropaga
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "The printer \"Gone\" cannot be reached");
     }
-    EXPECT_EQ(f.fake->printerIndex(), 1);
+    EXPECT_EQ(f.man.PrinterIndex(), 1);
 }
 
 TEST(PrnMan, NegativeIndexReloadsTheCurrentPrinter)
@@ -367,38 +327,40 @@ TEST(PrnMan, RefreshSettingsReadsTheDeviceModeAndThePrintersResolution)
 {
     Fixture f(twoPrinters());
     f.man.SetActivePrinter(0);
+    f.man.setCopies(9);
     f.man.setPaperwidth(100);  // not applied: a refresh reads the device mode's value back
-    DeviceMode* dm = f.fake->deviceMode();
-    dm->dmCopies = 9;
-    dm->dmOrientation = DMORIENT_LANDSCAPE;
-    dm->dmPaperWidth = -20;
     f.man.RefreshSettings();
     EXPECT_EQ(f.man.Copies(), 9);
-    EXPECT_EQ(f.man.Orientation(), DMORIENT_LANDSCAPE);
-    EXPECT_FLOAT_EQ(f.man.Paperwidth(), -2.0f);
+    EXPECT_EQ(f.man.Orientation(), DMORIENT_PORTRAIT);
+    EXPECT_FLOAT_EQ(f.man.Paperwidth(), 0.0f);
 }
 
-TEST(PrnMan, DocumentsComeFromThePlatformWithTheSettingsWrittenLast)
+TEST(PrnMan, DocumentsComeFromTheActivePrinterWithTheSettingsWrittenLast)
 {
     Fixture f(twoPrinters());
     f.man.SetActivePrinter(0);
     f.man.setCopies(2);
     EXPECT_FALSE(f.man.Printing());
     {
-        auto doc = f.man.BeginDoc();
+        auto doc = f.man.BeginDoc({QStringLiteral("codes.txt"), {}});
         EXPECT_TRUE(f.man.Printing());
-        doc->setTitle("page 1");
-        doc->drawBitmapClipped({0, 0}, {100, 120}, QImage(10, 10, QImage::Format_RGB32));
+        doc->page(QImage(10, 10, QImage::Format_RGB32), {100, 120}, {0, 0});
         doc->end();
     }
     EXPECT_FALSE(f.man.Printing());
-    ASSERT_EQ(f.fake->documents.size(), 1u);
+    {
+        auto dropped = f.man.BeginDoc();
+        EXPECT_TRUE(f.man.Printing());
+    }
+    EXPECT_FALSE(f.man.Printing());
+    ASSERT_EQ(f.fake->documents.size(), 2u);
     EXPECT_EQ(f.fake->documents[0].mode->dmCopies, 2);
-    EXPECT_EQ(f.fake->documents[0].jobTitle, "page 1");
+    EXPECT_EQ(f.fake->documents[0].job.title, "codes.txt");
+    EXPECT_EQ(f.fake->documents[0].pages.size(), 1u);
     EXPECT_TRUE(f.fake->documents[0].ended);
 }
 
-TEST(PrnMan, WithoutPlatformOnlyConversions)
+TEST(PrnMan, WithoutPrintersOnlyConversions)
 {
     cPrnMan man;
     EXPECT_TRUE(man.PrinterList.isEmpty());

@@ -1,6 +1,6 @@
 #include "barcode/barcode.h"
 #include "common/decode.h"
-#include "common/fake_print_platform.h"
+#include "common/fake_printers.h"
 #include "sheet/label_renderer.h"
 #include "sheet/print_run.h"
 #include "support/errors.h"
@@ -10,7 +10,7 @@
 using namespace ostrilo;
 using ostrilo::test::FakeDocument;
 using ostrilo::test::FakePrinter;
-using ostrilo::test::FakePrintPlatform;
+using ostrilo::test::FakePrinters;
 
 namespace {
 
@@ -25,33 +25,37 @@ QStringList codes(int n, const QString& prefix = QStringLiteral("C"))
 // The default sheet (3 × 8 labels of Code 39 Extended) on A4 at 100 dpi, so sheets stay small,
 // on a printer with hard margins of 100 dots left and 120 top.
 struct PrintRun : ::testing::Test {
-    std::shared_ptr<FakePrintPlatform> platform;
+    std::shared_ptr<FakePrinters> platform;
     cPrnMan man;
     SheetSettings s;
     QStringList progress;
+    QStringList sheetProgress;  // "k/n"
     int eventRounds = 0;
     PrintRunHooks hooks;
 
-    PrintRun() : platform(makePlatform()), man(platform)
+    PrintRun() : platform(makePlatform()), man(platform->printers())
     {
         man.SetActivePrinter(0);
         hooks.progress = [this](const QString& text) { progress << text; };
+        hooks.sheetProgress = [this](int k, int n) { sheetProgress << QStringLiteral("%1/%2").arg(k).arg(n); };
         hooks.processEvents = [this] { ++eventRounds; };
     }
-    static std::shared_ptr<FakePrintPlatform> makePlatform()
+    static std::shared_ptr<FakePrinters> makePlatform()
     {
         FakePrinter p = test::fakeOfficePrinter();
         p.defaults.dmPrintQuality = 100;
         p.defaults.dmYResolution = 100;
         p.dpi = {100, 100};
         p.maxCopies = 3;
-        return std::make_shared<FakePrintPlatform>(std::vector<FakePrinter>{p});
+        return std::make_shared<FakePrinters>(std::vector<FakePrinter>{p});
     }
 
-    PrintRunResult run(const QStringList& list, const QString& copies = QStringLiteral("1"), int maxCopies = 3)
+    PrintRunResult run(const QStringList& list, const QString& copies = QStringLiteral("1"), int maxCopies = 3,
+                       const QString& codeListFile = {})
     {
         PrintRunInput input;
         input.dataList = list;
+        input.codeListFile = codeListFile;
         input.copiesText = copies;
         input.maxCopies = maxCopies;
         return PrintAll(input, s, man, hooks);
@@ -81,7 +85,7 @@ bool blank(const QImage& img)
 
 } // namespace
 
-TEST_F(PrintRun, SheetsTitlesProgressAndCompletion)
+TEST_F(PrintRun, SheetsProgressAndCompletion)
 {
     QStringList withEmpty = codes(23);
     for (int i = 0; i < 7; ++i)
@@ -92,42 +96,57 @@ TEST_F(PrintRun, SheetsTitlesProgressAndCompletion)
         QStringList list;
         int sheets;
         QStringList progress;
+        QStringList sheetProgress;
         QString message;
+        QString title;
     } cases[] = {
         {"25 codes", codes(25), 2,
-         {"Printing...", "Printing page 1...", "Printing page 2...", "Completed successfully"},
-         "Completed successfully, 2 sheets were printed"},
-        {"24 codes", codes(24), 1, {"Printing...", "Printing page...", "Completed successfully"}, "Completed successfully"},
-        {"30 entries, 7 empty", withEmpty, 1,
-         {"Printing...", "Printing page 1...", "Completed successfully"}, "Completed successfully"},
+         {"Printing...", "Printing page 1...", "Printing page 2...", "Completed successfully"}, {"1/2", "2/2"},
+         "Completed successfully, 2 sheets were printed", "Ostrilo labels, 25 codes"},
+        {"24 codes", codes(24), 1, {"Printing...", "Printing page...", "Completed successfully"}, {"1/1"},
+         "Completed successfully", "Ostrilo labels, 24 codes"},
+        {"30 entries, 7 empty", withEmpty, 1, {"Printing...", "Printing page 1...", "Completed successfully"}, {"1/1"},
+         "Completed successfully", "Ostrilo labels, 23 codes"},
         {"all blank markers", blanks, 2,
-         {"Printing...", "Printing page 1...", "Printing page 2...", "Completed successfully"},
-         "Completed successfully, 2 sheets were printed"},
+         {"Printing...", "Printing page 1...", "Printing page 2...", "Completed successfully"}, {"1/2", "2/2"},
+         "Completed successfully, 2 sheets were printed", "Ostrilo labels, 0 codes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform->documents.clear();
         progress.clear();
+        sheetProgress.clear();
         eventRounds = 0;
         const PrintRunResult r = run(c.list);
         EXPECT_EQ(r.status, PrintRunResult::Completed);
         EXPECT_EQ(r.sheets, c.sheets);
         EXPECT_EQ(r.message, c.message);
         EXPECT_EQ(progress, c.progress);
+        EXPECT_EQ(sheetProgress, c.sheetProgress);
         EXPECT_GE(eventRounds, c.sheets + 1);
 
         const FakeDocument& doc = onlyDocument();
         EXPECT_TRUE(doc.ended);
         EXPECT_FALSE(doc.aborted);
-        ASSERT_EQ(doc.pages.size(), size_t(std::max(c.sheets, 1)));  // the first page is begun with the document
-        for (int k = 0; k < c.sheets; ++k) {
-            EXPECT_EQ(doc.pages[size_t(k)].title, QStringLiteral("page %1").arg(k + 1));
-            ASSERT_EQ(doc.pages[size_t(k)].images.size(), 1u);
-        }
-        if (c.sheets > 0) {
-            EXPECT_EQ(doc.jobTitle, QStringLiteral("page 1"));
-        }
+        EXPECT_EQ(doc.pages.size(), size_t(c.sheets));
+        EXPECT_EQ(doc.job.title, c.title);
     }
+    // A list read from a file names the job after the file.
+    platform->documents.clear();
+    run(codes(3), QStringLiteral("1"), 3, QStringLiteral("/home/user/labels/stock 2026.txt"));
+    EXPECT_EQ(onlyDocument().job.title, QStringLiteral("stock 2026.txt"));
+    EXPECT_EQ(pageOfText(3, 17), QStringLiteral("page 3 of 17"));
+}
+
+TEST_F(PrintRun, JobWaitingInAPausedQueueIsNotReportedAsPrinted)
+{
+    platform->endNote = QStringLiteral("The printer \"Office\" is paused: the job (number 7) waits in its queue");
+    const PrintRunResult r = run(codes(25));
+    EXPECT_EQ(r.status, PrintRunResult::Waiting);
+    EXPECT_EQ(r.message, platform->endNote);
+    EXPECT_EQ(r.sheets, 2);
+    EXPECT_FALSE(progress.contains(QStringLiteral("Completed successfully")));
+    EXPECT_TRUE(onlyDocument().ended);
 }
 
 TEST_F(PrintRun, LastSheetHoldsTheRemainingCodesInOrder)
@@ -135,8 +154,8 @@ TEST_F(PrintRun, LastSheetHoldsTheRemainingCodesInOrder)
     run(codes(25));
     const FakeDocument& doc = onlyDocument();
     ASSERT_EQ(doc.pages.size(), 2u);
-    const QImage first = doc.pages[0].images.at(0).image;
-    const QImage second = doc.pages[1].images.at(0).image;
+    const QImage first = doc.pages[0].image;
+    const QImage second = doc.pages[1].image;
     ASSERT_EQ(second.size(), QSize(827, 1169));  // the whole physical page at 100 dpi
     const SheetLayout l = layoutSheet(s, man.PaperInfo, man, 3, 8);
     auto cell = [&](const QImage& page, int k) { return page.copy(l.cellX(k), l.cellY(k), l.w, l.h); };
@@ -150,7 +169,7 @@ TEST_F(PrintRun, LastSheetHoldsTheRemainingCodesInOrder)
 TEST_F(PrintRun, HardMarginsAreLeftOutOfTheTransfer)
 {
     run(codes(3));
-    const auto& image = onlyDocument().pages.at(0).images.at(0);
+    const auto& image = onlyDocument().pages.at(0);
     EXPECT_EQ(image.source, QPoint(100, 120));
     EXPECT_EQ(image.dest, QPoint(0, 0));
 
@@ -196,7 +215,7 @@ TEST_F(PrintRun, NothingStartsWithoutCodesPaperOrCells)
     }
     s.cols = QStringLiteral("3");
 
-    cPrnMan noPrinter(platform);
+    cPrnMan noPrinter(platform->printers());
     PrintRunInput input;
     input.dataList = codes(3);
     EXPECT_EQ(PrintAll(input, s, noPrinter, hooks).status, PrintRunResult::NoPaper);
@@ -256,11 +275,9 @@ TEST_F(PrintRun, SheetsThatPrintNothingAreRefusedAndWarningsAskTheUser)
 
 TEST_F(PrintRun, PrinterFailureCancelsTheJob)
 {
-    for (QString FakePrintPlatform::*error :
-         {&FakePrintPlatform::drawError, &FakePrintPlatform::newPageError, &FakePrintPlatform::endError}) {
+    for (QString FakePrinters::*error : {&FakePrinters::pageError, &FakePrinters::endError}) {
         platform->documents.clear();
-        platform->drawError.clear();
-        platform->newPageError.clear();
+        platform->pageError.clear();
         platform->endError.clear();
         (*platform).*error = QStringLiteral("The printer went away");
         try {

@@ -1,6 +1,6 @@
 // Partly used sheets, the printer offset, the calibration page and the pages of the real
 // preview, which must be the sheets of the print job dot for dot.
-#include "common/fake_print_platform.h"
+#include "common/fake_printers.h"
 #include "sheet/calibration.h"
 #include "sheet/print_run.h"
 #include "sheet/printer_offset.h"
@@ -14,7 +14,7 @@
 
 using namespace ostrilo;
 using ostrilo::test::FakePrinter;
-using ostrilo::test::FakePrintPlatform;
+using ostrilo::test::FakePrinters;
 
 namespace {
 
@@ -98,8 +98,8 @@ TEST(PartlyUsedSheet, PrintRunStartsAtTheFirstLabelAndKeepsBlankMarkersAndEntryN
     printer.defaults.dmPrintQuality = 100;
     printer.defaults.dmYResolution = 100;
     printer.dpi = {100, 100};
-    auto platform = std::make_shared<FakePrintPlatform>(std::vector<FakePrinter>{printer});
-    cPrnMan man(platform);
+    auto platform = std::make_shared<FakePrinters>(std::vector<FakePrinter>{printer});
+    cPrnMan man(platform->printers());
     man.SetActivePrinter(0);
 
     SheetSettings s;
@@ -113,8 +113,8 @@ TEST(PartlyUsedSheet, PrintRunStartsAtTheFirstLabelAndKeepsBlankMarkersAndEntryN
     const auto& doc = platform->documents.at(0);
     ASSERT_EQ(doc.pages.size(), 2u);
     const SheetLayout l = makeSheetJob(input.dataList, s, man.PaperInfo).layout();
-    const QImage first = doc.pages[0].images.at(0).image;
-    const QImage second = doc.pages[1].images.at(0).image;
+    const QImage first = doc.pages[0].image;
+    const QImage second = doc.pages[1].image;
     EXPECT_EQ(inkIn(first, cell(l, 0)), 0);
     EXPECT_EQ(inkIn(first, cell(l, 1)), 0);
     EXPECT_GT(inkIn(first, cell(l, 2)), 0);  // A1
@@ -140,8 +140,8 @@ TEST(RealPreviewPages, AreTheSheetsOfThePrintJobDotForDot)
     printer.defaults.dmYResolution = 150;
     printer.dpi = {150, 150};
     printer.margins = {40, 50, 30, 60};
-    auto platform = std::make_shared<FakePrintPlatform>(std::vector<FakePrinter>{printer});
-    cPrnMan man(platform);
+    auto platform = std::make_shared<FakePrinters>(std::vector<FakePrinter>{printer});
+    cPrnMan man(platform->printers());
     man.SetActivePrinter(0);
 
     SheetSettings s;
@@ -161,7 +161,7 @@ TEST(RealPreviewPages, AreTheSheetsOfThePrintJobDotForDot)
     for (int i = 0; i < job.sheetCount(); ++i) {
         QImage page;
         renderJobSheet(job, i, page);
-        const QImage printed = doc.pages[size_t(i)].images.at(0).image;
+        const QImage printed = doc.pages[size_t(i)].image;
         ASSERT_EQ(page.size(), printed.size());
         EXPECT_TRUE(page == printed) << "sheet " << i + 1 << " differs";
         // Reduced to its own size, every pixel keeps its colour.

@@ -132,7 +132,12 @@ TEST_F(HelpFormTest, Example3ReplacesTheListWithTwoHundredCodes)
     form.NumberEdit->setText(QStringLiteral("7"));
     form.ExamplesBt->click();
     ASSERT_NE(form.helpForm(), nullptr);
-    QTest::mouseClick(form.helpForm()->ExampleLabels[2], Qt::LeftButton);
+    {
+        // The typed list is not replaced without a question.
+        test::ModalAnswer discard(test::ModalAnswer::press(QMessageBox::Discard));
+        QTest::mouseClick(form.helpForm()->ExampleLabels[2], Qt::LeftButton);
+        EXPECT_TRUE(discard.answered());
+    }
 
     EXPECT_EQ(form.GenMemo->toPlainText(),
               QStringLiteral("; EXAMPLE 3\nseq 4 AAA ZZZ\nseq 4 1 999 +4\nnum 200\n"));

@@ -6,7 +6,7 @@
 #include "sheet/sheet_job.h"
 
 #include "barcode/barcode.h"
-#include "common/fake_print_platform.h"
+#include "common/fake_printers.h"
 #include "datasource/code_list_model.h"
 #include "ui/data_form.h"
 #include "common/testbed.h"
@@ -131,7 +131,6 @@ FakePrinter noSettingsPrinter()
 {
     FakePrinter p = fakeOfficePrinter(QStringLiteral("Plain"));
     p.defaults.dmFields = DM_PAPERSIZE;  // neither copies nor orientation
-    p.binNames.clear();
     p.bins.clear();
     p.margins = {};
     return p;
@@ -148,7 +147,7 @@ FakePrinter pdfFilePrinter()
 FakePrinter brokenPrinter()
 {
     FakePrinter p = fakeOfficePrinter(QStringLiteral("Broken"));
-    p.binNameCount = 3;
+    p.unreachable = QStringLiteral("The printer \"Broken\" cannot be reached: it is switched off");
     return p;
 }
 
@@ -156,9 +155,9 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform = std::make_shared<FakePrintPlatform>(
+        platform = std::make_shared<FakePrinters>(
             std::vector<FakePrinter>{fakeOfficePrinter(), noSettingsPrinter(), brokenPrinter(), pdfFilePrinter()});
-        form = std::make_unique<TMainForm>([p = platform] { return std::make_unique<cPrnMan>(p); });
+        form = std::make_unique<TMainForm>([p = platform] { return std::make_unique<cPrnMan>(p->printers()); });
         form->show();
     }
 
@@ -186,7 +185,7 @@ protected:
     QSize previewSize() { return child<QWidget>("PrevPaint")->size(); }
     cPrnMan& man() { return *form->printerManager(); }
 
-    std::shared_ptr<FakePrintPlatform> platform;
+    std::shared_ptr<FakePrinters> platform;
     std::unique_ptr<TMainForm> form;
 };
 
@@ -523,13 +522,13 @@ TEST_F(MainFormTest, PrinterErrorsKeepThePreviousChoice)
     bool critical = false;
     withModals({messageBox(&error, &critical)}, [&] { choose("PrintersCombo", QStringLiteral("Broken")); });
     EXPECT_TRUE(critical);
-    EXPECT_EQ(error, QStringLiteral("DeviceCapabilities reports different number of bins and bin-names"));
+    EXPECT_EQ(error, QStringLiteral("The printer \"Broken\" cannot be reached: it is switched off"));
     EXPECT_EQ(child<QComboBox>("PrintersCombo")->currentText(), QStringLiteral("Office"));
     EXPECT_EQ(text("PrinterLabel"), QStringLiteral("Office"));
     EXPECT_EQ(child<QComboBox>("PapersCombo")->count(), 4);
     EXPECT_TRUE(child<QPushButton>("PrintBt")->isEnabled());
     // The manager is back on the printer the window shows.
-    EXPECT_EQ(platform->printerIndex(), 0);
+    EXPECT_EQ(man().PrinterIndex(), 0);
     EXPECT_EQ(man().PrinterInfo.PrinterName, QStringLiteral("Office"));
 }
 
@@ -662,7 +661,7 @@ TEST_F(PrintAllTest, PrintsEveryCodeToThePdfFilePrinter)
     EXPECT_TRUE(disabledWhileRunning);
     ASSERT_EQ(platform->documents.size(), 1u);
     const FakeDocument& doc = platform->documents[0];
-    EXPECT_EQ(doc.outputFile, file);
+    EXPECT_EQ(doc.job.outputFile, file);
     EXPECT_EQ(doc.pages.size(), 2u);
     EXPECT_TRUE(doc.ended);
     expectIdle();
@@ -811,8 +810,8 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
     };
     auto* printBt = form.findChild<QPushButton*>(QStringLiteral("PrintBt"));
 
-    // The window titles the job "page 1"; the unusual number of copies tells this job from
-    // the other jobs of that title that reach the shared testbed.
+    // The window names the job "Ostrilo labels, 25 codes"; the unusual number of copies tells
+    // this job from the other jobs that reach the shared testbed.
     const QDir spool(testbedDir() + QStringLiteral("/spool/office"));
     const SpoolSnapshot before(spool.path());
     choosePrinter(QStringLiteral("testbed-office"));
@@ -825,7 +824,7 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
     clock.start();
     while (attrs.isEmpty() && clock.elapsed() < 60000) {
         QTest::qWait(200);
-        for (const QFileInfo& f : spool.entryInfoList({QStringLiteral("*-page_1.pdf.attrs")})) {
+        for (const QFileInfo& f : spool.entryInfoList({QStringLiteral("*.pdf.attrs")})) {
             QFile file(f.filePath());
             if (before.arrivedSince(f) && file.open(QIODevice::ReadOnly)) {
                 const QString text = QString::fromUtf8(file.readAll());
@@ -976,7 +975,7 @@ TEST_F(MainFormTest, PrinterOffsetIsRememberedPerPrinterInTheWindowsUnit)
     QString done;
     withModals({messageBox(&done)}, [&] { child<QPushButton>("CalibrationBt")->click(); });
     ASSERT_EQ(platform->documents.size(), 1u);
-    EXPECT_EQ(platform->documents[0].jobTitle, QStringLiteral("Calibration page"));
+    EXPECT_EQ(platform->documents[0].job.title, QStringLiteral("Calibration page"));
     EXPECT_EQ(platform->documents[0].pages.size(), 1u);
     EXPECT_TRUE(platform->documents[0].ended);
     savePrinterOffset(QStringLiteral("Office"), {});

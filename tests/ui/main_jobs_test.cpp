@@ -2,7 +2,7 @@
 // was left, a product fills the fields and chooses the paper, jobs save and open again.
 #include "ui/main_form.h"
 
-#include "common/fake_print_platform.h"
+#include "common/fake_printers.h"
 #include "support/errors.h"
 #include "ui/data_form.h"
 #include "ui/modal_answer.h"
@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        platform = std::make_shared<FakePrintPlatform>(std::vector<FakePrinter>{fakeOfficePrinter(), fakeOfficePrinter("Second")});
+        platform = std::make_shared<FakePrinters>(std::vector<FakePrinter>{fakeOfficePrinter(), fakeOfficePrinter("Second")});
         form = makeForm();
     }
 
@@ -41,7 +41,7 @@ protected:
     // the built-in label products only.
     std::unique_ptr<TMainForm> makeForm()
     {
-        auto f = std::make_unique<TMainForm>([p = platform] { return std::make_unique<cPrnMan>(p); });
+        auto f = std::make_unique<TMainForm>([p = platform] { return std::make_unique<cPrnMan>(p->printers()); });
         f->setRememberedSettings(RememberedSettings(m_dir.filePath("settings.ini")));
         f->setTemplateSources({{m_dir.filePath("templates")}, {}, true});
         f->show();
@@ -76,7 +76,7 @@ protected:
     QString paper() { return form->printerManager()->FindPaperNameByID(form->printerManager()->Papersize()); }
 
     QTemporaryDir m_dir;
-    std::shared_ptr<FakePrintPlatform> platform;
+    std::shared_ptr<FakePrinters> platform;
     std::unique_ptr<TMainForm> form;
 };
 
@@ -119,7 +119,7 @@ TEST_F(MainJobs, WindowComesBackAsItWasLeft)
 
     // A printer that is gone leaves the choice open; the rest is still put back.
     form->close();
-    platform = std::make_shared<FakePrintPlatform>(std::vector<FakePrinter>{fakeOfficePrinter()});
+    platform = std::make_shared<FakePrinters>(std::vector<FakePrinter>{fakeOfficePrinter()});
     form = makeForm();
     EXPECT_EQ(child<QComboBox>("PrintersCombo")->currentIndex(), -1);
     EXPECT_FALSE(child<QPushButton>("PrintBt")->isEnabled());

@@ -5,7 +5,7 @@
 // no temporary file.
 #include "ui/notice_bar.h"
 
-#include "common/fake_print_platform.h"
+#include "common/fake_printers.h"
 #include "common/local_http_server.h"
 #include "modal_answer.h"
 #include "notices/notice_task.h"
@@ -71,8 +71,8 @@ protected:
     // A program start: the window over a fake printer platform, shown.
     std::unique_ptr<TMainForm> start()
     {
-        auto platform = std::make_shared<test::FakePrintPlatform>(std::vector<test::FakePrinter>{test::fakeOfficePrinter()});
-        auto form = std::make_unique<TMainForm>([platform] { return std::make_unique<cPrnMan>(platform); });
+        auto platform = std::make_shared<test::FakePrinters>(std::vector<test::FakePrinter>{test::fakeOfficePrinter()});
+        auto form = std::make_unique<TMainForm>([platform] { return std::make_unique<cPrnMan>(platform->printers()); });
         form->show();
         return form;
     }

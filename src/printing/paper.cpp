@@ -1,0 +1,113 @@
+#include "printing/paper.h"
+
+#include "support/numeric.h"
+
+#include <QLocale>
+
+namespace ostrilo {
+
+namespace {
+int32_t toDots(int32_t hundredthsMm, int32_t dpi) { return roundHalfEven(double(hundredthsMm) * dpi / 2540); }
+} // namespace
+
+const std::vector<StandardPaper>& standardPapers()
+{
+    static const std::vector<StandardPaper> papers = {
+        {"Letter", DMPAPER_LETTER, {21590, 27940}},
+        {"Tabloid", 3, {27940, 43180}},
+        {"Legal", DMPAPER_LEGAL, {21590, 35560}},
+        {"Statement", 6, {13970, 21590}},
+        {"Executive", 7, {18415, 26670}},
+        {"A3", DMPAPER_A3, {29700, 42000}},
+        {"A4", DMPAPER_A4, {21000, 29700}},
+        {"A5", DMPAPER_A5, {14800, 21000}},
+        {"B4 (JIS)", 12, {25700, 36400}},
+        {"B5 (JIS)", 13, {18200, 25700}},
+        {"Folio", 14, {21590, 33020}},
+        {"Envelope #10", 20, {10478, 24130}},
+        {"Envelope DL", 27, {11000, 22000}},
+        {"Envelope C5", 28, {16200, 22900}},
+        {"Envelope C4", 30, {22900, 32400}},
+        {"Envelope C6", 31, {11400, 16200}},
+        {"Envelope B5", 34, {17600, 25000}},
+        {"Envelope Monarch", 37, {9843, 19050}},
+        {"B4 (ISO)", 42, {25000, 35300}},
+        {"Japanese Postcard", 43, {10000, 14800}},
+        {"A6", 70, {10500, 14800}},
+    };
+    return papers;
+}
+
+const StandardPaper* standardPaperOfSize(TSize size)
+{
+    for (const StandardPaper& p : standardPapers())
+        if (samePaperSize(p.size, size))
+            return &p;
+    return nullptr;
+}
+
+const StandardPaper* standardPaperOfCode(int16_t code)
+{
+    for (const StandardPaper& p : standardPapers())
+        if (p.code == code)
+            return &p;
+    return nullptr;
+}
+
+int16_t regionalPaper()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? DMPAPER_LETTER : DMPAPER_A4;
+}
+
+QString paperListName(TSize size, bool borderless, const QString& ownName)
+{
+    const StandardPaper* standard = standardPaperOfSize(size);
+    if (!standard)
+        return ownName;
+    QString name = QString::fromLatin1(standard->name);
+    if (borderless)
+        name += QStringLiteral(" (Borderless)");
+    return name;
+}
+
+DeviceMetrics paperMetrics(TSize size, TMargins margins, TSize dpi, bool landscape, int32_t rasterCaps)
+{
+    if (landscape) {
+        // A landscape page lies on the sheet turned a quarter clockwise (as CUPS turns a
+        // landscape-shaped page onto portrait paper): its left edge is the sheet's top edge.
+        size = {size.cy, size.cx};
+        margins = {margins.Top, margins.Right, margins.Bottom, margins.Left};
+    }
+    DeviceMetrics m;
+    m.rasterCaps = rasterCaps;
+    m.pixelsPerInch = dpi;
+    m.physicalSize = {toDots(size.cx, dpi.cx), toDots(size.cy, dpi.cy)};
+    m.physicalOffset = {toDots(margins.Left, dpi.cx), toDots(margins.Top, dpi.cy)};
+    const int32_t right = toDots(margins.Right, dpi.cx);
+    const int32_t bottom = toDots(margins.Bottom, dpi.cy);
+    m.printableSize = {m.physicalSize.cx - m.physicalOffset.cx - right, m.physicalSize.cy - m.physicalOffset.cy - bottom};
+    return m;
+}
+
+TSize requestedResolution(const DeviceMode* mode, const std::vector<TSize>& resolutions, TSize fallback)
+{
+    if (!mode)
+        return fallback;
+    const bool hasY = (mode->dmFields & DM_YRESOLUTION) && mode->dmYResolution > 0;
+    if ((mode->dmFields & DM_PRINTQUALITY) && mode->dmPrintQuality > 0)
+        return {mode->dmPrintQuality, hasY ? mode->dmYResolution : mode->dmPrintQuality};
+    if (!hasY)
+        return fallback;
+    const int32_t y = mode->dmYResolution;
+    if (fallback.cy == y)
+        return fallback;
+    for (const TSize& r : resolutions)
+        if (r.cx == y && r.cy == y)
+            return r;
+    for (const TSize& r : resolutions)
+        if (r.cy == y)
+            return r;
+    return {y, y};
+}
+
+} // namespace ostrilo

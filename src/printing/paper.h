@@ -1,0 +1,48 @@
+#pragma once
+// Paper geometry in one place: the standard papers with their names and codes, matching a size
+// to them, and the dots of a paper with its margins at a resolution in either orientation.
+// Sizes are in hundredths of a mm as the paper lies in portrait unless said otherwise.
+#include "printing/printer_driver.h"
+
+#include <QString>
+#include <cstdlib>
+#include <vector>
+
+namespace ostrilo {
+
+// The papers with a code of their own, in code order.
+struct StandardPaper {
+    const char* name;  // the name every printer lists it by ("A4", "Letter")
+    int16_t code;
+    TSize size;
+};
+const std::vector<StandardPaper>& standardPapers();
+
+// True when two sizes agree within 1 mm on both sides (drivers round their sizes differently).
+inline bool samePaperSize(TSize a, TSize b) { return std::abs(a.cx - b.cx) <= 100 && std::abs(a.cy - b.cy) <= 100; }
+// The standard paper of that size (see samePaperSize); null when none.
+const StandardPaper* standardPaperOfSize(TSize size);
+// The standard paper with that code; null when none.
+const StandardPaper* standardPaperOfCode(int16_t code);
+// The paper of the user's region: Letter where the US measurement system is used, else A4.
+int16_t regionalPaper();
+// A size in hundredths of a mm as tenths of a mm, rounded.
+inline TSize tenthsOfMm(TSize hundredths) { return {(hundredths.cx + 5) / 10, (hundredths.cy + 5) / 10}; }
+
+// The name a paper is listed by, the same on every printer: the standard paper's name for its
+// size ("A4"), followed by " (Borderless)" for a paper the printer lists without margins; a
+// paper of no standard size keeps `ownName`, the printer's own name for it.
+QString paperListName(TSize size, bool borderless, const QString& ownName);
+
+// The geometry of a paper of `size` (width x length) with `margins` (left, top, right, bottom),
+// both in hundredths of a mm as the paper lies in portrait, at `dpi`, turned for landscape.
+// Dots are round(hundredths x dpi / 2540), with the horizontal dpi across and the vertical dpi
+// down the page.
+DeviceMetrics paperMetrics(TSize size, TMargins margins, TSize dpi, bool landscape, int32_t rasterCaps);
+
+// The resolution a device mode asks for: a positive dmPrintQuality is the horizontal resolution
+// (with dmYResolution, or the same, vertically); a quality code keeps the chosen vertical
+// resolution (the first listed resolution with it, preferring a square one); otherwise `fallback`.
+TSize requestedResolution(const DeviceMode* mode, const std::vector<TSize>& resolutions, TSize fallback);
+
+} // namespace ostrilo
