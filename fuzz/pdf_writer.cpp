@@ -10,12 +10,7 @@
 
 #include <QImage>
 
-#define POINTERHOLDER_TRANSITION 4 // qpdf: use std::shared_ptr, no PointerHolder
-#include <qpdf/Pl_Discard.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
+#include "support/qpdf_check.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -110,22 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         w.finish();
     }
 
-    // What `qpdf --check` does: read, decode every stream, parse every page's contents.
-    QPDF q;
-    q.setSuppressWarnings(true);
-    q.processMemoryFile("fuzz.pdf", pdf.data(), pdf.size());
-    Pl_Discard discard;
-    QPDFWriter qw(q);
-    qw.setOutputPipeline(&discard);
-    qw.setDecodeLevel(qpdf_dl_all);
-    qw.write();
-    struct Contents : QPDFObjectHandle::ParserCallbacks {
-        void handleObject(QPDFObjectHandle) override {}
-        void handleEOF() override {}
-    } contents;
-    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(q).getAllPages())
-        page.parseContents(&contents);
-    if (q.anyWarnings())
+    if (!qpdfAccepts(pdf))
         std::abort();
     return 0;
 }

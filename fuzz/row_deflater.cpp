@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint8_t> back(all.size() + 1);
     uLongf length = uLongf(back.size());
     const int rc = uncompress(back.data(), &length, reinterpret_cast<const Bytef*>(out.data()), uLong(out.size()));
-    if (rc != Z_OK || length != all.size() || std::memcmp(back.data(), all.data(), all.size()) != 0)
+    if (rc != Z_OK || length != all.size() || (!all.empty() && std::memcmp(back.data(), all.data(), all.size()) != 0))
         std::abort();
     return 0;
 }

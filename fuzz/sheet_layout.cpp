@@ -5,6 +5,7 @@
 // draws advances the code index by exactly one sheet of cells.
 //   cmake --build build-fuzz --target fuzz_sheet_layout
 //   QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/fuzz_sheet_layout -detect_leaks=0 -max_total_time=600 /tmp/layout-corpus
+#include "barcode/barcode.h"
 #include "sheet/label_renderer.h"
 #include "sheet/readiness.h"
 #include "support/errors.h"

@@ -194,6 +194,10 @@ Counters computeCounters(int codes, int n, int m, int skipped)
 
 SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int cols, int rows)
 {
+    if (cols < 1 || rows < 1)
+        throw Error(QStringLiteral("A sheet needs at least one column and one row (columns: %1, rows: %2)")
+                        .arg(cols)
+                        .arg(rows));
     const TSize ppi = paper.PixelsPerInch;
     SheetLayout l;
     l.cols = cols;
@@ -202,16 +206,45 @@ SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const c
     l.h = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::labelH)));
     l.s = man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::sepH)));
     l.t = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::sepV)));
+    // The cells' corners are computed in 32 bits wherever the sheet is drawn: a grid whose
+    // lengths reach beyond kMaxLayoutDots (kilometres of paper) is refused before any of them
+    // could overflow.
+    const auto tooFar = [](long long v) { return v > kMaxLayoutDots || v < -kMaxLayoutDots; };
+    const auto refuse = [&](long long reach) {
+        return Error(QStringLiteral("The labels of the sheet reach %1 dots from the corner of the page, more than the "
+                                    "%2 a sheet can span (label %3 × %4 dots, separation %5 × %6 dots, %7 columns, "
+                                    "%8 rows at %9 × %10 dpi)")
+                         .arg(reach)
+                         .arg(kMaxLayoutDots)
+                         .arg(l.w)
+                         .arg(l.h)
+                         .arg(l.s)
+                         .arg(l.t)
+                         .arg(cols)
+                         .arg(rows)
+                         .arg(ppi.cx)
+                         .arg(ppi.cy));
+    };
+    for (long long v : {l.w, l.h, l.s, l.t})
+        if (tooFar(v))
+            throw refuse(v);
     // Centring is on the whole physical page; C++ division truncates toward zero as required.
     const long long gridW = (long long)cols * l.w + (long long)l.s * (cols - 1);
     const long long gridH = (long long)rows * l.h + (long long)l.t * (rows - 1);
-    l.x0 = s.marginH.isEmpty() ? int((paper.PhysPageSize.cx - gridW) / 2)
-                               : man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::marginH)));
-    l.y0 = s.marginV.isEmpty() ? int((paper.PhysPageSize.cy - gridH) / 2)
-                               : man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::marginV)));
+    long long x0 = s.marginH.isEmpty() ? (paper.PhysPageSize.cx - gridW) / 2
+                                       : man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::marginH)));
+    long long y0 = s.marginV.isEmpty() ? (paper.PhysPageSize.cy - gridH) / 2
+                                       : man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::marginV)));
     const TSize offset = offsetDots(s, man, ppi);
-    l.x0 += offset.cx;
-    l.y0 += offset.cy;
+    x0 += offset.cx;
+    y0 += offset.cy;
+    // Both corners of the first and of the last cell on each axis.
+    const long long lastX = x0 + ((long long)l.w + l.s) * (cols - 1), lastY = y0 + ((long long)l.h + l.t) * (rows - 1);
+    for (long long v : {x0, y0, lastX, lastY, x0 + l.w, y0 + l.h, lastX + l.w, lastY + l.h})
+        if (tooFar(v))
+            throw refuse(v);
+    l.x0 = int(x0);
+    l.y0 = int(y0);
     return l;
 }
 

@@ -133,9 +133,14 @@ struct SheetLayout {
     int cellY(int k) const { return y0 + (k / cols) * (h + t); }
 };
 
+// The farthest a cell's corner may lie from the page's corner, in dots (over 20 km at 600 dpi):
+// far enough for any real sheet, near enough that no cell position overflows.
+inline constexpr int kMaxLayoutDots = 1 << 29;
+
 // Lays out `cols` × `rows` labels from the (already normalised) fields on the paper, moved by
 // the printer offset. Raises ConvertError for a field that does not convert, Error for an
-// offset beyond its limit.
+// offset beyond its limit, for fewer than one column or row, and for a grid that reaches
+// beyond kMaxLayoutDots.
 SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int cols, int rows);
 
 } // namespace ostrilo

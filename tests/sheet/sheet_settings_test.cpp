@@ -74,6 +74,35 @@ TEST(SheetLayout, OversizedGridIsCutEquallyAndMarginsAreExplicit)
     EXPECT_EQ(l.y0, 0);
 }
 
+// Absurd grids are refused with the program's error before any cell position could overflow;
+// a long grid of a real size still lays out.
+TEST(SheetLayout, GridsBeyondWhatASheetCanSpanAreRefused)
+{
+    struct Case {
+        const char* what;
+        QString SheetSettings::*field;
+        const char* value;
+        int cols, rows;
+    };
+    const Case cases[] = {
+        {"huge label width", &SheetSettings::labelW, "1e9", 3, 8},
+        {"huge negative separation", &SheetSettings::sepV, "-1e9", 3, 8},
+        {"huge margin", &SheetSettings::marginH, "1e12", 3, 8},
+        {"millions of columns", &SheetSettings::labelW, "64", 2147483647, 1},
+        {"no column", &SheetSettings::labelW, "64", 0, 8},
+        {"fewest rows", &SheetSettings::labelW, "64", 3, -2147483647 - 1},
+    };
+    cPrnMan man;
+    for (const Case& c : cases) {
+        SheetSettings s;
+        s.*c.field = QString::fromLatin1(c.value);
+        EXPECT_THROW(layoutSheet(s, paper(1200, 1200, 9921, 14032), man, c.cols, c.rows), Error) << c.what;
+    }
+    SheetSettings s;
+    const SheetLayout l = layoutSheet(s, paper(1200, 1200, 9921, 14032), man, 10000, 1);  // 660 m of labels
+    EXPECT_EQ(l.cellX(9999) - l.cellX(0), 9999 * (l.w + l.s));
+}
+
 TEST(SheetFields, NormalisationRewritesFieldsAndStopsAtTheFirstBadOne)
 {
     SheetSettings s;
