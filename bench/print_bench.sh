@@ -57,6 +57,7 @@ measure() {
   local name=$1 out=$2
   shift 2
   rm -f "$out"
+  LAST_WALL=0 LAST_RSS=0
   if ! /usr/bin/time -v -o "$WORK/time.txt" "$@" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt"; then
     echo "$name: failed" >&2
     tail -5 "$WORK/stderr.txt" >&2
@@ -69,6 +70,17 @@ measure() {
   size=$(stat -c %s "$out" 2>/dev/null || echo 0)
   pages=$(qpdf --show-npages "$out" 2>/dev/null || echo "?")
   printf '%-40s %8.2f %8s %8s %10.2f %6s\n' "$name" "$wall" "$cpu" "$rss" "$(awk "BEGIN {print $size / 1048576}")" "$pages"
+  LAST_WALL=$wall LAST_RSS=$rss
+}
+# growth NAME WALL1 PEAK1 WALL2 PEAK2: how the job grew from N to 10 x N codes (wall should grow tenfold, peak stay
+# within 10 %), from the figures of the two runs just measured.
+growth() {
+  if [ "$2" = 0 ] || [ "$3" = 0 ] || [ "$4" = 0 ] || [ "$5" = 0 ]; then
+    printf '%-40s not measured\n' "$1"
+    return 0
+  fi
+  awk -v n="$1" -v w1="$2" -v r1="$3" -v w2="$4" -v r2="$5" 'BEGIN {
+    printf "%-40s wall x%.2f per code x%.2f, peak %+.1f %%\n", n, w2 / w1, w2 / w1 / 10, (r2 / r1 - 1) * 100 }'
 }
 
 ostrilo_job() { # NAME BINARY CODES DPI
@@ -83,7 +95,11 @@ for b in "${binaries[@]}"; do
   label=${b%%:*} bin=${b#*:}
   for dpi in 600 1200; do
     ostrilo_job "$label, $N codes, $dpi dpi" "$bin" "$WORK/codes.txt" $dpi
-    [ $BIG -eq 1 ] && ostrilo_job "$label, $((N * 10)) codes, $dpi dpi" "$bin" "$WORK/codes-big.txt" $dpi
+    if [ $BIG -eq 1 ]; then
+      wall=${LAST_WALL:-0} rss=${LAST_RSS:-0}
+      ostrilo_job "$label, $((N * 10)) codes, $dpi dpi" "$bin" "$WORK/codes-big.txt" $dpi
+      growth "$label, $dpi dpi, $N -> $((N * 10)) codes" "$wall" "$rss" "${LAST_WALL:-0}" "${LAST_RSS:-0}"
+    fi
   done
 done
 measure "GNU barcode + ps2pdf, $N codes" "$WORK/barcode.pdf" bash -c \
