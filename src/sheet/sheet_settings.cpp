@@ -48,20 +48,27 @@ const std::array<LengthField, 8>& lengthFieldNames()
     return names;
 }
 
+namespace {
+const char* fieldCaption(QString SheetSettings::*field)
+{
+    const char* caption = field == &SheetSettings::offsetX   ? "Offset right"
+                          : field == &SheetSettings::offsetY ? "Offset down"
+                                                             : "Length";
+    for (const LengthField& f : lengthFieldNames())
+        if (f.field == field)
+            caption = f.caption;
+    return caption;
+}
+} // namespace
+
 double readLengthField(const SheetSettings& s, QString SheetSettings::*field)
 {
     const QString& text = s.*field;
     try {
         return readLength(text);
     } catch (const ConvertError&) {
-        const char* caption = field == &SheetSettings::offsetX   ? "Offset right"
-                              : field == &SheetSettings::offsetY ? "Offset down"
-                                                                 : "Length";
-        for (const LengthField& f : lengthFieldNames())
-            if (f.field == field)
-                caption = f.caption;
         throw ConvertError(QStringLiteral("%1: '%2' is not a number of %3")
-                               .arg(QLatin1String(caption), text,
+                               .arg(QLatin1String(fieldCaption(field)), text,
                                     s.unit == UnitIn ? QStringLiteral("inches") : QStringLiteral("millimetres")));
     }
 }
@@ -202,13 +209,25 @@ SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const c
     SheetLayout l;
     l.cols = cols;
     l.rows = rows;
-    l.w = man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::labelW)));
-    l.h = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::labelH)));
-    l.s = man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::sepH)));
-    l.t = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::sepV)));
-    // The cells' corners are computed in 32 bits wherever the sheet is drawn: a grid whose
-    // lengths reach beyond kMaxLayoutDots (kilometres of paper) is refused before any of them
+    // The cells' corners are computed in 32 bits wherever the sheet is drawn: a length or a
+    // grid reaching beyond kMaxLayoutDots (kilometres of paper) is refused before any of them
     // could overflow.
+    const auto dots = [&](QString SheetSettings::*field, bool across) {
+        const double value = readLengthField(s, field);
+        const int dpi = across ? ppi.cx : ppi.cy;
+        const double exact = (s.unit == UnitIn ? value : value / 25.4) * dpi;
+        if (!(std::abs(exact) <= kMaxLayoutDots))
+            throw Error(QStringLiteral("%1: %2 %3 is %4 dots at %5 dpi, more than the %6 dots a sheet can span")
+                            .arg(QLatin1String(fieldCaption(field)), s.*field, QLatin1String(unitName(s.unit)))
+                            .arg(exact, 0, 'f', 0)
+                            .arg(dpi)
+                            .arg(kMaxLayoutDots));
+        return across ? man.UnitsToDotsX(ppi, float(value)) : man.UnitsToDotsY(ppi, float(value));
+    };
+    l.w = dots(&SheetSettings::labelW, true);
+    l.h = dots(&SheetSettings::labelH, false);
+    l.s = dots(&SheetSettings::sepH, true);
+    l.t = dots(&SheetSettings::sepV, false);
     const auto tooFar = [](long long v) { return v > kMaxLayoutDots || v < -kMaxLayoutDots; };
     const auto refuse = [&](long long reach) {
         return Error(QStringLiteral("The labels of the sheet reach %1 dots from the corner of the page, more than the "
@@ -225,16 +244,11 @@ SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const c
                          .arg(ppi.cx)
                          .arg(ppi.cy));
     };
-    for (long long v : {l.w, l.h, l.s, l.t})
-        if (tooFar(v))
-            throw refuse(v);
     // Centring is on the whole physical page; C++ division truncates toward zero as required.
     const long long gridW = (long long)cols * l.w + (long long)l.s * (cols - 1);
     const long long gridH = (long long)rows * l.h + (long long)l.t * (rows - 1);
-    long long x0 = s.marginH.isEmpty() ? (paper.PhysPageSize.cx - gridW) / 2
-                                       : man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::marginH)));
-    long long y0 = s.marginV.isEmpty() ? (paper.PhysPageSize.cy - gridH) / 2
-                                       : man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::marginV)));
+    long long x0 = s.marginH.isEmpty() ? (paper.PhysPageSize.cx - gridW) / 2 : dots(&SheetSettings::marginH, true);
+    long long y0 = s.marginV.isEmpty() ? (paper.PhysPageSize.cy - gridH) / 2 : dots(&SheetSettings::marginV, false);
     const TSize offset = offsetDots(s, man, ppi);
     x0 += offset.cx;
     y0 += offset.cy;

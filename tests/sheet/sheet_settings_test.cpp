@@ -74,29 +74,34 @@ TEST(SheetLayout, OversizedGridIsCutEquallyAndMarginsAreExplicit)
     EXPECT_EQ(l.y0, 0);
 }
 
-// Absurd grids are refused with the program's error before any cell position could overflow;
-// a long grid of a real size still lays out.
+// Absurd grids are refused with the program's error, naming the field where one length is at
+// fault, before any cell position could overflow; a long grid of a real size still lays out.
 TEST(SheetLayout, GridsBeyondWhatASheetCanSpanAreRefused)
 {
     struct Case {
-        const char* what;
         QString SheetSettings::*field;
         const char* value;
         int cols, rows;
+        const char* says;
     };
     const Case cases[] = {
-        {"huge label width", &SheetSettings::labelW, "1e9", 3, 8},
-        {"huge negative separation", &SheetSettings::sepV, "-1e9", 3, 8},
-        {"huge margin", &SheetSettings::marginH, "1e12", 3, 8},
-        {"millions of columns", &SheetSettings::labelW, "64", 2147483647, 1},
-        {"no column", &SheetSettings::labelW, "64", 0, 8},
-        {"fewest rows", &SheetSettings::labelW, "64", 3, -2147483647 - 1},
+        {&SheetSettings::labelW, "1e9", 3, 8, "Label width: 1e9 mm is 47244094488 dots at 1200 dpi"},
+        {&SheetSettings::sepV, "-1e9", 3, 8, "Vertical separation: -1e9 mm is -47244094488 dots"},
+        {&SheetSettings::marginH, "1e12", 3, 8, "Horizontal margin: 1e12 mm"},
+        {&SheetSettings::labelW, "64", 2147483647, 1, "The labels of the sheet reach"},
+        {&SheetSettings::labelW, "64", 0, 8, "at least one column and one row (columns: 0, rows: 8)"},
+        {&SheetSettings::labelW, "64", 3, -2147483647 - 1, "at least one column and one row"},
     };
     cPrnMan man;
     for (const Case& c : cases) {
         SheetSettings s;
         s.*c.field = QString::fromLatin1(c.value);
-        EXPECT_THROW(layoutSheet(s, paper(1200, 1200, 9921, 14032), man, c.cols, c.rows), Error) << c.what;
+        try {
+            layoutSheet(s, paper(1200, 1200, 9921, 14032), man, c.cols, c.rows);
+            ADD_FAILURE() << c.says;
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
     }
     SheetSettings s;
     const SheetLayout l = layoutSheet(s, paper(1200, 1200, 9921, 14032), man, 10000, 1);  // 660 m of labels
