@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace ostrilo {
 
@@ -32,8 +33,8 @@ std::vector<int> boxStarts(int size, int n)
 
 int SheetJob::sheetCount() const
 {
-    const qsizetype per = std::max<qsizetype>(perSheet(), 1);
-    return int((codes.size() + per - 1) / per);
+    // The run's codes start with the skipped labels already: the same count as the print run's.
+    return computeCounters(int(std::min<qsizetype>(codes.size(), std::numeric_limits<int>::max())), cols, rows).pages;
 }
 
 SheetLayout SheetJob::layout() const
