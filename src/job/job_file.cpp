@@ -1,7 +1,10 @@
 #include "job/job_file.h"
 
+#include "printing/print_quality.h"
+
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
+#include "printing/print_quality.h"
 #include "printing/prn_man.h"
 #include "support/errors.h"
 #include "support/numeric.h"
@@ -296,7 +299,10 @@ const JobField kFields[] = {
      }},
     {"printer.quality", kRemembered, printerOut<&PrinterChoice::quality>,
      [](JobSettings& j, const QJsonValue& v) {
-         choiceIn(j.printer.quality, v, {QStringLiteral("high"), QStringLiteral("medium"), QStringLiteral("low"), QStringLiteral("draft")});
+         QStringList words;
+         for (const PrintQuality& q : kPrintQualities)
+             words << QLatin1String(q.word);
+         choiceIn(j.printer.quality, v, words);
      }},
     {"printer.copies", kRemembered, printerOut<&PrinterChoice::copies>,
      [](JobSettings& j, const QJsonValue& v) {
