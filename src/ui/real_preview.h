@@ -2,13 +2,16 @@
 // The real preview: the pages of the print job as the printer gets them, drawn by the print
 // run's own renderer (sheet_job.h) on a worker thread and shown at screen resolution, with page
 // navigation, zoom, the non-printable zone in red, the labels a partly used first sheet skips
-// shown as used, and "Print all". A few pages stay cached; older ones are dropped.
+// shown as used, the labels that fail the readiness checks framed and hatched in red (on the
+// screen only: the page image stays the printer's), and "Print all". A few pages stay cached;
+// older ones are dropped.
 #include "sheet/sheet_job.h"
 
 #include <QImage>
 #include <QThreadPool>
 #include <QWidget>
 #include <list>
+#include <vector>
 #include <memory>
 
 class QLabel;
@@ -40,6 +43,8 @@ public:
     QString statusText() const;
     // The drawn page as shown, null while it is being drawn.
     QImage shownImage() const;
+    // The labels of the page shown that are marked as failing the readiness checks.
+    const std::vector<FailingLabel>& markedLabels() const;
 
 public slots:
     void showPage(int page);
@@ -65,6 +70,7 @@ private:
         int page;
         QSize size;
         QImage image;
+        std::vector<FailingLabel> failing;
     };
 
     void buildToolBar();
@@ -74,7 +80,8 @@ private:
     QSize renderSize() const;        // in image pixels
     void refresh();                  // show the page and draw it when needed
     void startNext();
-    void finished(quint64 generation, int page, QSize size, const QImage& image, const QString& error);
+    void finished(quint64 generation, int page, QSize size, const QImage& image,
+                  const std::vector<FailingLabel>& failing, const QString& error);
     const Cached* cached(int page, QSize size) const;
     void updateControls();
 
