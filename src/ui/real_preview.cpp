@@ -28,6 +28,8 @@ constexpr double kMaxZoom = 4.0;
 constexpr double kZoomStep = 1.25;
 // Pages kept drawn, in bytes of image (one byte a pixel); the page shown is always kept.
 constexpr qsizetype kCacheBytes = 48 * 1024 * 1024;
+// Pages whose marked labels are kept (a few bytes each when none fails).
+constexpr size_t kFindingsKept = 1000;
 const QColor kZoneColour(255, 0, 0, 110);
 const QColor kUsedColour(120, 120, 120, 150);
 const QColor kFailColour(220, 0, 0);
@@ -316,6 +318,7 @@ void TRealPreview::setJob(std::shared_ptr<const SheetJob> job)
     m_problem.clear();
     ++m_generation;
     m_cache.clear();
+    m_failing.clear();
     m_page = std::clamp(m_page, 0, std::max(pageCount() - 1, 0));
     applyZoomMode();
     refresh();
@@ -326,6 +329,7 @@ void TRealPreview::setProblem(const QString& message)
     m_job.reset();
     ++m_generation;
     m_cache.clear();
+    m_failing.clear();
     m_problem = message;
     refresh();
 }
@@ -426,6 +430,10 @@ void TRealPreview::resizeEvent(QResizeEvent* e)
 
 bool TRealPreview::eventFilter(QObject* watched, QEvent* e)
 {
+    // The view shrinks or grows with the window and with the lines under the page: a fitted
+    // page is fitted again.
+    if (watched == Scroll->viewport() && e->type() == QEvent::Resize)
+        applyZoomMode();
     if (watched != Scroll->viewport() || e->type() != QEvent::Wheel)
         return QWidget::eventFilter(watched, e);
     auto* wheel = static_cast<QWheelEvent*>(e);
@@ -475,6 +483,8 @@ void TRealPreview::refresh()
         Canvas->update();
         return;
     }
+    const auto found = m_failing.find(m_page);
+    Canvas->failing = found != m_failing.end() ? found->second : std::vector<FailingLabel>();
     Canvas->resize(pageSizeOnScreen());
     const QSize size = renderSize();
     if (const Cached* c = cached(m_page, size)) {
@@ -482,11 +492,9 @@ void TRealPreview::refresh()
         auto it = std::find_if(m_cache.begin(), m_cache.end(), [c](const Cached& x) { return &x == c; });
         m_cache.splice(m_cache.begin(), m_cache, it);
         Canvas->image = m_cache.front().image;
-        Canvas->failing = m_cache.front().failing;
         emit pageShown(m_page);
     } else {
         Canvas->image = QImage();
-        Canvas->failing.clear();
         Canvas->waiting = pageCount() == 0 ? QStringLiteral("No codes to print: the list is empty")
                                            : QStringLiteral("Drawing page %1…").arg(m_page + 1);
         startNext();
@@ -537,7 +545,10 @@ void TRealPreview::finished(quint64 generation, int page, QSize size, const QIma
 {
     m_busy = false;
     if (generation == m_generation && error.isEmpty()) {
-        m_cache.push_front({generation, page, size, image, failing});
+        m_cache.push_front({generation, page, size, image});
+        if (m_failing.size() >= kFindingsKept)
+            m_failing.clear();
+        m_failing[page] = failing;
         // Drop the pages used longest ago beyond the budget, never the one shown.
         qsizetype bytes = 0;
         for (auto it = m_cache.begin(); it != m_cache.end();) {
@@ -611,8 +622,8 @@ void TRealPreview::updateControls()
         const TMargins& hm = m_job->paper.HardMargins;
         if (hm.Left > 0 || hm.Top > 0 || hm.Right > 0 || hm.Bottom > 0)
             status << QStringLiteral("The red area is a non-printable zone.");
-        if (!Canvas->image.isNull())
-            status << failingText(Canvas->failing);
+        if (const auto found = m_failing.find(m_page); found != m_failing.end())
+            status << failingText(found->second);
         if (m_page == 0 && m_job->skipped > 0)
             status << QStringLiteral("Labels 1 to %1 are used: the first sheet starts at label %2.")
                           .arg(m_job->skipped)

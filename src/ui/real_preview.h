@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QWidget>
 #include <list>
+#include <map>
 #include <vector>
 #include <memory>
 
@@ -70,7 +71,6 @@ private:
         int page;
         QSize size;
         QImage image;
-        std::vector<FailingLabel> failing;
     };
 
     void buildToolBar();
@@ -93,6 +93,8 @@ private:
     ZoomMode m_mode = ZoomMode::FitPage;
 
     std::list<Cached> m_cache;  // most recently used first
+    // The labels marked on each page drawn so far, whatever its size on screen.
+    std::map<int, std::vector<FailingLabel>> m_failing;
     QString m_pageError;        // why the page shown could not be drawn
     bool m_busy = false;        // the worker draws a page
     QThreadPool m_pool;         // one worker: one sheet in printer dots at a time

@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -889,6 +890,12 @@ TEST_F(MainFormTest, RealPreviewShowsTheJobsPagesAsTheyPrintAndFollowsTheSetting
     EXPECT_EQ(text("PageCountLabel"), QStringLiteral("of 2"));
     EXPECT_TRUE(preview->statusText().contains(QStringLiteral("Labels 1 to 6 are used"))) << preview->statusText().toStdString();
     EXPECT_TRUE(preview->statusText().contains(QStringLiteral("red area is a non-printable zone")));
+    // At fit page the whole page stays in view, however many lines the status under it takes.
+    QTest::qWait(100);
+    ASSERT_TRUE(waitForPage(preview));
+    const QSize view = child<QScrollArea>("PreviewScroll")->viewport()->size();
+    const QSize page = child<QWidget>("PreviewCanvas")->size();
+    EXPECT_TRUE(page.width() <= view.width() && page.height() <= view.height()) << page.height() << " in " << view.height();
 
     // That label alone is marked, on the screen only: the page shown is the print run's sheet,
     // made small.
