@@ -75,8 +75,8 @@ bool saveReadinessQuestion(TMainForm& form, const QString& dir)
     return save(*box, dir, "readiness.png");
 }
 
-// The "Label product" chooser as a user searching for 63.5 mm labels sees it; then the user
-// types a part number and chooses it, which fills the Distribution fields and the paper.
+// The "Label product" chooser as a user looking for an Avery sheet sees it; then the user types
+// a part number and chooses it, which fills the Distribution fields and the paper.
 bool saveProductChooser(TMainForm& form, const QString& dir)
 {
     bool saved = false;
@@ -87,7 +87,8 @@ bool saveProductChooser(TMainForm& form, const QString& dir)
             return;
         }
         chooser->resize(900, 560);
-        chooser->SearchEdit->setText(QStringLiteral("63.5"));
+        chooser->SearchEdit->setText(QStringLiteral("Avery L71"));
+        chooser->selectProduct(QStringLiteral("Avery L7160"));
         saved = save(*chooser, dir, "templates.png");
         chooser->SearchEdit->setText(QStringLiteral("L7160"));
         chooser->Buttons->button(QDialogButtonBox::Ok)->click();
