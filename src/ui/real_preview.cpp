@@ -326,6 +326,8 @@ void TRealPreview::setJob(std::shared_ptr<const SheetJob> job)
 
 void TRealPreview::setProblem(const QString& message)
 {
+    if (!m_busy)
+        *m_sheet = QImage();  // no pages to draw: the memory goes back
     m_job.reset();
     ++m_generation;
     m_cache.clear();
@@ -518,15 +520,15 @@ void TRealPreview::startNext()
     m_busy = true;
     const quint64 generation = m_generation;
     std::shared_ptr<const SheetJob> job = m_job;
+    std::shared_ptr<QImage> sheet = m_sheet;
     QPointer<TRealPreview> self(this);
-    m_pool.start([self, job, generation, page, size] {
+    m_pool.start([self, job, sheet, generation, page, size] {
         QImage small;
         std::vector<FailingLabel> failing;
         QString error;
         try {
-            QImage sheet;
-            renderJobSheet(*job, page, sheet);
-            small = reduceSheet(sheet, size);
+            renderJobSheet(*job, page, *sheet);
+            small = reduceSheet(*sheet, size);
             failing = failingLabels(*job, page);
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());

@@ -98,6 +98,9 @@ private:
     QString m_pageError;        // why the page shown could not be drawn
     bool m_busy = false;        // the worker draws a page
     QThreadPool m_pool;         // one worker: one sheet in printer dots at a time
+    // The worker's sheet in printer dots, drawn over again for each page: making a new image of
+    // a page's size (tens of megabytes at 600 dpi) costs more than drawing the labels.
+    std::shared_ptr<QImage> m_sheet = std::make_shared<QImage>();
 
     QPushButton *FirstPageBt, *PrevPageBt, *NextPageBt, *LastPageBt;
     QSpinBox* PageSpin;
