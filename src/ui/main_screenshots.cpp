@@ -86,7 +86,7 @@ bool saveProductChooser(TMainForm& form, const QString& dir)
             std::fprintf(stderr, "ostrilo: the label product chooser did not open\n");
             return;
         }
-        chooser->resize(900, 560);
+        chooser->resize(900, 420);
         chooser->SearchEdit->setText(QStringLiteral("Avery L71"));
         chooser->selectProduct(QStringLiteral("Avery L7160"));
         saved = save(*chooser, dir, "templates.png");
