@@ -1,6 +1,6 @@
 #pragma once
-// What the headless barcode commands share: reading a barcode type and the text options, and
-// drawing one barcode into an image the way the label renderer draws it.
+// What the headless barcode commands share: reading a barcode type, its options and the text
+// options; and drawing one configured barcode component into an image.
 #include "barcode/barcode.h"
 #include "cli/args.h"
 
@@ -31,9 +31,10 @@ TBarcodeOption parseShowOption(const QString& text);
 // the automatic font, which is about six modules of a usual module width.
 QFont labelFont(int modul);
 
-// Draws the configured component as the label renderer does: sets Top to the height of "X" in
-// `font` when the symbology name is shown (0 otherwise) and gives the component the font;
-// then an image CanvasWidth wide and CanvasHeight + Top high, filled with the background
+// Draws the component as it is configured, for the tests and benchmarks of the barcode
+// component (the commands draw labels through the label renderer): sets Top to the height of
+// "X" in `font` when the symbology name is shown (0 otherwise) and gives the component the
+// font; then an image CanvasWidth wide and CanvasHeight + Top high, filled with the background
 // colour, receives DrawBarcode. Raises the component's errors, and an Error when the image
 // would be too large to hold.
 QImage renderBarcodeImage(TKelBarcode& barcode, const QFont& font);

@@ -1,8 +1,11 @@
-// ostrilo render-label: draws one barcode into a PNG image the way the label renderer does.
+// ostrilo render-label: draws one barcode into a PNG image through the label renderer.
 #include "cli/args.h"
 #include "cli/cli_barcode.h"
 #include "cli/commands.h"
 
+#include "printing/prn_man.h"
+#include "sheet/label_renderer.h"
+#include "sheet/sheet_settings.h"
 #include "support/errors.h"
 
 #include <QFile>
@@ -14,6 +17,13 @@
 namespace ostrilo::cli {
 
 namespace {
+
+// The largest image drawn: 1 GiB of 32-bit pixels.
+constexpr qint64 kMaxDots = qint64(1) << 28;
+// The tallest bars: lengths pass through single precision on their way to dots, which holds
+// every whole number of dots up to here; a barcode 16 dots wide and this tall is the largest
+// image already.
+constexpr int kMaxHeight = 1 << 24;
 
 const CommandOptions& renderLabelOptions()
 {
@@ -51,6 +61,8 @@ int cmdRenderLabel(const QStringList& argList)
     const int height = args.intValue(QStringLiteral("height"), 50 * modul);
     if (height < 1)
         throw Error(QStringLiteral("option --height: %1 is not a positive number of dots").arg(height));
+    if (height > kMaxHeight)
+        throw Error(QStringLiteral("option --height: %1 dots is more than an image can hold").arg(height));
     double angle = 0;
     if (args.has(QStringLiteral("angle"))) {
         bool ok = false;
@@ -61,21 +73,32 @@ int cmdRenderLabel(const QStringList& argList)
     }
     const TBarcodeOption show = parseShowOption(args.value(QStringLiteral("show"), QStringLiteral("both")));
 
-    // The settings in the order the label renderer gives them.
-    TKelBarcode barcode;
-    barcode.setHeight(height);
-    barcode.setLeft(0);
-    barcode.setAngle(angle);
-    barcode.setModul(modul);
-    barcode.setRatio(2.0);
-    barcode.setTyp(type);
-    barcode.setOptions(readTypeOptions(args, type));
-    barcode.setChecksum(args.has(QStringLiteral("checksum")));
-    barcode.setCheckSumMethod(csmModulo10);
-    barcode.setShowText(show);
-    barcode.setShowTextPosition(stpBottomCenter);
-    barcode.setText(text);
-    const QImage image = renderBarcodeImage(barcode, labelFont(modul));
+    // A label of exactly the barcode's size, drawn by the label renderer on a printer of one
+    // dot per inch with lengths in inches, so that every length is the number of dots given.
+    cPrnMan man;
+    man.setUnitMeas(UnitIn);
+    TPaperInfo paper;
+    paper.PixelsPerInch = {1, 1};
+    SheetSettings s;
+    s.unit = UnitIn;
+    s.modul = QString::number(modul);
+    s.height = QString::number(height);
+    s.typ = type;
+    s.typeOptions = readTypeOptions(args, type);
+    s.checksum = args.has(QStringLiteral("checksum"));
+    s.showText = show == bcoCode || show == bcoBoth;
+    s.showType = show == bcoTyp || show == bcoBoth;
+    s.font = labelFont(modul);
+    s.autoFont = false;
+    LabelCanvas label;
+    label.font = s.font;
+    const LabelBarcode barcode = MeasureLabelBarcode(text, s, paper, man, label.font, angle);
+    if (barcode.width <= 0 || barcode.height <= 0 || qint64(barcode.width) * barcode.height > kMaxDots)
+        throw Error(QStringLiteral("the barcode image would be %1 × %2 dots, which cannot be drawn")
+                        .arg(barcode.width)
+                        .arg(barcode.height));
+    RenderLabel(label, barcode.width, barcode.height, text, s, paper, man, angle);
+    const QImage image = label.image.convertToFormat(QImage::Format_RGB32);
 
     const QString out = args.value(QStringLiteral("out"));
     const bool toStdout = out.isEmpty() || out == QLatin1String("-");
@@ -95,7 +118,7 @@ int cmdRenderLabel(const QStringList& argList)
         throw Error(QStringLiteral("cannot write %1: %2").arg(where, device.errorString()));
     if (!toStdout)
         std::printf("%s: %d x %d dots, text \"%s\"\n", qPrintable(out), image.width(), image.height(),
-                    qPrintable(barcode.Text()));
+                    qPrintable(barcode.text));
     return 0;
 }
 

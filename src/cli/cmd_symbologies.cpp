@@ -5,12 +5,10 @@
 
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
-#include "support/errors.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdio>
 
 namespace ostrilo::cli {
 
@@ -86,8 +84,7 @@ int cmdSymbologies(const QStringList& args)
     if (printedHelp(a, options))
         return 0;
     const QByteArray out = symbologiesReport(a.has(QStringLiteral("json"))).toUtf8();
-    if (std::fwrite(out.constData(), 1, size_t(out.size()), stdout) != size_t(out.size()) || std::fflush(stdout) != 0)
-        throw Error(QStringLiteral("cannot write the list to standard output"));
+    writeOutput(out);
     return 0;
 }
 

@@ -182,6 +182,17 @@ OptionSection codeOptionSection()
               QStringLiteral("the number of codes for the script (a num line in it overrides this)")}}};
 }
 
+namespace {
+// The words --quality takes, as its help shows them: "high|medium|low|draft".
+QString qualityWords()
+{
+    QStringList words;
+    for (const PrintQuality& q : kPrintQualities)
+        words << QLatin1String(q.word);
+    return words.join(u'|');
+}
+} // namespace
+
 OptionSection printerOptionSection()
 {
     return {QStringLiteral("Printer options (default: the printer's own settings):"),
@@ -194,7 +205,7 @@ OptionSection printerOptionSection()
              {QStringLiteral("orientation"), QStringLiteral("portrait|landscape"), {}},
              {QStringLiteral("resolution"), QStringLiteral("XxY"),
               QStringLiteral("one of the printer's resolutions in dots per inch, e.g. 600x600")},
-             {QStringLiteral("quality"), QStringLiteral("high|medium|low|draft"), {}},
+             {QStringLiteral("quality"), qualityWords(), {}},
              {QStringLiteral("bin"), QStringLiteral("NAME"), QStringLiteral("the paper source")},
              {QStringLiteral("copies"), QStringLiteral("N"),
               QStringLiteral("number of copies (lowered to what the printer allows)")},

@@ -1,7 +1,10 @@
 #include "job/job_file.h"
 
+#include "printing/print_quality.h"
+
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
+#include "printing/print_quality.h"
 #include "printing/prn_man.h"
 #include "support/errors.h"
 #include "support/numeric.h"
@@ -24,6 +27,7 @@ namespace {
 const QString kFormatName = QStringLiteral("ostrilo job");
 constexpr double kMaxLengthMm = 10000;  // nothing on a sheet is longer than a 10 m roll
 constexpr int kMaxCount = 1000;         // columns or rows
+constexpr int kMaxLabel = kMaxCount * kMaxCount;  // the first label, of the largest sheet
 
 // A value that cannot be taken; the message says what is wrong with it.
 struct FieldError {
@@ -135,15 +139,15 @@ QJsonValue countOut(const JobSettings& j)
     return ok ? QJsonValue(n) : QJsonValue(j.sheet.*F);
 }
 
-template <QString SheetSettings::*F>
+template <QString SheetSettings::*F, int Max = kMaxCount>
 void countIn(JobSettings& j, const QJsonValue& v)
 {
     bool ok = v.isDouble();
     double n = v.toDouble();
     if (v.isString())
         n = v.toString().trimmed().toInt(&ok);
-    if (!ok || n != std::floor(n) || n < 1 || n > kMaxCount)
-        bad(QStringLiteral("%1 is not a whole number from 1 to %2").arg(quoted(v)).arg(kMaxCount));
+    if (!ok || n != std::floor(n) || n < 1 || n > Max)
+        bad(QStringLiteral("%1 is not a whole number from 1 to %2").arg(quoted(v)).arg(Max));
     j.sheet.*F = QString::number(int(n));
 }
 
@@ -296,7 +300,10 @@ const JobField kFields[] = {
      }},
     {"printer.quality", kRemembered, printerOut<&PrinterChoice::quality>,
      [](JobSettings& j, const QJsonValue& v) {
-         choiceIn(j.printer.quality, v, {QStringLiteral("high"), QStringLiteral("medium"), QStringLiteral("low"), QStringLiteral("draft")});
+         QStringList words;
+         for (const PrintQuality& q : kPrintQualities)
+             words << QLatin1String(q.word);
+         choiceIn(j.printer.quality, v, words);
      }},
     {"printer.copies", kRemembered, printerOut<&PrinterChoice::copies>,
      [](JobSettings& j, const QJsonValue& v) {
@@ -314,6 +321,8 @@ const JobField kFields[] = {
     {"distribution.label_height", kRemembered | kInUnit, lengthOut<&SheetSettings::labelH>, lengthIn<&SheetSettings::labelH, false, true>},
     {"distribution.columns", kRemembered, countOut<&SheetSettings::cols>, countIn<&SheetSettings::cols>},
     {"distribution.rows", kRemembered, countOut<&SheetSettings::rows>, countIn<&SheetSettings::rows>},
+    // Whether it is a label of the sheet is checked when the job prints, with the sheet's size.
+    {"distribution.first_label", kRemembered, countOut<&SheetSettings::firstLabel>, countIn<&SheetSettings::firstLabel, kMaxLabel>},
     {"distribution.separation_h", kRemembered | kInUnit, lengthOut<&SheetSettings::sepH>, lengthIn<&SheetSettings::sepH, false, false>},
     {"distribution.separation_v", kRemembered | kInUnit, lengthOut<&SheetSettings::sepV>, lengthIn<&SheetSettings::sepV, false, false>},
     {"distribution.margin_h", kRemembered | kInUnit, lengthOut<&SheetSettings::marginH>, lengthIn<&SheetSettings::marginH, true, false>},
@@ -336,14 +345,14 @@ const JobField kFields[] = {
              bad(QStringLiteral("%1 is not a font name").arg(quoted(v)));
          j.sheet.font.setFamily(family);
      }},
-    {"barcode.font.pixels", true,
+    {"barcode.font.pixels", kRemembered,
      [](const JobSettings& j) { return j.sheet.font.pixelSize() > 0 ? QJsonValue(j.sheet.font.pixelSize()) : QJsonValue(QJsonValue::Undefined); },
      [](JobSettings& j, const QJsonValue& v) {
          if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()) || v.toDouble() < 1 || v.toDouble() > 10000)
              bad(QStringLiteral("%1 is not a font size from 1 to 10000 pixels").arg(quoted(v)));
          j.sheet.font.setPixelSize(int(v.toDouble()));
      }},
-    {"barcode.font.points", true,
+    {"barcode.font.points", kRemembered,
      [](const JobSettings& j) { return j.sheet.font.pixelSize() > 0 ? QJsonValue(QJsonValue::Undefined) : QJsonValue(j.sheet.font.pointSizeF()); },
      [](JobSettings& j, const QJsonValue& v) {
          if (!v.isDouble() || !(v.toDouble() > 0 && v.toDouble() <= 10000))

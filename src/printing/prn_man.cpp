@@ -49,6 +49,8 @@ public:
         close();
     }
     void page(const QImage& image, QPoint source, QPoint dest) override { m_doc->page(image, source, dest); }
+    bool takesMarks() const override { return m_doc->takesMarks(); }
+    void page(const PageDrawing& drawing, QPoint source, QPoint dest) override { m_doc->page(drawing, source, dest); }
     QString end() override
     {
         QString note = m_doc->end();

@@ -31,6 +31,7 @@ struct LabelStyle {
     TBarcodeOption show = bcoNone;
     bool perimeter = false;
     QFont font;
+    double angle = 0;  // degrees, counter-clockwise; the labels of a sheet are upright
 };
 
 // The first steps of a label: the module in dots (at least 1); the automatic font, which

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -87,8 +88,9 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
 
     // Every symbology takes at least one module per character: a code this long cannot come
     // near fitting its label, and its symbol is not built (a long enough text would take
-    // gigabytes and minutes before being cut away).
-    if (w > 0 && qint64(code.size()) * st.modul > qint64(kFarWiderFactor) * w)
+    // gigabytes and minutes before being cut away). Only upright labels, those of a sheet, are
+    // cut to their cell this way; a turned barcode is drawn into a label of its own size.
+    if (st.angle == 0 && w > 0 && qint64(code.size()) * st.modul > qint64(kFarWiderFactor) * w)
         throw Error(QStringLiteral("its %1 characters make a symbol far wider than its label (%2 dots)")
                         .arg(code.size())
                         .arg(w));
@@ -194,7 +196,7 @@ void setUpBarcode(TKelBarcode& bc, const LabelStyle& st, const QString& code)
     bc.setColorBar(QColor(kBarIndex, kBarIndex, kBarIndex));
     bc.setTop(st.top);
     bc.setLeft(0);
-    bc.setAngle(0);
+    bc.setAngle(st.angle);
     bc.setModul(st.modul);
     bc.setRatio(2.0);
     bc.setTyp(st.typ);
@@ -219,14 +221,26 @@ int autoFontPointSize(int verticalPpi)
 }
 
 void RenderLabel(LabelCanvas& label, int w, int h, const QString& code, SheetSettings& s,
-                 const TPaperInfo& paper, const cPrnMan& man)
+                 const TPaperInfo& paper, const cPrnMan& man, double angle)
 {
     if (label.image.size() != QSize(w, h) || label.image.format() != QImage::Format_Indexed8)
         label.image = newImage(w, h, QImage::Format_Indexed8);
     label.image.setColorTable(colourTable(s));
     label.image.fill(uint(kBackgroundIndex));
-    const LabelStyle st = labelStyle(s, paper, man, label.font);
+    LabelStyle st = labelStyle(s, paper, man, label.font);
+    st.angle = angle;
     drawLabel(Target(label.image), QPoint(0, 0), w, h, false, st, code);
+}
+
+LabelBarcode MeasureLabelBarcode(const QString& code, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man,
+                                 QFont& canvasFont, double angle)
+{
+    LabelStyle st = labelStyle(s, paper, man, canvasFont);
+    st.angle = angle;
+    TKelBarcode bc;
+    setUpBarcode(bc, st, code);
+    const qint64 height = qint64(bc.CanvasHeight()) + st.top;
+    return {bc.CanvasWidth(), int(std::min<qint64>(height, INT_MAX)), bc.Text()};
 }
 
 void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,

@@ -43,11 +43,24 @@ private:
 
 // Makes `label` w × h and draws the barcode of `code` into it, centred and never scaled (a
 // barcode larger than the label is cut on both sides), with the frame when "Draw perimeter" is
-// on. With the automatic font the chosen font `s.font` is overwritten ("Arial", 6 % of the
-// vertical resolution in points) and the canvas gets a copy of it. Raises the barcode
-// component's Error for a code the symbology refuses.
+// on, turned by `angle` degrees counter-clockwise (the labels of a sheet are upright). With the
+// automatic font the chosen font `s.font` is overwritten ("Arial", 6 % of the vertical
+// resolution in points) and the canvas gets a copy of it. Raises the barcode component's Error
+// for a code the symbology refuses.
 void RenderLabel(LabelCanvas& label, int w, int h, const QString& code, SheetSettings& s,
-                 const TPaperInfo& paper, const cPrnMan& man);
+                 const TPaperInfo& paper, const cPrnMan& man, double angle = 0);
+
+// The barcode RenderLabel would draw for `code`, measured before it is drawn: the dots it takes
+// (the component's canvas with the band for the symbology name above it; the height is capped
+// at INT_MAX) and the text of its human-readable line. `canvasFont` is the label canvas's font,
+// as for RenderLabel. Raises the barcode component's Error for a code the symbology refuses.
+struct LabelBarcode {
+    int width = 0;
+    int height = 0;
+    QString text;
+};
+LabelBarcode MeasureLabelBarcode(const QString& code, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man,
+                                 QFont& canvasFont, double angle = 0);
 
 // Draws one sheet: makes `page` the paper's physical size, normalises the fields of `s`, lays
 // out `rows` × `cols` labels and draws, for each cell in row order, the code at `codeIndex`

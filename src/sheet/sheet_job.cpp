@@ -2,11 +2,13 @@
 
 #include "sheet/label_renderer.h"
 #include "sheet/print_run.h"
+#include "sheet/readiness.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace ostrilo {
 
@@ -32,8 +34,8 @@ std::vector<int> boxStarts(int size, int n)
 
 int SheetJob::sheetCount() const
 {
-    const qsizetype per = std::max<qsizetype>(perSheet(), 1);
-    return int((codes.size() + per - 1) / per);
+    // The run's codes start with the skipped labels already: the same count as the print run's.
+    return computeCounters(int(std::min<qsizetype>(codes.size(), std::numeric_limits<int>::max())), cols, rows).pages;
 }
 
 SheetLayout SheetJob::layout() const
@@ -68,6 +70,31 @@ void renderJobSheet(const SheetJob& job, int index, QImage& page)
     } catch (const LabelError& e) {
         throw entryError(e, e.index(), job.codes, job.positions);
     }
+}
+
+std::vector<FailingLabel> failingLabels(const SheetJob& job, int index)
+{
+    const Converter conv(job.settings.unit);
+    const SheetReadiness check(job.settings, job.paper, conv.man);
+    std::vector<FailingLabel> found;
+    const qsizetype first = qsizetype(index) * job.perSheet();
+    const qsizetype end = std::min(first + job.perSheet(), job.codes.size());
+    for (qsizetype i = std::max<qsizetype>(first, 0); i < end; ++i) {
+        const QString& code = job.codes[i];
+        const qsizetype entry = job.positions[size_t(i)];
+        const qint64 k = i - first;
+        if (entry < 0 || code.isEmpty() || code == blankLabelMarker() || !check.labelFails(k, code))
+            continue;
+        QString problem;
+        if (const std::vector<ReadinessProblem> problems = check.codeProblems(code); !problems.empty())
+            problem = problems.front().message;
+        else if (!check.labelOnPrintableArea(k))
+            problem = QStringLiteral("the label lies partly or wholly outside the printable area of the paper");
+        else if (!check.sheetProblems().empty())
+            problem = check.sheetProblems().front().message;
+        found.push_back({int(k), entry, code, problem});
+    }
+    return found;
 }
 
 QImage reduceSheet(const QImage& page, QSize target)

@@ -2,7 +2,8 @@
 // A print job's sheets one at a time, exactly as the print run draws them: the run code list
 // with the labels of a partly used first sheet kept free, the number of sheets, and any one
 // sheet drawn by RenderSheet. The real preview and `ostrilo preview` draw their pages through
-// it, so what they show is what the printer gets; reduceSheet makes a sheet small for a screen.
+// it, so what they show is what the printer gets; reduceSheet makes a sheet small for a screen,
+// failingLabels says which labels of a sheet the preview marks as not ready to print.
 #include "printing/prn_man.h"
 #include "printing/units.h"
 #include "sheet/sheet_settings.h"
@@ -36,6 +37,21 @@ SheetJob makeSheetJob(const QStringList& dataList, const SheetSettings& s, const
 // Draws sheet `index` (from 0) of `job` into `page` in printer dots, as the print run sends it.
 // A code the symbology refuses raises Error naming its entry in the data list.
 void renderJobSheet(const SheetJob& job, int index, QImage& page);
+
+// A label of a sheet whose symbol fails a readiness check.
+struct FailingLabel {
+    int cell = 0;          // its place on the sheet, row by row from the top left, from 0
+    qsizetype entry = 0;   // its entry in the data list, from 0
+    QString code;
+    QString problem;       // what is wrong, in the user's words, with the numbers
+};
+
+// The labels of sheet `index` (from 0) of `job` that fail the readiness checks: a symbol wider
+// than its label, quiet zones too narrow, bars too low for the symbol, a code the symbology
+// refuses, a label beyond the printable area. Blank labels and the labels a partly used first
+// sheet leaves free print nothing and are never among them. Raises ConvertError naming a field
+// that does not convert.
+std::vector<FailingLabel> failingLabels(const SheetJob& job, int index);
 
 // A sheet drawn by RenderSheet (index 0 background, index 1 bars) reduced, or enlarged, to
 // `target` pixels: each pixel takes the share of bar dots under it, as one of 256 shades

@@ -2,6 +2,7 @@
 
 #include "ui/blur_behind.h"
 #include "ui/click_label.h"
+#include "ui/drawn_picture.h"
 #include "support/numeric.h"
 
 #include <QCheckBox>
@@ -60,71 +61,59 @@ void setTextColor(QWidget* w, QColor c)
 // The large picture: a sheet holding six barcode labels.
 QPixmap sheetPicture()
 {
-    QPixmap pm(128, 128);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 2));
-    p.setBrush(QColor(250, 250, 248));
-    p.drawRoundedRect(QRectF(20, 6, 88, 116), 4, 4);
-    static const int kBars[][2] = {{0, 2}, {3, 1}, {5, 3}, {9, 1}, {11, 2}, {14, 1}, {16, 2}, {19, 1}};
-    p.setPen(Qt::NoPen);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 2; ++col) {
-            const QPointF o(28 + col * 40, 16 + row * 36);
-            p.setBrush(QColor(235, 232, 226));
-            p.drawRect(QRectF(o.x() - 3, o.y() - 3, 38, 30));
-            p.setBrush(Qt::black);
-            for (const auto& b : kBars)
-                p.drawRect(QRectF(o.x() + 4 + b[0] * 1.2, o.y() + 2, b[1] * 1.2, 20));
-        }
-    return pm;
+    return drawnPicture(128, 128, [](QPainter& p) {
+        p.setPen(QPen(QColor(60, 60, 60), 2));
+        p.setBrush(QColor(250, 250, 248));
+        p.drawRoundedRect(QRectF(20, 6, 88, 116), 4, 4);
+        static const int kBars[][2] = {{0, 2}, {3, 1}, {5, 3}, {9, 1}, {11, 2}, {14, 1}, {16, 2}, {19, 1}};
+        p.setPen(Qt::NoPen);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 2; ++col) {
+                const QPointF o(28 + col * 40, 16 + row * 36);
+                p.setBrush(QColor(235, 232, 226));
+                p.drawRect(QRectF(o.x() - 3, o.y() - 3, 38, 30));
+                p.setBrush(Qt::black);
+                for (const auto& b : kBars)
+                    p.drawRect(QRectF(o.x() + 4 + b[0] * 1.2, o.y() + 2, b[1] * 1.2, 20));
+            }
+    });
 }
 
 // The maker's small mark.
 QPixmap makerPicture()
 {
-    QPixmap pm(48, 30);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(200, 170, 90), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(2, 2, 44, 26), 6, 6);
-    p.setFont(pixelFont(QStringLiteral("Arial"), 14));
-    p.drawText(QRect(0, 0, 48, 30), Qt::AlignCenter, QStringLiteral("OL"));
-    return pm;
+    return drawnPicture(48, 30, [](QPainter& p) {
+        p.setPen(QPen(QColor(200, 170, 90), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2, 2, 44, 26), 6, 6);
+        p.setFont(pixelFont(QStringLiteral("Arial"), 14));
+        p.drawText(QRect(0, 0, 48, 30), Qt::AlignCenter, QStringLiteral("OL"));
+    });
 }
 
 // Small button pictures: a globe for the home page, an envelope for the contact page.
 QIcon globePicture()
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 90, 160), 1.2));
-    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-    p.drawEllipse(QRectF(5, 1.5, 6, 13));
-    p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
-    return QIcon(pm);
+    return QIcon(drawnPicture(16, 16, [](QPainter& p) {
+        p.setPen(QPen(QColor(40, 90, 160), 1.2));
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.drawEllipse(QRectF(5, 1.5, 6, 13));
+        p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+    }));
 }
 
 QIcon envelopePicture()
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 90, 40), 1.2));
-    p.setBrush(QColor(250, 245, 230));
-    p.drawRect(QRectF(1.5, 3.5, 13, 9));
-    QPainterPath flap;
-    flap.moveTo(1.5, 3.5);
-    flap.lineTo(8, 9);
-    flap.lineTo(14.5, 3.5);
-    p.drawPath(flap);
-    return QIcon(pm);
+    return QIcon(drawnPicture(16, 16, [](QPainter& p) {
+        p.setPen(QPen(QColor(120, 90, 40), 1.2));
+        p.setBrush(QColor(250, 245, 230));
+        p.drawRect(QRectF(1.5, 3.5, 13, 9));
+        QPainterPath flap;
+        flap.moveTo(1.5, 3.5);
+        flap.lineTo(8, 9);
+        flap.lineTo(14.5, 3.5);
+        p.drawPath(flap);
+    }));
 }
 
 // The panel behind the version text: its own colour, with a raised edge (white) along its

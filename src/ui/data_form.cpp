@@ -5,6 +5,7 @@
 #include "datasource/help_texts.h"
 #include "support/errors.h"
 #include "ui/error_box.h"
+#include "ui/drawn_picture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,44 +41,41 @@ enum class Glyph { Add, Edit, Delete, Clear };
 // The small pictures of the list and script buttons that the style has no standard icon for.
 QIcon glyphIcon(Glyph glyph)
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    switch (glyph) {
-    case Glyph::Add:
-        p.setPen(QPen(QColor(30, 130, 50), 2.5, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(QPointF(8, 2), QPointF(8, 14));
-        p.drawLine(QPointF(2, 8), QPointF(14, 8));
-        break;
-    case Glyph::Edit: {
-        p.setPen(QPen(QColor(70, 70, 70), 1));
-        p.setBrush(QColor(240, 190, 60));
-        QPainterPath pencil;
-        pencil.moveTo(3, 13);
-        pencil.lineTo(4, 10);
-        pencil.lineTo(11, 3);
-        pencil.lineTo(13, 5);
-        pencil.lineTo(6, 12);
-        pencil.closeSubpath();
-        p.drawPath(pencil);
-        break;
-    }
-    case Glyph::Delete:
-        p.setPen(QPen(QColor(190, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
-        p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
-        break;
-    case Glyph::Clear:
-        p.setPen(QPen(QColor(80, 80, 80), 1));
-        p.setBrush(QColor(250, 250, 250));
-        p.drawRect(QRectF(3.5, 1.5, 9, 13));
-        p.setPen(QPen(QColor(190, 40, 40), 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(5, 5), QPointF(11, 11));
-        p.drawLine(QPointF(11, 5), QPointF(5, 11));
-        break;
-    }
-    return QIcon(pm);
+    return QIcon(drawnPicture(16, 16, [glyph](QPainter& p) {
+        switch (glyph) {
+        case Glyph::Add:
+            p.setPen(QPen(QColor(30, 130, 50), 2.5, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(8, 2), QPointF(8, 14));
+            p.drawLine(QPointF(2, 8), QPointF(14, 8));
+            break;
+        case Glyph::Edit: {
+            p.setPen(QPen(QColor(70, 70, 70), 1));
+            p.setBrush(QColor(240, 190, 60));
+            QPainterPath pencil;
+            pencil.moveTo(3, 13);
+            pencil.lineTo(4, 10);
+            pencil.lineTo(11, 3);
+            pencil.lineTo(13, 5);
+            pencil.lineTo(6, 12);
+            pencil.closeSubpath();
+            p.drawPath(pencil);
+            break;
+        }
+        case Glyph::Delete:
+            p.setPen(QPen(QColor(190, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+            p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+            break;
+        case Glyph::Clear:
+            p.setPen(QPen(QColor(80, 80, 80), 1));
+            p.setBrush(QColor(250, 250, 250));
+            p.drawRect(QRectF(3.5, 1.5, 9, 13));
+            p.setPen(QPen(QColor(190, 40, 40), 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(5, 5), QPointF(11, 11));
+            p.drawLine(QPointF(11, 5), QPointF(5, 11));
+            break;
+        }
+    }));
 }
 
 QToolButton* glyphButton(QWidget* parent, const char* name, const QIcon& icon, const char* hint, QRect geometry)

@@ -5,6 +5,7 @@
 #include "barcode/symbology.h"
 #include "printing/print_quality.h"
 #include "ui/data_form.h"
+#include "ui/drawn_picture.h"
 #include "ui/main_widgets.h"
 #include "ui/notice_bar.h"
 #include "ui/printer_panels.h"
@@ -126,18 +127,14 @@ QLabel* heading(const QString& text, int x, int y, QWidget* parent)
 // The "About..." glyph: an "i" in a blue circle.
 QIcon aboutGlyph()
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter g(&pm);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(40, 90, 170));
-    g.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-    g.setBrush(Qt::white);
-    g.drawEllipse(QRectF(7, 3, 2.2, 2.2));
-    g.drawRect(QRectF(7, 6.5, 2.2, 6.5));
-    g.end();
-    return QIcon(pm);
+    return QIcon(drawnPicture(16, 16, [](QPainter& g) {
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(40, 90, 170));
+        g.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+        g.setBrush(Qt::white);
+        g.drawEllipse(QRectF(7, 3, 2.2, 2.2));
+        g.drawRect(QRectF(7, 6.5, 2.2, 6.5));
+    }));
 }
 
 } // namespace

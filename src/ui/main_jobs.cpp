@@ -96,6 +96,7 @@ QStringList TMainForm::applyJobSettings(const JobSettings& job)
     writeBack(s);
     ColsEdit->setText(s.cols);
     RowsEdit->setText(s.rows);
+    FirstLabelEdit->setText(s.firstLabel);
     m_typeOptions = s.typeOptions;
     TypCombo->setCurrentIndex(s.typ);  // the list holds the types in their order
     TypComboChange();  // the type's option box shows the job's value

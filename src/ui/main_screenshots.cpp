@@ -8,16 +8,24 @@
 #include "ui/notice_bar.h"
 #include "ui/printer_panels.h"
 #include "ui/click_label.h"
+#include "ui/product_form.h"
 #include "ui/readiness_question.h"
+#include "ui/real_preview.h"
+#include "job/job_file.h"
 #include "sheet/readiness.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 #include <memory>
 
@@ -65,6 +73,65 @@ bool saveReadinessQuestion(TMainForm& form, const QString& dir)
     const std::unique_ptr<QMessageBox> box(makeReadinessQuestion(&form, r.warnings));
     box->show();
     return save(*box, dir, "readiness.png");
+}
+
+// The "Label product" chooser as a user looking for an Avery sheet sees it; then the user types
+// a part number and chooses it, which fills the Distribution fields and the paper.
+bool saveProductChooser(TMainForm& form, const QString& dir)
+{
+    bool saved = false;
+    QTimer::singleShot(0, &form, [&] {
+        auto* chooser = qobject_cast<TProductForm*>(QApplication::activeModalWidget());
+        if (!chooser) {
+            std::fprintf(stderr, "ostrilo: the label product chooser did not open\n");
+            return;
+        }
+        chooser->resize(900, 420);
+        chooser->SearchEdit->setText(QStringLiteral("Avery L71"));
+        chooser->selectProduct(QStringLiteral("Avery L7160"));
+        saved = save(*chooser, dir, "templates.png");
+        chooser->SearchEdit->setText(QStringLiteral("L7160"));
+        chooser->Buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    click(form, "ProductBt");
+    return saved;
+}
+
+// Lets the real preview draw the page it shows, off the window's thread.
+bool waitForPreview(const TRealPreview& preview)
+{
+    QElapsedTimer t;
+    t.start();
+    settle();
+    while (!preview.pageReady()) {
+        if (t.elapsed() > 60000) {
+            std::fprintf(stderr, "ostrilo: the real preview drew no page within a minute\n");
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+// The real preview of a three-page job of Code 128 codes on that product, one of them too long
+// for its label (marked), at the window's first size and then at 1600 × 1000.
+bool saveRealPreview(TMainForm& form, const QString& dir)
+{
+    if (auto* type = form.findChild<QComboBox*>(QStringLiteral("TypCombo")))
+        type->setCurrentIndex(type->findText(QStringLiteral("Code 128B")));
+    JobSettings job;
+    job.codes = QStringList();
+    for (int i = 1; i <= 60; ++i)
+        *job.codes << QStringLiteral("LB-%1").arg(i, 4, 10, QLatin1Char('0'));
+    (*job.codes)[7] = QStringLiteral("LB-0008-PALLET-2026-X");
+    if (auto* data = form.findChild<TDataForm*>())
+        data->writeJobCodes(job);
+    click(form, "RealPreviewBt");
+    TRealPreview* preview = form.realPreview();
+    if (!preview->isVisible() || !waitForPreview(*preview) || !save(form, dir, "preview.png"))
+        return false;
+    form.resize(1600, 1000);
+    return waitForPreview(*preview) && save(form, dir, "main-large.png");
 }
 
 } // namespace
@@ -122,7 +189,11 @@ bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer
     notices->showNotice({QStringLiteral("version-1.2.0"),
                          QStringLiteral("Ostrilo 1.2.0 is available (this is version 1.1.0)."),
                          QStringLiteral("https://ostrilo.example.org/download"), true});
-    return save(form, dir, "notice.png");
+    if (!save(form, dir, "notice.png"))
+        return false;
+    notices->bar()->CloseBt->click();
+
+    return saveProductChooser(form, dir) && saveRealPreview(form, dir);
 }
 
 } // namespace ostrilo

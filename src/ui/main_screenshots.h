@@ -2,7 +2,8 @@
 // Pictures of the main window for the user documentation, taken from the running program
 // (scripts/screenshots runs it under Xvfb): the window as it starts, after "Preview" on a
 // printer, and with both printer panels open; then the data source window, the generator help
-// window and the About window.
+// window, the About window, the question before a run whose labels may not scan, the label
+// product chooser and the real preview (at the window's first size and at 1600 × 1000).
 #include <QString>
 
 namespace ostrilo {
@@ -12,8 +13,11 @@ class TMainForm;
 // Shows `form`, takes main.png, chooses `printer` (the first one when empty or absent),
 // presses "Preview" and takes main-preview.png, then opens both panels and takes
 // main-panels.png, then data-source.png and help.png (EXAMPLE 1 run from the help window) and
-// about.png, then notice.png (the main window with the bar of an online notice), all into `dir`. Returns false, with a message on stderr, when a picture
-// could not be written.
+// about.png, then notice.png (the main window with the bar of an online notice), then
+// templates.png (the label product chooser, from which Avery L7160 is chosen), preview.png (the
+// real preview of a three-page job of Code 128 codes at fit page) and main-large.png (the same
+// window at 1600 × 1000), all into `dir`. Returns false, with a message on stderr, when a
+// picture could not be written.
 bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer);
 
 } // namespace ostrilo

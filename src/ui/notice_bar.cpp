@@ -146,6 +146,7 @@ void TNoticesCheck::present()
     m_bar->setNotice(*std::exchange(m_waiting, std::nullopt));
     if (m_bar->isHidden()) {
         const QSize base = m_window->size();
+        m_sizeLimits = {m_window->minimumSize(), m_window->maximumSize()};
         m_bar->setGeometry(0, base.height(), base.width(), TNoticeBar::kHeight);
         m_window->setFixedSize(base.width(), base.height() + TNoticeBar::kHeight);
     }
@@ -157,7 +158,11 @@ void TNoticesCheck::hideBar()
     if (m_bar->isHidden())
         return;
     m_bar->hide();
-    m_window->setFixedSize(m_window->width(), m_window->height() - TNoticeBar::kHeight);
+    const QSize base(m_window->width(), m_window->height() - TNoticeBar::kHeight);
+    // The window may be resized again as it could before the bar came.
+    m_window->setMinimumSize(m_sizeLimits.first);
+    m_window->setMaximumSize(m_sizeLimits.second);
+    m_window->resize(base);
 }
 
 bool TNoticesCheck::offered() const

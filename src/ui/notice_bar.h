@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -84,6 +85,7 @@ private:
     bool m_shown = false;
     bool m_held = false;
     std::optional<NoticeToShow> m_waiting;  // arrived during a hold
+    std::pair<QSize, QSize> m_sizeLimits;   // the window's smallest and largest size without the bar
 };
 
 } // namespace ostrilo

@@ -6,12 +6,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -26,8 +28,18 @@ constexpr double kMaxZoom = 4.0;
 constexpr double kZoomStep = 1.25;
 // Pages kept drawn, in bytes of image (one byte a pixel); the page shown is always kept.
 constexpr qsizetype kCacheBytes = 48 * 1024 * 1024;
+// Pages whose marked labels are kept (a few bytes each when none fails).
+constexpr size_t kFindingsKept = 1000;
 const QColor kZoneColour(255, 0, 0, 110);
 const QColor kUsedColour(120, 120, 120, 150);
+const QColor kFailColour(220, 0, 0);
+
+// An entry and its code as the messages name them.
+QString entryText(const FailingLabel& f)
+{
+    const QString code = f.code.size() > 40 ? f.code.left(40) + QStringLiteral("...") : f.code;
+    return QStringLiteral("entry %1, \"%2\"").arg(f.entry + 1).arg(code);
+}
 
 QPushButton* toolButton(const char* name, const QString& text, const QString& tip, QWidget* parent)
 {
@@ -42,8 +54,9 @@ QPushButton* toolButton(const char* name, const QString& text, const QString& ti
 } // namespace
 
 // The page being previewed, with what the printer does not print marked over it: the
-// non-printable zone in red (as the schematic shows it) and, on a partly used first sheet,
-// the labels skipped shown as used.
+// non-printable zone in red (as the schematic shows it), on a partly used first sheet the
+// labels skipped shown as used, and the labels that fail the readiness checks framed and
+// hatched in red, each naming its problem in a tooltip.
 class TPreviewCanvas : public QWidget {
 public:
     explicit TPreviewCanvas(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("PreviewCanvas")); }
@@ -52,8 +65,26 @@ public:
     int page = 0;
     QImage image;     // the drawn page, null while it is being drawn
     QString waiting;  // shown while there is no image
+    std::vector<FailingLabel> failing;  // of the page drawn
 
 protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::ToolTip)
+            return QWidget::event(e);
+        const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+        for (const FailingLabel& f : failing) {
+            if (cellRect(f.cell).contains(at)) {
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
+                                   QStringLiteral("Label %1, %2: %3").arg(f.cell + 1).arg(entryText(f), f.problem), this);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        e->ignore();
+        return true;
+    }
+
     void paintEvent(QPaintEvent* e) override
     {
         QPainter p(this);
@@ -78,13 +109,50 @@ protected:
     }
 
 private:
-    void drawMarks(QPainter& p)
+    // The scale from printer dots to the canvas, false for a paper without size.
+    bool scale(double& sx, double& sy) const
     {
         const TPaperInfo& paper = job->paper;
         if (paper.PhysPageSize.cx <= 0 || paper.PhysPageSize.cy <= 0)
+            return false;
+        sx = double(width()) / paper.PhysPageSize.cx;
+        sy = double(height()) / paper.PhysPageSize.cy;
+        return true;
+    }
+
+    // Where label `k` of the page lies on the canvas (empty when there is no layout).
+    QRectF cellRect(int k) const
+    {
+        double sx = 0, sy = 0;
+        if (!job || !scale(sx, sy))
+            return {};
+        try {
+            const SheetLayout l = job->layout();
+            return QRectF(l.cellX(k) * sx, l.cellY(k) * sy, l.w * sx, l.h * sy);
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+
+    void drawFailing(QPainter& p)
+    {
+        p.setBrush(Qt::NoBrush);
+        for (const FailingLabel& f : failing) {
+            const QRectF cell = cellRect(f.cell);
+            QColor hatch = kFailColour;
+            hatch.setAlpha(140);
+            p.fillRect(cell, QBrush(hatch, Qt::BDiagPattern));
+            p.setPen(QPen(kFailColour, 2));
+            p.drawRect(cell.adjusted(1, 1, -1, -1));
+        }
+    }
+
+    void drawMarks(QPainter& p)
+    {
+        const TPaperInfo& paper = job->paper;
+        double sx = 0, sy = 0;
+        if (!scale(sx, sy))
             return;
-        const double sx = double(width()) / paper.PhysPageSize.cx;
-        const double sy = double(height()) / paper.PhysPageSize.cy;
         auto dots = [&](double x, double y, double w, double h) { return QRectF(x * sx, y * sy, w * sx, h * sy); };
         const TMargins& m = paper.HardMargins;
         const double W = paper.PhysPageSize.cx, H = paper.PhysPageSize.cy;
@@ -97,6 +165,8 @@ private:
             p.setBrush(Qt::NoBrush);
             p.drawRect(dots(m.Left, m.Top, W - m.Left - m.Right, H - m.Top - m.Bottom));
         }
+        if (!image.isNull())
+            drawFailing(p);
         if (page != 0 || job->skipped == 0)
             return;
         SheetLayout l;
@@ -237,12 +307,18 @@ QImage TRealPreview::shownImage() const
     return Canvas->image;
 }
 
+const std::vector<FailingLabel>& TRealPreview::markedLabels() const
+{
+    return Canvas->failing;
+}
+
 void TRealPreview::setJob(std::shared_ptr<const SheetJob> job)
 {
     m_job = std::move(job);
     m_problem.clear();
     ++m_generation;
     m_cache.clear();
+    m_failing.clear();
     m_page = std::clamp(m_page, 0, std::max(pageCount() - 1, 0));
     applyZoomMode();
     refresh();
@@ -250,9 +326,12 @@ void TRealPreview::setJob(std::shared_ptr<const SheetJob> job)
 
 void TRealPreview::setProblem(const QString& message)
 {
+    if (!m_busy)
+        *m_sheet = QImage();  // no pages to draw: the memory goes back
     m_job.reset();
     ++m_generation;
     m_cache.clear();
+    m_failing.clear();
     m_problem = message;
     refresh();
 }
@@ -353,6 +432,10 @@ void TRealPreview::resizeEvent(QResizeEvent* e)
 
 bool TRealPreview::eventFilter(QObject* watched, QEvent* e)
 {
+    // The view shrinks or grows with the window and with the lines under the page: a fitted
+    // page is fitted again.
+    if (watched == Scroll->viewport() && e->type() == QEvent::Resize)
+        applyZoomMode();
     if (watched != Scroll->viewport() || e->type() != QEvent::Wheel)
         return QWidget::eventFilter(watched, e);
     auto* wheel = static_cast<QWheelEvent*>(e);
@@ -395,12 +478,15 @@ void TRealPreview::refresh()
     m_pageError.clear();
     if (!m_job) {
         Canvas->image = QImage();
+        Canvas->failing.clear();
         Canvas->waiting = m_problem;
         Canvas->resize(Scroll->maximumViewportSize() - QSize(8, 8));
         updateControls();
         Canvas->update();
         return;
     }
+    const auto found = m_failing.find(m_page);
+    Canvas->failing = found != m_failing.end() ? found->second : std::vector<FailingLabel>();
     Canvas->resize(pageSizeOnScreen());
     const QSize size = renderSize();
     if (const Cached* c = cached(m_page, size)) {
@@ -434,31 +520,37 @@ void TRealPreview::startNext()
     m_busy = true;
     const quint64 generation = m_generation;
     std::shared_ptr<const SheetJob> job = m_job;
+    std::shared_ptr<QImage> sheet = m_sheet;
     QPointer<TRealPreview> self(this);
-    m_pool.start([self, job, generation, page, size] {
+    m_pool.start([self, job, sheet, generation, page, size] {
         QImage small;
+        std::vector<FailingLabel> failing;
         QString error;
         try {
-            QImage sheet;
-            renderJobSheet(*job, page, sheet);
-            small = reduceSheet(sheet, size);
+            renderJobSheet(*job, page, *sheet);
+            small = reduceSheet(*sheet, size);
+            failing = failingLabels(*job, page);
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }
         QMetaObject::invokeMethod(
-            self.data(), [self, generation, page, size, small, error] {
+            self.data(), [self, generation, page, size, small, failing, error] {
                 if (self)
-                    self->finished(generation, page, size, small, error);
+                    self->finished(generation, page, size, small, failing, error);
             },
             Qt::QueuedConnection);
     });
 }
 
-void TRealPreview::finished(quint64 generation, int page, QSize size, const QImage& image, const QString& error)
+void TRealPreview::finished(quint64 generation, int page, QSize size, const QImage& image,
+                            const std::vector<FailingLabel>& failing, const QString& error)
 {
     m_busy = false;
     if (generation == m_generation && error.isEmpty()) {
         m_cache.push_front({generation, page, size, image});
+        if (m_failing.size() >= kFindingsKept)
+            m_failing.clear();
+        m_failing[page] = failing;
         // Drop the pages used longest ago beyond the budget, never the one shown.
         qsizetype bytes = 0;
         for (auto it = m_cache.begin(); it != m_cache.end();) {
@@ -478,6 +570,7 @@ void TRealPreview::finished(quint64 generation, int page, QSize size, const QIma
             Canvas->update();
         } else if (size == renderSize()) {
             Canvas->image = image;
+            Canvas->failing = failing;
             updateControls();
             Canvas->update();
             emit pageShown(m_page);
@@ -485,6 +578,24 @@ void TRealPreview::finished(quint64 generation, int page, QSize size, const QIma
     }
     startNext();
 }
+
+namespace {
+
+// What the red marks of a page mean, with the first one's problem ("" for none).
+QString failingText(const std::vector<FailingLabel>& failing)
+{
+    if (failing.empty())
+        return {};
+    const FailingLabel& f = failing.front();
+    if (failing.size() == 1)
+        return QStringLiteral("Label %1 (%2) is marked in red: %3.").arg(f.cell + 1).arg(entryText(f), f.problem);
+    return QStringLiteral("%1 labels of this page are marked in red (point at one to see why); label %2 (%3): %4.")
+        .arg(failing.size())
+        .arg(f.cell + 1)
+        .arg(entryText(f), f.problem);
+}
+
+} // namespace
 
 void TRealPreview::updateControls()
 {
@@ -513,11 +624,14 @@ void TRealPreview::updateControls()
         const TMargins& hm = m_job->paper.HardMargins;
         if (hm.Left > 0 || hm.Top > 0 || hm.Right > 0 || hm.Bottom > 0)
             status << QStringLiteral("The red area is a non-printable zone.");
+        if (const auto found = m_failing.find(m_page); found != m_failing.end())
+            status << failingText(found->second);
         if (m_page == 0 && m_job->skipped > 0)
             status << QStringLiteral("Labels 1 to %1 are used: the first sheet starts at label %2.")
                           .arg(m_job->skipped)
                           .arg(m_job->skipped + 1);
     }
+    status.removeAll(QString());
     StatusLabel->setText(status.join(QLatin1Char(' ')));
 }
 

@@ -2,13 +2,17 @@
 // The real preview: the pages of the print job as the printer gets them, drawn by the print
 // run's own renderer (sheet_job.h) on a worker thread and shown at screen resolution, with page
 // navigation, zoom, the non-printable zone in red, the labels a partly used first sheet skips
-// shown as used, and "Print all". A few pages stay cached; older ones are dropped.
+// shown as used, the labels that fail the readiness checks framed and hatched in red (on the
+// screen only: the page image stays the printer's), and "Print all". A few pages stay cached;
+// older ones are dropped.
 #include "sheet/sheet_job.h"
 
 #include <QImage>
 #include <QThreadPool>
 #include <QWidget>
 #include <list>
+#include <map>
+#include <vector>
 #include <memory>
 
 class QLabel;
@@ -40,6 +44,8 @@ public:
     QString statusText() const;
     // The drawn page as shown, null while it is being drawn.
     QImage shownImage() const;
+    // The labels of the page shown that are marked as failing the readiness checks.
+    const std::vector<FailingLabel>& markedLabels() const;
 
 public slots:
     void showPage(int page);
@@ -74,7 +80,8 @@ private:
     QSize renderSize() const;        // in image pixels
     void refresh();                  // show the page and draw it when needed
     void startNext();
-    void finished(quint64 generation, int page, QSize size, const QImage& image, const QString& error);
+    void finished(quint64 generation, int page, QSize size, const QImage& image,
+                  const std::vector<FailingLabel>& failing, const QString& error);
     const Cached* cached(int page, QSize size) const;
     void updateControls();
 
@@ -86,9 +93,14 @@ private:
     ZoomMode m_mode = ZoomMode::FitPage;
 
     std::list<Cached> m_cache;  // most recently used first
+    // The labels marked on each page drawn so far, whatever its size on screen.
+    std::map<int, std::vector<FailingLabel>> m_failing;
     QString m_pageError;        // why the page shown could not be drawn
     bool m_busy = false;        // the worker draws a page
     QThreadPool m_pool;         // one worker: one sheet in printer dots at a time
+    // The worker's sheet in printer dots, drawn over again for each page: making a new image of
+    // a page's size (tens of megabytes at 600 dpi) costs more than drawing the labels.
+    std::shared_ptr<QImage> m_sheet = std::make_shared<QImage>();
 
     QPushButton *FirstPageBt, *PrevPageBt, *NextPageBt, *LastPageBt;
     QSpinBox* PageSpin;

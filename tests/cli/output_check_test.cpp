@@ -17,6 +17,7 @@ TEST(CommandOutput, AnOutputThatCannotBeWrittenFailsTheCommandWithTheReason)
         {"generate", "--line", "seq 1 1 99999", "--number", "5000"},
         {"pattern", "--type", "3", "--text", "ABC"},
         {"render-label", "--type", "3", "--text", "ABC"},
+        {"symbologies"},
         {"print", "--help"},
         {"--help"},
     };

@@ -1,16 +1,18 @@
 // `ostrilo print` where the job goes: standard output and named pipes for the "PDF file" printer,
 // a paused CUPS queue (the job waits there and the user is told so), and a print server that
-// cannot be reached (said as such, not as a missing printer).
+// cannot be reached (said as such, not as a missing printer); and every error it reports.
 #include "common/test_util.h"
 #include "common/testbed.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <thread>
 
@@ -81,6 +83,99 @@ TEST_F(PrintCommand, UnreachablePrintServerIsNamedAsTheCause)
         << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("cannot be reached (No such file or directory)"))) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains(QStringLiteral("Success")));
+}
+
+// Every way `ostrilo print` refuses a command line, a file or a printer: exit status 1, the
+// message naming what is wrong (the start of it where it goes on to list a machine's printers
+// or papers), nothing on standard output and no PDF written. Cases of a paper printer need the
+// printer testbed's queues and are left out without it.
+TEST_F(PrintCommand, ErrorsNameWhatIsWrongAndWriteNothing)
+{
+    QFile gen(dir.filePath(QStringLiteral("gen.txt")));
+    ASSERT_TRUE(gen.open(QIODevice::WriteOnly));
+    gen.write("seq 1 1 3\n");
+    gen.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const QStringList pdf = {"print", "--printer", "PDF file", "--codes", "codes.txt", "--output", "out.pdf"};
+
+    struct Case {
+        QStringList args;
+        const char* message;  // after "ostrilo: ", to the end of the line unless `prefix`
+        bool prefix = false;
+        bool paperPrinter = false;
+    };
+    const Case cases[] = {
+        // printer and its settings
+        {{"print", "--printer", "No Such", "--codes", "codes.txt"},
+         "option --printer: there is no printer \"No Such\"; the printers are: ", true},
+        {pdf + QStringList{"--paper", "B9"},
+         "option --paper: printer \"PDF file\" has no paper \"B9\"; its papers are: \"A3\", \"A4\"", true},
+        {pdf + QStringList{"--paper", "10x"}, "option --paper: '10x' is not WIDTHxHEIGHT in mm"},
+        {pdf + QStringList{"--resolution", "601x601"},
+         "option --resolution: printer \"PDF file\" has no resolution '601x601'; it has: 300x300, 600x600, 1200x1200"},
+        {pdf + QStringList{"--quality", "best"}, "option --quality: 'best' is not one of high, medium, low, draft"},
+        {pdf + QStringList{"--bin", "Nowhere"},
+         "option --bin: printer \"PDF file\" has no paper source \"Nowhere\"; its sources are: none"},
+        {pdf + QStringList{"--orientation", "sideways"},
+         "option --orientation: 'sideways' is neither portrait nor landscape"},
+        {pdf + QStringList{"--copies", "abc"}, "option --copies: 'abc' is not a whole number"},
+        // where the PDF goes
+        {{"print", "--printer", "PDF file", "--codes", "codes.txt"},
+         "printer \"PDF file\" writes a PDF file: give it with --output FILE"},
+        {{"print", "--printer", "testbed-office", "--codes", "codes.txt", "--output", "out.pdf"},
+         "option --output: printer \"testbed-office\" prints on paper, not to a file", false, true},
+        {{"print", "--printer", "PDF file", "--codes", "codes.txt", "--output", "folder"},
+         "Cannot write the file \"folder\": it is a folder"},
+        {{"print", "--printer", "PDF file", "--codes", "codes.txt", "--output", "no/such/out.pdf"},
+         "Cannot write the file \"no/such/out.pdf\": No such file or directory"},
+        // the codes
+        {{"print", "--printer", "PDF file", "--output", "out.pdf"},
+         "give --codes FILE, --script FILE or a --job FILE that holds codes (see 'ostrilo print --help')"},
+        {pdf + QStringList{"--script", "gen.txt"},
+         "give either --codes FILE or --script FILE, not both (see 'ostrilo print --help')"},
+        {pdf + QStringList{"--number", "3"}, "option --number goes with --script only"},
+        {{"print", "--printer", "PDF file", "--codes", "missing.txt", "--output", "out.pdf"},
+         "Cannot open file \"missing.txt\". No such file or directory"},
+        {{"print", "--printer", "PDF file", "--script", "missing.txt", "--output", "out.pdf"},
+         "Cannot open file \"missing.txt\". No such file or directory"},
+        {pdf + QStringList{"--job", "missing.ostrilo"}, "Cannot open file \"missing.ostrilo\". No such file or directory"},
+        {pdf + QStringList{"--type", "EAN-13"},
+         "Entry 1 of the list, \"A-1\", cannot be printed: Barcode must be numeric (the same for 3 entries: 1, 2, 3)"},
+        // the sheet
+        {pdf + QStringList{"--first-label", "0"},
+         "First label: '0' is not a label of the sheet (1 to 24, counted row by row from the top left)"},
+        {pdf + QStringList{"--first-label", "x"}, "option --first-label: 'x' is not a whole number"},
+        {pdf + QStringList{"--offset", "11,0"},
+         "option --offset: The horizontal printer offset, 11 mm, is beyond the ±10 mm a printer may be corrected by"},
+        {pdf + QStringList{"--offset", "1"}, "option --offset: '1' is not X,Y in mm (e.g. 1.5,-2)"},
+        {pdf + QStringList{"--columns", "0"}, "A sheet needs at least one column and one row (columns: 0, rows: 8)"},
+        {pdf + QStringList{"--unit", "cm"}, "option --unit: 'cm' is neither mm nor in"},
+        {pdf + QStringList{"--type", "99"}, "unknown barcode type '99': give 0 to 37 or a name such as \"Code 128B\""},
+        {pdf + QStringList{"--option", "ecc=H"}, "Code 39 Extended has no options (\"ecc\" given)"},
+        {pdf + QStringList{"--background", "red"}, "option --background: 'red' is not a colour of the form #RRGGBB"},
+        {pdf + QStringList{"--font", "Arial"}, "option --font: 'Arial' is not of the form FAMILY,PIXELS (e.g. Tahoma,48)"},
+        {pdf + QStringList{"--template", "Nobody 0000"},
+         "option --template: there is no label product \"Nobody 0000\" (see 'ostrilo templates --search TEXT')"},
+        {pdf + QStringList{"extra"}, "unexpected argument 'extra'"},
+    };
+    const bool testbed = test::testbedRunning();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        if (c.paperPrinter && !testbed)
+            continue;
+        const auto r = runOstrilo(c.args, dir.path());
+        EXPECT_EQ(r.exitCode, 1);
+        const QString want = QStringLiteral("ostrilo: ") + QString::fromUtf8(c.message);
+        const QStringList lines = r.err.split(u'\n');
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const QString& l) { return c.prefix ? l.startsWith(want) : l == want; }))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.pdf"))));
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("folder"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList());
 }
 
 // Runs a CUPS administration program (root only); false when it cannot.

@@ -5,7 +5,9 @@
 #include "common/test_util.h"
 #include "support/errors.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,13 +17,17 @@ using ostrilo::test::runOstrilo;
 TEST(RenderLabel, WritesTheLabelDrawingAsPng)
 {
     QTemporaryDir dir;
+    QImage png96(1, 1, QImage::Format_RGB32);  // a label canvas measures its font at 96 dpi
+    png96.setDotsPerMeterX(3780);
+    png96.setDotsPerMeterY(3780);
     const QString png = dir.filePath(QStringLiteral("label.png"));
     const auto r = runOstrilo({"render-label", "--type", "Interleaved 2 of 5", "--text", "12345", "--modul", "3",
                                "--height", "120", "--show", "both", "--out", png});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("\"012345\""))) << r.out.toStdString();
 
-    // The same drawing in process: CanvasWidth × CanvasHeight + Top, the name's band on top.
+    // The label renderer's drawing: CanvasWidth × CanvasHeight + Top with the name's band on
+    // top, in the sheet's two colours only (no anti-aliased text).
     TKelBarcode bc;
     bc.setHeight(120);
     bc.setModul(3);
@@ -29,24 +35,53 @@ TEST(RenderLabel, WritesTheLabelDrawingAsPng)
     bc.setShowText(bcoBoth);
     bc.setShowTextPosition(stpBottomCenter);
     bc.setText(QStringLiteral("12345"));
-    const QImage want = cli::renderBarcodeImage(bc, cli::labelFont(3));
-    EXPECT_GT(bc.Top(), 0);
-    EXPECT_EQ(want.size(), QSize(bc.CanvasWidth(), bc.CanvasHeight() + bc.Top()));
+    const int band = QFontMetrics(cli::labelFont(3), &png96).height();
     const QImage got(png);
     ASSERT_FALSE(got.isNull());
-    EXPECT_EQ(got.convertToFormat(QImage::Format_RGB32), want);
+    EXPECT_EQ(got.size(), QSize(bc.CanvasWidth(), bc.CanvasHeight() + band));
+    QSet<QRgb> colours;
+    const QImage rgb = got.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            colours.insert(rgb.pixel(x, y));
+    EXPECT_EQ(colours, (QSet<QRgb>{qRgb(255, 255, 255), qRgb(0, 0, 0)}));
     const auto d = test::decodeImage(got);
     EXPECT_EQ(d.text, QStringLiteral("012345"));
 
-    // Without the name there is no band; turned by 90° the box is turned too.
+    // Without the name there is no band; turned by 90° the box is turned too, however short
+    // the bars.
     const auto turned = runOstrilo({"render-label", "--type", "0", "--text", "123456", "--angle", "90",
-                                    "--show", "none", "--height", "60", "--out", png});
+                                    "--show", "none", "--height", "5", "--out", png});
     ASSERT_EQ(turned.exitCode, 0) << turned.err.toStdString();
     const QImage t(png);
     bc.setShowText(bcoNone);
     bc.setModul(2);
+    bc.setHeight(5);
+    bc.setAngle(90);
+    bc.setTyp(bcCode_2_5_interleaved);
     bc.setText(QStringLiteral("123456"));
-    EXPECT_EQ(t.size(), QSize(60, bc.Width()));
+    EXPECT_EQ(t.size(), QSize(bc.CanvasWidth(), bc.CanvasHeight()));
+    EXPECT_EQ(t.height(), bc.Width());
+}
+
+TEST(RenderLabel, TypeOptionsReachTheDrawing)
+{
+    // A higher error correction level takes a larger QR Code for the same text; both scan.
+    QTemporaryDir dir;
+    QSize sizes[2];
+    int i = 0;
+    for (const char* ecc : {"ecc=L", "ecc=H"}) {
+        const QString png = dir.filePath(QString::fromLatin1(ecc) + QStringLiteral(".png"));
+        const auto r = runOstrilo({"render-label", "--type", "QR Code", "--text", "https://example.org/label/0042",
+                                   "--option", ecc, "--show", "none", "--out", png});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QImage image(png);
+        test::DecodeOptions twoD;
+        twoD.allFormats = true;
+        EXPECT_EQ(test::decodeImage(image, twoD).text, QStringLiteral("https://example.org/label/0042")) << ecc;
+        sizes[i++] = image.size();
+    }
+    EXPECT_LT(sizes[0].width(), sizes[1].width());
 }
 
 TEST(RenderLabel, RefusesBadOptionsNamingThem)
@@ -64,6 +99,8 @@ TEST(RenderLabel, RefusesBadOptionsNamingThem)
         {{"--type", "EAN-13", "--text", "12a4"}, "Barcode must be numeric"},
         {{"--type", "0", "--text", "12", "--modul", "50"}, "option --modul: 50 is outside 1 to 49"},
         {{"--type", "0", "--text", "12", "--height", "0"}, "option --height: 0"},
+        {{"--type", "0", "--text", "12", "--height", "16777217"},
+         "option --height: 16777217 dots is more than an image can hold"},
         {{"--type", "0", "--text", "12", "--angle", "nan"}, "option --angle: 'nan'"},
         {{"--type", "0", "--text", "12", "--show", "all"}, "--show: 'all'"},
         {{"--type", "0", "--text", "12", "--out", dir.filePath("no/such/dir/x.png")}, "cannot write"},

@@ -31,6 +31,7 @@ JobSettings everyFieldChanged()
     s.marginV = "0.5";
     s.cols = "3";
     s.rows = "10";
+    s.firstLabel = "7";
     s.typ = bcCodeQR;
     s.typeOptions = {{"ecc", "H"}};
     s.checksum = true;
@@ -57,7 +58,7 @@ QStringList describe(const JobSettings& j)
     const SheetSettings& s = j.sheet;
     const PrinterChoice& p = j.printer;
     return {QString::number(s.unit), s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV, s.marginH, s.marginV,
-            s.cols, s.rows, QString::number(s.typ), QStringList(s.typeOptions.keys()).join(',') + '=' + QStringList(s.typeOptions.values()).join(','),
+            s.cols, s.rows, s.firstLabel, QString::number(s.typ), QStringList(s.typeOptions.keys()).join(',') + '=' + QStringList(s.typeOptions.values()).join(','),
             QString::number(s.checksum), QString::number(s.showText),
             QString::number(s.showType), QString::number(s.perimeter), s.background.name(), s.bar.name(),
             s.font.family(), QString::number(s.font.pixelSize()), QString::number(s.font.bold()),
@@ -124,6 +125,8 @@ TEST(JobFile, BadFieldsAreNamedAndTheRestIsTaken)
         {"distribution", "columns", 0, "field \"distribution.columns\": 0 is not a whole number from 1 to 1000"},
         {"distribution", "rows", 2.5, "field \"distribution.rows\": 2.5 is not a whole number"},
         {"distribution", "rows", 1000000, "is not a whole number from 1 to 1000"},
+        {"distribution", "first_label", 0, "field \"distribution.first_label\": 0 is not a whole number from 1 to 1000000"},
+        {"distribution", "first_label", "seventh", "\"seventh\" is not a whole number"},
         {"barcode", "checksum", "yes", "field \"barcode.checksum\": \"yes\" is neither true nor false"},
         {"barcode", "bar_color", "red", "field \"barcode.bar_color\": \"red\" is not a colour of the form #RRGGBB"},
         {"printer", "quality", "best", "field \"printer.quality\": \"best\" is not one of high, medium, low, draft"},

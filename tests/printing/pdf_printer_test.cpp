@@ -122,6 +122,7 @@ TEST_F(PdfPrinterTest, WritesEveryPageAtThePaperSizeAndPutsTheFileInPlaceAtTheEn
 
     auto doc = man.BeginDoc({QStringLiteral("stock.txt"), target});
     EXPECT_TRUE(man.Printing());
+    EXPECT_TRUE(doc->takesMarks());  // print runs send it sheets as marks, not page images
     doc->page(sheet, {0, 0}, {0, 0});
     doc->page(sheet, {0, 0}, {5, 7});
     EXPECT_FALSE(QFile::exists(target));  // still being written beside it

@@ -1,5 +1,6 @@
 // Partly used sheets, the printer offset, the calibration page and the pages of the real
 // preview, which must be the sheets of the print job dot for dot.
+#include "barcode/barcode.h"
 #include "common/fake_printers.h"
 #include "sheet/calibration.h"
 #include "sheet/print_run.h"
@@ -185,6 +186,48 @@ TEST(RealPreviewPages, ReducingGivesEachPixelTheShareOfBarsUnderIt)
     const QImage big = reduceSheet(page, QSize(8, 4));
     EXPECT_EQ(big.pixel(7, 3), qRgb(0, 0, 255));
     EXPECT_EQ(big.pixel(5, 3), qRgb(255, 255, 255));
+}
+
+// The labels the preview marks: those whose symbol will not scan, on the sheet and with the
+// entry they print; blank labels and the labels a partly used sheet leaves free never.
+TEST(RealPreviewPages, MarkTheLabelsThatFailTheReadinessChecks)
+{
+    const QString wide(22, u'W');  // Code 128B at 1 dot a module: 277 dots on a 252-dot label
+    const struct {
+        const char* firstLabel;
+        const char* marginH;
+        QStringList codes;
+        int sheet;
+        std::vector<int> cells;
+        std::vector<qsizetype> entries;
+        const char* problem;
+    } cases[] = {
+        {"1", "", {"C01", wide, "|", "C04"}, 0, {1}, {1}, "wider than its label"},
+        {"3", "", {wide, "C02", wide}, 0, {2, 4}, {0, 2}, "wider than its label"},
+        {"1", "", codes(24) + QStringList{"C25", wide}, 1, {1}, {25}, "wider than its label"},
+        {"1", "", codes(24), 0, {}, {}, ""},
+        // Columns 2 and 3 run off the printable area; the blank label there prints nothing.
+        {"1", "100", {"C01", "C02", "|", "C04"}, 0, {1}, {1}, "outside the printable area"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codes.join(' ').toStdString());
+        SheetSettings s;
+        s.typ = bcCode128B;
+        s.firstLabel = QLatin1String(c.firstLabel);
+        s.marginH = QLatin1String(c.marginH);
+        const SheetJob job = makeSheetJob(c.codes, s, a4At100());
+        const std::vector<FailingLabel> failing = failingLabels(job, c.sheet);
+        std::vector<int> cells;
+        std::vector<qsizetype> entries;
+        for (const FailingLabel& f : failing) {
+            cells.push_back(f.cell);
+            entries.push_back(f.entry);
+            EXPECT_EQ(f.code, c.codes[f.entry]);
+            EXPECT_TRUE(f.problem.contains(QLatin1String(c.problem))) << f.problem.toStdString();
+        }
+        EXPECT_EQ(cells, c.cells);
+        EXPECT_EQ(entries, c.entries);
+    }
 }
 
 TEST(PrinterOffset, MovesEveryLabelByTheOffsetRoundedToDots)

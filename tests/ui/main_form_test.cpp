@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -870,7 +871,8 @@ bool waitForPage(TRealPreview* preview)
 
 TEST_F(MainFormTest, RealPreviewShowsTheJobsPagesAsTheyPrintAndFollowsTheSettings)
 {
-    const QStringList codes = numberedCodes(30);
+    QStringList codes = numberedCodes(30);
+    codes[4] = QString(40, u'7');  // a symbol wider than its label, on label 11 of the first page
     form->setCodeListSource([&] { return codes; });
     form->setCodeCount(30);
     child<QComboBox>("TypCombo")->setCurrentIndex(0);  // Interleaved 2 of 5
@@ -888,8 +890,18 @@ TEST_F(MainFormTest, RealPreviewShowsTheJobsPagesAsTheyPrintAndFollowsTheSetting
     EXPECT_EQ(text("PageCountLabel"), QStringLiteral("of 2"));
     EXPECT_TRUE(preview->statusText().contains(QStringLiteral("Labels 1 to 6 are used"))) << preview->statusText().toStdString();
     EXPECT_TRUE(preview->statusText().contains(QStringLiteral("red area is a non-printable zone")));
+    // At fit page the whole page stays in view, however many lines the status under it takes.
+    QTest::qWait(100);
+    ASSERT_TRUE(waitForPage(preview));
+    const QSize view = child<QScrollArea>("PreviewScroll")->viewport()->size();
+    const QSize page = child<QWidget>("PreviewCanvas")->size();
+    EXPECT_TRUE(page.width() <= view.width() && page.height() <= view.height()) << page.height() << " in " << view.height();
 
-    // The page shown is the print run's sheet, made small.
+    // That label alone is marked, on the screen only: the page shown is the print run's sheet,
+    // made small.
+    ASSERT_EQ(preview->markedLabels().size(), 1u);
+    EXPECT_EQ(preview->markedLabels()[0].cell, 10);
+    EXPECT_TRUE(preview->statusText().contains(QStringLiteral("Label 11 (entry 5, \"7777"))) << preview->statusText().toStdString();
     const SheetJob job = makeSheetJob(codes, form->settings(), man().PaperInfo);
     QImage sheet;
     renderJobSheet(job, 0, sheet);
@@ -901,6 +913,7 @@ TEST_F(MainFormTest, RealPreviewShowsTheJobsPagesAsTheyPrintAndFollowsTheSetting
     EXPECT_EQ(preview->currentPage(), 1);
     EXPECT_FALSE(child<QPushButton>("NextPageBt")->isEnabled());
     EXPECT_FALSE(preview->statusText().contains(QStringLiteral("are used")));
+    EXPECT_TRUE(preview->markedLabels().empty());
 
     // Zoom: real size, a step in, back to the whole page.
     child<QPushButton>("RealSizeBt")->click();

@@ -104,10 +104,12 @@ TEST_F(MainJobs, WindowComesBackAsItWasLeft)
     child<QComboBox>("TypCombo")->setCurrentIndex(10);
     child<QCheckBox>("PerimeterCheck")->setChecked(true);
     child<QCheckBox>("AutoFontCheck")->setChecked(false);
+    child<QLineEdit>("FirstLabelEdit")->setText("4");
     form->close();
 
     form = makeForm();
     EXPECT_EQ(distribution(), (QStringList{"50.5", "33.8", "3", "8", "2", "2", "", "7"}));
+    EXPECT_EQ(field("FirstLabelEdit"), "4");
     EXPECT_EQ(child<QComboBox>("TypCombo")->currentIndex(), 10);
     EXPECT_TRUE(child<QCheckBox>("PerimeterCheck")->isChecked());
     EXPECT_FALSE(child<QCheckBox>("AutoFontCheck")->isChecked());
@@ -129,6 +131,7 @@ TEST_F(MainJobs, WindowComesBackAsItWasLeft)
     form->findChild<QMenu*>("JobMenu")->actions().last()->trigger();
     EXPECT_EQ(distribution(), (QStringList{"64", "33.8", "3", "8", "2", "2", "", ""}));
     EXPECT_EQ(child<QComboBox>("TypCombo")->currentIndex(), 4);
+    EXPECT_EQ(field("FirstLabelEdit"), "1");
     form->close();
     form = makeForm();
     EXPECT_EQ(field("LabelWEdit"), "64");
@@ -199,6 +202,7 @@ TEST_F(MainJobs, JobsSaveAndOpenEverySettingAndTheCodes)
         child<QPushButton>("ProductBt")->click();
     }
     child<QCheckBox>("ChecksumBox")->setChecked(true);
+    child<QLineEdit>("FirstLabelEdit")->setText("5");
     const JobSettings before = form->jobSettings();
     EXPECT_EQ(before.product, "Avery L7163");
     const QString path = m_dir.filePath("job.ostrilo");

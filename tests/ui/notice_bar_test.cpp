@@ -125,6 +125,8 @@ TEST_F(NoticesInWindow, GoodFileSetsTheAddressesAndShowsTheNoticeOnce)
         b->CloseBt->click();
         EXPECT_TRUE(b->isHidden());
         EXPECT_EQ(form->size(), QSize(700, 600));
+        form->resize(1000, 800);  // and it may be resized again
+        EXPECT_EQ(form->size(), QSize(1000, 800));
     }
     // The addresses are kept; a second start on the same day fetches nothing and shows nothing.
     const AboutSettings about = AboutSettings::load();

@@ -1,0 +1,28 @@
+# Run at every build (see CMakeLists.txt): every #include "LAYER/..." in a layer's sources must
+# name the layer itself or one it links, directly or through another, so that the includes of
+# the tree point down the layers only and never in a circle.
+#   cmake -DSRC=<src folder> -DRULES="support=support|barcode=barcode,support|..." -P check_layers.cmake
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" rules "${RULES}")
+set(faults "")
+foreach(rule IN LISTS rules)
+  if(NOT rule MATCHES "^([a-z_]+)=(.*)$")
+    message(FATAL_ERROR "check_layers: bad rule '${rule}'")
+  endif()
+  set(layer "${CMAKE_MATCH_1}")
+  set(allowed "${CMAKE_MATCH_2}")
+  string(REPLACE "," ";" reach "${allowed}")
+  file(GLOB files "${SRC}/${layer}/*.cpp" "${SRC}/${layer}/*.h")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*$" "\\1" used "${line}")
+      if(NOT used IN_LIST reach)
+        string(APPEND faults "\n  ${file}: ${line}\n    (${layer} may include ${allowed})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "An include points up or across the layers:${faults}")
+endif()
