@@ -5,23 +5,16 @@
 //   cmake --build build-fuzz --target fuzz_csv_field
 //   build-fuzz/fuzz/fuzz_csv_field -max_total_time=600 -max_len=512 /tmp/csv-corpus
 #include "datasource/gen_script.h"
+#include "fuzz_common.h"
 
 #include <QString>
 
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
-
 // Layout of an input: the delimiter's choice, the column as 4 bytes, then the line as UTF-8.
+using ostrilo::fuzz::check;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 5)

@@ -5,6 +5,7 @@
 //   cp -r fuzz/corpus/draw /tmp/corpus && build-fuzz/fuzz/fuzz_draw -detect_leaks=0 -max_total_time=60 /tmp/corpus
 #include "barcode/barcode.h"
 #include "support/errors.h"
+#include "fuzz_common.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -14,12 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(*argc, *argv);
-    return 0;
-}
+OSTRILO_FUZZ_WITH_OFFSCREEN_APPLICATION
 
 // Layout of an input: type, module, height, left, top, the angle's eight bytes, then the text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

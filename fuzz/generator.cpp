@@ -4,21 +4,14 @@
 // exactly what it reports, and that texts read without a mark round-trip byte for byte.
 #include "datasource/generator.h"
 #include "support/text_file.h"
+#include "fuzz_common.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using ostrilo::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

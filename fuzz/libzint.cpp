@@ -8,6 +8,7 @@
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
 #include "support/errors.h"
+#include "fuzz_common.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -17,12 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(*argc, *argv);
-    return 0;
-}
+OSTRILO_FUZZ_WITH_OFFSCREEN_APPLICATION
 
 // Layout of an input: type, option value, angle and text line, then the text as UTF-8.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

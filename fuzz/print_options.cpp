@@ -11,6 +11,7 @@
 #include "printing/prn_man.h"
 #include "sheet/readiness.h"
 #include "support/errors.h"
+#include "fuzz_common.h"
 
 #include <QGuiApplication>
 
@@ -28,12 +29,7 @@ const ostrilo::cli::CommandOptions& options()
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(*argc, *argv);
-    return 0;
-}
+OSTRILO_FUZZ_WITH_OFFSCREEN_APPLICATION
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

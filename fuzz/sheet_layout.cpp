@@ -10,6 +10,7 @@
 #include "sheet/readiness.h"
 #include "support/errors.h"
 #include "support/numeric.h"
+#include "fuzz_common.h"
 
 #include <QGuiApplication>
 
@@ -18,11 +19,7 @@
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using ostrilo::fuzz::check;
 
 // Reads the input from the front, a byte or a few at a time; zeros once it is used up.
 struct Reader {
@@ -64,12 +61,7 @@ QString count(Reader& in)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(*argc, *argv);
-    return 0;
-}
+OSTRILO_FUZZ_WITH_OFFSCREEN_APPLICATION
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,6 +5,7 @@
 #include "job/job_file.h"
 #include "job/label_template.h"
 #include "support/errors.h"
+#include "fuzz_common.h"
 
 #include <QGuiApplication>
 #include <cmath>
@@ -12,11 +13,7 @@
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using ostrilo::fuzz::check;
 
 void checkTemplates(const QByteArray& bytes)
 {

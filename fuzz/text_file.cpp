@@ -7,21 +7,14 @@
 //   build-fuzz/fuzz/fuzz_text_file -max_total_time=600 -max_len=4096 /tmp/text-corpus
 #include "support/errors.h"
 #include "support/text_file.h"
+#include "fuzz_common.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using ostrilo::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
