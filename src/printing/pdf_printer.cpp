@@ -53,7 +53,7 @@ protected:
     void write(const char* data, size_t size) override { m_file.write(data, size); }
     QString close() override
     {
-        m_file.commit();
+        m_file.commit();  // raises Error with the system's reason; the old file then stays as it was
         return {};
     }
     void cancel() noexcept override { m_file.cancel(); }

@@ -65,14 +65,18 @@ QStringList runCodeList(const QStringList& dataList, std::vector<qsizetype>* pos
 
 QStringList jobCodeList(const QStringList& dataList, int skipped, std::vector<qsizetype>* positions)
 {
-    QStringList codes = runCodeList(dataList, positions);
+    return withUsedLabels(runCodeList(dataList, positions), skipped, positions);
+}
+
+QStringList withUsedLabels(const QStringList& runCodes, int skipped, std::vector<qsizetype>* positions)
+{
     // Nothing to print leaves nothing to skip: no sheet of used labels alone.
-    if (skipped <= 0 || codes.isEmpty())
-        return codes;
+    if (skipped <= 0 || runCodes.isEmpty())
+        return runCodes;
     QStringList used(skipped, blankLabelMarker());
     if (positions)
         positions->insert(positions->begin(), size_t(skipped), -1);
-    return used + codes;
+    return used + runCodes;
 }
 
 Error entryError(const Error& cause, qsizetype index, const QStringList& codes, const std::vector<qsizetype>& positions)
@@ -173,12 +177,11 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
 
     report(hooks, QStringLiteral("Printing..."));
     // On a partly used first sheet the labels already used stay as they are.
-    const QStringList sheetCodes = jobCodeList(dataList, skipped, &positions);
+    const QStringList sheetCodes = withUsedLabels(codes, skipped, &positions);
     const int pagesCounter = computeCounters(int(std::min<qsizetype>(dataList.size(), std::numeric_limits<int>::max())),
                                              s.cols, s.rows, s.firstLabel)
                                  .pages;
-    const int sheets = computeCounters(int(std::min<qsizetype>(codes.size(), std::numeric_limits<int>::max())), cols, rows,
-                                       skipped)
+    const int sheets = computeCounters(int(std::min<qsizetype>(sheetCodes.size(), std::numeric_limits<int>::max())), cols, rows)
                            .pages;
     const TransferOffsets offsets = transferOffsets(paper.HardMargins);
 

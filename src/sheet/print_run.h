@@ -63,6 +63,8 @@ QStringList runCodeList(const QStringList& dataList, std::vector<qsizetype>* pos
 // The run code list of a job whose first sheet starts at label `skipped` + 1: `skipped` blank
 // markers (whose `positions` are -1), then the run code list; nothing when that is empty.
 QStringList jobCodeList(const QStringList& dataList, int skipped, std::vector<qsizetype>* positions = nullptr);
+// The same from a run code list already made (and its `positions`).
+QStringList withUsedLabels(const QStringList& runCodes, int skipped, std::vector<qsizetype>* positions);
 
 // The error of a code the symbology refuses, at `index` of the run code list `codes`, named by
 // its entry in the data list (from 1): "Entry N of the list, "CODE", cannot be printed: ...".

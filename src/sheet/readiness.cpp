@@ -237,8 +237,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
     m_cols = readCount(s.cols, 1);
     m_rows = readCount(s.rows, 1);
     if (m_cols < 1 || m_rows < 1) {
-        refuse(ReadinessProblem::LabelSize,
-               QStringLiteral("A sheet needs at least one column and one row (columns: %1, rows: %2)").arg(s.cols, s.rows));
+        refuse(ReadinessProblem::LabelSize, noGridMessage(s.cols, s.rows));
         return;
     }
     const SheetLayout l = layoutSheet(s, paper, man, int(m_cols), int(m_rows));

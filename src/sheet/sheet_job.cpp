@@ -52,8 +52,7 @@ SheetJob makeSheetJob(const QStringList& dataList, const SheetSettings& s, const
     job.rows = readCount(s.rows, 1);
     job.cols = readCount(s.cols, 1);
     if (job.rows < 1 || job.cols < 1)
-        throw Error(QStringLiteral("A sheet needs at least one column and one row (columns: %1, rows: %2)")
-                        .arg(s.cols, s.rows));
+        throw Error(noGridMessage(s.cols, s.rows));
     job.skipped = skippedLabels(s, job.cols, job.rows);
     normalizeFields(job.settings);
     job.codes = jobCodeList(dataList, job.skipped, &job.positions);

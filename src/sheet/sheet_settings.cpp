@@ -33,9 +33,9 @@ QString dimensionHint(TUnit unit)
     return QStringLiteral("[ ") + QLatin1String(unitName(unit)) + QStringLiteral(" ]");
 }
 
-const std::array<LengthField, 8>& lengthFieldNames()
+const std::array<LengthField, 10>& lengthFieldNames()
 {
-    static const std::array<LengthField, 8> names = {{
+    static const std::array<LengthField, 10> names = {{
         {&SheetSettings::height, "Barcode height"},
         {&SheetSettings::modul, "Module thickness"},
         {&SheetSettings::labelW, "Label width"},
@@ -44,6 +44,8 @@ const std::array<LengthField, 8>& lengthFieldNames()
         {&SheetSettings::sepV, "Vertical separation"},
         {&SheetSettings::marginH, "Horizontal margin"},
         {&SheetSettings::marginV, "Vertical margin"},
+        {&SheetSettings::offsetX, "Offset right"},
+        {&SheetSettings::offsetY, "Offset down"},
     }};
     return names;
 }
@@ -51,13 +53,10 @@ const std::array<LengthField, 8>& lengthFieldNames()
 namespace {
 const char* fieldCaption(QString SheetSettings::*field)
 {
-    const char* caption = field == &SheetSettings::offsetX   ? "Offset right"
-                          : field == &SheetSettings::offsetY ? "Offset down"
-                                                             : "Length";
     for (const LengthField& f : lengthFieldNames())
         if (f.field == field)
-            caption = f.caption;
-    return caption;
+            return f.caption;
+    return "Length";
 }
 } // namespace
 
@@ -89,9 +88,8 @@ void normalizeDimensionFields(SheetSettings& s)
 void normalizeFields(SheetSettings& s)
 {
     normalizeDimensionFields(s);
-    for (QString SheetSettings::*f : {&SheetSettings::marginH, &SheetSettings::marginV, &SheetSettings::offsetX,
-                                      &SheetSettings::offsetY})
-        if (!(s.*f).isEmpty())
+    for (size_t i = 6; i < lengthFieldNames().size(); ++i)
+        if (const auto f = lengthFieldNames()[i].field; !(s.*f).isEmpty())
             normalizeOne(s, f);
 }
 
@@ -104,19 +102,15 @@ void switchUnit(SheetSettings& s, TUnit newUnit)
         factor = 0.03937008f;
 
     // Read every field before touching any, so a bad one leaves the form as it was.
-    std::vector<QString SheetSettings::*> fields;
-    for (const LengthField& f : lengthFieldNames())
-        fields.push_back(f.field);
-    fields.push_back(&SheetSettings::offsetX);
-    fields.push_back(&SheetSettings::offsetY);
+    const auto& fields = lengthFieldNames();
     std::vector<float> values(fields.size());
     for (size_t i = 0; i < fields.size(); ++i)
-        if (!(s.*fields[i]).isEmpty())
-            values[i] = float(readLengthField(s, fields[i]));
+        if (!(s.*fields[i].field).isEmpty())
+            values[i] = float(readLengthField(s, fields[i].field));
 
     for (size_t i = 0; i < fields.size(); ++i)
-        if (!(s.*fields[i]).isEmpty())
-            s.*fields[i] = FormatUnitValue(values[i] * factor, newUnit == UnitIn);
+        if (!(s.*fields[i].field).isEmpty())
+            s.*fields[i].field = FormatUnitValue(values[i] * factor, newUnit == UnitIn);
     s.unit = newUnit;
 }
 
@@ -199,12 +193,15 @@ Counters computeCounters(int codes, int n, int m, int skipped)
     return c;
 }
 
+QString noGridMessage(const QString& cols, const QString& rows)
+{
+    return QStringLiteral("A sheet needs at least one column and one row (columns: %1, rows: %2)").arg(cols, rows);
+}
+
 SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int cols, int rows)
 {
     if (cols < 1 || rows < 1)
-        throw Error(QStringLiteral("A sheet needs at least one column and one row (columns: %1, rows: %2)")
-                        .arg(cols)
-                        .arg(rows));
+        throw Error(noGridMessage(QString::number(cols), QString::number(rows)));
     const TSize ppi = paper.PixelsPerInch;
     SheetLayout l;
     l.cols = cols;

@@ -64,8 +64,9 @@ struct LengthField {
     QString SheetSettings::*field;
     const char* caption;  // "Label width"
 };
-// The eight length fields, the six dimension fields first, as the window names them.
-const std::array<LengthField, 8>& lengthFieldNames();
+// The length fields as the window names them: the six dimension fields first, then the two
+// margins and the two printer offsets (which may be empty).
+const std::array<LengthField, 10>& lengthFieldNames();
 // Reads a length field of `s`. A text that is not a number raises ConvertError naming the field
 // and the unit, e.g. "Label width: 'abc' is not a number of millimetres".
 double readLengthField(const SheetSettings& s, QString SheetSettings::*field);
@@ -141,6 +142,9 @@ inline constexpr int kMaxLayoutDots = 1 << 29;
 // the printer offset. Raises ConvertError for a field that does not convert, Error for an
 // offset beyond its limit, for fewer than one column or row, and for a grid that reaches
 // beyond kMaxLayoutDots.
+// The refusal of a grid without a column or without a row, naming the columns and rows given.
+QString noGridMessage(const QString& cols, const QString& rows);
+
 SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int cols, int rows);
 
 } // namespace ostrilo

@@ -1,6 +1,7 @@
 // `ostrilo print` where the job goes: standard output and named pipes for the "PDF file" printer,
 // a paused CUPS queue (the job waits there and the user is told so), and a print server that
 // cannot be reached (said as such, not as a missing printer); and every error it reports.
+#include "common/named_pipe.h"
 #include "common/test_util.h"
 #include "common/testbed.h"
 
@@ -13,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sys/stat.h>
-#include <thread>
 
 namespace ostrilo {
 namespace {
@@ -50,21 +49,12 @@ TEST_F(PrintCommand, DashWritesThePdfToStandardOutput)
 
 TEST_F(PrintCommand, NamedPipeIsWrittenIntoAndStaysAPipe)
 {
-    const QString fifo = dir.filePath(QStringLiteral("labels.fifo"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QByteArray received;
-    std::thread reader([&] {
-        QFile f(fifo);
-        if (f.open(QIODevice::ReadOnly))
-            received = f.readAll();
-    });
-    const auto r = runOstrilo(pdfFile(fifo));
-    reader.join();
+    test::NamedPipe fifo(dir.filePath(QStringLiteral("labels.fifo")));
+    const auto r = runOstrilo(pdfFile(fifo.path()));
+    const QByteArray& received = fifo.received();
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(received.startsWith("%PDF-"));
-    struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(fifo.isAPipe());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
               (QStringList{"codes.txt", "labels.fifo"}));
 }

@@ -1,6 +1,7 @@
 // The built-in "PDF file" printer: what it offers, its geometry, and the file it writes (in place
 // only once the whole document is written; nothing left behind by an abort or a failure, a full
 // disk included; special files written, not replaced).
+#include "common/named_pipe.h"
 #include "common/raster.h"
 #include "printing/pdf_printer.h"
 #include "printing/prn_man.h"
@@ -19,8 +20,6 @@
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <thread>
 
 namespace ostrilo {
 namespace {
@@ -222,27 +221,18 @@ TEST_F(PdfPrinterTest, BadTargetsAreRefusedNamingTheFile)
 
 TEST_F(PdfPrinterTest, NamedPipeIsWrittenNotReplaced)
 {
-    const QString fifo = path("labels.fifo");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QByteArray received;
-    std::thread reader([&] {
-        QFile f(fifo);
-        if (f.open(QIODevice::ReadOnly))
-            received = f.readAll();
-    });
+    test::NamedPipe fifo(path("labels.fifo"));
     QImage sheet(100, 100, QImage::Format_RGB32);
     sheet.fill(Qt::black);
     {
-        auto doc = man.BeginDoc(toFile(fifo));  // waits for the reader
+        auto doc = man.BeginDoc(toFile(fifo.path()));  // waits for the reader
         doc->page(sheet, {0, 0}, {0, 0});
         doc->end();
     }
-    reader.join();
+    const QByteArray& received = fifo.received();
     EXPECT_TRUE(received.startsWith("%PDF-")) << received.left(20).toStdString();
     EXPECT_TRUE(received.trimmed().endsWith("%%EOF"));
-    struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(fifo.isAPipe());
     EXPECT_EQ(files(), QStringList{});  // no temporary file beside it (a pipe is no regular file)
 }
 
