@@ -34,7 +34,8 @@ struct StandardJob {
     ostrilo::SheetSettings s;
     ostrilo::cPrnMan man;
     ostrilo::TPaperInfo a4;
-    QStringList codes;
+    QStringList list;
+    ostrilo::RunCodes codes;
     StandardJob()
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -47,7 +48,8 @@ struct StandardJob {
         a4.PhysPageSize = {4961, 7016};
         a4.Loaded = true;
         for (int i = 1; i <= 24 * 8; ++i)
-            codes << QStringLiteral("ITEM%1").arg(i, 6, 10, QLatin1Char('0'));
+            list << QStringLiteral("ITEM%1").arg(i, 6, 10, QLatin1Char('0'));
+        codes = ostrilo::RunCodes(list);
     }
 };
 

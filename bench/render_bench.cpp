@@ -55,12 +55,13 @@ void renderSheets(benchmark::State& state)
     for (int i = 0; i < 24 * 20; ++i)
         codes << (blank ? QStringLiteral("|") : QLatin1String(kind.prefix) + QString::number(100000 + i));
 
+    const ostrilo::RunCodes run(codes);
     QImage page;
     qsizetype index = 0;
     for (auto _ : state) {
         if (index >= codes.size())
             index = 0;
-        ostrilo::RenderSheet(page, s, a4, man, 8, 3, codes, index);
+        ostrilo::RenderSheet(page, s, a4, man, 8, 3, run, index);
         benchmark::DoNotOptimize(page.constBits());
     }
     state.SetItemsProcessed(state.iterations() * 24);

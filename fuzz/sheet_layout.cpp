@@ -90,9 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     paper.PageSize = {paper.PhysPageSize.cx - in.byte(), paper.PhysPageSize.cy - in.byte()};
     paper.Loaded = true;
 
-    QStringList codes;
+    QStringList list;
     for (int n = in.byte() % 6; n > 0; --n)
-        codes << (in.byte() & 1 ? QStringLiteral("|") : QString::number(in.int32() & 0xFFFFFF));
+        list << (in.byte() & 1 ? QStringLiteral("|") : QString::number(in.int32() & 0xFFFFFF));
+    const RunCodes codes(list);
 
     cPrnMan man;
     man.setUnitMeas(s.unit);

@@ -1,7 +1,8 @@
 // Fuzzes the text-file reader as the code list and the generator use it: the input is written
 // to a file and read back with a size limit taken from its first byte. Reading must either
 // give exactly the lines of the decoded bytes (byte-order marks, UTF-8, UTF-16, Windows-1252,
-// any line ends) or refuse with the reader's own error; a file read without a mark, or in
+// any line ends) or refuse with the reader's own error, and the compact reader must give the
+// same lines with chunks of any size; a file read without a mark, or in
 // even UTF-16, must come back byte for byte when written in the encoding found.
 //   cmake --build build-fuzz --target fuzz_text_file
 //   build-fuzz/fuzz/fuzz_text_file -max_total_time=600 -max_len=4096 /tmp/text-corpus
@@ -41,6 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(qint64(bytes.size()) <= limit);
         check(content.encoding == found);
         check(content.lines == expected);
+        // The compact reader gives the same lines, whatever size its chunks are.
+        QFile in(path);
+        check(in.open(QIODevice::ReadOnly));
+        TextEncoding compactFound;
+        const CodeList compact = decodeCodeList(in, &compactFound, 4 + data[0] % 61);
+        check(compactFound == found);
+        check(compact.toStringList() == expected);
     } catch (const Error& e) {
         check(qint64(bytes.size()) > limit);
         check(QString::fromStdString(e.what()).startsWith(QStringLiteral("Cannot open file")));

@@ -63,7 +63,7 @@ int cmdPreview(const QStringList& args)
     PrintSetup setup = printSetup(a);
     SheetSettings& s = setup.job.sheet;
     QStringList warnings;
-    const QStringList codes = codeList(a, setup, warnings);
+    const CodeList codes = codeList(a, setup, warnings);
     reportWarnings(warnings, false);
 
     cPrnMan man(systemPrinters());

@@ -82,7 +82,7 @@ int cmdPrint(const QStringList& args)
     const bool calibration = a.has(QStringLiteral("calibration"));
     const bool strict = a.has(QStringLiteral("strict"));
     QStringList warnings;
-    const QStringList codes = calibration ? QStringList() : codeList(a, setup, warnings);
+    CodeList codes = calibration ? CodeList() : codeList(a, setup, warnings);
     reportWarnings(warnings, strict);
     if (codes.isEmpty() && !calibration)
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
@@ -92,7 +92,7 @@ int cmdPrint(const QStringList& args)
     applyPrinterOffset(s, a, man);
 
     PrintRunInput input;
-    input.dataList = codes;
+    input.dataList = std::move(codes);
     input.codeListFile = a.value(QStringLiteral("codes"));
     // As the copies field: the printer's own number unless given, and the maximum it allows.
     input.copiesText = !copiesText.isEmpty() ? copiesText : QString::number(man.Copies());

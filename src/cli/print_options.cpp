@@ -291,7 +291,7 @@ PrintSetup printSetup(const Args& a)
     return p;
 }
 
-QStringList codeList(const Args& a, const PrintSetup& p, QStringList& warnings)
+CodeList codeList(const Args& a, const PrintSetup& p, QStringList& warnings)
 {
     const bool fromCodes = a.has(QStringLiteral("codes"));
     const bool fromScript = a.has(QStringLiteral("script"));
@@ -300,7 +300,7 @@ QStringList codeList(const Args& a, const PrintSetup& p, QStringList& warnings)
     if (fromCodes && a.has(QStringLiteral("number")))
         throw Error(QStringLiteral("option --number goes with --script only"));
     if (fromCodes)
-        return readTextFile(a.value(QStringLiteral("codes"))).lines;
+        return readCodeListFile(a.value(QStringLiteral("codes")));
     QStringList script;
     QString name;
     QString number = numberOption(a);
@@ -308,7 +308,7 @@ QStringList codeList(const Args& a, const PrintSetup& p, QStringList& warnings)
         name = a.value(QStringLiteral("script"));
         script = readTextFile(name).lines;
     } else if (p.job.codes) {
-        return *p.job.codes;
+        return CodeList(*p.job.codes);
     } else if (p.job.script) {
         name = p.jobFile;
         script = *p.job.script;
@@ -324,7 +324,7 @@ QStringList codeList(const Args& a, const PrintSetup& p, QStringList& warnings)
         throw Error(QStringLiteral("script \"%1\": %2").arg(name, r.error));
     for (const QString& w : r.warnings)
         warnings << QStringLiteral("script \"%1\", %2").arg(name, w);
-    return entries;
+    return CodeList(entries);
 }
 
 void applyPrintSetup(cPrnMan& man, const PrintSetup& p)

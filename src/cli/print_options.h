@@ -6,6 +6,7 @@
 #include "printing/units.h"
 #include "job/job_file.h"
 #include "job/label_template.h"
+#include "support/code_list.h"
 
 #include <QStringList>
 #include <optional>
@@ -38,7 +39,7 @@ PrintSetup printSetup(const Args& a);
 // The codes of --codes FILE, of the generator run of --script FILE [--number N], or else of the
 // job file (its codes, or its script); the script's warnings, naming the script, are added to
 // `warnings`.
-QStringList codeList(const Args& a, const PrintSetup& p, QStringList& warnings);
+CodeList codeList(const Args& a, const PrintSetup& p, QStringList& warnings);
 
 // Makes the chosen printer active on `man` (the system's default, else "PDF file", when none is
 // chosen), applies the chosen settings and the product's paper. An Error names each setting

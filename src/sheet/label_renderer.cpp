@@ -131,7 +131,7 @@ struct LabelJob {
 // has cores (at most 4); each label is independent of the others. Returns the position in
 // `jobs` of the first label that failed, with its error, or jobs.size().
 size_t drawLabels(const Target& t, const std::vector<LabelJob>& jobs, int w, int h, const LabelStyle& st,
-                  const QStringList& codes, std::exception_ptr& error)
+                  const RunCodes& codes, std::exception_ptr& error)
 {
     std::atomic<size_t> next{0};
     std::atomic<size_t> failed{jobs.size()};
@@ -244,7 +244,7 @@ LabelBarcode MeasureLabelBarcode(const QString& code, SheetSettings& s, const TP
 }
 
 void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,
-                 int cols, const QStringList& codes, qsizetype& codeIndex)
+                 int cols, const RunCodes& codes, qsizetype& codeIndex)
 {
     // The previous sheet's image is reused when it has the size (every pixel is filled below);
     // otherwise it is freed before the next one is made, so there is one page image at a time.

@@ -14,6 +14,7 @@
 // so nothing else appears). A page of A4 at 600 dpi thus takes about 35 MB instead of 140.
 #include "printing/prn_man.h"
 #include "printing/units.h"
+#include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
 #include "support/errors.h"
 
@@ -68,13 +69,10 @@ LabelBarcode MeasureLabelBarcode(const QString& code, SheetSettings& s, const TP
 // On an error `codeIndex` is left at the code that failed and a LabelError names it; a field
 // that does not convert raises ConvertError before anything is drawn.
 void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man,
-                 int rows, int cols, const QStringList& codes, qsizetype& codeIndex);
+                 int rows, int cols, const RunCodes& codes, qsizetype& codeIndex);
 
 // The automatic font's size in points for a vertical resolution: ppi ÷ 16.666… as a 32-bit
 // float, at least 5, rounded half to even (36 at 600 dpi, 5 at 72).
 int autoFontPointSize(int verticalPpi);
-
-// The text of a blank label in a code list.
-inline QString blankLabelMarker() { return QStringLiteral("|"); }
 
 } // namespace ostrilo

@@ -47,43 +47,11 @@ private:
 
 } // namespace
 
-QStringList runCodeList(const QStringList& dataList, std::vector<qsizetype>* positions)
-{
-    QStringList codes;
-    codes.reserve(dataList.size());
-    if (positions)
-        positions->clear();
-    for (qsizetype i = 0; i < dataList.size(); ++i) {
-        if (dataList[i].isEmpty())
-            continue;
-        codes.append(dataList[i]);
-        if (positions)
-            positions->push_back(i);
-    }
-    return codes;
-}
-
-QStringList jobCodeList(const QStringList& dataList, int skipped, std::vector<qsizetype>* positions)
-{
-    return withUsedLabels(runCodeList(dataList, positions), skipped, positions);
-}
-
-QStringList withUsedLabels(const QStringList& runCodes, int skipped, std::vector<qsizetype>* positions)
-{
-    // Nothing to print leaves nothing to skip: no sheet of used labels alone.
-    if (skipped <= 0 || runCodes.isEmpty())
-        return runCodes;
-    QStringList used(skipped, blankLabelMarker());
-    if (positions)
-        positions->insert(positions->begin(), size_t(skipped), -1);
-    return used + runCodes;
-}
-
-Error entryError(const Error& cause, qsizetype index, const QStringList& codes, const std::vector<qsizetype>& positions)
+Error entryError(const Error& cause, qsizetype index, const RunCodes& codes)
 {
     return Error(QStringLiteral("Entry %1 of the list, \"%2\", cannot be printed: %3")
-                     .arg(positions[size_t(index)] + 1)
-                     .arg(codes[index], QString::fromStdString(cause.what())));
+                     .arg(codes.position(index) + 1)
+                     .arg(codes.at(index), QString::fromStdString(cause.what())));
 }
 
 int copiesToPrint(const QString& copiesText, int maxCopies)
@@ -117,11 +85,13 @@ QString pageOfText(int sheet, int sheets)
     return QStringLiteral("page %1 of %2").arg(sheet).arg(sheets);
 }
 
-QString jobTitle(const QString& codeListFile, const QStringList& runCodes)
+QString jobTitle(const QString& codeListFile, const RunCodes& runCodes)
 {
     if (!codeListFile.isEmpty())
         return QFileInfo(codeListFile).fileName();
-    const qsizetype codes = runCodes.size() - runCodes.count(blankLabelMarker());
+    qsizetype codes = 0;
+    for (qsizetype i = runCodes.skipped(); i < runCodes.size(); ++i)
+        codes += runCodes.at(i) != blankLabelMarker();
     return QStringLiteral("Ostrilo labels, %1 codes").arg(codes);
 }
 
@@ -141,7 +111,7 @@ TransferOffsets transferOffsets(const TMargins& g)
 
 PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& man, const PrintRunHooks& hooks)
 {
-    const QStringList& dataList = input.dataList;
+    const CodeList& dataList = input.dataList;
     const TPaperInfo& paper = man.PaperInfo;
     PrintRunResult result;
     if (dataList.isEmpty()) {
@@ -152,8 +122,7 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
         result.status = PrintRunResult::NoPaper;
         return result;
     }
-    std::vector<qsizetype> positions;
-    const QStringList codes = runCodeList(dataList, &positions);
+    const RunCodes codes(dataList);
     // Only empty entries: nothing to print, as with an empty list.
     if (codes.isEmpty()) {
         result.status = PrintRunResult::EmptyList;
@@ -162,7 +131,7 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
     // Nothing starts for a sheet that would print nothing, something else than asked, or more
     // than memory holds (a sheet of no cells among them, which would never end); the user
     // decides about symbols that may not scan.
-    const ReadinessReport ready = checkReadiness(s, paper, man, codes, &positions);
+    const ReadinessReport ready = checkReadiness(s, paper, man, codes);
     if (ready.refused())
         throw Error(ready.refusals.join(u'\n'));
     if (!ready.warnings.isEmpty() && hooks.confirmWarnings && !hooks.confirmWarnings(ready.warnings)) {
@@ -177,7 +146,7 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
 
     report(hooks, QStringLiteral("Printing..."));
     // On a partly used first sheet the labels already used stay as they are.
-    const QStringList sheetCodes = withUsedLabels(codes, skipped, &positions);
+    const RunCodes sheetCodes = codes.withSkipped(skipped);
     const int pagesCounter = computeCounters(int(std::min<qsizetype>(dataList.size(), std::numeric_limits<int>::max())),
                                              s.cols, s.rows, s.firstLabel)
                                  .pages;
@@ -205,7 +174,7 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
             if (!described)
                 RenderSheet(page, s, paper, man, rows, cols, sheetCodes, codeIndex);
         } catch (const LabelError& e) {
-            throw entryError(e, e.index(), sheetCodes, positions);
+            throw entryError(e, e.index(), sheetCodes);
         }
         if (described)
             doc->page(drawing, offsets.source, offsets.dest);

@@ -5,7 +5,9 @@
 // responsive and ask whether the user cancelled, and disables/enables its controls around it.
 #include "printing/printer_driver.h"
 #include "printing/prn_man.h"
+#include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
+#include "support/code_list.h"
 #include "support/errors.h"
 
 #include <QString>
@@ -34,7 +36,7 @@ struct PrintRunHooks {
 
 // What the caller reads from its controls for a run.
 struct PrintRunInput {
-    QStringList dataList;  // the data source list as it stands, empty entries included
+    CodeList dataList;     // the data source list as it stands, empty entries included
     QString copiesText;    // the copies field
     int maxCopies = 1;     // the greatest number of copies kept with the copies field
     QString outputFile;    // where a printer that writes to a file puts the document
@@ -56,19 +58,9 @@ struct PrintRunResult {
     QString message;   // the completion text for Completed, what became of the job for Waiting
 };
 
-// The run code list: the entries of the data source list in order, without empty entries.
-// `positions`, when given, receives each kept entry's position in `dataList` (from 0).
-QStringList runCodeList(const QStringList& dataList, std::vector<qsizetype>* positions = nullptr);
-
-// The run code list of a job whose first sheet starts at label `skipped` + 1: `skipped` blank
-// markers (whose `positions` are -1), then the run code list; nothing when that is empty.
-QStringList jobCodeList(const QStringList& dataList, int skipped, std::vector<qsizetype>* positions = nullptr);
-// The same from a run code list already made (and its `positions`).
-QStringList withUsedLabels(const QStringList& runCodes, int skipped, std::vector<qsizetype>* positions);
-
-// The error of a code the symbology refuses, at `index` of the run code list `codes`, named by
-// its entry in the data list (from 1): "Entry N of the list, "CODE", cannot be printed: ...".
-Error entryError(const Error& cause, qsizetype index, const QStringList& codes, const std::vector<qsizetype>& positions);
+// The error of a code the symbology refuses, at label `index` of the run `codes`, named by its
+// entry in the data list (from 1): "Entry N of the list, "CODE", cannot be printed: ...".
+Error entryError(const Error& cause, qsizetype index, const RunCodes& codes);
 
 // The number of copies to hand to the printer: 1 when the printer's maximum is below 2 (it
 // cannot set copies, or the maximum is unknown); otherwise the typed number, 1 when it is not
@@ -85,9 +77,8 @@ QString pageProgressText(int sheetNumber, int pagesCounter);
 QString pageOfText(int sheet, int sheets);
 
 // The name of a job in the printer's queue and of its PDF: the code list's file name, else
-// "Ostrilo labels, N codes" with the number of codes of the run code list (blank markers are
-// no codes).
-QString jobTitle(const QString& codeListFile, const QStringList& runCodes);
+// "Ostrilo labels, N codes" with the number of codes of the run (blank markers are no codes).
+QString jobTitle(const QString& codeListFile, const RunCodes& runCodes);
 
 // The run on the active printer of `man`. Reads columns and rows from `s` (1 when not a number)
 // and the first label (Error when it is not a label of the sheet),

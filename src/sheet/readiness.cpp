@@ -422,7 +422,7 @@ bool SheetReadiness::labelFails(qint64 k, const QString& code) const
 }
 
 ReadinessReport checkReadiness(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man,
-                               const QStringList& codes, const std::vector<qsizetype>* positions)
+                               const RunCodes& codes)
 {
     const SheetReadiness check(s, paper, man);
     ReadinessReport report;
@@ -439,16 +439,17 @@ ReadinessReport checkReadiness(const SheetSettings& s, const TPaperInfo& paper, 
         QString firstCode, firstMessage;
     };
     std::map<ReadinessProblem::Kind, Gathered> byKind;
-    for (qsizetype i = 0; i < codes.size(); ++i) {
-        for (ReadinessProblem& p : check.codeProblems(codes[i])) {
+    for (qsizetype i = codes.skipped(); i < codes.size(); ++i) {
+        const QString code = codes.at(i);
+        for (ReadinessProblem& p : check.codeProblems(code)) {
             Gathered& g = byKind[p.kind];
             g.refusal = p.refusal;
             if (g.count++ == 0) {
-                g.firstCode = codes[i];
+                g.firstCode = code;
                 g.firstMessage = std::move(p.message);
             }
             if (qint64(g.entries.size()) < kNamedAtMost)
-                g.entries.push_back((positions ? (*positions)[size_t(i)] : i) + 1);
+                g.entries.push_back(codes.position(i) + 1);
         }
     }
     for (const auto& [kind, g] : byKind) {

@@ -6,13 +6,14 @@
 // them errors). Everything is measured in printer dots, as the label renderer draws.
 //
 // Typical use, before a run:
-//     const ReadinessReport r = checkReadiness(s, man.PaperInfo, man, runCodes, &positions);
+//     const ReadinessReport r = checkReadiness(s, man.PaperInfo, man, runCodes);
 //     if (r.refused()) throw Error(r.refusals.join(u'\n'));
 //     if (!r.warnings.isEmpty() && !askUser(r.warnings)) return;
 // and in a preview, for each label k of a sheet and its code:
 //     const SheetReadiness check(s, paper, man);
 //     if (check.labelFails(k, code)) markLabel(k);
 #include "printing/prn_man.h"
+#include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
 
 #include <QString>
@@ -104,10 +105,10 @@ struct ReadinessReport {
     bool refused() const { return !refusals.isEmpty(); }
 };
 
-// Checks the sheet and every code of the run code list `codes`. `positions`, when given,
-// holds each code's position in the data list (from 0), to name entries as the user sees them.
+// Checks the sheet and every code of the run `codes` (the labels it leaves free have none),
+// naming entries by their place in the data list, as the user sees them.
 // Raises ConvertError naming the field when one does not convert.
 ReadinessReport checkReadiness(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man,
-                               const QStringList& codes, const std::vector<qsizetype>* positions = nullptr);
+                               const RunCodes& codes);
 
 } // namespace ostrilo

@@ -302,7 +302,7 @@ GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, quint32 glyph, QPoin
 }
 
 bool DrawSheet(PageDrawing& drawing, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,
-               int cols, const QStringList& codes, qsizetype& codeIndex, GlyphStamps& glyphs)
+               int cols, const RunCodes& codes, qsizetype& codeIndex, GlyphStamps& glyphs)
 {
     normalizeFields(s);
     const SheetLayout l = layoutSheet(s, paper, man, cols, rows);

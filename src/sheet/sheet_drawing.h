@@ -8,11 +8,11 @@
 #include "printing/page_drawing.h"
 #include "printing/prn_man.h"
 #include "printing/units.h"
+#include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
 
 #include <QRawFont>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <mutex>
@@ -53,6 +53,6 @@ private:
 // overlapping cells (a later label covers an earlier one, background included) and bar or
 // background colours that are not opaque or bars in white.
 bool DrawSheet(PageDrawing& drawing, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,
-               int cols, const QStringList& codes, qsizetype& codeIndex, GlyphStamps& glyphs);
+               int cols, const RunCodes& codes, qsizetype& codeIndex, GlyphStamps& glyphs);
 
 } // namespace ostrilo

@@ -44,7 +44,7 @@ SheetLayout SheetJob::layout() const
     return layoutSheet(settings, paper, conv.man, cols, rows);
 }
 
-SheetJob makeSheetJob(const QStringList& dataList, const SheetSettings& s, const TPaperInfo& paper)
+SheetJob makeSheetJob(const CodeList& dataList, const SheetSettings& s, const TPaperInfo& paper)
 {
     SheetJob job;
     job.settings = s;
@@ -55,7 +55,7 @@ SheetJob makeSheetJob(const QStringList& dataList, const SheetSettings& s, const
         throw Error(noGridMessage(s.cols, s.rows));
     job.skipped = skippedLabels(s, job.cols, job.rows);
     normalizeFields(job.settings);
-    job.codes = jobCodeList(dataList, job.skipped, &job.positions);
+    job.codes = RunCodes(dataList, job.skipped);
     return job;
 }
 
@@ -67,7 +67,7 @@ void renderJobSheet(const SheetJob& job, int index, QImage& page)
     try {
         RenderSheet(page, s, job.paper, conv.man, job.rows, job.cols, job.codes, codeIndex);
     } catch (const LabelError& e) {
-        throw entryError(e, e.index(), job.codes, job.positions);
+        throw entryError(e, e.index(), job.codes);
     }
 }
 
@@ -79,8 +79,8 @@ std::vector<FailingLabel> failingLabels(const SheetJob& job, int index)
     const qsizetype first = qsizetype(index) * job.perSheet();
     const qsizetype end = std::min(first + job.perSheet(), job.codes.size());
     for (qsizetype i = std::max<qsizetype>(first, 0); i < end; ++i) {
-        const QString& code = job.codes[i];
-        const qsizetype entry = job.positions[size_t(i)];
+        const QString code = job.codes.at(i);
+        const qsizetype entry = job.codes.position(i);
         const qint64 k = i - first;
         if (entry < 0 || code.isEmpty() || code == blankLabelMarker() || !check.labelFails(k, code))
             continue;

@@ -6,7 +6,9 @@
 // failingLabels says which labels of a sheet the preview marks as not ready to print.
 #include "printing/prn_man.h"
 #include "printing/units.h"
+#include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
+#include "support/code_list.h"
 
 #include <QImage>
 #include <QStringList>
@@ -19,8 +21,7 @@ struct SheetJob {
     TPaperInfo paper;                  // the printer's paper, in printer dots
     int rows = 1, cols = 1;
     int skipped = 0;                   // labels left free at the start of the first sheet
-    QStringList codes;                 // the run code list, `skipped` blank markers first
-    std::vector<qsizetype> positions;  // each code's position in the data list; -1: a skipped label
+    RunCodes codes;                    // the run, `skipped` free labels first
 
     qsizetype perSheet() const { return qsizetype(rows) * cols; }
     // Sheets the run prints (0 for an empty list).
@@ -32,7 +33,7 @@ struct SheetJob {
 // The job of `dataList` with the settings `s` on `paper`: columns and rows (1 when not a number;
 // a sheet without cells raises Error), the first label (Error when it is not a label of the
 // sheet), the normalisation pass on a copy of `s` (ConvertError), the run code list.
-SheetJob makeSheetJob(const QStringList& dataList, const SheetSettings& s, const TPaperInfo& paper);
+SheetJob makeSheetJob(const CodeList& dataList, const SheetSettings& s, const TPaperInfo& paper);
 
 // Draws sheet `index` (from 0) of `job` into `page` in printer dots, as the print run sends it.
 // A code the symbology refuses raises Error naming its entry in the data list.

@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace ostrilo {
 
 namespace {
@@ -182,7 +184,10 @@ QStringList splitLines(QStringView text)
     return lines;
 }
 
-QByteArray readFileBytes(const QString& path, qint64 maxBytes)
+namespace {
+
+// Opens a regular file for reading, with the messages of readTextFile.
+void openRegularFile(QFile& file, const QString& path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (info.exists() && info.isDir())
@@ -190,26 +195,201 @@ QByteArray readFileBytes(const QString& path, qint64 maxBytes)
     // Devices and pipes could block or never end; only regular files are read.
     if (info.exists() && !info.isFile())
         failOpen(path, QStringLiteral("It is not a regular file."));
-    QFile file(path);
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         failOpen(path, file.errorString());
-    auto tooLarge = [&] {
-        failOpen(path, QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes));
-    };
     if (file.size() > maxBytes)
-        tooLarge();
+        failOpen(path, QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes));
+}
+
+[[noreturn]] void failGrown(const QString& path, qint64 maxBytes)
+{
+    failOpen(path, QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes));
+}
+
+// Where the bytes `data[0, n)` stop holding whole UTF-8 sequences: a sequence the next chunk
+// completes is left for it.
+qsizetype completeUtf8(const char* data, qsizetype n)
+{
+    for (qsizetype k = 1; k <= 3 && k <= n; ++k) {
+        const auto b = static_cast<unsigned char>(data[n - k]);
+        if ((b & 0xC0) == 0x80)
+            continue;  // a continuation byte: look further back for its lead
+        if (b >= 0xC0) {
+            const int length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+            if (length > k)
+                return n - k;
+        }
+        break;
+    }
+    return n;
+}
+
+// Cuts decoded text into entries as splitLines does, chunk by chunk: a line may run over a
+// chunk's end, and so may the CR LF that ends it.
+class LineCutter {
+public:
+    explicit LineCutter(CodeList& list) : m_list(list) {}
+    void feed(QStringView text)
+    {
+        qsizetype start = 0;
+        const qsizetype n = text.size();
+        if (m_afterCR && n > 0 && text[0] == u'\n')
+            start = 1;  // the LF of a CR LF that the previous chunk ended with
+        if (n > 0)
+            m_afterCR = false;
+        for (qsizetype i = start; i < n; ++i) {
+            const QChar c = text[i];
+            if (c != u'\r' && c != u'\n')
+                continue;
+            if (m_partial.isEmpty()) {
+                m_list.append(text.sliced(start, i - start));
+            } else {
+                m_partial.append(text.sliced(start, i - start));
+                m_list.append(m_partial);
+                m_partial.clear();
+            }
+            if (c == u'\r') {
+                if (i + 1 == n)
+                    m_afterCR = true;
+                else if (text[i + 1] == u'\n')
+                    ++i;
+            }
+            start = i + 1;
+        }
+        m_partial.append(text.sliced(start));
+    }
+    // The last line, when it has no line end.
+    void finish()
+    {
+        if (!m_partial.isEmpty())
+            m_list.append(m_partial);
+        m_partial.clear();
+        m_list.squeeze();
+    }
+
+private:
+    CodeList& m_list;
+    QString m_partial;  // the start of a line a chunk ended in
+    bool m_afterCR = false;
+};
+
+} // namespace
+
+QByteArray readFileBytes(const QString& path, qint64 maxBytes)
+{
+    QFile file;
+    openRegularFile(file, path, maxBytes);
     QByteArray bytes;
     bytes.reserve(file.size());
     char chunk[64 * 1024];
     qint64 got;
     while ((got = file.read(chunk, sizeof chunk)) > 0) {
         if (bytes.size() + got > maxBytes)
-            tooLarge();  // it grew while being read
+            failGrown(path, maxBytes);  // it grew while being read
         bytes.append(chunk, got);
     }
     if (got < 0)
         failOpen(path, file.errorString());
     return bytes;
+}
+
+CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding, qsizetype chunkBytes, qint64 maxBytes)
+{
+    chunkBytes = std::max<qsizetype>(chunkBytes, 4);
+    const QByteArray head = in.peek(3);
+    TextEncoding found = TextEncoding::Utf8;
+    qint64 start = 0;
+    if (startsWith(head, "\xEF\xBB\xBF", 3)) {
+        found = TextEncoding::Utf8Bom;
+        start = 3;
+    } else if (startsWith(head, "\xFF\xFE", 2)) {
+        found = TextEncoding::Utf16LE;
+        start = 2;
+    } else if (startsWith(head, "\xFE\xFF", 2)) {
+        found = TextEncoding::Utf16BE;
+        start = 2;
+    }
+    // Reads the bytes after the mark chunk by chunk; `decode` turns the bytes it takes into text
+    // and returns how many it took (the rest waits for the next chunk), or -1 to give up.
+    const auto pass = [&](CodeList& list, auto decode) {
+        LineCutter lines(list);
+        if (!in.seek(start))
+            throw Error(in.errorString());
+        QByteArray buffer;
+        qint64 total = start;
+        for (;;) {
+            const qsizetype kept = buffer.size();
+            buffer.resize(kept + chunkBytes);
+            const qint64 got = in.read(buffer.data() + kept, chunkBytes);
+            if (got < 0)
+                throw Error(in.errorString());
+            buffer.resize(kept + got);
+            total += got;
+            if (total > maxBytes)
+                throw Error(QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes));
+            const bool last = got == 0;
+            const qsizetype taken = decode(buffer, last, lines);
+            if (taken < 0)
+                return false;
+            buffer.remove(0, taken);
+            if (last)
+                break;
+        }
+        lines.finish();
+        return true;
+    };
+    CodeList list;
+    if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE) {
+        const bool bigEndian = found == TextEncoding::Utf16BE;
+        pass(list, [&](const QByteArray& b, bool last, LineCutter& lines) {
+            const qsizetype n = last ? b.size() : b.size() & ~qsizetype(1);
+            lines.feed(decodeUtf16(b.constData(), n, bigEndian));
+            return n;
+        });
+    } else {
+        // A mark at the very start of the text is no character, as when the whole file is
+        // decoded at once; one further on is.
+        QStringDecoder first(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QStringDecoder rest(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        bool started = false;
+        const bool valid = pass(list, [&](const QByteArray& b, bool last, LineCutter& lines) -> qsizetype {
+            const qsizetype n = last ? b.size() : completeUtf8(b.constData(), b.size());
+            if (n == 0)
+                return 0;
+            QStringDecoder& utf8 = started ? rest : first;
+            started = true;
+            const QString text = utf8.decode(QByteArrayView(b.constData(), n));
+            if (utf8.hasError())
+                return -1;
+            lines.feed(text);
+            return n;
+        });
+        if (!valid) {
+            // Not UTF-8 after all: every byte as Windows-1252, from the start again.
+            if (found == TextEncoding::Utf8)
+                found = TextEncoding::Windows1252;
+            list = CodeList();
+            pass(list, [&](const QByteArray& b, bool, LineCutter& lines) {
+                lines.feed(decodeCp1252(b));
+                return b.size();
+            });
+        }
+    }
+    if (encoding)
+        *encoding = found;
+    return list;
+}
+
+CodeList readCodeListFile(const QString& path, TextEncoding* encoding, qint64 maxBytes)
+{
+    QFile file;
+    openRegularFile(file, path, maxBytes);
+    try {
+        return decodeCodeList(file, encoding, 64 * 1024, maxBytes);
+    } catch (const Error& e) {
+        failOpen(path, QString::fromStdString(e.what()));
+    }
 }
 
 TextFileContent readTextFile(const QString& path, qint64 maxBytes)

@@ -10,7 +10,10 @@
 // Writing: lines joined by CR LF, in a given encoding with that encoding's byte-order mark,
 // through a temporary file that replaces the target only once it is complete, so a failed
 // write never leaves a half-written file behind.
+#include "support/code_list.h"
+
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +55,16 @@ QByteArray readFileBytes(const QString& path, qint64 maxBytes);
 // `Cannot open file "<path>". <reason>` when the file cannot be opened or read, is not a
 // regular file, or is larger than `maxBytes`.
 TextFileContent readTextFile(const QString& path, qint64 maxBytes = kMaxTextFileBytes);
+
+// A list file read as readTextFile reads it, line for line the same, but into a compact list
+// and a chunk at a time, so that reading a list of a million codes never holds the whole file
+// beside it. Raises ostrilo::Error with readTextFile's messages.
+CodeList readCodeListFile(const QString& path, TextEncoding* encoding = nullptr, qint64 maxBytes = kMaxTextFileBytes);
+// The same from `in`, open for reading at its start, `chunkBytes` bytes at a time; raises
+// ostrilo::Error with the device's reason when it cannot be read, or when it holds more than
+// `maxBytes` bytes.
+CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding = nullptr, qsizetype chunkBytes = 64 * 1024,
+                        qint64 maxBytes = kMaxTextFileBytes);
 
 // Writes `text` unchanged (no line end added) in `encoding`, safely (temporary file, then
 // replace). When `encoding` is Windows1252 and the text holds a character that code page

@@ -958,7 +958,7 @@ void TMainForm::updateRealPreview()
     if (!RealPreview->isVisible() || !paperLoaded())
         return;
     try {
-        const QStringList list = m_codeList ? m_codeList() : QStringList();
+        const CodeList list(m_codeList ? m_codeList() : QStringList());
         RealPreview->setJob(std::make_shared<const SheetJob>(makeSheetJob(list, settings(), m_man->PaperInfo)));
     } catch (const std::exception& e) {
         // Settings that do not make a job are shown in place of the pages, not in a box: the

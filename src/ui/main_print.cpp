@@ -55,9 +55,9 @@ void TMainForm::PrintAll()
         if (m_running)
             return;
         PrintRunInput input;
-        input.dataList = m_codeList ? m_codeList() : QStringList();
+        input.dataList = CodeList(m_codeList ? m_codeList() : QStringList());
         // A list of only empty entries has nothing to print either.
-        if (runCodeList(input.dataList).isEmpty()) {
+        if (RunCodes(input.dataList).isEmpty()) {
             QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Enter the codes to be printed..."));
             OpenDataBtClick();
             return;

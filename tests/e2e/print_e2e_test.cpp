@@ -101,7 +101,7 @@ Expected expectedSheets(const QString& printer, const QStringList& codes)
     qsizetype codeIndex = 0;
     while (codeIndex < codes.size()) {
         QImage page;
-        RenderSheet(page, s, e.paper, man, kRows, kCols, codes, codeIndex);
+        RenderSheet(page, s, e.paper, man, kRows, kCols, RunCodes(codes), codeIndex);
         e.sheets.push_back(page);
     }
     e.layout = layoutSheet(s, e.paper, man, kCols, kRows);

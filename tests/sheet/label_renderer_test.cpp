@@ -39,7 +39,7 @@ struct SmallSheet : ::testing::Test {
     {
         QImage page;
         qsizetype index = 0;
-        RenderSheet(page, s, paper, man, rows, cols, codes, index);
+        RenderSheet(page, s, paper, man, rows, cols, RunCodes(codes), index);
         if (indexOut)
             *indexOut = index;
         return page;
@@ -304,7 +304,7 @@ TEST_F(SmallSheet, CodeTheSymbologyRefusesNamesItsPositionInTheList)
     QImage page;
     qsizetype index = 0;
     try {
-        RenderSheet(page, s, paper, man, 2, 2, codes, index);
+        RenderSheet(page, s, paper, man, 2, 2, RunCodes(codes), index);
         FAIL() << "no error";
     } catch (const LabelError& e) {
         EXPECT_EQ(e.index(), 1);

@@ -122,7 +122,7 @@ TEST(Readiness, TableOfSheetsAndCodes)
         c.set(s);
         cPrnMan man;
         man.setUnitMeas(s.unit);
-        const ReadinessReport r = checkReadiness(s, c.paper, man, c.codes);
+        const ReadinessReport r = checkReadiness(s, c.paper, man, RunCodes(c.codes));
         expectLines(r.refusals, c.refusals, "refusals");
         expectLines(r.warnings, c.warnings, "warnings");
     }
@@ -133,8 +133,7 @@ TEST(Readiness, EntriesAreNamedByTheirPlaceInTheDataList)
     SheetSettings s;
     s.typ = bcCode39;
     cPrnMan man;
-    const std::vector<qsizetype> positions = {0, 4};
-    const ReadinessReport r = checkReadiness(s, kA4, man, {"A", "b"}, &positions);
+    const ReadinessReport r = checkReadiness(s, kA4, man, RunCodes({"A", "", "", "", "b"}));
     ASSERT_EQ(r.refusals.size(), 1);
     EXPECT_TRUE(r.refusals[0].startsWith(QStringLiteral("Entry 5 of the list, \"b\", cannot be printed: "))) << r.refusals[0].toStdString();
 }
@@ -163,14 +162,14 @@ TEST(Readiness, RendererRefusesPagesAndCodesBeyondMemory)
     QImage page;
     qsizetype index = 0;
     try {
-        RenderSheet(page, s, paperMm(210, 1700, 1200), man, 8, 3, {QStringLiteral("A")}, index);
+        RenderSheet(page, s, paperMm(210, 1700, 1200), man, 8, 3, RunCodes({QStringLiteral("A")}), index);
         ADD_FAILURE() << "a page of 761 MB was drawn";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "A page of 9921 × 80315 dots needs 761 MB of memory, more than the 512 MB a page may take");
     }
     EXPECT_TRUE(page.isNull());
     try {
-        RenderSheet(page, s, kA4, man, 8, 3, {QStringLiteral("A"), QString(1 << 20, u'A')}, index = 0);
+        RenderSheet(page, s, kA4, man, 8, 3, RunCodes({QStringLiteral("A"), QString(1 << 20, u'A')}), index = 0);
         ADD_FAILURE() << "a code of a megabyte was drawn";
     } catch (const LabelError& e) {
         EXPECT_EQ(e.index(), 1);

@@ -125,8 +125,8 @@ TEST(SheetDrawing, MarksGiveTheRenderedSheetDotForDot)
         GlyphStamps glyphs;
         qsizetype renderedIndex = 0, drawnIndex = 0;
         while (renderedIndex < c.codes.size()) {
-            RenderSheet(page, rendered, paper, man, c.rows, c.cols, c.codes, renderedIndex);
-            ASSERT_TRUE(DrawSheet(drawing, drawn, paper, man, c.rows, c.cols, c.codes, drawnIndex, glyphs));
+            RenderSheet(page, rendered, paper, man, c.rows, c.cols, RunCodes(c.codes), renderedIndex);
+            ASSERT_TRUE(DrawSheet(drawing, drawn, paper, man, c.rows, c.cols, RunCodes(c.codes), drawnIndex, glyphs));
             EXPECT_EQ(drawnIndex, renderedIndex);
             EXPECT_EQ(drawing.size, c.page);
             EXPECT_EQ(firstDifference(page, rasterise(drawing)), "");
@@ -159,7 +159,7 @@ TEST(SheetDrawing, SheetsOnlyAnImageRendersAreLeftToIt)
         PageDrawing drawing;
         GlyphStamps glyphs;
         qsizetype index = 0;
-        EXPECT_FALSE(DrawSheet(drawing, s, paper, man, 1, 2, codes, index, glyphs));
+        EXPECT_FALSE(DrawSheet(drawing, s, paper, man, 1, 2, RunCodes(codes), index, glyphs));
         EXPECT_EQ(index, 0);
     }
 }
@@ -177,7 +177,7 @@ TEST(SheetDrawing, RefusedCodeNamesItsPosition)
     GlyphStamps glyphs;
     qsizetype index = 0;
     try {
-        DrawSheet(drawing, s, paper, man, 2, 2, codes, index, glyphs);
+        DrawSheet(drawing, s, paper, man, 2, 2, RunCodes(codes), index, glyphs);
         FAIL() << "no error";
     } catch (const LabelError& e) {
         EXPECT_EQ(e.index(), 2);
@@ -187,7 +187,7 @@ TEST(SheetDrawing, RefusedCodeNamesItsPosition)
         QImage page;
         qsizetype renderedIndex = 0;
         try {
-            RenderSheet(page, r, paper, man, 2, 2, codes, renderedIndex);
+            RenderSheet(page, r, paper, man, 2, 2, RunCodes(codes), renderedIndex);
         } catch (const LabelError& re) {
             EXPECT_STREQ(e.what(), re.what());
         }

@@ -4,6 +4,7 @@
 #include "support/errors.h"
 #include "support/text_file.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -51,6 +52,9 @@ TEST(TextFile, ByteOrderMarksAndTheFallback)
         const TextFileContent content = readTextFile(path);
         EXPECT_EQ(content.encoding, c.encoding);
         EXPECT_EQ(content.lines, QStringList({QString::fromUtf8("Ä1"), QString::fromUtf8("€2")}));
+        TextEncoding compact;
+        EXPECT_EQ(readCodeListFile(path, &compact).toStringList(), content.lines);
+        EXPECT_EQ(compact, c.encoding);
         // Written back in the encoding read, the file comes out byte for byte.
         EXPECT_EQ(writeTextFile(dir.filePath("out.txt"), content.lines.join("\r\n"), content.encoding), c.encoding);
         EXPECT_EQ(readBytes(dir.filePath("out.txt")), c.bytes);
@@ -93,6 +97,43 @@ TEST(TextFile, LineEnds)
         EXPECT_EQ(splitLines(QString::fromUtf8(c.text)), c.lines) << c.text;
 }
 
+// The compact reader decodes a chunk at a time; wherever a chunk ends (inside a CR LF, a UTF-8
+// sequence, a UTF-16 unit or a mark), its lines are those of the whole file decoded at once.
+TEST(TextFile, CompactReaderGivesTheLinesWhereverItsChunksEnd)
+{
+    const QByteArray longLines = QByteArray("ITEM000001\r\n").repeated(40);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"line ends of every kind", "a\r\nbb\nccc\rdddd\r\n\r\n|\n\rlast"},
+        {"only line ends", "\r\n\r\n\r\r\n\n"},
+        {"utf-8 of two to four bytes", QString::fromUtf8("Ä€中😀\r\nÄÄ\r\n€€€\n😀😀").toUtf8()},
+        {"utf-8 mark, then a second mark that is a character", "\xEF\xBB\xBF\xEF\xBB\xBFx\n\xEF\xBB\xBFy"},
+        {"a mark inside the text", "abc\xEF\xBB\xBF\nd"},
+        {"not utf-8 only at the very end", longLines + "\x80"},
+        {"a utf-8 sequence cut at the very end", longLines + "\xE2\x82"},
+        {"utf-16 le, odd last byte", utf16(QString::fromUtf8("A€\r\nB\r"), false) + "Z"},
+        {"utf-16 be with a pair", utf16(QString::fromUtf8("😀\r\n😀"), true)},
+        {"a character beyond Latin-1 after many codes", longLines + QString::fromUtf8("中\r\nITEM").toUtf8()},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        TextEncoding expectedEncoding;
+        const QStringList expected = splitLines(decodeText(c.bytes, &expectedEncoding));
+        for (qsizetype chunk : {4, 5, 6, 7, 11, 64 * 1024}) {
+            SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk));
+            QByteArray bytes = c.bytes;
+            QBuffer in(&bytes);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            TextEncoding encoding;
+            const CodeList list = decodeCodeList(in, &encoding, chunk);
+            EXPECT_EQ(encoding, expectedEncoding);
+            EXPECT_EQ(list.toStringList(), expected);
+        }
+    }
+}
+
 TEST(TextFile, WritingCodeListsAndScripts)
 {
     QTemporaryDir dir;
@@ -128,13 +169,16 @@ TEST(TextFile, ErrorsNameTheFileAndTheReason)
         {dir.filePath("big.txt"), 1000, "larger than"},
     };
     for (const Case& c : cases) {
-        try {
-            readTextFile(c.path, c.maxBytes);
-            ADD_FAILURE() << "no error for " << c.path.toStdString();
-        } catch (const Error& e) {
-            const QString msg = QString::fromStdString(e.what());
-            EXPECT_TRUE(msg.startsWith("Cannot open file \"" + c.path + "\". ")) << msg.toStdString();
-            EXPECT_TRUE(msg.contains(c.reason)) << msg.toStdString();
+        for (const auto& read : {+[](const QString& p, qint64 max) { readTextFile(p, max); },
+                                 +[](const QString& p, qint64 max) { readCodeListFile(p, nullptr, max); }}) {
+            try {
+                read(c.path, c.maxBytes);
+                ADD_FAILURE() << "no error for " << c.path.toStdString();
+            } catch (const Error& e) {
+                const QString msg = QString::fromStdString(e.what());
+                EXPECT_TRUE(msg.startsWith("Cannot open file \"" + c.path + "\". ")) << msg.toStdString();
+                EXPECT_TRUE(msg.contains(c.reason)) << msg.toStdString();
+            }
         }
     }
 
