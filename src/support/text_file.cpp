@@ -186,6 +186,11 @@ QStringList splitLines(QStringView text)
 
 namespace {
 
+QString tooLarge(qint64 maxBytes)
+{
+    return QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes);
+}
+
 // Opens a regular file for reading, with the messages of readTextFile.
 void openRegularFile(QFile& file, const QString& path, qint64 maxBytes)
 {
@@ -199,12 +204,7 @@ void openRegularFile(QFile& file, const QString& path, qint64 maxBytes)
     if (!file.open(QIODevice::ReadOnly))
         failOpen(path, file.errorString());
     if (file.size() > maxBytes)
-        failOpen(path, QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes));
-}
-
-[[noreturn]] void failGrown(const QString& path, qint64 maxBytes)
-{
-    failOpen(path, QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes));
+        failOpen(path, tooLarge(maxBytes));
 }
 
 // Where the bytes `data[0, n)` stop holding whole UTF-8 sequences: a sequence the next chunk
@@ -286,7 +286,7 @@ QByteArray readFileBytes(const QString& path, qint64 maxBytes)
     qint64 got;
     while ((got = file.read(chunk, sizeof chunk)) > 0) {
         if (bytes.size() + got > maxBytes)
-            failGrown(path, maxBytes);  // it grew while being read
+            failOpen(path, tooLarge(maxBytes));  // it grew while being read
         bytes.append(chunk, got);
     }
     if (got < 0)
@@ -327,7 +327,7 @@ CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding, qsizetype chunkBy
             buffer.resize(kept + got);
             total += got;
             if (total > maxBytes)
-                throw Error(QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes));
+                throw Error(tooLarge(maxBytes));
             const bool last = got == 0;
             const qsizetype taken = decode(buffer, last, lines);
             if (taken < 0)
@@ -395,7 +395,7 @@ CodeList readCodeListFile(const QString& path, TextEncoding* encoding, qint64 ma
 TextFileContent readTextFile(const QString& path, qint64 maxBytes)
 {
     TextFileContent content;
-    content.lines = splitLines(decodeText(readFileBytes(path, maxBytes), &content.encoding));
+    content.lines = readCodeListFile(path, &content.encoding, maxBytes).toStringList();
     return content;
 }
 

@@ -56,9 +56,9 @@ QByteArray readFileBytes(const QString& path, qint64 maxBytes);
 // regular file, or is larger than `maxBytes`.
 TextFileContent readTextFile(const QString& path, qint64 maxBytes = kMaxTextFileBytes);
 
-// A list file read as readTextFile reads it, line for line the same, but into a compact list
-// and a chunk at a time, so that reading a list of a million codes never holds the whole file
-// beside it. Raises ostrilo::Error with readTextFile's messages.
+// A text file read into a compact list, a chunk at a time, so that reading a list of a million
+// codes never holds the whole file beside it; the lines are those of decodeText and splitLines
+// on the whole file. Raises ostrilo::Error with readTextFile's messages.
 CodeList readCodeListFile(const QString& path, TextEncoding* encoding = nullptr, qint64 maxBytes = kMaxTextFileBytes);
 // The same from `in`, open for reading at its start, `chunkBytes` bytes at a time; raises
 // ostrilo::Error with the device's reason when it cannot be read, or when it holds more than

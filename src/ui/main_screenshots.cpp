@@ -69,7 +69,7 @@ bool saveReadinessQuestion(TMainForm& form, const QString& dir)
     s.height = QStringLiteral("4");
     s.marginV = QStringLiteral("1");
     const QStringList codes = {QStringLiteral("ABC-123"), QStringLiteral("LONG-CODE-2026-0042-X")};
-    const ReadinessReport r = checkReadiness(s, man->PaperInfo, *man, RunCodes(CodeList(codes)));
+    const ReadinessReport r = checkReadiness(s, man->PaperInfo, *man, RunCodes(codes));
     const std::unique_ptr<QMessageBox> box(makeReadinessQuestion(&form, r.warnings));
     box->show();
     return save(*box, dir, "readiness.png");
