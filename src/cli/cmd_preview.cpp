@@ -21,7 +21,8 @@ namespace {
 const CommandOptions& previewOptions()
 {
     static const CommandOptions options{
-        QStringLiteral("Usage: ostrilo preview (--codes FILE | --script FILE [--number N]) --out FILE.png [--page N] "
+        QStringLiteral("Usage: ostrilo preview (--codes FILE | --script FILE [--number N] | --data FILE --barcode TEMPLATE ...)\n"
+                       "                      --out FILE.png [--page N] "
                        "[--dpi D]\n                      [printer options] [sheet options]"),
         QStringLiteral("Writes one page of the print job, as the printer would get it, into a PNG image."),
         {{QString(),
@@ -31,7 +32,7 @@ const CommandOptions& previewOptions()
             QStringLiteral("the image's resolution in dots per inch (the printer's): at the printer's\n"
                            "resolution every dot is the printed dot; otherwise each pixel takes the\n"
                            "share of bars under it")}}},
-         jobOptionSection(), codeOptionSection(), printerOptionSection(), sheetOptionSection()},
+         jobOptionSection(), codeOptionSection(), tableOptionSection(), printerOptionSection(), sheetOptionSection()},
         QStringLiteral("The image shows the whole physical page; the printer leaves out what falls in its\n"
                        "non-printable zone. The exit status is 0 only when the image was written.")};
     return options;
@@ -63,7 +64,9 @@ int cmdPreview(const QStringList& args)
     PrintSetup setup = printSetup(a);
     SheetSettings& s = setup.job.sheet;
     QStringList warnings;
-    const CodeList codes = codeList(a, setup, warnings);
+    checkCodeSources(a);
+    const std::shared_ptr<const TableLabels> table = tableLabelsOf(setup);
+    const CodeList codes = table ? CodeList() : codeList(a, setup, warnings);
     reportWarnings(warnings, false);
 
     cPrnMan man(systemPrinters());
@@ -72,7 +75,7 @@ int cmdPreview(const QStringList& args)
     if (!man.PaperInfo.Loaded)
         throw Error(QStringLiteral("printer \"%1\" reported no paper geometry").arg(man.PrinterInfo.PrinterName));
 
-    const SheetJob job = makeSheetJob(codes, s, man.PaperInfo);
+    const SheetJob job = table ? makeRunSheetJob(RunCodes(table), s, man.PaperInfo) : makeSheetJob(codes, s, man.PaperInfo);
     if (job.sheetCount() == 0)
         throw Error(QStringLiteral("the list holds no codes: the job has no page"));
     if (pageNumber > job.sheetCount())

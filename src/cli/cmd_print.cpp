@@ -18,10 +18,12 @@ namespace {
 const CommandOptions& printOptions()
 {
     static const CommandOptions options{
-        QStringLiteral("Usage: ostrilo print [--job FILE] [--template \"BRAND PART\"] (--codes FILE | --script FILE [--number N])\n"
+        QStringLiteral("Usage: ostrilo print [--job FILE] [--template \"BRAND PART\"] (--codes FILE | --script FILE [--number N]\n"
+                       "                     | --data FILE [--worksheet NAME] [--no-header] [--delimiter D] --barcode TEMPLATE\n"
+                       "                       [--text-line TEMPLATE]... [--quantity COLUMN] [--table-rows FROM-TO])\n"
                        "                     [printer options] [sheet options] [--strict]"),
         QStringLiteral("Prints every code of the list on as many sheets of labels as needed, in one print job."),
-        {jobOptionSection(), codeOptionSection(),
+        {jobOptionSection(), codeOptionSection(), tableOptionSection(),
          {QString(),
           {{QStringLiteral("calibration"), {},
             QStringLiteral("print the calibration page instead of codes: the label grid with a cross\n"
@@ -82,9 +84,13 @@ int cmdPrint(const QStringList& args)
     const bool calibration = a.has(QStringLiteral("calibration"));
     const bool strict = a.has(QStringLiteral("strict"));
     QStringList warnings;
-    CodeList codes = calibration ? CodeList() : codeList(a, setup, warnings);
+    checkCodeSources(a);
+    const std::shared_ptr<const TableLabels> table = calibration ? nullptr : tableLabelsOf(setup);
+    CodeList codes = calibration || table ? CodeList() : codeList(a, setup, warnings);
     reportWarnings(warnings, strict);
-    if (codes.isEmpty() && !calibration)
+    if (table && table->barcodes.isEmpty())
+        throw Error(QStringLiteral("%1 holds no row to print").arg(table->source));
+    if (codes.isEmpty() && !calibration && !table)
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
 
     cPrnMan man(systemPrinters());
@@ -94,6 +100,10 @@ int cmdPrint(const QStringList& args)
     PrintRunInput input;
     input.dataList = std::move(codes);
     input.codeListFile = a.value(QStringLiteral("codes"));
+    if (table) {
+        input.table = table;
+        input.codeListFile = table->source;
+    }
     // As the copies field: the printer's own number unless given, and the maximum it allows.
     input.copiesText = !copiesText.isEmpty() ? copiesText : QString::number(man.Copies());
     input.maxCopies = man.CopiesAssignable() ? man.GetMaxCopies() : 1;

@@ -5,6 +5,7 @@
 #include "barcode/symbology.h"
 #include "datasource/generator.h"
 #include "job/sheet_template.h"
+#include "sheet/label_layout.h"
 #include "job/template_catalog.h"
 #include "printing/print_quality.h"
 #include "printing/prn_man.h"
@@ -15,6 +16,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
@@ -79,8 +81,13 @@ bool applySheetOption(SheetSettings& s, const QString& name, const QString& valu
         {QStringLiteral("no-text"), {&SheetSettings::showText, false}},
         {QStringLiteral("no-type"), {&SheetSettings::showType, false}},
         {QStringLiteral("perimeter"), {&SheetSettings::perimeter, true}}};
-    if (const auto l = lengths.find(name); l != lengths.end())
+    if (name == QLatin1String("module") && value == QLatin1String("fit"))
+        s.moduleFit = true;
+    else if (const auto l = lengths.find(name); l != lengths.end()) {
         s.*(l->second) = lengthOption(name, value);
+        if (name == QLatin1String("module"))
+            s.moduleFit = false;
+    }
     else if (const auto f = flags.find(name); f != flags.end())
         s.*(f->second.first) = f->second.second;
     else if (name == QLatin1String("columns"))
@@ -145,6 +152,45 @@ std::optional<LabelTemplate> findProduct(const QString& name)
     return *t;
 }
 
+// --text-style SPEC: the look of the next text line without one, "12,bold,left,above" (any of
+// them, in any order).
+void textStyles(SheetSettings& s, const QString& spec, bool& stylesGiven)
+{
+    if (!stylesGiven)
+        s.textLines.clear();  // the options replace a job's styles
+    stylesGiven = true;
+    TextLineStyle style;
+    for (const QString& raw : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString w = raw.trimmed().toLower();
+        bool ok = false;
+        const double pt = w.toDouble(&ok);
+        if (ok) {
+            if (!(pt >= kMinTextPoints && pt <= 72))
+                throw Error(QStringLiteral("option --text-style: %1 pt is not a size from 6 to 72").arg(w));
+            style.pointSize = pt;
+        } else if (w == QLatin1String("bold"))
+            style.bold = true;
+        else if (w == QLatin1String("left"))
+            style.align = TextLineStyle::Left;
+        else if (w == QLatin1String("centre") || w == QLatin1String("center"))
+            style.align = TextLineStyle::Centre;
+        else if (w == QLatin1String("right"))
+            style.align = TextLineStyle::Right;
+        else if (w == QLatin1String("above"))
+            style.place = TextLineStyle::Above;
+        else if (w == QLatin1String("below"))
+            style.place = TextLineStyle::Below;
+        else if (w == QLatin1String("beside"))
+            style.place = TextLineStyle::Beside;
+        else
+            throw Error(QStringLiteral("option --text-style: '%1' is none of a size in points, bold, left, centre, right, "
+                                       "above, below, beside").arg(raw.trimmed()));
+    }
+    if (s.textLines.size() >= kMaxTextLines)
+        throw Error(QStringLiteral("option --text-style: a label has at most %1 text lines").arg(kMaxTextLines));
+    s.textLines << style;
+}
+
 // Reads --job FILE over what the options before it set. A field that cannot be taken stops the
 // command: a headless run does not print with a setting other than the one saved.
 void readJobOption(PrintSetup& p, const QString& path)
@@ -156,6 +202,63 @@ void readJobOption(PrintSetup& p, const QString& path)
     p.jobFile = QDir::toNativeSeparators(path);
     p.fromOptions.clear();
     p.product.reset();
+    // A job's data file lies relative to the job file's folder, as its script files do.
+    if (p.job.table && !p.job.table->file.isEmpty() && p.job.table->file != QLatin1String("-"))
+        p.job.table->file = QFileInfo(path).dir().absoluteFilePath(p.job.table->file);
+}
+
+// The options of the table: the first of them after --job or alone needs --data (or a job's
+// table); --data starts a new table.
+bool applyTableOption(PrintSetup& p, const QString& name, const QString& value, bool& textLinesGiven, bool& stylesGiven)
+{
+    static const QStringList names = {QStringLiteral("data"),       QStringLiteral("worksheet"), QStringLiteral("no-header"),
+                                      QStringLiteral("delimiter"),  QStringLiteral("barcode"),   QStringLiteral("text-line"),
+                                      QStringLiteral("text-style"), QStringLiteral("quantity"),  QStringLiteral("table-rows")};
+    if (!names.contains(name))
+        return false;
+    if (name == QLatin1String("data")) {
+        JobTable t;
+        if (p.job.table)
+            t.fields = p.job.table->fields;  // a job's fields over another file of the same columns
+        t.file = value;
+        p.job.table = t;
+        return true;
+    }
+    if (name == QLatin1String("text-style")) {
+        textStyles(p.job.sheet, value, stylesGiven);
+        return true;
+    }
+    if (!p.job.table)
+        throw Error(QStringLiteral("option --%1 goes with --data FILE (or a --job FILE whose data is a table)").arg(name));
+    JobTable& t = *p.job.table;
+    if (name == QLatin1String("worksheet"))
+        t.worksheet = value;
+    else if (name == QLatin1String("no-header"))
+        t.header = false;
+    else if (name == QLatin1String("delimiter")) {
+        if (!parseTableDelimiter(value, t.delimiter))
+            throw Error(QStringLiteral("option --delimiter: '%1' is none of comma, semicolon, tab, pipe, auto").arg(value));
+    } else if (name == QLatin1String("barcode"))
+        t.fields.barcode = value;
+    else if (name == QLatin1String("text-line")) {
+        if (!textLinesGiven)
+            t.fields.textLines.clear();
+        textLinesGiven = true;
+        if (t.fields.textLines.size() >= kMaxTextLines)
+            throw Error(QStringLiteral("option --text-line: a label has at most %1 text lines").arg(kMaxTextLines));
+        t.fields.textLines << value;
+    } else if (name == QLatin1String("quantity"))
+        t.fields.quantity = value;
+    else if (name == QLatin1String("table-rows")) {
+        quint32 from = 0, to = 0;
+        try {
+            parseRowRange(value, from, to);
+        } catch (const Error& e) {
+            throw Error(QStringLiteral("option --table-rows: %1").arg(QString::fromUtf8(e.what())));
+        }
+        t.fields.rows = value;
+    }
+    return true;
 }
 
 } // namespace
@@ -192,6 +295,30 @@ QString qualityWords()
     return words.join(u'|');
 }
 } // namespace
+
+OptionSection tableOptionSection()
+{
+    return {QStringLiteral("A table instead of a code list (CSV, ODS, XLSX):"),
+            {{QStringLiteral("data"), QStringLiteral("FILE"),
+              QStringLiteral("the table: .ods and .xlsx are spreadsheets, anything else delimited text\n"
+                             "(CSV); - reads CSV from standard input")},
+             {QStringLiteral("worksheet"), QStringLiteral("NAME"), QStringLiteral("the spreadsheet's sheet (the first)")},
+             {QStringLiteral("no-header"), {}, QStringLiteral("the first row is data: the columns are {1}, {2}, ...")},
+             {QStringLiteral("delimiter"), QStringLiteral("comma|semicolon|tab|pipe|auto"),
+              QStringLiteral("what separates the fields of delimited text (auto)")},
+             {QStringLiteral("barcode"), QStringLiteral("TEMPLATE"),
+              QStringLiteral("the barcode's data over the columns, e.g. {sku} or (01){gtin}(10){batch};\n"
+                             "{{ and }} write a brace")},
+             {QStringLiteral("text-line"), QStringLiteral("TEMPLATE"),
+              QStringLiteral("a text line of the label, e.g. \"{price} €\"; up to 4, in order")},
+             {QStringLiteral("text-style"), QStringLiteral("SPEC"),
+              QStringLiteral("the look of the text lines in order: a size in points, bold,\n"
+                             "left|centre|right, above|below|beside, e.g. 12,bold,left (10, centre, below)")},
+             {QStringLiteral("quantity"), QStringLiteral("COLUMN"),
+              QStringLiteral("the copies of each row's label (empty: 1; 0 skips the row)")},
+             {QStringLiteral("table-rows"), QStringLiteral("FROM-TO"),
+              QStringLiteral("only these rows, numbered as the spreadsheet numbers them (header: 1)")}}};
+}
 
 OptionSection printerOptionSection()
 {
@@ -240,7 +367,9 @@ OptionSection sheetOptionSection()
                   .arg(QLatin1String(SymbologyListItems[d.typ]))},
              typeOptionRow(),
              length("bar-height", "bar height", d.height),
-             length("module", "module (narrowest bar) width", d.modul),
+             {QStringLiteral("module"), QStringLiteral("L|fit"),
+              QStringLiteral("module (narrowest bar) width") + dflt(d.modul)
+                  + QStringLiteral(";\nfit: the largest whole number of dots that fits the label")},
              {QStringLiteral("checksum"), {}, QStringLiteral("add the check digit")},
              {QStringLiteral("no-text"), {}, QStringLiteral("no human-readable code under the bars")},
              {QStringLiteral("no-type"), {}, QStringLiteral("no symbology name above the bars")},
@@ -264,8 +393,10 @@ PrintSetup printSetup(const Args& a)
         // In inches the defaults are the millimetre defaults converted, as the window's unit switch does.
         switchJobUnit(p.job, *unit);
     }
+    bool textLinesGiven = false, stylesGiven = false;
     for (const auto& [name, value] : a.inOrder()) {
         if (name == QLatin1String("job")) {
+            textLinesGiven = stylesGiven = false;
             readJobOption(p, value);
             if (unit)
                 switchJobUnit(p.job, *unit);
@@ -274,6 +405,8 @@ PrintSetup printSetup(const Args& a)
             applyTemplate(p.job.sheet, *p.product);
             p.job.product = p.product->name();
             p.job.printer.paper.clear();  // the product's paper, unless --paper follows
+        } else if (applyTableOption(p, name, value, textLinesGiven, stylesGiven)) {
+            continue;
         } else if (const PrinterOption* o = printerOption(name)) {
             p.job.printer.*(o->member) = name == QLatin1String("copies") ? countOption(name, value) : value;
             p.fromOptions.insert(QLatin1String(o->field));
@@ -283,6 +416,9 @@ PrintSetup printSetup(const Args& a)
             applySheetOption(p.job.sheet, name, value);  // the codes and --output are read apart
         }
     }
+    // A code list given replaces a job's table.
+    if (a.has(QStringLiteral("codes")) || a.has(QStringLiteral("script")))
+        p.job.table.reset();
     // The options of the type the sheet ends with; given ones replace a job file's.
     if (a.has(QStringLiteral("option")))
         p.job.sheet.typeOptions = readTypeOptions(a, TBarcodeType(p.job.sheet.typ));
@@ -325,6 +461,34 @@ CodeList codeList(const Args& a, const PrintSetup& p, QStringList& warnings)
     for (const QString& w : r.warnings)
         warnings << QStringLiteral("script \"%1\", %2").arg(name, w);
     return CodeList(entries);
+}
+
+void checkCodeSources(const Args& a)
+{
+    if (a.has(QStringLiteral("data")) && (a.has(QStringLiteral("codes")) || a.has(QStringLiteral("script"))))
+        throw Error(QStringLiteral("give either --data FILE or --codes/--script FILE, not both"));
+}
+
+std::shared_ptr<const TableLabels> tableLabelsOf(PrintSetup& p)
+{
+    if (!p.job.table) {
+        p.job.sheet.textLines.clear();  // a code list's labels have no text lines
+        return nullptr;
+    }
+    const JobTable& t = *p.job.table;
+    TableOptions o;
+    o.worksheet = t.worksheet;
+    o.header = t.header;
+    o.delimiter = t.delimiter;
+    const Table table = readTable(t.file, o);
+    auto labels = std::make_shared<TableLabels>(tableLabels(table, t.fields));
+    // One look per text line: the ones given, then the default.
+    QList<TextLineStyle>& styles = p.job.sheet.textLines;
+    if (styles.size() > t.fields.textLines.size())
+        throw Error(QStringLiteral("option --text-style: %1 styles for %2 text lines").arg(styles.size()).arg(t.fields.textLines.size()));
+    while (styles.size() < t.fields.textLines.size())
+        styles << TextLineStyle();
+    return labels;
 }
 
 void applyPrintSetup(cPrnMan& man, const PrintSetup& p)

@@ -9,6 +9,7 @@
 #include "support/code_list.h"
 
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -32,6 +33,7 @@ OptionSection jobOptionSection();
 OptionSection codeOptionSection();
 OptionSection printerOptionSection();
 OptionSection sheetOptionSection();
+OptionSection tableOptionSection();
 
 // Raises an Error naming the option (or the job file's field) for a value that does not read.
 PrintSetup printSetup(const Args& a);
@@ -40,6 +42,13 @@ PrintSetup printSetup(const Args& a);
 // job file (its codes, or its script); the script's warnings, naming the script, are added to
 // `warnings`.
 CodeList codeList(const Args& a, const PrintSetup& p, QStringList& warnings);
+
+// The labels of the table of --data FILE (or of the job file's table) with the fields of
+// --barcode, --text-line, --quantity and --table-rows; null when the codes come from a list.
+// Gives the sheet one text line style per text line.
+std::shared_ptr<const TableLabels> tableLabelsOf(PrintSetup& p);
+// Raises an Error when more than one source of codes is given (--codes, --script, --data).
+void checkCodeSources(const Args& a);
 
 // Makes the chosen printer active on `man` (the system's default, else "PDF file", when none is
 // chosen), applies the chosen settings and the product's paper. An Error names each setting

@@ -11,6 +11,7 @@
 #include "support/text_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -264,6 +265,113 @@ void typeOptionsIn(JobSettings& j, const QJsonValue& v)
     j.sheet.typeOptions = options;
 }
 
+// "Fit to label" is the text "fit" in place of the module's length.
+QJsonValue thicknessOut(const JobSettings& j)
+{
+    return j.sheet.moduleFit ? QJsonValue(QStringLiteral("fit")) : lengthOut<&SheetSettings::modul>(j);
+}
+
+void thicknessIn(JobSettings& j, const QJsonValue& v)
+{
+    if (v.isString() && v.toString().trimmed() == QLatin1String("fit")) {
+        j.sheet.moduleFit = true;
+        return;
+    }
+    lengthIn<&SheetSettings::modul, false, true>(j, v);
+    j.sheet.moduleFit = false;
+}
+
+JobTable& tableOf(JobSettings& j)
+{
+    if (!j.table)
+        j.table.emplace();
+    return *j.table;
+}
+
+template <QString TableFields::*F>
+QJsonValue tableTextOut(const JobSettings& j)
+{
+    return j.table ? QJsonValue(j.table->fields.*F) : QJsonValue(QJsonValue::Undefined);
+}
+
+template <QString TableFields::*F>
+void tableTextIn(JobSettings& j, const QJsonValue& v)
+{
+    tableOf(j).fields.*F = readString(v);
+}
+
+const char* const kAlignWords[] = {"left", "centre", "right"};
+const char* const kPlaceWords[] = {"below", "above", "beside"};
+
+// The text lines: their templates (the table's) with their look (the sheet's).
+QJsonValue textLinesOut(const JobSettings& j)
+{
+    if (!j.table)
+        return QJsonValue(QJsonValue::Undefined);
+    QJsonArray a;
+    for (qsizetype k = 0; k < j.table->fields.textLines.size(); ++k) {
+        const TextLineStyle st = j.sheet.textLines.value(k);
+        QJsonObject o;
+        o.insert(QStringLiteral("template"), j.table->fields.textLines[k]);
+        o.insert(QStringLiteral("size"), st.pointSize);
+        o.insert(QStringLiteral("bold"), st.bold);
+        o.insert(QStringLiteral("align"), QLatin1String(kAlignWords[st.align]));
+        o.insert(QStringLiteral("place"), QLatin1String(kPlaceWords[st.place]));
+        a.append(o);
+    }
+    return a;
+}
+
+void textLinesIn(JobSettings& j, const QJsonValue& v)
+{
+    if (!v.isArray())
+        bad(QStringLiteral("%1 is not a list of text lines").arg(quoted(v)));
+    const QJsonArray a = v.toArray();
+    if (a.size() > kMaxTextLines)
+        bad(QStringLiteral("%1 text lines are more than the %2 a label has").arg(a.size()).arg(kMaxTextLines));
+    QStringList templates;
+    QList<TextLineStyle> styles;
+    for (qsizetype k = 0; k < a.size(); ++k) {
+        const QString which = QStringLiteral("text line %1: ").arg(k + 1);
+        if (!a[k].isObject())
+            bad(which + QStringLiteral("%1 is not a text line").arg(quoted(a[k])));
+        const QJsonObject o = a[k].toObject();
+        TextLineStyle st;
+        if (!o.value(QStringLiteral("template")).isString())
+            bad(which + QStringLiteral("its template is not a text"));
+        templates << o.value(QStringLiteral("template")).toString();
+        if (const QJsonValue size = o.value(QStringLiteral("size")); !size.isUndefined()) {
+            if (!size.isDouble() || !(size.toDouble() >= 6.0 && size.toDouble() <= 72))
+                bad(which + QStringLiteral("its size %1 is not a size from 6 to 72 points").arg(quoted(size)));
+            st.pointSize = size.toDouble();
+        }
+        if (const QJsonValue bold = o.value(QStringLiteral("bold")); !bold.isUndefined()) {
+            if (!bold.isBool())
+                bad(which + QStringLiteral("\"bold\" is %1, neither true nor false").arg(quoted(bold)));
+            st.bold = bold.toBool();
+        }
+        const auto word = [&](const char* key, const char* const (&words)[3], int& out) {
+            const QJsonValue w = o.value(QLatin1String(key));
+            if (w.isUndefined())
+                return;
+            for (int i = 0; i < 3; ++i)
+                if (w.toString() == QLatin1String(words[i])) {
+                    out = i;
+                    return;
+                }
+            bad(which + QStringLiteral("\"%1\" is %2, none of %3, %4, %5").arg(QLatin1String(key), quoted(w), QLatin1String(words[0]), QLatin1String(words[1]), QLatin1String(words[2])));
+        };
+        int align = st.align, place = st.place;
+        word("align", kAlignWords, align);
+        word("place", kPlaceWords, place);
+        st.align = TextLineStyle::Align(align);
+        st.place = TextLineStyle::Place(place);
+        styles << st;
+    }
+    tableOf(j).fields.textLines = templates;
+    j.sheet.textLines = styles;
+}
+
 // One setting of a job: where it sits in the file, whether the window remembers it between
 // runs, and how it is written and read. The unit comes before the lengths, which are in it.
 enum FieldFlags { kRemembered = 1, kInUnit = 2 };
@@ -330,7 +438,7 @@ const JobField kFields[] = {
     {"barcode.type", kRemembered, typeOut, typeIn},
     {"barcode.options", kRemembered, typeOptionsOut, typeOptionsIn},
     {"barcode.height", kRemembered | kInUnit, lengthOut<&SheetSettings::height>, lengthIn<&SheetSettings::height, false, true>},
-    {"barcode.thickness", kRemembered | kInUnit, lengthOut<&SheetSettings::modul>, lengthIn<&SheetSettings::modul, false, true>},
+    {"barcode.thickness", kRemembered | kInUnit, thicknessOut, thicknessIn},
     {"barcode.checksum", kRemembered, boolOut<&SheetSettings::checksum>, boolIn<&SheetSettings::checksum>},
     {"barcode.show_text", kRemembered, boolOut<&SheetSettings::showText>, boolIn<&SheetSettings::showText>},
     {"barcode.show_type", kRemembered, boolOut<&SheetSettings::showType>, boolIn<&SheetSettings::showType>},
@@ -363,6 +471,33 @@ const JobField kFields[] = {
      [](JobSettings& j, const QJsonValue& v) { j.sheet.font.setBold(readBool(v)); }},
     {"barcode.font.italic", kRemembered, [](const JobSettings& j) { return QJsonValue(j.sheet.font.italic()); },
      [](JobSettings& j, const QJsonValue& v) { j.sheet.font.setItalic(readBool(v)); }},
+    {"data.file", 0, [](const JobSettings& j) { return j.table ? QJsonValue(j.table->file) : QJsonValue(QJsonValue::Undefined); },
+     [](JobSettings& j, const QJsonValue& v) { tableOf(j).file = readString(v); }},
+    {"data.worksheet", 0, [](const JobSettings& j) { return j.table && !j.table->worksheet.isEmpty() ? QJsonValue(j.table->worksheet) : QJsonValue(QJsonValue::Undefined); },
+     [](JobSettings& j, const QJsonValue& v) { tableOf(j).worksheet = readString(v); }},
+    {"data.header", 0, [](const JobSettings& j) { return j.table ? QJsonValue(j.table->header) : QJsonValue(QJsonValue::Undefined); },
+     [](JobSettings& j, const QJsonValue& v) { tableOf(j).header = readBool(v); }},
+    {"data.delimiter", 0, [](const JobSettings& j) { return j.table ? QJsonValue(tableDelimiterWord(j.table->delimiter)) : QJsonValue(QJsonValue::Undefined); },
+     [](JobSettings& j, const QJsonValue& v) {
+         if (!parseTableDelimiter(readString(v), tableOf(j).delimiter))
+             bad(QStringLiteral("%1 is none of comma, semicolon, tab, pipe, auto").arg(quoted(v)));
+     }},
+    {"data.barcode", 0, tableTextOut<&TableFields::barcode>, tableTextIn<&TableFields::barcode>},
+    {"data.text_lines", 0, textLinesOut, textLinesIn},
+    {"data.quantity", 0, tableTextOut<&TableFields::quantity>, tableTextIn<&TableFields::quantity>},
+    {"data.rows", 0, tableTextOut<&TableFields::rows>,
+     [](JobSettings& j, const QJsonValue& v) {
+         const QString text = readString(v);
+         if (!text.isEmpty()) {
+             quint32 from = 0, to = 0;
+             try {
+                 parseRowRange(text, from, to);
+             } catch (const Error& e) {
+                 bad(QString::fromUtf8(e.what()));
+             }
+         }
+         tableOf(j).fields.rows = text;
+     }},
     {"codes", 0, [](const JobSettings& j) { return j.codes ? QJsonValue(linesJson(*j.codes)) : QJsonValue(QJsonValue::Undefined); },
      [](JobSettings& j, const QJsonValue& v) { j.codes = readLines(v); }},
     {"script.lines", 0, [](const JobSettings& j) { return j.script ? QJsonValue(linesJson(*j.script)) : QJsonValue(QJsonValue::Undefined); },
@@ -520,7 +655,12 @@ void writeJobFile(const QString& path, const JobSettings& job)
     };
     if (!file.open(QIODevice::WriteOnly))
         fail();
-    const QByteArray json = jobJson(job);
+    // The data file is kept relative to the job file's folder, so the two move together.
+    JobSettings stored = job;
+    if (stored.table && !stored.table->file.isEmpty() && stored.table->file != QLatin1String("-")
+        && QFileInfo(stored.table->file).isAbsolute())
+        stored.table->file = QDir::fromNativeSeparators(QFileInfo(path).absoluteDir().relativeFilePath(stored.table->file));
+    const QByteArray json = jobJson(stored);
     if (file.write(json) != json.size())
         fail();
     if (!file.commit())
@@ -529,7 +669,11 @@ void writeJobFile(const QString& path, const JobSettings& job)
 
 JobReadResult readJobFile(const QString& path, const JobSettings& base)
 {
-    return parseJob(readFileBytes(path, kMaxJobFileBytes), QDir::toNativeSeparators(path), base);
+    JobReadResult r = parseJob(readFileBytes(path, kMaxJobFileBytes), QDir::toNativeSeparators(path), base);
+    // A data file is found relative to the job file's folder, as the job's script files are.
+    if (r.job.table && !r.job.table->file.isEmpty() && r.job.table->file != QLatin1String("-"))
+        r.job.table->file = QFileInfo(path).absoluteDir().absoluteFilePath(r.job.table->file);
+    return r;
 }
 
 } // namespace ostrilo

@@ -5,6 +5,8 @@
 //
 // Every field is named once, in the table of job_file.cpp, with how it is written and read; a
 // new setting is one new row there.
+#include "datasource/table.h"
+#include "datasource/table_labels.h"
 #include "sheet/sheet_settings.h"
 
 #include <QByteArray>
@@ -17,7 +19,8 @@ namespace ostrilo {
 
 class cPrnMan;
 
-inline constexpr int kJobFormatVersion = 1;
+// 2: a table as the data source ("data.*"), "Fit to label"; version 1 jobs read as before.
+inline constexpr int kJobFormatVersion = 2;
 inline const QString kJobFileSuffix = QStringLiteral("ostrilo");
 
 // The printer and its job settings, by the names the user sees; an empty text leaves the
@@ -34,6 +37,17 @@ struct PrinterChoice {
     QString orientation;     // portrait or landscape
 };
 
+// A table as the job's data source: the file, how it is read, and the fields of its labels
+// (the look of the text lines is the sheet's).
+struct JobTable {
+    QString file;  // as the user chose it; a job file keeps it relative to its own folder
+    QString worksheet;
+    bool header = true;
+    TableDelimiter delimiter = TableDelimiter::Auto;
+    TableFields fields;
+    bool operator==(const JobTable&) const = default;
+};
+
 struct JobSettings {
     SheetSettings sheet;
     PrinterChoice printer;
@@ -41,6 +55,7 @@ struct JobSettings {
     std::optional<QStringList> codes;  // the code list, entries as they stand
     std::optional<QStringList> script; // the generator script, line by line
     QString number;                    // the generator's number of codes
+    std::optional<JobTable> table;     // a table instead of codes
 };
 
 // What reading a job gave: the settings, and one message per field that could not be taken

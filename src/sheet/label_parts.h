@@ -32,6 +32,14 @@ struct LabelStyle {
     bool perimeter = false;
     QFont font;
     double angle = 0;  // degrees, counter-clockwise; the labels of a sheet are upright
+    // A table's labels: the text lines' look, "Fit to label", the printer's resolution and
+    // the family the text lines are written in.
+    QList<TextLineStyle> textLines;
+    bool fit = false;
+    TSize ppi{0, 0};
+    QString family;
+    // Whether the label is laid out by layoutLabel (label_layout.h) rather than centred.
+    bool laidOut() const { return fit || !textLines.isEmpty(); }
 };
 
 // The first steps of a label: the module in dots (at least 1); the automatic font, which
@@ -45,6 +53,12 @@ void setUpBarcode(TKelBarcode& bc, const LabelStyle& st, const QString& code);
 // Draws the label of `code` into the 8-bit `image` (colour indexes above) with its w × h cell's
 // top-left corner at `at`; parts outside the image are cut. The cell's background is not
 // painted: the image must hold the background there already.
-void drawLabelDots(QImage& image, QPoint at, int w, int h, const LabelStyle& st, const QString& code);
+void drawLabelDots(QImage& image, QPoint at, int w, int h, const LabelStyle& st, const QString& code,
+                   const QStringList& lines = {});
+
+// Draws one text line of a label into the 8-bit `image` (colour indexes above) with its cell's
+// top-left corner at `at`; the same dots wherever the cell lies.
+struct PlacedTextLine;
+void drawTextLineDots(QImage& image, QPoint at, const PlacedTextLine& line);
 
 } // namespace ostrilo

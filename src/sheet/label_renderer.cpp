@@ -1,6 +1,7 @@
 #include "sheet/label_renderer.h"
 
 #include "sheet/label_parts.h"
+#include "sheet/label_layout.h"
 
 #include "barcode/barcode.h"
 #include "sheet/readiness.h"
@@ -81,16 +82,46 @@ void fillRect(const Target& t, QRect r, uchar value)
 // image of its own size filled with the background, centred in the cell: it is painted in
 // place, cut to that image's area and to the cell. `fillCell`: paint the cell's background first
 // (needed where it may already hold something else).
-void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const LabelStyle& st, const QString& code)
+// Paints one text line of a label, cut to the part of the cell inside the target.
+void paintTextLine(const Target& t, const QRect& cell, const PlacedTextLine& line)
 {
+    const QRect area = cell.intersected(t.bounds);
+    if (area.isEmpty() || line.text.isEmpty())
+        return;
+    QImage view(t.at(area.left(), area.top()), area.width(), area.height(), t.bytesPerLine, QImage::Format_Grayscale8);
+    view.setDotsPerMeterX(kDotsPerMeter96);
+    view.setDotsPerMeterY(kDotsPerMeter96);
+    QPainter p(&view);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setPen(QColor(kBarIndex, kBarIndex, kBarIndex));
+    p.setFont(line.font);
+    p.drawText(QPointF(cell.topLeft() - area.topLeft() + line.baseline), line.text);
+}
+
+void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const LabelStyle& st, const QString& code,
+               const QStringList& lines)
+{
+    // A table's label: its text lines take their room, the symbol is centred in the rest.
+    LabelLayout lay;
+    LabelStyle fitted;
+    const LabelStyle* style = &st;
+    if (st.laidOut()) {
+        lay = layoutLabel(st, w, h, code, lines);
+        if (lay.modul != st.modul) {
+            fitted = st;
+            fitted.modul = lay.modul;
+            style = &fitted;
+        }
+    }
     TKelBarcode bc;
-    setUpBarcode(bc, st, code);
+    setUpBarcode(bc, *style, code);
 
     // Every symbology takes at least one module per character: a code this long cannot come
     // near fitting its label, and its symbol is not built (a long enough text would take
     // gigabytes and minutes before being cut away). Only upright labels, those of a sheet, are
     // cut to their cell this way; a turned barcode is drawn into a label of its own size.
-    if (st.angle == 0 && w > 0 && qint64(code.size()) * st.modul > qint64(kFarWiderFactor) * w)
+    if (st.angle == 0 && w > 0 && qint64(code.size()) * style->modul > qint64(kFarWiderFactor) * w)
         throw Error(QStringLiteral("its %1 characters make a symbol far wider than its label (%2 dots)")
                         .arg(code.size())
                         .arg(w));
@@ -100,7 +131,9 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
     if (fillCell)
         fillRect(t, cell, kBackgroundIndex);
     // Centred, truncating toward zero; never scaled.
-    const QPoint origin = at + QPoint((w - sw) / 2, (h - sh) / 2);
+    const QPoint origin = st.laidOut() ? at + lay.symbolArea.topLeft()
+                                             + QPoint((lay.symbolArea.width() - sw) / 2, (lay.symbolArea.height() - sh) / 2)
+                                       : at + QPoint((w - sw) / 2, (h - sh) / 2);
     const QRect area = QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0))).intersected(cell).intersected(t.bounds);
     if (!area.isEmpty()) {
         QImage view(t.at(area.left(), area.top()), area.width(), area.height(), t.bytesPerLine,
@@ -113,6 +146,8 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
         p.translate(origin - area.topLeft());
         bc.DrawBarcode(p);
     }
+    for (const PlacedTextLine& line : lay.lines)
+        paintTextLine(t, cell, line);
     if (st.perimeter && !cell.isEmpty()) {
         fillRect(t, QRect(cell.left(), cell.top(), w, 1), kBarIndex);
         fillRect(t, QRect(cell.left(), cell.bottom(), w, 1), kBarIndex);
@@ -141,7 +176,7 @@ size_t drawLabels(const Target& t, const std::vector<LabelJob>& jobs, int w, int
             if (j > failed.load())
                 continue;  // a label before this one failed: the sheet is not sent
             try {
-                drawLabel(t, jobs[j].at, w, h, false, st, codes[jobs[j].index]);
+                drawLabel(t, jobs[j].at, w, h, false, st, codes[jobs[j].index], codes.lines(jobs[j].index));
             } catch (...) {
                 errors[j] = std::current_exception();
                 for (size_t f = failed.load(); j < f && !failed.compare_exchange_weak(f, j);)
@@ -186,6 +221,10 @@ LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& 
     st.show = showTextOption(s);
     st.perimeter = s.perimeter;
     st.font = s.font;
+    st.textLines = s.textLines;
+    st.fit = s.moduleFit;
+    st.ppi = ppi;
+    st.family = s.font.family();
     return st;
 }
 
@@ -209,9 +248,16 @@ void setUpBarcode(TKelBarcode& bc, const LabelStyle& st, const QString& code)
     bc.setText(code);
 }
 
-void drawLabelDots(QImage& image, QPoint at, int w, int h, const LabelStyle& st, const QString& code)
+void drawLabelDots(QImage& image, QPoint at, int w, int h, const LabelStyle& st, const QString& code,
+                   const QStringList& lines)
 {
-    drawLabel(Target(image), at, w, h, false, st, code);
+    drawLabel(Target(image), at, w, h, false, st, code, lines);
+}
+
+void drawTextLineDots(QImage& image, QPoint at, const PlacedTextLine& line)
+{
+    const Target t(image);
+    paintTextLine(t, QRect(at, QSize(1 << 20, 1 << 20)), line);
 }
 
 int autoFontPointSize(int verticalPpi)
@@ -229,7 +275,7 @@ void RenderLabel(LabelCanvas& label, int w, int h, const QString& code, SheetSet
     label.image.fill(uint(kBackgroundIndex));
     LabelStyle st = labelStyle(s, paper, man, label.font);
     st.angle = angle;
-    drawLabel(Target(label.image), QPoint(0, 0), w, h, false, st, code);
+    drawLabel(Target(label.image), QPoint(0, 0), w, h, false, st, code, {});
 }
 
 LabelBarcode MeasureLabelBarcode(const QString& code, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man,
@@ -290,7 +336,7 @@ void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const 
     if (overlap) {
         for (size_t j = 0; j < jobs.size() && !error; ++j) {
             try {
-                drawLabel(target, jobs[j].at, l.w, l.h, true, st, codes[jobs[j].index]);
+                drawLabel(target, jobs[j].at, l.w, l.h, true, st, codes[jobs[j].index], codes.lines(jobs[j].index));
             } catch (...) {
                 error = std::current_exception();
                 failed = j;

@@ -49,9 +49,8 @@ private:
 
 Error entryError(const Error& cause, qsizetype index, const RunCodes& codes)
 {
-    return Error(QStringLiteral("Entry %1 of the list, \"%2\", cannot be printed: %3")
-                     .arg(codes.position(index) + 1)
-                     .arg(codes.at(index), QString::fromStdString(cause.what())));
+    return Error(QStringLiteral("%1, \"%2\", cannot be printed: %3")
+                     .arg(codes.entryName(index), codes.at(index), QString::fromStdString(cause.what())));
 }
 
 int copiesToPrint(const QString& copiesText, int maxCopies)
@@ -114,7 +113,7 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
     const CodeList& dataList = input.dataList;
     const TPaperInfo& paper = man.PaperInfo;
     PrintRunResult result;
-    if (dataList.isEmpty()) {
+    if (input.table ? input.table->barcodes.isEmpty() : dataList.isEmpty()) {
         result.status = PrintRunResult::EmptyList;
         return result;
     }
@@ -122,7 +121,7 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
         result.status = PrintRunResult::NoPaper;
         return result;
     }
-    const RunCodes codes(dataList);
+    const RunCodes codes = input.table ? RunCodes(input.table) : RunCodes(dataList);
     // Only empty entries: nothing to print, as with an empty list.
     if (codes.isEmpty()) {
         result.status = PrintRunResult::EmptyList;
@@ -147,7 +146,8 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
     report(hooks, QStringLiteral("Printing..."));
     // On a partly used first sheet the labels already used stay as they are.
     const RunCodes sheetCodes = codes.withSkipped(skipped);
-    const int pagesCounter = computeCounters(int(std::min<qsizetype>(dataList.size(), std::numeric_limits<int>::max())),
+    const qint64 listSize = input.table ? input.table->labelCount : dataList.size();
+    const int pagesCounter = computeCounters(int(std::min<qint64>(listSize, std::numeric_limits<int>::max())),
                                              s.cols, s.rows, s.firstLabel)
                                  .pages;
     const int sheets = computeCounters(int(std::min<qsizetype>(sheetCodes.size(), std::numeric_limits<int>::max())), cols, rows)

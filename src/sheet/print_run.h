@@ -41,6 +41,8 @@ struct PrintRunInput {
     int maxCopies = 1;     // the greatest number of copies kept with the copies field
     QString outputFile;    // where a printer that writes to a file puts the document
     QString codeListFile;  // the file the list was read from; empty when it was not
+    // A table's labels, which replace the data list when given.
+    std::shared_ptr<const TableLabels> table;
 };
 
 struct PrintRunResult {

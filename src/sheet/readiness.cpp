@@ -1,5 +1,8 @@
 #include "sheet/readiness.h"
 
+#include "sheet/label_layout.h"
+#include "sheet/label_parts.h"
+
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
 #include "sheet/label_renderer.h"
@@ -187,6 +190,16 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
         m_sheetRefused = true;
     };
     auto warn = [this](ReadinessProblem::Kind kind, const QString& text) { m_sheet.push_back({kind, false, text}); };
+    if (s.moduleFit || !s.textLines.isEmpty()) {
+        SheetSettings copy = s;
+        QFont canvasFont;
+        try {
+            m_style = std::make_shared<const LabelStyle>(labelStyle(copy, paper, man, canvasFont));
+        } catch (const ConvertError&) {
+            // the field is named by the checks below
+        } catch (const Error&) {
+        }
+    }
 
     // The page image.
     const qint64 pageBytes = ((qint64(paper.PhysPageSize.cx) + 3) / 4 * 4) * qint64(paper.PhysPageSize.cy);
@@ -414,6 +427,45 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
     return found;
 }
 
+std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code, const QStringList& lines) const
+{
+    if (!m_style)
+        return codeProblems(code);
+    std::vector<ReadinessProblem> found;
+    if (m_labelW < 1 || code == QLatin1String("|") || code.isEmpty() || m_s.typ < 0 || m_s.typ >= kBarcodeTypeCount)
+        return found;
+    const ReadinessMeasure say{*this};
+    LabelLayout lay;
+    QSize symbol;
+    try {
+        lay = layoutLabel(*m_style, int(m_labelW), int(m_labelH), code, lines);
+        LabelStyle st = *m_style;
+        st.modul = lay.modul;
+        TKelBarcode bc;
+        setUpBarcode(bc, st, code);
+        symbol = QSize(bc.CanvasWidth(), bc.CanvasHeight() + st.top);
+    } catch (const Error& e) {
+        found.push_back({ReadinessProblem::Unencodable, true, QString::fromStdString(e.what())});
+        return found;
+    }
+    if (symbol.width() > lay.symbolArea.width() || symbol.height() > lay.symbolArea.height())
+        found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
+                         QStringLiteral("the symbol is %1 × %2, larger than the room the text lines leave on its label "
+                                        "(%3 × %4): it is cut and will not scan")
+                             .arg(say.dotsX(symbol.width()), say.dotsY(symbol.height()), say.dotsX(lay.symbolArea.width()),
+                                  say.dotsY(lay.symbolArea.height()))});
+    for (size_t k = 0; k < lay.lines.size(); ++k)
+        if (lay.lines[k].cut)
+            found.push_back({ReadinessProblem::TextCut, false,
+                             QStringLiteral("text line %1, \"%2\", is too wide for its label even at %3 pt and is cut "
+                                            "to \"%4\"")
+                                 .arg(k + 1)
+                                 .arg(lines.value(qsizetype(k)))
+                                 .arg(kMinTextPoints)
+                                 .arg(lay.lines[k].text)});
+    return found;
+}
+
 bool SheetReadiness::labelFails(qint64 k, const QString& code) const
 {
     if (m_sheetRefused || !labelOnPrintableArea(k))
@@ -436,28 +488,40 @@ ReadinessReport checkReadiness(const SheetSettings& s, const TPaperInfo& paper, 
         bool refusal = false;
         qint64 count = 0;
         std::vector<qint64> entries;
+        qsizetype firstLabel = 0;
         QString firstCode, firstMessage;
     };
     std::map<ReadinessProblem::Kind, Gathered> byKind;
+    const TableLabels* table = codes.table();
+    qsizetype lastEntry = -1;
     for (qsizetype i = codes.skipped(); i < codes.size(); ++i) {
+        // The copies of a table's row are checked once.
+        const qsizetype entry = codes.position(i);
+        if (table && entry == lastEntry)
+            continue;
+        lastEntry = entry;
         const QString code = codes.at(i);
-        for (ReadinessProblem& p : check.codeProblems(code)) {
+        std::vector<ReadinessProblem> problems = check.codeProblems(code, codes.lines(i));
+        for (ReadinessProblem& p : problems) {
             Gathered& g = byKind[p.kind];
             g.refusal = p.refusal;
             if (g.count++ == 0) {
                 g.firstCode = code;
+                g.firstLabel = i;
                 g.firstMessage = std::move(p.message);
             }
             if (qint64(g.entries.size()) < kNamedAtMost)
-                g.entries.push_back(codes.position(i) + 1);
+                g.entries.push_back(table ? qint64(table->rowNumbers[entry]) : entry + 1);
         }
     }
     for (const auto& [kind, g] : byKind) {
         QString shown = g.firstCode.size() > 40 ? g.firstCode.left(40) + QStringLiteral("...") : g.firstCode;
         const QString link = g.refusal ? QStringLiteral(", cannot be printed: ") : QStringLiteral(": ");
-        QString line = QStringLiteral("Entry %1 of the list, \"%2\"%3%4").arg(g.entries.front()).arg(shown, link, g.firstMessage);
+        QString line = QStringLiteral("%1, \"%2\"%3%4").arg(codes.entryName(g.firstLabel), shown, link, g.firstMessage);
         if (g.count > 1)
-            line += QStringLiteral(" (the same for %1 entries: %2)").arg(g.count).arg(namedList(g.entries, g.count, ""));
+            line += QStringLiteral(" (the same for %1 %2: %3)")
+                        .arg(g.count)
+                        .arg(table ? QStringLiteral("rows") : QStringLiteral("entries"), namedList(g.entries, g.count, ""));
         (g.refusal ? report.refusals : report.warnings) << line;
     }
     return report;

@@ -18,6 +18,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace ostrilo {
@@ -55,11 +56,14 @@ struct ReadinessProblem {
         SymbolWiderThanLabel,
         QuietZoneShort,
         BarHeightBelowWidth,  // bars lower than 15 % of the symbol's width
+        TextCut,              // a text line too wide for its label even at the smallest size
     };
     Kind kind;
     bool refusal = false;
     QString message;  // the user's words, with the field or the entry and the numbers
 };
+
+struct LabelStyle;
 
 // The checks of one sheet's settings on one paper, measured once; then asked per code.
 class SheetReadiness {
@@ -74,6 +78,9 @@ public:
     // The problems of `code` on a label of this sheet: a code the symbology refuses, a symbol
     // wider than the label, quiet zones, bars too low for the symbol's width.
     std::vector<ReadinessProblem> codeProblems(const QString& code) const;
+    // The same for a table's label with its text lines (and for "Fit to label"): the symbol in
+    // the room the lines leave, and the lines cut with an ellipsis.
+    std::vector<ReadinessProblem> codeProblems(const QString& code, const QStringList& lines) const;
     // Whether the k-th label of a sheet (row by row from the top left, from 0) lies wholly on
     // the printable area.
     bool labelOnPrintableArea(qint64 k) const;
@@ -84,6 +91,7 @@ private:
     friend struct ReadinessMeasure;
     SheetSettings m_s;
     TPaperInfo m_paper;
+    std::shared_ptr<const LabelStyle> m_style;  // set when labels are laid out
     const cPrnMan& m_man;  // converts lengths in its unit; must outlive the check
     std::vector<ReadinessProblem> m_sheet;
     // Measured once.

@@ -14,6 +14,39 @@ RunCodes::RunCodes(CodeList dataList, int skipped) : m_data(std::move(dataList))
     m_skipped = codeCount() > 0 ? std::max(skipped, 0) : 0;
 }
 
+RunCodes::RunCodes(std::shared_ptr<const TableLabels> table, int skipped)
+    : m_data(table->barcodes), m_table(std::move(table))
+{
+    for (qsizetype i = 0; i < m_table->copies.size() && m_dense; ++i)
+        m_dense = m_table->copies[i] == 1;
+    if (!m_dense) {
+        m_kept.reserve(qsizetype(m_table->labelCount));
+        for (qsizetype i = 0; i < m_table->copies.size(); ++i)
+            for (quint32 k = 0; k < m_table->copies[i]; ++k)
+                m_kept.append(quint32(i));
+    }
+    m_skipped = codeCount() > 0 ? std::max(skipped, 0) : 0;
+}
+
+QStringList RunCodes::lines(qsizetype i) const
+{
+    QStringList out;
+    const qsizetype entry = position(i);
+    if (!m_table || entry < 0)
+        return out;
+    for (const CodeList& l : m_table->lines)
+        out << l.at(entry);
+    return out;
+}
+
+QString RunCodes::entryName(qsizetype i) const
+{
+    const qsizetype entry = position(i);
+    if (m_table)
+        return m_table->place(entry);
+    return QStringLiteral("Entry %1 of the list").arg(entry + 1);
+}
+
 QString RunCodes::at(qsizetype i) const
 {
     const qsizetype entry = position(i);

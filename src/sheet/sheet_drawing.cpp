@@ -1,10 +1,12 @@
 #include "sheet/sheet_drawing.h"
 
 #include "barcode/barcode.h"
+#include "sheet/label_layout.h"
 #include "sheet/label_parts.h"
 #include "sheet/label_renderer.h"
 #include "sheet/paint_recorder.h"
 
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
@@ -175,14 +177,27 @@ struct LabelMarks {
 // Describes the label of `code` in the w × h cell at `at`; see drawLabel in the label renderer,
 // whose result on the page this reproduces.
 void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& st, const QString& code,
-                   QRgb ink, const QRect& page, GlyphStamps& glyphs)
+                   const QStringList& lines, QRgb ink, const QRect& page, GlyphStamps& glyphs)
 {
+    LabelLayout lay;
+    LabelStyle fitted;
+    const LabelStyle* style = &st;
+    if (st.laidOut()) {
+        lay = layoutLabel(st, w, h, code, lines);
+        if (lay.modul != st.modul) {
+            fitted = st;
+            fitted.modul = lay.modul;
+            style = &fitted;
+        }
+    }
     TKelBarcode bc;
-    setUpBarcode(bc, st, code);
+    setUpBarcode(bc, *style, code);
     const int sw = bc.CanvasWidth();
     const int sh = bc.CanvasHeight() + st.top;
     const QRect cell(at, QSize(std::max(w, 0), std::max(h, 0)));
-    const QPoint origin = at + QPoint((w - sw) / 2, (h - sh) / 2);
+    const QPoint origin = st.laidOut() ? at + lay.symbolArea.topLeft()
+                                             + QPoint((lay.symbolArea.width() - sw) / 2, (lay.symbolArea.height() - sh) / 2)
+                                       : at + QPoint((w - sw) / 2, (h - sh) / 2);
     const QRect area = QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0))).intersected(cell).intersected(page);
 
     std::vector<Fill> fills;
@@ -216,6 +231,35 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
             }
         }
     }
+    // The text lines: plain text as placed glyphs, other text as a picture of its line.
+    std::vector<PageDrawing::Mark> linePictures;
+    const QRect cellOnPage = cell.intersected(page);
+    for (const PlacedTextLine& line : lay.lines) {
+        if (!describable || line.text.isEmpty())
+            continue;
+        if (plainText(line.text)) {
+            const size_t first = placed.size();
+            placeGlyphs(line.text, line.font, QPointF(at + line.baseline), fills.size(), glyphs, placed);
+            for (size_t i = first; i < placed.size() && describable; ++i)
+                describable = cellOnPage.contains(placed[i].rect);
+            continue;
+        }
+        const QFontMetrics fm(line.font, const_cast<QImage*>(&layoutDevice()));
+        const QRect box = QRect(cell.left(), at.y() + line.baseline.y() - fm.ascent() - 4, cell.width(),
+                                fm.ascent() + fm.descent() + 8)
+                              .intersected(cellOnPage);
+        if (box.isEmpty())
+            continue;
+        QImage image(box.size(), QImage::Format_Grayscale8);
+        if (image.isNull())
+            throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots").arg(box.width()).arg(box.height()));
+        image.fill(uint(kBackgroundIndex));
+        drawTextLineDots(image, at - box.topLeft(), line);
+        QPoint inkAt;
+        if (auto mask = inkOf(image, kBarIndex, &inkAt))
+            linePictures.push_back({box.topLeft() + inkAt, ink, std::move(mask)});
+    }
+
     // A glyph covered by a later fill of the background would lose dots: drawn dot by dot.
     for (size_t i = 0; i < placed.size() && describable; ++i)
         for (size_t f = placed[i].after; f < fills.size() && describable; ++f)
@@ -227,7 +271,7 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
         if (image.isNull())
             throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots").arg(box.width()).arg(box.height()));
         image.fill(uint(kBackgroundIndex));
-        drawLabelDots(image, at - box.topLeft(), w, h, st, code);
+        drawLabelDots(image, at - box.topLeft(), w, h, st, code, lines);
         QPoint inkAt;
         if (auto mask = inkOf(image, kBarIndex, &inkAt))
             out.marks.push_back({box.topLeft() + inkAt, ink, std::move(mask)});
@@ -242,6 +286,8 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
     bandsOf(fills, ink, out.marks);
     for (Placed& p : placed)
         out.marks.push_back({p.rect.topLeft(), ink, std::move(p.mask)});
+    for (PageDrawing::Mark& m : linePictures)
+        out.marks.push_back(std::move(m));
 }
 
 // The colour a settings colour gives on white paper, when it is opaque.
@@ -341,7 +387,7 @@ bool DrawSheet(PageDrawing& drawing, SheetSettings& s, const TPaperInfo& paper, 
     const LabelStyle st = labelStyle(s, paper, man, canvasFont);
     QtConcurrent::blockingMap(jobs, [&](Job& job) {
         try {
-            describeLabel(job.result, job.at, l.w, l.h, st, codes[job.index], ink, page, glyphs);
+            describeLabel(job.result, job.at, l.w, l.h, st, codes[job.index], codes.lines(job.index), ink, page, glyphs);
         } catch (...) {
             job.result.error = std::current_exception();
         }

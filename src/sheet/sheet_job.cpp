@@ -46,6 +46,11 @@ SheetLayout SheetJob::layout() const
 
 SheetJob makeSheetJob(const CodeList& dataList, const SheetSettings& s, const TPaperInfo& paper)
 {
+    return makeRunSheetJob(RunCodes(dataList), s, paper);
+}
+
+SheetJob makeRunSheetJob(const RunCodes& codes, const SheetSettings& s, const TPaperInfo& paper)
+{
     SheetJob job;
     job.settings = s;
     job.paper = paper;
@@ -55,7 +60,7 @@ SheetJob makeSheetJob(const CodeList& dataList, const SheetSettings& s, const TP
         throw Error(noGridMessage(s.cols, s.rows));
     job.skipped = skippedLabels(s, job.cols, job.rows);
     normalizeFields(job.settings);
-    job.codes = RunCodes(dataList, job.skipped);
+    job.codes = codes.withSkipped(job.skipped);
     return job;
 }
 
@@ -82,10 +87,13 @@ std::vector<FailingLabel> failingLabels(const SheetJob& job, int index)
         const QString code = job.codes.at(i);
         const qsizetype entry = job.codes.position(i);
         const qint64 k = i - first;
-        if (entry < 0 || code.isEmpty() || code == blankLabelMarker() || !check.labelFails(k, code))
+        if (entry < 0 || code.isEmpty() || code == blankLabelMarker())
+            continue;
+        const std::vector<ReadinessProblem> problems = check.codeProblems(code, job.codes.lines(i));
+        if (problems.empty() && check.labelOnPrintableArea(k) && check.sheetProblems().empty())
             continue;
         QString problem;
-        if (const std::vector<ReadinessProblem> problems = check.codeProblems(code); !problems.empty())
+        if (!problems.empty())
             problem = problems.front().message;
         else if (!check.labelOnPrintableArea(k))
             problem = QStringLiteral("the label lies partly or wholly outside the printable area of the paper");

@@ -34,6 +34,8 @@ struct SheetJob {
 // a sheet without cells raises Error), the first label (Error when it is not a label of the
 // sheet), the normalisation pass on a copy of `s` (ConvertError), the run code list.
 SheetJob makeSheetJob(const CodeList& dataList, const SheetSettings& s, const TPaperInfo& paper);
+// The same for labels already made into a run (a table's, with their copies and text lines).
+SheetJob makeRunSheetJob(const RunCodes& codes, const SheetSettings& s, const TPaperInfo& paper);
 
 // Draws sheet `index` (from 0) of `job` into `page` in printer dots, as the print run sends it.
 // A code the symbology refuses raises Error naming its entry in the data list.

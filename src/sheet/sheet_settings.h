@@ -9,11 +9,24 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <array>
 
 namespace ostrilo {
+
+// How a text line of a table's label looks: its size in points on paper, bold or not, its
+// alignment across the label and its place beside the symbol.
+struct TextLineStyle {
+    enum Align { Left, Centre, Right };
+    enum Place { Below, Above, Beside };  // beside: right of a square 2-D symbol, else below
+    double pointSize = 10;
+    bool bold = false;
+    Align align = Centre;
+    Place place = Below;
+    bool operator==(const TextLineStyle&) const = default;
+};
 
 struct SheetSettings {
     TUnit unit = UnitMm;
@@ -49,6 +62,11 @@ struct SheetSettings {
     // to the sheet: the window fills it from the printer's remembered offset, the headless
     // commands from --offset or that same remembered offset.
     QString offsetX, offsetY;
+    // The labels of a table: the look of each text line (as many as the labels have), and
+    // "Fit to label": the module is the largest whole number of dots that fits the symbol with
+    // its quiet zones into the room the text lines leave (the module field is then not read).
+    QList<TextLineStyle> textLines;
+    bool moduleFit = false;
 
     // "Tahoma", character height 48 pixels.
     static QFont defaultFont();

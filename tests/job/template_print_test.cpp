@@ -7,6 +7,8 @@
 #include "common/test_util.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -231,3 +233,104 @@ TEST_F(TemplatePrint, TemplatesCommandListsAndSearches)
     EXPECT_TRUE(json.out.contains("\"name\": \"Avery 5160\"")) << json.out.toStdString();
     EXPECT_TRUE(json.out.contains("\"columns\": 3")) << json.out.toStdString();
 }
+
+namespace {
+
+// The EAN-13 of 12 digits: with its check digit.
+QString ean13(const QString& twelve)
+{
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += (twelve[i].unicode() - '0') * (i % 2 ? 3 : 1);
+    return twelve + QChar(u'0' + (10 - sum % 10) % 10);
+}
+
+// Price labels from a table on Avery L7160: every label holds its row's EAN-13, as many times
+// as its quantity, in order, inside its own rectangle; read from a file and from a pipe alike.
+TEST_F(TemplatePrint, TableOfPriceLabelsScansAtEveryPlace)
+{
+    if (!QFileInfo::exists(kDatabase))
+        GTEST_SKIP() << "glabels-data is not installed";
+    QTemporaryDir dir;
+    const QByteArray csv = "sku;name;price;qty\n"
+                           "012345678905;Apple juice;2,50;2\n"
+                           "501234567890;Oat biscuits;1,25;\n"
+                           "761234567890;Green tea;3,00;0\n"
+                           "400638133393;\"Sea salt, coarse\";0,99;3\n";
+    writeFile(dir.filePath("products.csv"), csv);
+    const QStringList expected = {"012345678905", "012345678905", "501234567890", "400638133393", "400638133393",
+                                  "400638133393"};
+    constexpr int kDpi = 300;
+    const QStringList common = {"print", "--template", "Avery L7160", "--printer", "PDF file", "--resolution", "300x300",
+                                "--type", "EAN-13", "--checksum", "--bar-height", "15", "--barcode", "{sku}", "--text-line", "{name}",
+                                "--text-line", "{price} €", "--text-style", "11,bold", "--text-style", "10",
+                                "--quantity", "qty"};
+    const Grid g = gridFromXml(kDatabase + "/avery-iso-templates.xml", "Avery", "L7160");
+    auto dots = [](double pt) { return pt * kDpi / 72; };
+
+    std::vector<QImage> pages[2];
+    for (int fromPipe = 0; fromPipe < 2; ++fromPipe) {
+        SCOPED_TRACE(fromPipe ? "from a pipe" : "from a file");
+        const QString pdf = dir.filePath(QStringLiteral("out%1.pdf").arg(fromPipe));
+        QStringList args = common;
+        args << "--output" << pdf << "--data" << (fromPipe ? QStringLiteral("-") : dir.filePath("products.csv"));
+        if (fromPipe) {
+            QProcess p;
+            p.start(QStringLiteral(OSTRILO_BINARY), args);
+            ASSERT_TRUE(p.waitForStarted());
+            p.write(csv);
+            p.closeWriteChannel();
+            ASSERT_TRUE(p.waitForFinished(120000));
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        } else {
+            const ProcessResult r = runOstrilo(args);
+            ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        }
+        QString error;
+        pages[fromPipe] = rasterisePdf(pdf, kDpi, kDpi, &error);
+        ASSERT_EQ(pages[fromPipe].size(), 1u) << error.toStdString();
+        const QImage& page = pages[fromPipe][0];
+        for (int k = 0; k < g.nx * g.ny; ++k) {
+            const int col = k % g.nx, row = k / g.nx;
+            const QRect label(QPoint(int(std::ceil(dots(g.x0 + col * g.dx))) + 1, int(std::ceil(dots(g.y0 + row * g.dy))) + 1),
+                              QPoint(int(std::floor(dots(g.x0 + col * g.dx + g.w))) - 1,
+                                     int(std::floor(dots(g.y0 + row * g.dy + g.h))) - 1));
+            const QImage cell = page.copy(label);
+            if (k >= expected.size()) {
+                EXPECT_TRUE(inkBounds(page, label).isEmpty()) << "label " << k + 1 << " should stay blank";
+                continue;
+            }
+            const Decoded d = decodeImage(cell);
+            EXPECT_TRUE(d.ok) << "label " << k + 1;
+            EXPECT_EQ(d.text, ean13(expected[k])) << "label " << k + 1;
+        }
+    }
+    EXPECT_EQ(firstDifference(pages[0][0], pages[1][0], pages[0][0].rect()), QString());
+}
+
+// A refusal prints nothing and names the file, the row as the spreadsheet numbers it and the column.
+TEST_F(TemplatePrint, TableErrorsNameFileRowAndColumn)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("p.csv"), "sku,name,qty\n012345678905,Juice,1\n12AB,Tea,1\n");
+    const struct {
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {{"--barcode", "{sku}"}, "ostrilo: p.csv, row 3, column sku, \"12AB\", cannot be printed: "},
+        {{"--barcode", "{code}"}, "ostrilo: The barcode template \"{code}\": p.csv has no column \"code\" (its columns: sku, name, qty)"},
+        {{"--barcode", "{sku}", "--quantity", "name"}, "ostrilo: p.csv, row 2, column name: the quantity \"Juice\" is not a whole number from 0 to 100,000"},
+        {{"--barcode", "{sku}", "--worksheet", "S"}, "ostrilo: p.csv is delimited text, which has no sheets"},
+    };
+    for (const auto& c : cases) {
+        const QString pdf = dir.filePath("out.pdf");
+        QStringList args = {"print", "--printer", "PDF file", "--output", pdf, "--type", "EAN-13", "--checksum", "--data", dir.filePath("p.csv")};
+        args << c.args;
+        const ProcessResult r = runOstrilo(args);
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+    }
+}
+
+} // namespace

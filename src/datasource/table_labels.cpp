@@ -1,0 +1,161 @@
+#include "datasource/table_labels.h"
+
+#include "support/errors.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace ostrilo {
+
+namespace {
+
+QString columnList(const Table& t)
+{
+    return t.columns.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+FieldTemplate::FieldTemplate(const QString& text, const Table& table, const QString& what)
+{
+    QString literal;
+    const auto flush = [&] {
+        if (!literal.isEmpty())
+            m_parts.push_back({literal, -1});
+        literal.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'{' && i + 1 < text.size() && text[i + 1] == u'{') {
+            literal += u'{';
+            ++i;
+        } else if (c == u'}' && i + 1 < text.size() && text[i + 1] == u'}') {
+            literal += u'}';
+            ++i;
+        } else if (c == u'{') {
+            const qsizetype end = text.indexOf(u'}', i + 1);
+            if (end < 0)
+                throw Error(QStringLiteral("%1 \"%2\": the \"{\" at character %3 is not closed (\"{{\" writes a brace)")
+                                .arg(what, text)
+                                .arg(i + 1));
+            const QString name = text.mid(i + 1, end - i - 1);
+            const int column = table.columnIndex(name);
+            if (column < 0)
+                throw Error(QStringLiteral("%1 \"%2\": %3 has no column \"%4\" (its columns: %5)")
+                                .arg(what, text, table.source, name, columnList(table)));
+            flush();
+            m_parts.push_back({QString(), column});
+            i = end;
+        } else if (c == u'}') {
+            throw Error(QStringLiteral("%1 \"%2\": the \"}\" at character %3 closes no \"{\" (\"}}\" writes a brace)")
+                            .arg(what, text)
+                            .arg(i + 1));
+        } else {
+            literal += c;
+        }
+    }
+    flush();
+}
+
+QString FieldTemplate::apply(const Table& table, qsizetype row) const
+{
+    if (m_parts.size() == 1 && m_parts[0].column >= 0)
+        return table.cell(row, m_parts[0].column);
+    QString out;
+    for (const Part& p : m_parts)
+        out += p.column >= 0 ? table.cell(row, p.column) : p.literal;
+    return out;
+}
+
+QString FieldTemplate::columnNames(const Table& table) const
+{
+    QStringList names;
+    for (const Part& p : m_parts)
+        if (p.column >= 0 && !names.contains(table.columns[p.column]))
+            names << table.columns[p.column];
+    return names.join(QStringLiteral(", "));
+}
+
+QString TableLabels::place(qsizetype i) const
+{
+    QString text = QStringLiteral("%1, row %2").arg(source).arg(rowNumbers.value(i));
+    if (!barcodeColumns.isEmpty())
+        text += QStringLiteral(", column ") + barcodeColumns;
+    return text;
+}
+
+void parseRowRange(const QString& text, quint32& from, quint32& to)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d*)\\s*(-?)\\s*(\\d*)\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    bool okFrom = true, okTo = true;
+    if (m.hasMatch() && !(m.captured(1).isEmpty() && m.captured(3).isEmpty())) {
+        from = m.captured(1).isEmpty() ? 1 : m.captured(1).toUInt(&okFrom);
+        if (m.captured(2).isEmpty())
+            to = from;
+        else
+            to = m.captured(3).isEmpty() ? std::numeric_limits<quint32>::max() : m.captured(3).toUInt(&okTo);
+        if (okFrom && okTo && from >= 1 && from <= to)
+            return;
+    }
+    throw Error(QStringLiteral("the rows \"%1\" are not a range FROM-TO of row numbers (e.g. 2-50), FROM not above TO").arg(text));
+}
+
+TableLabels tableLabels(const Table& table, const TableFields& fields)
+{
+    if (fields.textLines.size() > kMaxTextLines)
+        throw Error(QStringLiteral("a label has at most %1 text lines, not %2").arg(kMaxTextLines).arg(fields.textLines.size()));
+    if (fields.barcode.isEmpty())
+        throw Error(QStringLiteral("give the barcode's data as a template over the columns of %1, e.g. {%2}")
+                        .arg(table.source, table.columns.value(0, QStringLiteral("1"))));
+    const FieldTemplate barcode(fields.barcode, table, QStringLiteral("The barcode template"));
+    std::vector<FieldTemplate> lines;
+    for (qsizetype k = 0; k < fields.textLines.size(); ++k)
+        lines.emplace_back(fields.textLines[k], table, QStringLiteral("Text line %1").arg(k + 1));
+    int quantity = -1;
+    if (!fields.quantity.isEmpty()) {
+        quantity = table.columnIndex(fields.quantity);
+        if (quantity < 0)
+            throw Error(QStringLiteral("The quantity column: %1 has no column \"%2\" (its columns: %3)")
+                            .arg(table.source, fields.quantity, columnList(table)));
+    }
+    quint32 from = 1, to = std::numeric_limits<quint32>::max();
+    if (!fields.rows.isEmpty())
+        parseRowRange(fields.rows, from, to);
+
+    TableLabels out;
+    out.source = table.source;
+    out.barcodeColumns = barcode.columnNames(table);
+    out.lines.resize(lines.size());
+    for (qsizetype r = 0; r < table.rowCount(); ++r) {
+        const quint32 number = table.rowNumber(r);
+        if (number < from || number > to)
+            continue;
+        quint32 copies = 1;
+        if (quantity >= 0) {
+            const QString q = table.cell(r, quantity).trimmed();
+            if (!q.isEmpty()) {
+                bool ok = false;
+                const uint n = q.toUInt(&ok);
+                if (!ok || n > uint(kMaxRowCopies) || q.startsWith(u'+'))
+                    throw Error(QStringLiteral("%1, row %2, column %3: the quantity \"%4\" is not a whole number from 0 to 100,000")
+                                    .arg(table.source)
+                                    .arg(number)
+                                    .arg(fields.quantity, q));
+                copies = n;
+            }
+        }
+        if (copies == 0)
+            continue;
+        out.barcodes.append(barcode.apply(table, r));
+        for (size_t k = 0; k < lines.size(); ++k)
+            out.lines[k].append(lines[k].apply(table, r));
+        out.rowNumbers << number;
+        out.copies << copies;
+        out.labelCount += copies;
+    }
+    return out;
+}
+
+} // namespace ostrilo

@@ -1,0 +1,204 @@
+#include "sheet/label_layout.h"
+
+#include "barcode/barcode.h"
+#include "barcode/symbology.h"
+#include "sheet/readiness.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ostrilo {
+
+namespace {
+
+// Text is measured as it is drawn: on an image of 96 dots per inch (the font's size is in
+// pixels, so the resolution does not change it).
+const QImage& measureDevice()
+{
+    thread_local const QImage device = [] {
+        QImage img(1, 1, QImage::Format_Grayscale8);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        return img;
+    }();
+    return device;
+}
+
+int pixelsOf(double points, int ppi)
+{
+    return std::max(1, int(std::lround(points * ppi / 72.0)));
+}
+
+QFont lineFont(const LabelStyle& st, const TextLineStyle& ls, int pixels)
+{
+    QFont f(st.family);
+    f.setPixelSize(pixels);
+    f.setBold(ls.bold);
+    return f;
+}
+
+double advance(const QFont& f, const QString& text)
+{
+    return QFontMetricsF(f, const_cast<QImage*>(&measureDevice())).horizontalAdvance(text);
+}
+
+// The symbol with `modul`, its canvas width and height.
+QSize symbolSize(const LabelStyle& st, const QString& code, int modul)
+{
+    LabelStyle one = st;
+    one.modul = modul;
+    TKelBarcode bc;
+    setUpBarcode(bc, one, code);
+    return QSize(bc.CanvasWidth(), bc.CanvasHeight() + st.top);
+}
+
+// The line shrunk to `room` dots (down to 6 points), then cut with an ellipsis.
+void fitLine(PlacedTextLine& out, const LabelStyle& st, const TextLineStyle& ls, const QString& text, int room)
+{
+    const int nominal = pixelsOf(ls.pointSize, st.ppi.cy);
+    const int least = std::min(nominal, pixelsOf(kMinTextPoints, st.ppi.cy));
+    out.text = text;
+    out.font = lineFont(st, ls, nominal);
+    double width = advance(out.font, text);
+    if (width <= room)
+        return;
+    out.shrunk = true;
+    int px = std::max(least, int(std::floor(nominal * room / width)));
+    for (;; --px) {
+        out.font = lineFont(st, ls, px);
+        width = advance(out.font, text);
+        if (width <= room || px <= least)
+            break;
+    }
+    if (width <= room)
+        return;
+    out.cut = true;
+    const QFontMetricsF fm(out.font, const_cast<QImage*>(&measureDevice()));
+    out.text = fm.elidedText(text, Qt::ElideRight, std::max(room, 0));
+    // elidedText may keep a text that is a hair too wide when nothing but the ellipsis fits
+    while (!out.text.isEmpty() && fm.horizontalAdvance(out.text) > room)
+        out.text.chop(1);
+}
+
+int alignedX(TextLineStyle::Align a, int left, int room, double width)
+{
+    switch (a) {
+    case TextLineStyle::Left:
+        return left;
+    case TextLineStyle::Right:
+        return left + room - int(std::ceil(width));
+    case TextLineStyle::Centre:
+        break;
+    }
+    return left + int(std::floor((room - width) / 2));
+}
+
+} // namespace
+
+int textPadding(int ppi)
+{
+    return std::max(1, int(std::lround(ppi / 25.4)));
+}
+
+int fittedModule(const LabelStyle& st, const QString& code, QSize area)
+{
+    const TBarcodeType typ = st.typ;
+    const QuietZone qz = quietZoneMinimum(int(typ));
+    const int sideModules = std::max(qz.left + qz.right, 2 * QuietZoneModules(typ));
+    const int tallModules = UsesBarHeight(typ) ? 0 : 2 * QuietZoneModules(typ);
+    const QSize one = symbolSize(st, code, 1);
+    const auto fits = [&](int m, QSize s) {
+        return qint64(s.width()) + qint64(sideModules) * m <= area.width()
+               && qint64(s.height()) + qint64(tallModules) * m <= area.height();
+    };
+    // The symbol grows about linearly with the module: start from that guess, then step.
+    const double perModule = std::max<double>(one.width() + sideModules, 1);
+    int m = std::clamp(int(area.width() / perModule), 1, kMaxModuleDots);
+    if (!UsesBarHeight(typ))
+        m = std::clamp(std::min(m, int(area.height() / std::max<double>(one.height() + tallModules, 1))), 1, kMaxModuleDots);
+    while (m > 1 && !fits(m, symbolSize(st, code, m)))
+        --m;
+    while (m < kMaxModuleDots && fits(m + 1, symbolSize(st, code, m + 1)))
+        ++m;
+    return m;
+}
+
+LabelLayout layoutLabel(const LabelStyle& st, int w, int h, const QString& code, const QStringList& texts)
+{
+    LabelLayout lay;
+    lay.modul = st.modul;
+    lay.symbolArea = QRect(0, 0, std::max(w, 0), std::max(h, 0));
+    if (!st.laidOut())
+        return lay;
+
+    const int padX = textPadding(st.ppi.cx);
+    const int padY = textPadding(st.ppi.cy);
+    // Lines beside the symbol only for square 2-D symbols; others go below.
+    bool square = false;
+    bool anyBeside = false;
+    for (const TextLineStyle& ls : st.textLines)
+        anyBeside = anyBeside || ls.place == TextLineStyle::Beside;
+    if (anyBeside && !UsesBarHeight(st.typ)) {
+        const QSize one = symbolSize(st, code, 1);
+        square = one.height() > 0 && one.width() * 4 <= one.height() * 5 && one.height() * 4 <= one.width() * 5;
+    }
+    const auto placeOf = [&](const TextLineStyle& ls) {
+        return ls.place == TextLineStyle::Beside && !square ? TextLineStyle::Below : ls.place;
+    };
+
+    // Heights by the lines' nominal size, so that labels of one sheet line up.
+    struct Band {
+        int ascent, height;
+    };
+    std::vector<Band> bands;
+    int above = 0, below = 0, beside = 0;
+    for (const TextLineStyle& ls : st.textLines) {
+        const QFontMetricsF fm(lineFont(st, ls, pixelsOf(ls.pointSize, st.ppi.cy)), const_cast<QImage*>(&measureDevice()));
+        const Band b{int(std::ceil(fm.ascent())), int(std::ceil(fm.ascent()) + std::ceil(fm.descent()))};
+        bands.push_back(b);
+        switch (placeOf(ls)) {
+        case TextLineStyle::Above: above += b.height; break;
+        case TextLineStyle::Below: below += b.height; break;
+        case TextLineStyle::Beside: beside += b.height; break;
+        }
+    }
+    const int top = above > 0 ? padY + above : 0;
+    const int bottom = below > 0 ? h - padY - below : h;
+    lay.symbolArea = QRect(0, top, std::max(w, 0), std::max(bottom - top, 0));
+
+    int besideLeft = padX;
+    if (square && beside > 0) {
+        // The symbol keeps a square at the left, as large as the height allows and at most
+        // half the label; the lines take the rest.
+        const int side = std::min(lay.symbolArea.height(), w / 2);
+        if (st.fit)
+            lay.modul = fittedModule(st, code, QSize(side, side));
+        const QSize s = symbolSize(st, code, lay.modul);
+        const int symbolW = std::max(side, s.width());
+        lay.symbolArea = QRect(0, top, std::min(symbolW + padX, w), lay.symbolArea.height());
+        besideLeft = lay.symbolArea.right() + 1 + padX;
+    } else if (st.fit) {
+        lay.modul = fittedModule(st, code, lay.symbolArea.size());
+    }
+
+    int yAbove = padY, yBelow = bottom;
+    int yBeside = lay.symbolArea.top() + (lay.symbolArea.height() - beside) / 2;
+    for (qsizetype k = 0; k < st.textLines.size(); ++k) {
+        const TextLineStyle& ls = st.textLines[k];
+        const TextLineStyle::Place place = placeOf(ls);
+        const int left = place == TextLineStyle::Beside ? besideLeft : padX;
+        const int room = w - padX - left;
+        PlacedTextLine line;
+        fitLine(line, st, ls, texts.value(k), room);
+        int& y = place == TextLineStyle::Above ? yAbove : place == TextLineStyle::Below ? yBelow : yBeside;
+        line.baseline = QPoint(alignedX(ls.align, left, room, advance(line.font, line.text)), y + bands[size_t(k)].ascent);
+        y += bands[size_t(k)].height;
+        lay.lines.push_back(std::move(line));
+    }
+    return lay;
+}
+
+} // namespace ostrilo

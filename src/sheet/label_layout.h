@@ -1,0 +1,46 @@
+#pragma once
+// Where the parts of a table's label go: the text lines above, below or beside the symbol,
+// each shrunk to fit the label's width down to 6 points and then cut with an ellipsis, and the
+// room left for the symbol, whose module "Fit to label" chooses. A label without text lines
+// and without "Fit to label" has its symbol centred in the whole cell, as a code list's label.
+#include "sheet/label_parts.h"
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace ostrilo {
+
+inline constexpr double kMinTextPoints = 6;
+
+struct PlacedTextLine {
+    QString text;     // as drawn (cut with an ellipsis when it did not fit)
+    QFont font;       // pixel size in printer dots
+    QPoint baseline;  // the start of its baseline in the cell
+    bool cut = false;
+    bool shrunk = false;
+};
+
+struct LabelLayout {
+    int modul = 1;       // the module the symbol is drawn with
+    QRect symbolArea;    // the room for the symbol in the cell; it is centred there
+    std::vector<PlacedTextLine> lines;
+};
+
+// The layout of the label of `code` with the text lines `lines` (one per style of `st`) in a
+// w × h cell. Raises the barcode component's Error for a code the symbology refuses when the
+// module is fitted.
+LabelLayout layoutLabel(const LabelStyle& st, int w, int h, const QString& code, const QStringList& lines);
+
+// The module "Fit to label" gives `code` in `area`: the largest whole number of dots (at most
+// the drawing's largest) with which the symbol and its quiet zones fit; 1 when none does.
+int fittedModule(const LabelStyle& st, const QString& code, QSize area);
+
+// The room left and right of the text lines inside a label, in dots at `ppi` (about 1 mm).
+int textPadding(int ppi);
+
+} // namespace ostrilo
