@@ -130,6 +130,15 @@ private:
     QStringList m_cells;
 };
 
+// An attribute by its local name, whatever its prefix ("table:name").
+QStringView attribute(const QXmlStreamReader& xml, QLatin1String name)
+{
+    for (const QXmlStreamAttribute& a : xml.attributes())
+        if (a.name() == name)
+            return a.value();
+    return {};
+}
+
 // ---- XLSX ------------------------------------------------------------------------------
 
 // "B12" -> column 1 (from 0), row 12; false for another form.
@@ -324,14 +333,14 @@ Table parseXlsx(const QByteArray& bytes, const TableOptions& options, const QStr
             if (!xml.isStartElement())
                 continue;
             if (xml.name() == QLatin1String("sheet")) {
-                t.sheets << xml.attributes().value(QLatin1String("name")).toString();
+                t.sheets << attribute(xml, QLatin1String("name")).toString();
                 QString id;
                 for (const QXmlStreamAttribute& a : xml.attributes())
                     if (a.name() == QLatin1String("id"))
                         id = a.value().toString();
                 ids << id;
             } else if (xml.name() == QLatin1String("workbookPr")) {
-                const QStringView d = xml.attributes().value(QLatin1String("date1904"));
+                const QStringView d = attribute(xml, QLatin1String("date1904"));
                 date1904 = d == QLatin1String("1") || d == QLatin1String("true");
             }
         }
@@ -353,8 +362,8 @@ Table parseXlsx(const QByteArray& bytes, const TableOptions& options, const QStr
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")
-                && xml.attributes().value(QLatin1String("Id")) == ids[which])
-                sheetPart = relsTarget(QStringLiteral("xl/"), xml.attributes().value(QLatin1String("Target")).toString());
+                && attribute(xml, QLatin1String("Id")) == ids[which])
+                sheetPart = relsTarget(QStringLiteral("xl/"), attribute(xml, QLatin1String("Target")).toString());
         }
         checkXml(xml, source, QStringLiteral("xl/_rels/workbook.xml.rels"));
     }
@@ -380,12 +389,12 @@ Table parseXlsx(const QByteArray& bytes, const TableOptions& options, const QStr
             xml.readNext();
             if (xml.isStartElement()) {
                 if (xml.name() == QLatin1String("numFmt"))
-                    formatCodes.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
-                                       xml.attributes().value(QLatin1String("formatCode")).toString());
+                    formatCodes.insert(attribute(xml, QLatin1String("numFmtId")).toInt(),
+                                       attribute(xml, QLatin1String("formatCode")).toString());
                 else if (xml.name() == QLatin1String("cellXfs"))
                     inCellXfs = true;
                 else if (inCellXfs && xml.name() == QLatin1String("xf"))
-                    styleFormat << xml.attributes().value(QLatin1String("numFmtId")).toInt();
+                    styleFormat << attribute(xml, QLatin1String("numFmtId")).toInt();
             } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
                 inCellXfs = false;
             }
@@ -400,7 +409,7 @@ Table parseXlsx(const QByteArray& bytes, const TableOptions& options, const QStr
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("row")) {
-            const quint32 r = xml.attributes().value(QLatin1String("r")).toUInt();
+            const quint32 r = attribute(xml, QLatin1String("r")).toUInt();
             rowNumber = r > 0 ? r : rowNumber + 1;
             inRow = true;
         } else if (xml.isEndElement() && xml.name() == QLatin1String("row")) {
@@ -474,7 +483,7 @@ QString odsCellText(QXmlStreamReader& xml)
                 if (paragraphs++ > 0)
                     text += u'\n';
             } else if (n == QLatin1String("s")) {
-                const int c = xml.attributes().value(QLatin1String("c")).toInt();
+                const int c = attribute(xml, QLatin1String("c")).toInt();
                 text += QString(std::max(c, 1), u' ');
             } else if (n == QLatin1String("tab")) {
                 text += u'\t';
@@ -512,7 +521,7 @@ Table parseOds(const QByteArray& bytes, const TableOptions& options, const QStri
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("table")
                 && xml.namespaceUri() == QLatin1String("urn:oasis:names:tc:opendocument:xmlns:table:1.0")) {
-                t.sheets << xml.attributes().value(QLatin1String("name")).toString();
+                t.sheets << attribute(xml, QLatin1String("name")).toString();
                 xml.skipCurrentElement();
             }
         }
@@ -546,7 +555,7 @@ Table parseOds(const QByteArray& bytes, const TableOptions& options, const QStri
             break;
         if (!xml.isStartElement() || xml.name() != QLatin1String("table-row"))
             continue;
-        const quint32 repeat = std::max(1u, xml.attributes().value(QLatin1String("number-rows-repeated")).toUInt());
+        const quint32 repeat = std::max(1u, attribute(xml, QLatin1String("number-rows-repeated")).toUInt());
         QStringList cells;
         int column = 0;
         bool any = false;
@@ -559,7 +568,7 @@ Table parseOds(const QByteArray& bytes, const TableOptions& options, const QStri
             const bool covered = xml.name() == QLatin1String("covered-table-cell");
             if (!covered && xml.name() != QLatin1String("table-cell"))
                 continue;
-            const int cols = std::max(1, xml.attributes().value(QLatin1String("number-columns-repeated")).toInt());
+            const int cols = std::max(1, attribute(xml, QLatin1String("number-columns-repeated")).toInt());
             const QString text = covered ? (xml.skipCurrentElement(), QString()) : odsCellText(xml);
             if (!text.isEmpty()) {
                 any = true;

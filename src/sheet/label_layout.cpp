@@ -110,14 +110,16 @@ int fittedModule(const LabelStyle& st, const QString& code, QSize area)
     const int sideModules = std::max(qz.left + qz.right, 2 * QuietZoneModules(typ));
     const int tallModules = UsesBarHeight(typ) ? 0 : 2 * QuietZoneModules(typ);
     const QSize one = symbolSize(st, code, 1);
+    // Linear symbols keep the bar height the user gave: only their width is fitted.
+    const bool matrix = !UsesBarHeight(typ);
     const auto fits = [&](int m, QSize s) {
         return qint64(s.width()) + qint64(sideModules) * m <= area.width()
-               && qint64(s.height()) + qint64(tallModules) * m <= area.height();
+               && (!matrix || qint64(s.height()) + qint64(tallModules) * m <= area.height());
     };
     // The symbol grows about linearly with the module: start from that guess, then step.
     const double perModule = std::max<double>(one.width() + sideModules, 1);
     int m = std::clamp(int(area.width() / perModule), 1, kMaxModuleDots);
-    if (!UsesBarHeight(typ))
+    if (matrix)
         m = std::clamp(std::min(m, int(area.height() / std::max<double>(one.height() + tallModules, 1))), 1, kMaxModuleDots);
     while (m > 1 && !fits(m, symbolSize(st, code, m)))
         --m;

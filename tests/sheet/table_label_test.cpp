@@ -3,6 +3,7 @@
 // the print run's marks giving the rendered sheet dot for dot.
 #include "common/decode.h"
 #include "barcode/barcode.h"
+#include "barcode/symbology.h"
 #include "datasource/table.h"
 #include "datasource/table_labels.h"
 #include "printing/page_drawing.h"
@@ -39,7 +40,10 @@ SheetSettings priceLabel()
     s.height = QStringLiteral("15");
     s.modul = QStringLiteral("0.33");
     s.typ = bcCodeEAN13;
+    s.checksum = true;
     s.showType = false;
+    s.cols = QStringLiteral("3");
+    s.rows = QStringLiteral("7");
     s.sepH = s.sepV = QStringLiteral("0");
     s.marginH = s.marginV = QStringLiteral("0");
     return s;
@@ -157,18 +161,24 @@ TEST(TableLabel, FitToLabelTakesTheLargestWholeModule)
         s.moduleFit = true;
         const LabelStyle st = styleOf(s, {600, 600});
         const int m = fittedModule(st, QString::fromUtf8(c.code), c.area);
+        // The symbol with its quiet zones.
         const auto size = [&](int modul) {
             LabelStyle one = st;
             one.modul = modul;
             TKelBarcode bc;
             setUpBarcode(bc, one, QString::fromUtf8(c.code));
-            return QSize(bc.CanvasWidth(), bc.CanvasHeight());
+            const QuietZone qz = quietZoneMinimum(int(c.typ));
+            const int side = std::max(qz.left + qz.right, 2 * QuietZoneModules(c.typ));
+            return QSize(bc.CanvasWidth() + side * modul,
+                         bc.CanvasHeight() + (UsesBarHeight(c.typ) ? 0 : 2 * QuietZoneModules(c.typ)) * modul);
         };
         EXPECT_GE(m, 2);
         EXPECT_LE(size(m).width(), c.area.width());
-        EXPECT_LE(size(m).height(), c.area.height());
+        // Linear symbols keep their bar height; only matrices are fitted in height too.
+        const bool matrix = !UsesBarHeight(c.typ);
+        EXPECT_TRUE(!matrix || size(m).height() <= c.area.height());
         const QSize bigger = size(m + 1);
-        EXPECT_TRUE(bigger.width() > c.area.width() || bigger.height() > c.area.height() || m + 1 > kMaxModuleDots);
+        EXPECT_TRUE(bigger.width() > c.area.width() || (matrix && bigger.height() > c.area.height()) || m + 1 > kMaxModuleDots);
     }
 }
 
