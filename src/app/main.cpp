@@ -5,6 +5,7 @@
 #include "ui/data_form.h"
 #include "ui/main_form.h"
 #include "ui/main_screenshots.h"
+#include "ui/table_form.h"
 #include "ui/app_icon.h"
 
 #include <QApplication>
@@ -92,6 +93,21 @@ int main(int argc, char** argv)
     ostrilo::TMainForm form;
     ostrilo::TDataForm dataForm(&form);  // lives as long as the program; shown from "Data source"
     form.setDataSource(&dataForm);
+    ostrilo::TTableForm tableForm(&form);  // shown from the Job menu's "Table and fields..."
+    form.setTableSource(&tableForm);
+    // A job holds the table with its fields while the table is on, else the codes.
+    form.setJobCodesSource(
+        [&](ostrilo::JobSettings& job) {
+            dataForm.readJobCodes(job);
+            if (tableForm.active()) {
+                job.table = tableForm.jobTable();
+                tableForm.applyStyles(job.sheet);
+            }
+        },
+        [&](const ostrilo::JobSettings& job) {
+            dataForm.writeJobCodes(job);
+            tableForm.setJobTable(job.table, job.sheet);
+        });
 
     // scripts/screenshots: take the documentation's pictures of the window and leave.
     const QString shots = qEnvironmentVariable("OSTRILO_SCREENSHOTS");

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -102,6 +103,14 @@ public:
     // ones it has and leaves the others. Notifies.
     const QMap<QString, QString>& Options() const { return FOptions; }
     void setOptions(const QMap<QString, QString>& v);
+    // The width the human-readable line of a matrix or stacked symbol may take, in dots (the
+    // label's), centred on the symbol; 0: the symbol's own width. A line wider than it wraps to
+    // two lines, then takes a smaller font until both fit (down to half the size).
+    int TextWidth() const { return FTextWidth; }
+    // Whether the human-readable line stands beside the symbol (matrix and stacked symbols)
+    // rather than over its bars.
+    bool TextBeside();
+    void setTextWidth(int v) { FTextWidth = std::max(v, 0); }
     std::function<void(TKelBarcode*)> OnChange;
 
     // Sum of the element widths of the current pattern (the module rows' width for the libzint
@@ -148,10 +157,20 @@ private:
     SymbolGeometry BuildGeometry();
     // Height of the text line in the font of the human-readable line, on a label image.
     int TextLineHeight() const;
+    // Height of the human-readable line's one or two lines (TextLineHeight without TextWidth).
+    int TextBlockHeight(const SymbolGeometry& g) const;
     // Paints every element of `g`, turned by Angle, into the box at (Left, top).
     void DrawElements(const SymbolGeometry& g, int top, QPainter& canvas);
     // DrawText for the symbol just built.
     void DrawTextOf(const SymbolGeometry& g, QPainter& canvas);
+    // The human-readable line of a matrix or stacked symbol laid out against TextWidth: its
+    // lines (each with the blank before and after it) and their font.
+    struct HumanLines {
+        QStringList lines;
+        QFont font;
+        int lineHeight = 0;
+    };
+    HumanLines LayOutHumanLines(const SymbolGeometry& g) const;
 
     int32_t FHeight = 0;
     QString FText;
@@ -173,6 +192,7 @@ private:
     bool FCheckDigitAdded = false;
     QFont FShowTextFont;
     TShowTextPosition FShowTextPosition = stpTopLeft;
+    int32_t FTextWidth = 0;
     QMap<QString, QString> FOptions;
     // The last libzint symbol and what it was encoded from.
     std::shared_ptr<const libzint::Symbol> m_zintSymbol;

@@ -198,9 +198,88 @@ int TKelBarcode::TextLineHeight() const
     return QFontMetrics(font, &device).height();
 }
 
+namespace {
+
+const QImage& labelDevice()
+{
+    static const QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        return img;
+    }();
+    return device;
+}
+
+// Where a line breaks best near its middle: after a blank, a slash or a punctuation mark.
+bool breaksAfter(QChar c)
+{
+    return c == u' ' || c == u'/' || c == u'-' || c == u'.' || c == u'?' || c == u'&' || c == u'=' || c == u',' || c == u';'
+           || c == u':';
+}
+
+} // namespace
+
+TKelBarcode::HumanLines TKelBarcode::LayOutHumanLines(const SymbolGeometry& g) const
+{
+    HumanLines out;
+    out.font = FShowTextFont;
+    out.font.setStyleStrategy(QFont::StyleStrategy(out.font.styleStrategy() | QFont::NoAntialias));
+    const QString text = g.text;
+    const auto pad = [](QStringView t) { return QLatin1Char(' ') + t.toString() + QLatin1Char(' '); };
+    QFontMetrics fm(out.font, const_cast<QImage*>(&labelDevice()));
+    out.lineHeight = fm.height();
+    out.lines = {pad(text)};
+    if (FTextWidth <= 0 || !g.textBeside || fm.horizontalAdvance(out.lines[0]) <= FTextWidth || text.size() < 2)
+        return out;
+    // Two lines, broken where a break reads best nearest the middle, else at the middle.
+    const qsizetype middle = text.size() / 2;
+    qsizetype cut = middle;
+    for (qsizetype d = 0; d < middle; ++d) {
+        if (middle + d < text.size() - 1 && breaksAfter(text[middle + d])) {
+            cut = middle + d + 1;
+            break;
+        }
+        if (middle - d > 0 && breaksAfter(text[middle - d - 1])) {
+            cut = middle - d;
+            break;
+        }
+    }
+    out.lines = {pad(QStringView(text).left(cut)), pad(QStringView(text).mid(cut))};
+    const auto widest = [&](const QFontMetrics& m) {
+        return std::max(m.horizontalAdvance(out.lines[0]), m.horizontalAdvance(out.lines[1]));
+    };
+    // Then a smaller font, down to half the size.
+    const bool pixels = out.font.pixelSize() > 0;
+    const double size = pixels ? out.font.pixelSize() : out.font.pointSizeF();
+    for (double s = size; widest(fm) > FTextWidth && s > size / 2;) {
+        s = std::max(size / 2, s - std::max(1.0, size / 20));
+        if (pixels)
+            out.font.setPixelSize(int(s));
+        else
+            out.font.setPointSizeF(s);
+        fm = QFontMetrics(out.font, const_cast<QImage*>(&labelDevice()));
+    }
+    out.lineHeight = fm.height();
+    return out;
+}
+
 int TKelBarcode::CanvasWidth()
 {
     return boxOf(BuildGeometry(), turnOf(FAngle)).w;
+}
+
+bool TKelBarcode::TextBeside()
+{
+    return BuildGeometry().textBeside;
+}
+
+int TKelBarcode::TextBlockHeight(const SymbolGeometry& g) const
+{
+    if (FTextWidth <= 0 || !(FShowText == bcoCode || FShowText == bcoBoth))
+        return TextLineHeight();
+    const HumanLines h = LayOutHumanLines(g);
+    return int(h.lines.size()) * h.lineHeight;
 }
 
 int TKelBarcode::CanvasHeight()
@@ -209,7 +288,7 @@ int TKelBarcode::CanvasHeight()
     const Box box = boxOf(g, turnOf(FAngle));
     if (!g.textBeside || FShowText == bcoNone)
         return box.h;
-    const TextBands b = bandsOf(g, FShowText, FShowTextPosition, TextLineHeight(), box.h);
+    const TextBands b = bandsOf(g, FShowText, FShowTextPosition, TextBlockHeight(g), box.h);
     return box.h + b.above + b.below;
 }
 
@@ -313,7 +392,7 @@ void TKelBarcode::DrawBarcode(QPainter& canvas)
     PainterStateGuard guard(canvas);
     int top = FTop;
     if (g.textBeside && FShowText != bcoNone)
-        top += bandsOf(g, FShowText, FShowTextPosition, TextLineHeight(), boxOf(g, turnOf(FAngle)).h).above;
+        top += bandsOf(g, FShowText, FShowTextPosition, TextBlockHeight(g), boxOf(g, turnOf(FAngle)).h).above;
     DrawElements(g, top, canvas);
     if (FShowText != bcoNone)
         DrawTextOf(g, canvas);
@@ -372,7 +451,20 @@ void TKelBarcode::DrawTextOf(const SymbolGeometry& g, QPainter& canvas)
         y = top ? FTop : FTop + FHeight - th;
     }
 
-    if (FShowText == bcoCode || FShowText == bcoBoth)
+    if ((FShowText == bcoCode || FShowText == bcoBoth) && g.textBeside && FTextWidth > 0) {
+        // Laid out against the label's width: centred on the symbol, on one or two lines.
+        const HumanLines h = LayOutHumanLines(g);
+        canvas.setFont(h.font);
+        const QFontMetrics lm = canvas.fontMetrics();
+        int ly = FTop + bandsOf(g, FShowText, FShowTextPosition, int(h.lines.size()) * h.lineHeight, box.h).codeY;
+        for (const QString& line : h.lines) {
+            const long long lx = FLeft + (w - lm.horizontalAdvance(line)) / 2;
+            canvas.fillRect(QRect(int(std::clamp<long long>(lx, INT_MIN, INT_MAX)), ly, lm.horizontalAdvance(line), h.lineHeight), FColor);
+            canvas.drawText(QPoint(int(std::clamp<long long>(lx, INT_MIN, INT_MAX)), ly + lm.ascent()), line);
+            ly += h.lineHeight;
+        }
+        canvas.setFont(font);
+    } else if (FShowText == bcoCode || FShowText == bcoBoth)
         textOut(int(std::clamp<long long>(x, INT_MIN, INT_MAX)), y, s);
     if (FShowText == bcoTyp || FShowText == bcoBoth)
         textOut(FLeft, FTop - th, SymbologyName());

@@ -4,6 +4,7 @@
 #include "sheet/label_layout.h"
 
 #include "barcode/barcode.h"
+#include "barcode/symbology.h"
 #include "sheet/readiness.h"
 #include "support/numeric.h"
 
@@ -116,6 +117,11 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
     }
     TKelBarcode bc;
     setUpBarcode(bc, *style, code);
+    // The human-readable line of a matrix or stacked symbol is laid out against the label's
+    // width, not the symbol's, and may reach past the symbol's sides.
+    const bool wideText = st.show != bcoNone && st.show != bcoTyp && IsLibZintType(st.typ) && w > 0 && bc.TextBeside();
+    if (wideText)
+        bc.setTextWidth(w);
 
     // Every symbology takes at least one module per character: a code this long cannot come
     // near fitting its label, and its symbol is not built (a long enough text would take
@@ -134,7 +140,9 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
     const QPoint origin = st.laidOut() ? at + lay.symbolArea.topLeft()
                                              + QPoint((lay.symbolArea.width() - sw) / 2, (lay.symbolArea.height() - sh) / 2)
                                        : at + QPoint((w - sw) / 2, (h - sh) / 2);
-    const QRect area = QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0))).intersected(cell).intersected(t.bounds);
+    const QRect symbolBox = wideText ? QRect(cell.left(), origin.y(), cell.width(), std::max(sh, 0))
+                                     : QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0)));
+    const QRect area = symbolBox.intersected(cell).intersected(t.bounds);
     if (!area.isEmpty()) {
         QImage view(t.at(area.left(), area.top()), area.width(), area.height(), t.bytesPerLine,
                     QImage::Format_Grayscale8);

@@ -407,6 +407,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
         tall.setShowTextFont(font);
         tall.setShowText(m_s.showText ? bcoCode : bcoNone);
         tall.setText(code);
+        tall.setTextWidth(int(std::min<qint64>(m_labelW, INT_MAX)));  // as the label renderer lays it out
         const qint64 height = tall.CanvasHeight();
         const qint64 need = height + 2 * qint64(QuietZoneModules(typ)) * m_modul;
         if (need > m_labelH)

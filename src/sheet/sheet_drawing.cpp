@@ -1,6 +1,7 @@
 #include "sheet/sheet_drawing.h"
 
 #include "barcode/barcode.h"
+#include "barcode/symbology.h"
 #include "sheet/label_layout.h"
 #include "sheet/label_parts.h"
 #include "sheet/label_renderer.h"
@@ -192,13 +193,20 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
     }
     TKelBarcode bc;
     setUpBarcode(bc, *style, code);
+    // The human-readable line of a matrix or stacked symbol is laid out against the label's
+    // width, not the symbol's, and may reach past the symbol's sides.
+    const bool wideText = st.show != bcoNone && st.show != bcoTyp && IsLibZintType(st.typ) && w > 0 && bc.TextBeside();
+    if (wideText)
+        bc.setTextWidth(w);
     const int sw = bc.CanvasWidth();
     const int sh = bc.CanvasHeight() + st.top;
     const QRect cell(at, QSize(std::max(w, 0), std::max(h, 0)));
     const QPoint origin = st.laidOut() ? at + lay.symbolArea.topLeft()
                                              + QPoint((lay.symbolArea.width() - sw) / 2, (lay.symbolArea.height() - sh) / 2)
                                        : at + QPoint((w - sw) / 2, (h - sh) / 2);
-    const QRect area = QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0))).intersected(cell).intersected(page);
+    const QRect symbolBox = wideText ? QRect(cell.left(), origin.y(), cell.width(), std::max(sh, 0))
+                                     : QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0)));
+    const QRect area = symbolBox.intersected(cell).intersected(page);
 
     std::vector<Fill> fills;
     std::vector<Placed> placed;

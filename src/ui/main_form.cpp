@@ -958,8 +958,13 @@ void TMainForm::updateRealPreview()
     if (!RealPreview->isVisible() || !paperLoaded())
         return;
     try {
+        SheetSettings s = settings();
+        if (const auto table = tableLabels(s)) {
+            RealPreview->setJob(std::make_shared<const SheetJob>(makeRunSheetJob(RunCodes(table), s, m_man->PaperInfo)));
+            return;
+        }
         const CodeList list(m_codeList ? m_codeList() : QStringList());
-        RealPreview->setJob(std::make_shared<const SheetJob>(makeSheetJob(list, settings(), m_man->PaperInfo)));
+        RealPreview->setJob(std::make_shared<const SheetJob>(makeSheetJob(list, s, m_man->PaperInfo)));
     } catch (const std::exception& e) {
         // Settings that do not make a job are shown in place of the pages, not in a box: the
         // user may be typing.

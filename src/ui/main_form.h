@@ -29,6 +29,8 @@ class QTimer;
 
 namespace ostrilo {
 
+class TTableForm;
+
 class TDataForm;
 class TInfoPanel;
 class TMorePanel;
@@ -53,6 +55,11 @@ public:
     // The same three links one by one (tests).
     void setOpenDataSource(std::function<void()> open) { m_openDataSource = std::move(open); }
     void setCodeListSource(std::function<QStringList()> codes) { m_codeList = std::move(codes); }
+    // The table window (table_form.h), opened from the Job menu: its labels replace the code
+    // list while it is on.
+    void setTableSource(TTableForm* table);
+    // The table's labels with the look of their text lines given to `s`; null without a table.
+    std::shared_ptr<const TableLabels> tableLabels(SheetSettings& s) const;
 
     // The codes counter, written by the data source window with the number of entries of its
     // list; the counters are recomputed at once.
@@ -188,6 +195,7 @@ private:
     AboutSettings m_about;  // the web addresses behind the About window's buttons
     TNoticesCheck* m_notices;  // the online notices and their bar
     std::function<QStringList()> m_codeList;
+    TTableForm* m_table = nullptr;
     std::function<QString()> m_codeListFile;  // the file the list holds, for the job's title
 
     bool FInitialized = false;

@@ -55,16 +55,17 @@ void TMainForm::PrintAll()
         if (m_running)
             return;
         PrintRunInput input;
-        input.dataList = CodeList(m_codeList ? m_codeList() : QStringList());
+        SheetSettings s = settings();
+        input.table = tableLabels(s);  // the table window's labels, while it is on
+        input.dataList = CodeList(m_codeList && !input.table ? m_codeList() : QStringList());
         // A list of only empty entries has nothing to print either.
-        if (RunCodes(input.dataList).isEmpty()) {
+        if (input.table ? input.table->barcodes.isEmpty() : RunCodes(input.dataList).isEmpty()) {
             QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Enter the codes to be printed..."));
             OpenDataBtClick();
             return;
         }
         if (!paperLoaded())
             return;
-        SheetSettings s = settings();
         // The first label and the grid are checked before a file is asked for.
         (void)makeSheetJob(input.dataList, s, m_man->PaperInfo);
         if (m_man->PrintsToFile()) {
@@ -77,7 +78,7 @@ void TMainForm::PrintAll()
         input.copiesText = MorePanel->CopiesEdit->text();
         input.maxCopies = MorePanel->maxCopies();
 
-        input.codeListFile = m_codeListFile ? m_codeListFile() : QString();
+        input.codeListFile = input.table ? input.table->source : m_codeListFile ? m_codeListFile() : QString();
 
         setRunControlsEnabled(false);
         MsgProgress->setRange(0, 1);
