@@ -6,6 +6,7 @@
 #include "ui/main_form.h"
 #include "ui/main_screenshots.h"
 #include "ui/table_form.h"
+#include "ui/table_screenshots.h"
 #include "ui/app_icon.h"
 
 #include <QApplication>
@@ -112,7 +113,10 @@ int main(int argc, char** argv)
     // scripts/screenshots: take the documentation's pictures of the window and leave.
     const QString shots = qEnvironmentVariable("OSTRILO_SCREENSHOTS");
     if (!shots.isEmpty())
-        return ostrilo::takeScreenshots(form, shots, qEnvironmentVariable("OSTRILO_SCREENSHOT_PRINTER")) ? 0 : 1;
+        return ostrilo::takeScreenshots(form, shots, qEnvironmentVariable("OSTRILO_SCREENSHOT_PRINTER"))
+                       && ostrilo::takeTableScreenshots(form, tableForm, shots)
+                   ? 0
+                   : 1;
 
     // The window comes back as it was left.
     form.setRememberedSettings(ostrilo::RememberedSettings());

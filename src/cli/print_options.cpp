@@ -217,11 +217,10 @@ bool applyTableOption(PrintSetup& p, const QString& name, const QString& value, 
     if (!names.contains(name))
         return false;
     if (name == QLatin1String("data")) {
-        JobTable t;
-        if (p.job.table)
-            t.fields = p.job.table->fields;  // a job's fields over another file of the same columns
-        t.file = value;
-        p.job.table = t;
+        if (!p.job.table)
+            p.job.table.emplace();
+        // The fields given so far (or a job's) over this file.
+        p.job.table->file = value;
         return true;
     }
     if (name == QLatin1String("text-style")) {
@@ -229,7 +228,7 @@ bool applyTableOption(PrintSetup& p, const QString& name, const QString& value, 
         return true;
     }
     if (!p.job.table)
-        throw Error(QStringLiteral("option --%1 goes with --data FILE (or a --job FILE whose data is a table)").arg(name));
+        p.job.table.emplace();  // --data may follow; checked once every option is read
     JobTable& t = *p.job.table;
     if (name == QLatin1String("worksheet"))
         t.worksheet = value;
@@ -419,6 +418,11 @@ PrintSetup printSetup(const Args& a)
     // A code list given replaces a job's table.
     if (a.has(QStringLiteral("codes")) || a.has(QStringLiteral("script")))
         p.job.table.reset();
+    if (p.job.table && p.job.table->file.isEmpty()) {
+        for (const char* o : {"worksheet", "no-header", "delimiter", "barcode", "text-line", "quantity", "table-rows"})
+            if (a.has(QLatin1String(o)))
+                throw Error(QStringLiteral("option --%1 goes with --data FILE (or a --job FILE whose data is a table)").arg(QLatin1String(o)));
+    }
     // The options of the type the sheet ends with; given ones replace a job file's.
     if (a.has(QStringLiteral("option")))
         p.job.sheet.typeOptions = readTypeOptions(a, TBarcodeType(p.job.sheet.typ));
