@@ -90,7 +90,9 @@ std::vector<FailingLabel> failingLabels(const SheetJob& job, int index)
         if (entry < 0 || code.isEmpty() || code == blankLabelMarker())
             continue;
         const std::vector<ReadinessProblem> problems = check.codeProblems(code, job.codes.lines(i));
-        if (problems.empty() && check.labelOnPrintableArea(k) && check.sheetProblems().empty())
+        const bool sheetRefused = std::any_of(check.sheetProblems().begin(), check.sheetProblems().end(),
+                                              [](const ReadinessProblem& p) { return p.refusal; });
+        if (problems.empty() && check.labelOnPrintableArea(k) && !sheetRefused)
             continue;
         QString problem;
         if (!problems.empty())

@@ -78,13 +78,11 @@ bool takeTableScreenshots(TMainForm& form, TTableForm& table, const QString& dir
     child<QLineEdit>(table, "BarcodeTemplateEdit")->setText(QStringLiteral("{sku}"));
     child<QLineEdit>(table, "TextLineEdit1")->setText(QStringLiteral("{name}"));
     child<QLineEdit>(table, "TextLineEdit2")->setText(QStringLiteral("{price}"));
-    if (auto* bold = table.findChildren<QCheckBox*>(); !bold.isEmpty()) {
-        for (QCheckBox* b : bold)
-            if (b->text() == TTableForm::tr("Bold")) {
-                b->setChecked(true);  // the name
-                break;
-            }
-    }
+    for (QCheckBox* b : table.findChildren<QCheckBox*>())
+        if (b->text() == TTableForm::tr("Bold")) {
+            b->setChecked(true);  // the name
+            break;
+        }
     auto* quantity = child<QComboBox>(table, "QuantityCombo");
     quantity->setCurrentIndex(quantity->findText(QStringLiteral("qty")));
     table.show();

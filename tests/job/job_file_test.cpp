@@ -5,6 +5,7 @@
 #include "barcode/barcode.h"
 #include "support/errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -215,4 +216,54 @@ TEST(RememberedSettings, KeepSettingsNotCodesAndForgetOnReset)
     ASSERT_TRUE(spoiled.has_value());
     EXPECT_FALSE(spoiled->problems.isEmpty());
     EXPECT_EQ(spoiled->job.sheet.unit, UnitMm);
+}
+
+// A table as the data source: every field comes back, the data file is kept relative to the job
+// file's folder and found there again, "Fit to label" is the thickness "fit"; a job of the first
+// format (codes, a length as thickness) reads as before, without a table.
+TEST(JobFile, TableFieldsRoundTripRelativeToTheJob)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("data"));
+    JobSettings j;
+    j.sheet.moduleFit = true;
+    JobTable t;
+    t.file = dir.filePath("data/products.xlsx");
+    t.worksheet = "Prices";
+    t.header = false;
+    t.delimiter = TableDelimiter::Semicolon;
+    t.fields.barcode = "(01){1}(10){{{2}}}";
+    t.fields.textLines = {"{3}", "{4} €"};
+    t.fields.quantity = "5";
+    t.fields.rows = "2-9";
+    j.table = t;
+    j.sheet.textLines = {TextLineStyle{12, true, TextLineStyle::Left, TextLineStyle::Above}, TextLineStyle{}};
+    const QString path = dir.filePath("job.ostrilo");
+    writeJobFile(path, j);
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+    EXPECT_EQ(root.value("version").toInt(), 2);
+    EXPECT_EQ(root.value("data").toObject().value("file").toString(), QStringLiteral("data/products.xlsx"));
+    EXPECT_EQ(root.value("barcode").toObject().value("thickness").toString(), QStringLiteral("fit"));
+
+    const JobReadResult r = readJobFile(path, JobSettings());
+    EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join('\n').toStdString();
+    ASSERT_TRUE(r.job.table.has_value());
+    EXPECT_EQ(*r.job.table, t);
+    EXPECT_EQ(r.job.sheet.textLines, j.sheet.textLines);
+    EXPECT_TRUE(r.job.sheet.moduleFit);
+
+    const QByteArray v1 = R"({"format": "ostrilo job", "version": 1, "barcode": {"thickness": 0.5}, "codes": ["A", "B"]})";
+    const JobReadResult old = parseJob(v1, "old.ostrilo", JobSettings());
+    EXPECT_TRUE(old.problems.isEmpty()) << old.problems.join('\n').toStdString();
+    EXPECT_FALSE(old.job.table.has_value());
+    EXPECT_FALSE(old.job.sheet.moduleFit);
+    EXPECT_EQ(old.job.sheet.modul, QStringLiteral("0.5"));
+    EXPECT_EQ(*old.job.codes, (QStringList{"A", "B"}));
+
+    const QByteArray bad = R"({"format": "ostrilo job", "version": 2, "data": {"delimiter": "colon", "text_lines": [{"template": "x", "size": 3}]}})";
+    const JobReadResult b = parseJob(bad, "bad.ostrilo", JobSettings());
+    EXPECT_EQ(b.problems.size(), 2) << b.problems.join('\n').toStdString();
 }

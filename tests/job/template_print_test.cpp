@@ -302,7 +302,10 @@ TEST_F(TemplatePrint, TableOfPriceLabelsScansAtEveryPlace)
             }
             const Decoded d = decodeImage(cell);
             EXPECT_TRUE(d.ok) << "label " << k + 1;
-            EXPECT_EQ(d.text, ean13(expected[k])) << "label " << k + 1;
+            // zxing-cpp reads an EAN-13 that starts with 0 as the UPC-A it also is.
+            const QString code = ean13(expected[k]);
+            EXPECT_TRUE(d.text == code || (code.startsWith('0') && d.text == code.mid(1)))
+                << "label " << k + 1 << ": " << d.text.toStdString() << " for " << code.toStdString();
         }
     }
     EXPECT_EQ(firstDifference(pages[0][0], pages[1][0], pages[0][0].rect()), QString());
