@@ -37,7 +37,7 @@ TEST(CommandLine, HelpListsExactlyTheOptionsTheCommandTakes)
     // The sheet options' defaults in --help are the main window's.
     const auto print = runOstrilo({"print", "--help"});
     for (const char* line : {"--label-width L       label width (64)", "--rows N              labels down (8)",
-                             "--module L            module (narrowest bar) width (0.33)",
+                             "--module L|fit        module (narrowest bar) width (0.33);",
                              "(Code 39 Extended)"})
         EXPECT_TRUE(print.out.contains(line)) << line;
 }
