@@ -202,7 +202,7 @@ void TTableForm::showRows()
         m_grid->setVerticalHeaderLabels(numbers);
         m_grid->resizeColumnsToContents();
         m_note->setText(t.truncated ? tr("The first %1 rows of %2").arg(t.rowCount()).arg(t.source)
-                                    : tr("%n row(s) of %1", nullptr, int(t.rowCount())).arg(t.source));
+                                    : tr("%1 rows of %2").arg(t.rowCount()).arg(t.source));
         if (m_barcode->text().isEmpty() && !t.columns.isEmpty())
             m_barcode->setText(QStringLiteral("{%1}").arg(t.columns[0]));
     } catch (const Error& e) {
