@@ -154,6 +154,12 @@ TableLabels tableLabels(const Table& table, const TableFields& fields)
         out.rowNumbers << number;
         out.copies << copies;
         out.labelCount += copies;
+        // Each label of a run takes a few bytes: quantities cannot ask for more than memory holds.
+        if (out.labelCount > kMaxTableLabels)
+            throw Error(QStringLiteral("%1, row %2, column %3: the quantities ask for more than 10,000,000 labels in all, more than one run prints")
+                            .arg(table.source)
+                            .arg(number)
+                            .arg(fields.quantity));
     }
     return out;
 }

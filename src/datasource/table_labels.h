@@ -15,6 +15,8 @@ namespace ostrilo {
 
 inline constexpr int kMaxTextLines = 4;
 inline constexpr int kMaxRowCopies = 100000;
+// The most labels a table's run prints, all rows' copies together.
+inline constexpr qint64 kMaxTableLabels = 10000000;
 
 // A template read against a table's columns.
 class FieldTemplate {

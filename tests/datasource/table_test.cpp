@@ -233,6 +233,14 @@ TEST(TableLabels, QuantityRangeAndPlaces)
     g.quantity = QStringLiteral("qty");
     EXPECT_EQ(tableLabels(q, g).labelCount, 100000);
 
+    // Quantities that together ask for more labels than a run prints are refused at the row
+    // that goes past the limit.
+    QString many = QStringLiteral("sku,qty\n");
+    for (int i = 0; i < 101; ++i)
+        many += QStringLiteral("%1,100000\n").arg(i);
+    EXPECT_EQ(errorOf([&] { tableLabels(parseDelimited(many, {}, QStringLiteral("p.csv")), g); }),
+              QStringLiteral("p.csv, row 102, column qty: the quantities ask for more than 10,000,000 labels in all, more than one run prints"));
+
     for (const char* range : {"5-2", "x", "-", "0-3"})
         EXPECT_TRUE(errorOf([&] {
                         quint32 a, b;
