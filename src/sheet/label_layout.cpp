@@ -50,7 +50,7 @@ QSize symbolSize(const LabelStyle& st, const QString& code, int modul)
 {
     LabelStyle one = st;
     one.modul = modul;
-    TKelBarcode bc;
+    Barcode bc;
     setUpBarcode(bc, one, code);
     return QSize(bc.CanvasWidth(), bc.CanvasHeight() + st.top);
 }
@@ -58,8 +58,8 @@ QSize symbolSize(const LabelStyle& st, const QString& code, int modul)
 // The line shrunk to `room` dots (down to 6 points), then cut with an ellipsis.
 void fitLine(PlacedTextLine& out, const LabelStyle& st, const TextLineStyle& ls, const QString& text, int room)
 {
-    const int nominal = pixelsOf(ls.pointSize, st.ppi.cy);
-    const int least = std::min(nominal, pixelsOf(kMinTextPoints, st.ppi.cy));
+    const int nominal = pixelsOf(ls.pointSize, st.ppi.height());
+    const int least = std::min(nominal, pixelsOf(kMinTextPoints, st.ppi.height()));
     out.text = text;
     out.font = lineFont(st, ls, nominal);
     double width = advance(out.font, text);
@@ -105,13 +105,13 @@ int textPadding(int ppi)
 
 int fittedModule(const LabelStyle& st, const QString& code, QSize area)
 {
-    const TBarcodeType typ = st.typ;
+    const Symbology typ = st.typ;
     const QuietZone qz = quietZoneMinimum(int(typ));
-    const int sideModules = std::max(qz.left + qz.right, 2 * QuietZoneModules(typ));
-    const int tallModules = UsesBarHeight(typ) ? 0 : 2 * QuietZoneModules(typ);
+    const int sideModules = std::max(qz.left + qz.right, 2 * quietZoneModules(typ));
+    const int tallModules = usesBarHeight(typ) ? 0 : 2 * quietZoneModules(typ);
     const QSize one = symbolSize(st, code, 1);
     // Linear symbols keep the bar height the user gave: only their width is fitted.
-    const bool matrix = !UsesBarHeight(typ);
+    const bool matrix = !usesBarHeight(typ);
     const auto fits = [&](int m, QSize s) {
         return qint64(s.width()) + qint64(sideModules) * m <= area.width()
                && (!matrix || qint64(s.height()) + qint64(tallModules) * m <= area.height());
@@ -136,14 +136,14 @@ LabelLayout layoutLabel(const LabelStyle& st, int w, int h, const QString& code,
     if (!st.laidOut())
         return lay;
 
-    const int padX = textPadding(st.ppi.cx);
-    const int padY = textPadding(st.ppi.cy);
+    const int padX = textPadding(st.ppi.width());
+    const int padY = textPadding(st.ppi.height());
     // Lines beside the symbol only for square 2-D symbols; others go below.
     bool square = false;
     bool anyBeside = false;
     for (const TextLineStyle& ls : st.textLines)
         anyBeside = anyBeside || ls.place == TextLineStyle::Beside;
-    if (anyBeside && !UsesBarHeight(st.typ)) {
+    if (anyBeside && !usesBarHeight(st.typ)) {
         const QSize one = symbolSize(st, code, 1);
         square = one.height() > 0 && one.width() * 4 <= one.height() * 5 && one.height() * 4 <= one.width() * 5;
     }
@@ -158,7 +158,7 @@ LabelLayout layoutLabel(const LabelStyle& st, int w, int h, const QString& code,
     std::vector<Band> bands;
     int above = 0, below = 0, beside = 0;
     for (const TextLineStyle& ls : st.textLines) {
-        const QFontMetricsF fm(lineFont(st, ls, pixelsOf(ls.pointSize, st.ppi.cy)), const_cast<QImage*>(&measureDevice()));
+        const QFontMetricsF fm(lineFont(st, ls, pixelsOf(ls.pointSize, st.ppi.height())), const_cast<QImage*>(&measureDevice()));
         const Band b{int(std::ceil(fm.ascent())), int(std::ceil(fm.ascent()) + std::ceil(fm.descent()))};
         bands.push_back(b);
         switch (placeOf(ls)) {

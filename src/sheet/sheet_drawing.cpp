@@ -191,11 +191,11 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
             style = &fitted;
         }
     }
-    TKelBarcode bc;
+    Barcode bc;
     setUpBarcode(bc, *style, code);
     // The human-readable line of a matrix or stacked symbol is laid out against the label's
     // width, not the symbol's, and may reach past the symbol's sides.
-    const bool wideText = st.show != bcoNone && st.show != bcoTyp && IsLibZintType(st.typ) && w > 0 && bc.TextBeside();
+    const bool wideText = st.show != TextShown::None && st.show != TextShown::Type && isLibZintType(st.typ) && w > 0 && bc.TextBeside();
     if (wideText)
         bc.setTextWidth(w);
     const int sw = bc.CanvasWidth();
@@ -355,7 +355,7 @@ GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, quint32 glyph, QPoin
     return m_stamps.emplace(std::move(key), st).first->second;
 }
 
-bool DrawSheet(PageDrawing& drawing, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,
+bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, int rows,
                int cols, const RunCodes& codes, qsizetype& codeIndex, GlyphStamps& glyphs)
 {
     normalizeFields(s);
@@ -368,7 +368,7 @@ bool DrawSheet(PageDrawing& drawing, SheetSettings& s, const TPaperInfo& paper, 
 
     drawing.size = paper.PhysPageSize;
     drawing.marks.clear();
-    const QRect page(0, 0, paper.PhysPageSize.cx, paper.PhysPageSize.cy);
+    const QRect page(0, 0, paper.PhysPageSize.width(), paper.PhysPageSize.height());
     if (background != kWhite && !page.isEmpty()) {
         auto all = std::make_shared<DotMask>(DotMask::blank(page.width(), page.height(), 1));
         all->setInk(all->row(0), 0, page.width());

@@ -8,7 +8,7 @@
 
 namespace ostrilo {
 
-void TMainForm::setTableSource(TTableForm* table)
+void MainWindow::setTableSource(TTableForm* table)
 {
     m_table = table;
     if (auto* menu = findChild<QMenu*>(QStringLiteral("JobMenu"))) {
@@ -18,10 +18,10 @@ void TMainForm::setTableSource(TTableForm* table)
             m_table->raise();
         });
     }
-    connect(table, &TTableForm::changed, this, &TMainForm::scheduleRealPreview);
+    connect(table, &TTableForm::changed, this, &MainWindow::scheduleRealPreview);
 }
 
-std::shared_ptr<const TableLabels> TMainForm::tableLabels(SheetSettings& s) const
+std::shared_ptr<const TableLabels> MainWindow::tableLabels(SheetSettings& s) const
 {
     if (!m_table || !m_table->active())
         return nullptr;

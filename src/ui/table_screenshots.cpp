@@ -47,7 +47,7 @@ W* child(QWidget& w, const char* name)
 
 } // namespace
 
-bool takeTableScreenshots(TMainForm& form, TTableForm& table, const QString& dir)
+bool takeTableScreenshots(MainWindow& form, TTableForm& table, const QString& dir)
 {
     QTemporaryDir data;
     const QString csv = data.filePath(QStringLiteral("products.csv"));
@@ -95,7 +95,7 @@ bool takeTableScreenshots(TMainForm& form, TTableForm& table, const QString& dir
     QElapsedTimer t;
     t.start();
     settle(500);
-    TRealPreview* preview = form.realPreview();
+    RealPreviewWindow* preview = form.realPreview();
     while (preview && !preview->pageReady() && t.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return save(form, dir, "fields.png");

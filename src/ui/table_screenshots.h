@@ -6,9 +6,9 @@
 
 namespace ostrilo {
 
-class TMainForm;
+class MainWindow;
 class TTableForm;
 
-bool takeTableScreenshots(TMainForm& form, TTableForm& table, const QString& dir);
+bool takeTableScreenshots(MainWindow& form, TTableForm& table, const QString& dir);
 
 } // namespace ostrilo

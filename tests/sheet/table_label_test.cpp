@@ -22,9 +22,9 @@ using namespace ostrilo;
 
 namespace {
 
-TPaperInfo paperOf(TSize ppi, TSize size)
+PaperGeometry paperOf(QSize ppi, QSize size)
 {
-    TPaperInfo p;
+    PaperGeometry p;
     p.PixelsPerInch = ppi;
     p.PhysPageSize = size;
     p.PageSize = size;
@@ -39,7 +39,7 @@ SheetSettings priceLabel()
     s.labelH = QStringLiteral("38.1");
     s.height = QStringLiteral("15");
     s.modul = QStringLiteral("0.33");
-    s.typ = bcCodeEAN13;
+    s.typ = int(Symbology::EAN13);
     s.checksum = true;
     s.showType = false;
     s.cols = QStringLiteral("3");
@@ -55,9 +55,9 @@ std::shared_ptr<const TableLabels> labelsOf(const char* csv, const TableFields& 
     return std::make_shared<const TableLabels>(tableLabels(t, f));
 }
 
-LabelStyle styleOf(SheetSettings s, TSize ppi)
+LabelStyle styleOf(SheetSettings s, QSize ppi)
 {
-    cPrnMan man;
+    PrinterManager man;
     QFont canvas;
     return labelStyle(s, paperOf(ppi, {2480, 3508}), man, canvas);
 }
@@ -133,7 +133,7 @@ TEST(TableLabel, CutLineIsAReadinessWarningNamingTheRow)
                                  f);
     SheetSettings s = priceLabel();
     s.textLines = {TextLineStyle{}};
-    cPrnMan man;
+    PrinterManager man;
     const ReadinessReport r = checkReadiness(s, paperOf({300, 300}, {2480, 3508}), man, RunCodes(labels));
     EXPECT_FALSE(r.refused());
     ASSERT_EQ(r.warnings.size(), 1) << r.warnings.join('\n').toStdString();
@@ -145,14 +145,14 @@ TEST(TableLabel, CutLineIsAReadinessWarningNamingTheRow)
 TEST(TableLabel, FitToLabelTakesTheLargestWholeModule)
 {
     const struct {
-        TBarcodeType typ;
+        Symbology typ;
         const char* code;
         QSize area;
     } cases[] = {
-        {bcCodeEAN13, "501234567890", QSize(750, 300)},
-        {bcCode128B, "ITEM-000042", QSize(600, 200)},
-        {bcCodeQR, "https://o.example.com/item/42", QSize(400, 300)},
-        {bcCodeDataMatrix, "ITEM42", QSize(120, 400)},
+        {Symbology::EAN13, "501234567890", QSize(750, 300)},
+        {Symbology::Code128B, "ITEM-000042", QSize(600, 200)},
+        {Symbology::QRCode, "https://o.example.com/item/42", QSize(400, 300)},
+        {Symbology::DataMatrix, "ITEM42", QSize(120, 400)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -165,17 +165,17 @@ TEST(TableLabel, FitToLabelTakesTheLargestWholeModule)
         const auto size = [&](int modul) {
             LabelStyle one = st;
             one.modul = modul;
-            TKelBarcode bc;
+            Barcode bc;
             setUpBarcode(bc, one, QString::fromUtf8(c.code));
             const QuietZone qz = quietZoneMinimum(int(c.typ));
-            const int side = std::max(qz.left + qz.right, 2 * QuietZoneModules(c.typ));
+            const int side = std::max(qz.left + qz.right, 2 * quietZoneModules(c.typ));
             return QSize(bc.CanvasWidth() + side * modul,
-                         bc.CanvasHeight() + (UsesBarHeight(c.typ) ? 0 : 2 * QuietZoneModules(c.typ)) * modul);
+                         bc.CanvasHeight() + (usesBarHeight(c.typ) ? 0 : 2 * quietZoneModules(c.typ)) * modul);
         };
         EXPECT_GE(m, 2);
         EXPECT_LE(size(m).width(), c.area.width());
         // Linear symbols keep their bar height; only matrices are fitted in height too.
-        const bool matrix = !UsesBarHeight(c.typ);
+        const bool matrix = !usesBarHeight(c.typ);
         EXPECT_TRUE(!matrix || size(m).height() <= c.area.height());
         const QSize bigger = size(m + 1);
         EXPECT_TRUE(bigger.width() > c.area.width() || (matrix && bigger.height() > c.area.height()) || m + 1 > kMaxModuleDots);
@@ -192,11 +192,11 @@ TEST(TableLabel, TextLineIsTheStringAndTheSymbolScans)
     const auto labels = labelsOf("sku,name,price\n501234567890,Green tea,3.00\n", f);
     SheetSettings s = priceLabel();
     s.textLines = {TextLineStyle{12, true}, TextLineStyle{}};
-    const TPaperInfo paper = paperOf({300, 300}, {750, 450});
-    cPrnMan man;
+    const PaperGeometry paper = paperOf({300, 300}, {750, 450});
+    PrinterManager man;
     QImage page;
     qsizetype index = 0;
-    RenderSheet(page, s, paper, man, 1, 1, RunCodes(labels), index);
+    renderSheet(page, s, paper, man, 1, 1, RunCodes(labels), index);
 
     const LabelStyle st = styleOf(priceLabel(), {300, 300});
     SheetSettings withLines = priceLabel();
@@ -248,14 +248,14 @@ TEST(TableLabel, MarksGiveTheRenderedSheetDotForDot)
                                  f);
     const struct {
         const char* name;
-        TBarcodeType typ;
+        Symbology typ;
         bool fit;
         QList<TextLineStyle> styles;
     } cases[] = {
-        {"EAN-13, lines below and above", bcCodeEAN13, false,
+        {"EAN-13, lines below and above", Symbology::EAN13, false,
          {TextLineStyle{11, true, TextLineStyle::Left, TextLineStyle::Above}, TextLineStyle{},
           TextLineStyle{8, false, TextLineStyle::Right, TextLineStyle::Below}}},
-        {"QR Code fitted, lines beside", bcCodeQR, true,
+        {"QR Code fitted, lines beside", Symbology::QRCode, true,
          {TextLineStyle{10, true, TextLineStyle::Left, TextLineStyle::Beside},
           TextLineStyle{10, false, TextLineStyle::Left, TextLineStyle::Beside}, TextLineStyle{}}},
     };
@@ -266,15 +266,15 @@ TEST(TableLabel, MarksGiveTheRenderedSheetDotForDot)
         rendered.moduleFit = c.fit;
         rendered.textLines = c.styles;
         SheetSettings drawn = rendered;
-        const TPaperInfo paper = paperOf({300, 300}, {1500, 900});
-        cPrnMan man;
+        const PaperGeometry paper = paperOf({300, 300}, {1500, 900});
+        PrinterManager man;
         QImage page;
         PageDrawing drawing;
         GlyphStamps glyphs;
         const RunCodes codes(labels);
         qsizetype renderedIndex = 0, drawnIndex = 0;
-        RenderSheet(page, rendered, paper, man, 2, 2, codes, renderedIndex);
-        ASSERT_TRUE(DrawSheet(drawing, drawn, paper, man, 2, 2, codes, drawnIndex, glyphs));
+        renderSheet(page, rendered, paper, man, 2, 2, codes, renderedIndex);
+        ASSERT_TRUE(drawSheet(drawing, drawn, paper, man, 2, 2, codes, drawnIndex, glyphs));
         EXPECT_EQ(drawnIndex, renderedIndex);
         const QImage marks = rasterise(drawing);
         ASSERT_EQ(marks.size(), page.size());
