@@ -161,9 +161,19 @@ void TKelBarcode::setOptions(const QMap<QString, QString>& v)
         NotifyChange();
 }
 
+QFont cappedFont(const QFont& f)
+{
+    QFont capped = f;
+    if (f.pixelSize() > kMaxFontPixels)
+        capped.setPixelSize(kMaxFontPixels);
+    else if (f.pixelSize() <= 0 && f.pointSizeF() > kMaxFontPixels * 72.0 / 96)
+        capped.setPointSizeF(kMaxFontPixels * 72.0 / 96);
+    return capped;
+}
+
 void TKelBarcode::setShowTextFont(const QFont& f)
 {
-    FShowTextFont = f;
+    FShowTextFont = cappedFont(f);
     NotifyChange();
 }
 

@@ -57,6 +57,12 @@ namespace libzint {
 struct Symbol;
 }
 
+// The largest font the human-readable line is drawn in, in pixels: a larger glyph alone
+// outgrows any label, and drawing it takes gigabytes.
+inline constexpr int kMaxFontPixels = 1000;
+// `f` with its size lowered to kMaxFontPixels (a size in points counted on a 96 dpi canvas).
+QFont cappedFont(const QFont& f);
+
 class TKelBarcode {
 public:
     TKelBarcode();
@@ -91,7 +97,9 @@ public:
     TBarcodeOption ShowText() const { return FShowText; }
     void setShowText(TBarcodeOption v);
     const QFont& ShowTextFont() const { return FShowTextFont; }
-    void setShowTextFont(const QFont& f);  // copies, always notifies
+    // Copies, always notifies. A font above kMaxFontPixels (or its size in points on the 96 dpi
+    // canvas) is drawn at that size.
+    void setShowTextFont(const QFont& f);
     TShowTextPosition ShowTextPosition() const { return FShowTextPosition; }
     void setShowTextPosition(TShowTextPosition v);
     QColor Color() const { return FColor; }

@@ -6,9 +6,10 @@
 #include "printing/prn_man.h"
 #include "sheet/calibration.h"
 #include "sheet/print_run.h"
+#include "printing/file_output.h"
 #include "support/errors.h"
+#include "support/interrupt.h"
 
-#include <csignal>
 #include <cstdio>
 
 namespace ostrilo::cli {
@@ -31,35 +32,6 @@ const CommandOptions& printOptions()
         QStringLiteral("Progress goes to stderr. The exit status is 0 only when the whole job was handed over.")};
     return options;
 }
-
-volatile std::sig_atomic_t g_interrupted = 0;
-
-extern "C" void onInterrupt(int)
-{
-    g_interrupted = 1;
-}
-
-// Catches Ctrl-C and termination while the job runs, so the run can withdraw it between sheets.
-class InterruptGuard {
-public:
-    InterruptGuard()
-    {
-        g_interrupted = 0;
-        m_int = std::signal(SIGINT, onInterrupt);
-        m_term = std::signal(SIGTERM, onInterrupt);
-    }
-    ~InterruptGuard()
-    {
-        std::signal(SIGINT, m_int);
-        std::signal(SIGTERM, m_term);
-    }
-    InterruptGuard(const InterruptGuard&) = delete;
-    InterruptGuard& operator=(const InterruptGuard&) = delete;
-
-private:
-    void (*m_int)(int);
-    void (*m_term)(int);
-};
 
 void say(const QString& line)
 {
@@ -102,9 +74,11 @@ int cmdPrint(const QStringList& args)
         if (!a.has(QStringLiteral("output")))
             throw Error(QStringLiteral("printer \"%1\" writes a PDF file: give it with --output FILE").arg(printer));
         input.outputFile = a.value(QStringLiteral("output"));
+        refuseOutputOverInputs(a, input.outputFile);
     } else if (a.has(QStringLiteral("output"))) {
         throw Error(QStringLiteral("option --output: printer \"%1\" prints on paper, not to a file").arg(printer));
     }
+    InterruptGuard interrupts;
     if (calibration) {
         const QString waiting = PrintCalibrationPage(s, man, input.outputFile);
         say(waiting.isEmpty() ? QStringLiteral("The calibration page was printed on \"%1\"").arg(printer) : waiting);
@@ -121,13 +95,12 @@ int cmdPrint(const QStringList& args)
             say(QStringLiteral("0 copies asked: printing 1"));
     }
 
-    InterruptGuard interrupts;
     PrintRunHooks hooks;
     hooks.progress = [](const QString& text) {
         if (text != QLatin1String("Completed successfully"))
             say(text);
     };
-    hooks.cancelRequested = [] { return g_interrupted != 0; };
+    hooks.cancelRequested = [] { return interruptRequested(); };
     hooks.confirmWarnings = [strict](const QStringList& warnings) {
         reportWarnings(warnings, strict);
         return true;

@@ -7,10 +7,8 @@
 #include "sheet/label_renderer.h"
 #include "sheet/sheet_settings.h"
 #include "support/errors.h"
+#include "support/interrupt.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QImageWriter>
 #include <cmath>
 #include <cstdio>
 
@@ -100,22 +98,11 @@ int cmdRenderLabel(const QStringList& argList)
     RenderLabel(label, barcode.width, barcode.height, text, s, paper, man, angle);
     const QImage image = label.image.convertToFormat(QImage::Format_RGB32);
 
-    const QString out = args.value(QStringLiteral("out"));
-    const bool toStdout = out.isEmpty() || out == QLatin1String("-");
-    const QString where = toStdout ? QStringLiteral("the image to standard output") : out;
-    // A file is replaced only once the whole image is in it; standard output is checked when
-    // the command ends.
-    QFile console;
-    QSaveFile file(out);
-    QIODevice& device = toStdout ? static_cast<QIODevice&>(console) : file;
-    const bool opened = toStdout ? console.open(stdout, QIODevice::WriteOnly) : file.open(QIODevice::WriteOnly);
-    if (!opened)
-        throw Error(QStringLiteral("cannot write %1: %2").arg(where, device.errorString()));
-    QImageWriter writer(&device, "png");
-    if (!writer.write(image))
-        throw Error(QStringLiteral("cannot write %1: %2").arg(where, writer.errorString()));
-    if (toStdout ? !console.flush() : !file.commit())
-        throw Error(QStringLiteral("cannot write %1: %2").arg(where, device.errorString()));
+    const QString given = args.value(QStringLiteral("out"));
+    const QString out = given.isEmpty() ? QStringLiteral("-") : given;
+    const bool toStdout = out == QLatin1String("-");
+    InterruptGuard interrupts;
+    writePng(image, out);
     if (!toStdout)
         std::printf("%s: %d x %d dots, text \"%s\"\n", qPrintable(out), image.width(), image.height(),
                     qPrintable(barcode.text));

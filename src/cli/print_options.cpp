@@ -2,10 +2,12 @@
 
 #include "cli/cli_barcode.h"
 
+#include "barcode/barcode.h"
 #include "barcode/symbology.h"
 #include "datasource/generator.h"
 #include "job/sheet_template.h"
 #include "job/template_catalog.h"
+#include "printing/file_output.h"
 #include "printing/print_quality.h"
 #include "printing/prn_man.h"
 #include "sheet/printer_offset.h"
@@ -61,6 +63,8 @@ QFont fontOption(const QString& text)
     const int pixels = comma > 0 ? text.mid(comma + 1).trimmed().toInt(&ok) : 0;
     if (!ok || pixels < 1)
         throw Error(QStringLiteral("option --font: '%1' is not of the form FAMILY,PIXELS (e.g. Tahoma,48)").arg(text));
+    if (pixels > kMaxFontPixels)
+        throw Error(QStringLiteral("option --font: %1 pixels is outside 1 to %2").arg(pixels).arg(kMaxFontPixels));
     QFont font(text.left(comma).trimmed());
     font.setPixelSize(pixels);
     return font;
@@ -372,6 +376,20 @@ void applyPrinterOffset(SheetSettings& s, const Args& a, const cPrnMan& man)
     } catch (const Error& e) {
         throw Error(QStringLiteral("option --offset: %1").arg(QString::fromUtf8(e.what())));
     }
+}
+
+void refuseOutputOverInputs(const Args& a, const QString& output)
+{
+    std::vector<std::pair<QString, QString>> inputs;
+    for (const auto& [name, value] : a.inOrder()) {
+        if (name == QLatin1String("codes"))
+            inputs.emplace_back(value, QStringLiteral("the code list"));
+        else if (name == QLatin1String("script"))
+            inputs.emplace_back(value, QStringLiteral("the generator script"));
+        else if (name == QLatin1String("job"))
+            inputs.emplace_back(value, QStringLiteral("the job file"));
+    }
+    FileOutput::refuseInputs(output, inputs);
 }
 
 QString numberOption(const Args& a)

@@ -25,7 +25,8 @@ namespace ostrilo {
 namespace {
 
 const QString kFormatName = QStringLiteral("ostrilo job");
-constexpr double kMaxLengthMm = 10000;  // nothing on a sheet is longer than a 10 m roll
+constexpr double kMaxLengthMm = 10000;
+constexpr int kMaxFontPoints = kMaxFontPixels * 72 / 96;  // the largest font in points on a 96 dpi canvas  // nothing on a sheet is longer than a 10 m roll
 constexpr int kMaxCount = 1000;         // columns or rows
 constexpr int kMaxLabel = kMaxCount * kMaxCount;  // the first label, of the largest sheet
 
@@ -348,15 +349,15 @@ const JobField kFields[] = {
     {"barcode.font.pixels", kRemembered,
      [](const JobSettings& j) { return j.sheet.font.pixelSize() > 0 ? QJsonValue(j.sheet.font.pixelSize()) : QJsonValue(QJsonValue::Undefined); },
      [](JobSettings& j, const QJsonValue& v) {
-         if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()) || v.toDouble() < 1 || v.toDouble() > 10000)
-             bad(QStringLiteral("%1 is not a font size from 1 to 10000 pixels").arg(quoted(v)));
+         if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()) || v.toDouble() < 1 || v.toDouble() > kMaxFontPixels)
+             bad(QStringLiteral("%1 is not a font size from 1 to %2 pixels").arg(quoted(v)).arg(kMaxFontPixels));
          j.sheet.font.setPixelSize(int(v.toDouble()));
      }},
     {"barcode.font.points", kRemembered,
      [](const JobSettings& j) { return j.sheet.font.pixelSize() > 0 ? QJsonValue(QJsonValue::Undefined) : QJsonValue(j.sheet.font.pointSizeF()); },
      [](JobSettings& j, const QJsonValue& v) {
-         if (!v.isDouble() || !(v.toDouble() > 0 && v.toDouble() <= 10000))
-             bad(QStringLiteral("%1 is not a font size from 1 to 10000 points").arg(quoted(v)));
+         if (!v.isDouble() || !(v.toDouble() > 0 && v.toDouble() <= kMaxFontPoints))
+             bad(QStringLiteral("%1 is not a font size from 1 to %2 points").arg(quoted(v)).arg(kMaxFontPoints));
          j.sheet.font.setPointSizeF(v.toDouble());
      }},
     {"barcode.font.bold", kRemembered, [](const JobSettings& j) { return QJsonValue(j.sheet.font.bold()); },

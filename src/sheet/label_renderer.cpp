@@ -3,6 +3,7 @@
 #include "sheet/label_parts.h"
 
 #include "barcode/barcode.h"
+#include "barcode/symbology.h"
 #include "sheet/readiness.h"
 #include "support/numeric.h"
 
@@ -86,11 +87,12 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
     TKelBarcode bc;
     setUpBarcode(bc, st, code);
 
-    // Every symbology takes at least one module per character: a code this long cannot come
-    // near fitting its label, and its symbol is not built (a long enough text would take
-    // gigabytes and minutes before being cut away). Only upright labels, those of a sheet, are
+    // Every linear symbology takes at least one module per character: a code this long cannot
+    // come near fitting its label, and its symbol is not built (a long enough text would take
+    // gigabytes and minutes before being cut away). A 2-D code holds many characters per module
+    // of width, and libzint bounds its length itself. Only upright labels, those of a sheet, are
     // cut to their cell this way; a turned barcode is drawn into a label of its own size.
-    if (st.angle == 0 && w > 0 && qint64(code.size()) * st.modul > qint64(kFarWiderFactor) * w)
+    if (st.angle == 0 && w > 0 && !IsLibZintType(st.typ) && qint64(code.size()) * st.modul > qint64(kFarWiderFactor) * w)
         throw Error(QStringLiteral("its %1 characters make a symbol far wider than its label (%2 dots)")
                         .arg(code.size())
                         .arg(w));
@@ -176,6 +178,7 @@ LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& 
         s.font.setPointSize(autoFontPointSize(ppi.cy));
         canvasFont = s.font;
     }
+    canvasFont = cappedFont(canvasFont);
     st.height = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::height)));
     st.top = s.showType ? textHeightOfX(canvasFont) : 0;
     if (s.typ < 0 || s.typ >= kBarcodeTypeCount)

@@ -2,6 +2,7 @@
 
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
+#include "sheet/label_parts.h"
 #include "sheet/label_renderer.h"
 #include "support/errors.h"
 #include "support/numeric.h"
@@ -215,11 +216,29 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
                    .arg(kMaxModuleDots)
                    .arg(FormatUnitValue(man.DotsToUnitsX(ppi, kMaxModuleDots), s.unit == UnitIn) + QLatin1Char(' ')
                         + unitWord(s.unit)));
-    else if (modulDots < 1)
+    else if (const double exact = modul * (s.unit == UnitIn ? 1 : 1 / 25.4) * ppi.cx; exact < 1)
         warn(ReadinessProblem::ModuleBelowDot,
              QStringLiteral("Module thickness: %1 is less than one dot at %2 (%3); the bars are drawn 1 dot wide, so "
                             "the symbols come out wider than asked")
                  .arg(say.length(modul), say.dpi(), say.dotsX(1)));
+    else if (std::abs(m_modul - exact) > 0.1 * exact)
+        warn(ReadinessProblem::ModuleRounded,
+             QStringLiteral("Module thickness: %1 prints as %2 dot%3 at %4, that is %5, %6 % %7 than asked")
+                 .arg(say.length(modul))
+                 .arg(m_modul)
+                 .arg(m_modul == 1 ? QString() : QStringLiteral("s"))
+                 .arg(say.dpi(), say.dotsX(m_modul))
+                 .arg(std::lround(std::abs(m_modul - exact) / exact * 100))
+                 .arg(m_modul > exact ? QStringLiteral("wider") : QStringLiteral("narrower")));
+
+    // The text lines, in the font the labels draw them in.
+    if (s.typ >= 0 && s.typ < kBarcodeTypeCount) {
+        SheetSettings drawn = s;
+        QFont canvasFont;
+        const LabelStyle st = labelStyle(drawn, paper, man, canvasFont);
+        m_textTop = st.top;
+        m_font = st.font;
+    }
 
     // The bar height.
     const double height = readLengthField(s, &SheetSettings::height);
@@ -379,6 +398,31 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
                                  .arg(symbology)
                                  .arg(need.left)
                                  .arg(need.right)});
+    }
+    // The text lines under and above the bars take their height from the label first: the bars
+    // get what is left, centred as the label renderer centres the whole.
+    if (UsesBarHeight(typ) && m_barHeight > 0 && (m_s.showText || m_s.showType)) {
+        TKelBarcode lined;
+        configure(lined, m_s, m_modul);
+        lined.setHeight(m_barHeight);
+        lined.setShowTextFont(m_font);
+        lined.setShowText(m_s.showText ? (m_s.showType ? bcoBoth : bcoCode) : bcoTyp);
+        lined.setTop(m_textTop);
+        lined.setText(code);
+        const qint64 whole = qint64(lined.CanvasHeight()) + m_textTop;
+        const qint64 top = (m_labelH - whole) / 2 + m_textTop;
+        const qint64 shown = std::min<qint64>(top + m_barHeight, m_labelH) - std::max<qint64>(top, 0);
+        if (shown <= 0) {
+            found.push_back({ReadinessProblem::NoRoomForBars, true,
+                             QStringLiteral("its text lines (%1 high) leave no room for the bars on its label (%2 high): "
+                                            "choose a smaller font")
+                                 .arg(say.dotsY(whole - m_barHeight), say.dotsY(m_labelH))});
+            return found;
+        }
+        if (shown < m_barHeight)
+            found.push_back({ReadinessProblem::BarsCut, false,
+                             QStringLiteral("its text lines (%1 high) leave %2 of the bars' %3 on its label: they are cut")
+                                 .arg(say.dotsY(whole - m_barHeight), say.dotsY(shown), say.dotsY(m_barHeight))});
     }
     // A matrix or stacked symbol has the height of its modules: it must fit the label too, with
     // its quiet zone above and below.

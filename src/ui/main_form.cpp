@@ -3,6 +3,7 @@
 #include "ui/about_form.h"
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
+#include "printing/paper.h"
 #include "printing/print_quality.h"
 #include "ui/data_form.h"
 #include "ui/drawn_picture.h"
@@ -822,6 +823,11 @@ void TMainForm::PapersComboChange(int index)
             } catch (...) {
                 restore();
                 throw;
+            }
+            if (const QString problem = customPaperProblem(QStringLiteral("%1x%2").arg(w).arg(h), w, h, m_man->UnitMeas());
+                !problem.isEmpty()) {
+                restore();
+                throw Error(problem);
             }
             m_man->setPaperlength(float(h));
             m_man->setPaperwidth(float(w));
