@@ -2,6 +2,7 @@
 // with a command it runs headless (see `ostrilo --help`).
 #include "cli/commands.h"
 #include "job/remembered_settings.h"
+#include "support/settings_file.h"
 #include "ui/data_form.h"
 #include "ui/main_form.h"
 #include "ui/main_screenshots.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -86,6 +89,14 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     setIdentity();
+    // The window's own store, read by every part of it: one that is not a settings file (a named
+    // pipe, a huge file) is left alone, and this session keeps its store in a folder of its own.
+    if (const QString problem = ostrilo::settingsFileProblem(ostrilo::applicationSettingsPath()); !problem.isEmpty()) {
+        std::fprintf(stderr, "ostrilo: the settings file %s is not read: %s; this session remembers nothing\n",
+                     qPrintable(ostrilo::applicationSettingsPath()), qPrintable(problem));
+        static QTemporaryDir session;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, session.path());
+    }
     QApplication::setApplicationDisplayName(QStringLiteral("Ostrilo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrilo.Ostrilo"));  // the installed desktop entry
     QApplication::setWindowIcon(ostrilo::appIcon());

@@ -60,7 +60,7 @@ int cmdGenerate(const QStringList& args)
 
     QStringList entries;
     const GeneratorResult result = runGenerator(script, numberOption(a), entries, random);
-    reportWarnings(result.warnings, a.has(QStringLiteral("strict")));
+    reportWarnings(result.warnings + result.unconverted, a.has(QStringLiteral("strict")));
 
     QByteArray out;
     for (const QString& entry : entries) {

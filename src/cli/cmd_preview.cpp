@@ -48,7 +48,7 @@ int cmdPreview(const QStringList& args)
     const QString out = a.required(QStringLiteral("out"));
     refuseOutputOverInputs(a, out);
     const int pageNumber = a.intValue(QStringLiteral("page"), 1, 1);
-    const int dpi = a.intValue(QStringLiteral("dpi"), 0, 1, 9600);
+    const int dpi = a.intValue(QStringLiteral("dpi"), 0, 1, 2400);
     PrintSetup setup = printSetup(a);
     SheetSettings& s = setup.job.sheet;
     QStringList warnings;

@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
@@ -158,6 +159,7 @@ void readJobOption(PrintSetup& p, const QString& path)
         throw Error(r.problems.join(QLatin1Char('\n')));
     p.job = r.job;
     p.jobFile = QDir::toNativeSeparators(path);
+    p.jobPath = path;
     p.fromOptions.clear();
     p.product.reset();
 }
@@ -323,10 +325,13 @@ CodeList codeList(const Args& a, const PrintSetup& p, QStringList& warnings)
     }
     RandomSource random;
     QStringList entries;
-    const GeneratorResult r = runGenerator(script, number, entries, random);
+    GeneratorOptions options;
+    if (!fromScript)  // a job file's script takes its files beside the job file
+        options.baseDir = QFileInfo(p.jobPath).absolutePath();
+    const GeneratorResult r = runGenerator(script, number, entries, random, options);
     if (!r.ok())
         throw Error(QStringLiteral("script \"%1\": %2").arg(name, r.error));
-    for (const QString& w : r.warnings)
+    for (const QString& w : r.warnings + r.unconverted)
         warnings << QStringLiteral("script \"%1\", %2").arg(name, w);
     return CodeList(entries);
 }
@@ -396,7 +401,7 @@ QString numberOption(const Args& a)
 {
     if (!a.has(QStringLiteral("number")))
         return {};
-    return QString::number(a.int64Value(QStringLiteral("number"), 0, 0, std::numeric_limits<qint64>::max()));
+    return QString::number(a.int64Value(QStringLiteral("number"), 0, 0, std::numeric_limits<qint32>::max()));
 }
 
 

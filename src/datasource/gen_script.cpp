@@ -127,6 +127,8 @@ QString missingDataFile(const QString& name, const QString& baseDir)
         return QStringLiteral("the file \"%1\" does not exist").arg(name);
     if (info.isDir())
         return QStringLiteral("\"%1\" is a folder, not a file").arg(name);
+    if (!info.isFile())  // a named pipe or a device would be read without end
+        return QStringLiteral("\"%1\" is not a regular file").arg(name);
     return {};
 }
 
@@ -296,6 +298,17 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
                     break;
                 }
         };
+        // A number written that does not convert takes its default; the headless commands say so.
+        auto number = [&](QStringView text, qint32 fallback) {
+            const std::optional<qint32> v = toInt32(text);
+            if (!v && !text.isEmpty())
+                script.unconverted << QStringLiteral("line %1, \"%2\": \"%3\" is not a whole number from -2147483648 "
+                                                     "to 2147483647; %4 is taken")
+                                          .arg(lineNumber)
+                                          .arg(whole, text)
+                                          .arg(fallback);
+            return v.value_or(fallback);
+        };
         const QString word = asciiLower(cutArg(u' ', line));
         QStringView rest = trimBlanks(line);
         auto plain = [&rest] { return cutArg(u' ', rest); };
@@ -305,22 +318,22 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
         com._repeat = 1;
         if (word == u"seq") {
             com.Kind = KndSeq;
-            com.Rept = intOrDefault(plain(), 1);
+            com.Rept = number(plain(), 1);
             const QString from = asciiUpper(plain());
             const QString to = asciiUpper(plain());
             const QStringView step = plain();
             if (letterMode(from, to)) {
                 warnLetters(from, to, "the sequence runs over letters");
-                com.Stp = intOrDefault(step, ordersBefore(to, from) ? -1 : 1);
+                com.Stp = number(step, ordersBefore(to, from) ? -1 : 1);
                 com.Str1 = from;
                 com.Str2 = to;
                 com._digits = qint32(from.size());
                 com._string = from;
                 com._alpha = true;
             } else {
-                com.Num1 = intOrDefault(from, 0);
-                com.Num2 = intOrDefault(to, 0);
-                com.Stp = intOrDefault(step, com.Num2 > com.Num1 ? 1 : -1);
+                com.Num1 = number(from, 0);
+                com.Num2 = number(to, 0);
+                com.Stp = number(step, com.Num2 > com.Num1 ? 1 : -1);
                 com._digits = qint32(com.Stp > 0 ? to.size() : from.size());
                 com._number = com.Num1;
             }
@@ -330,7 +343,7 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
             com.Str1 = quoted();
         } else if (word == u"ran") {
             com.Kind = KndRan;
-            com.Rept = intOrDefault(plain(), 1);
+            com.Rept = number(plain(), 1);
             const QString from = asciiUpper(plain());
             const QString to = asciiUpper(plain());
             com._alpha = letterMode(from, to);
@@ -339,17 +352,17 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
                 com.Num1 = alphabetPosition(from);
                 com.Num2 = alphabetPosition(to);
             } else {
-                com.Num1 = intOrDefault(from, 0);
-                com.Num2 = intOrDefault(to, 0);
+                com.Num1 = number(from, 0);
+                com.Num2 = number(to, 0);
             }
             com._digits = qint32(to.size());
         } else if (word == u"dat") {
             com.Kind = KndDat;
-            com.Rept = intOrDefault(plain(), 1);
+            com.Rept = number(plain(), 1);
             com.Str1 = quoted();
         } else if (word == u"txt") {
             com.Kind = KndTxt;
-            com.Rept = intOrDefault(plain(), 1);
+            com.Rept = number(plain(), 1);
             com.Str1 = quoted();
             if (const QString why = missingDataFile(com.Str1, baseDir); !why.isEmpty()) {
                 warn(why + QStringLiteral("; the line is left out"));
@@ -357,10 +370,10 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
             }
         } else if (word == u"csv") {
             com.Kind = KndCsv;
-            com.Rept = intOrDefault(quoted(), 1);
+            com.Rept = number(quoted(), 1);
             com.Str1 = quoted();
             // Columns are held whole; 0 and below mean the first column.
-            com._digits = qMax<qint32>(1, intOrDefault(quoted(), 1));
+            com._digits = qMax<qint32>(1, number(quoted(), 1));
             const QString delimiter = asciiLower(quoted());
             com.Str2 = delimiter == u"semicolon" ? QStringLiteral(";")
                      : delimiter == u"coma"      ? QStringLiteral(",")
@@ -370,8 +383,8 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
                 continue;
             }
         } else if (word == u"bnk") {
-            script.blankCount = intOrDefault(plain(), 1);
-            script.blankInterval = intOrDefault(plain(), 0);
+            script.blankCount = number(plain(), 1);
+            script.blankInterval = number(plain(), 0);
             continue;
         } else if (word == u"num") {
             script.numberText = plain().toString();

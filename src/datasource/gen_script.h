@@ -71,6 +71,10 @@ struct TScript {
     // that does not exist, is a folder or a link to nothing) and numbers outside the 32-bit range
     // that make a seq or ran run over letters. The codes are made as the script says regardless.
     QStringList warnings;
+    // The numbers written that are not whole numbers from -2147483648 to 2147483647 and so take
+    // their default, one line each naming the script line and the default taken. The window
+    // converts them silently, as its boxes always have; the headless commands warn.
+    QStringList unconverted;
 };
 
 // Parses the script lines. Never fails: unknown or malformed lines are skipped, numbers that

@@ -332,7 +332,12 @@ GeneratorResult runGenerator(TScript script, const QString& numberText, QStringL
     GeneratorResult result;
     result.numberText = script.numberText;
     result.warnings = script.warnings;
-    const qint64 count = intOrDefault(script.numberText.value_or(numberText), 1);
+    result.unconverted = script.unconverted;
+    const QString countText = script.numberText.value_or(numberText);
+    const qint64 count = intOrDefault(countText, 1);
+    if (!countText.trimmed().isEmpty() && !toInt32(countText))
+        result.unconverted << QStringLiteral("the number of codes \"%1\" is not a whole number from 0 to 2147483647; 1 is taken")
+                                  .arg(countText);
     if (count <= 0)
         return result;
     if (count > kMaxGeneratedCodes) {
