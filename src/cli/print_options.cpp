@@ -135,11 +135,13 @@ const PrinterOption* printerOption(const QString& name)
 // The label product of --template: brand and part, or a part alone that only one brand has.
 std::optional<LabelTemplate> findProduct(const QString& name)
 {
-    const TemplateCatalog catalog = TemplateCatalog::load(TemplateSources::standard());
+    // Only the files that can hold the product are read; the whole catalogue only to suggest.
+    const TemplateCatalog catalog = TemplateCatalog::load(TemplateSources::standard(), name);
     const LabelTemplate* t = catalog.find(name);
     if (!t) {
+        const TemplateCatalog all = TemplateCatalog::load(TemplateSources::standard());
         QStringList near;
-        for (const LabelTemplate* s : catalog.search(name))
+        for (const LabelTemplate* s : all.search(name))
             if (near.size() < 5)
                 near << QLatin1Char('"') + s->name() + QLatin1Char('"');
         throw Error(QStringLiteral("option --template: there is no label product \"%1\"%2 (see 'ostrilo templates --search TEXT')")
