@@ -60,7 +60,7 @@ QByteArray jobJson(const JobSettings& job, bool withCodes = true);
 // Error naming `name` (and the line) when the text is not a job at all; nothing is taken then.
 JobReadResult parseJob(const QByteArray& json, const QString& name, const JobSettings& base);
 
-inline constexpr qint64 kMaxJobFileBytes = 256LL * 1024 * 1024;
+inline constexpr qint64 kMaxJobFileBytes = 32LL * 1024 * 1024;
 // Writes the job through a temporary file that replaces `path` only once complete.
 void writeJobFile(const QString& path, const JobSettings& job);
 JobReadResult readJobFile(const QString& path, const JobSettings& base);
