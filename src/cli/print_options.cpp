@@ -161,7 +161,6 @@ void readJobOption(PrintSetup& p, const QString& path)
         throw Error(r.problems.join(QLatin1Char('\n')));
     p.job = r.job;
     p.jobFile = QDir::toNativeSeparators(path);
-    p.jobPath = path;
     p.fromOptions.clear();
     p.product.reset();
 }
@@ -329,7 +328,7 @@ CodeList codeList(const Args& a, const PrintSetup& p, QStringList& warnings)
     QStringList entries;
     GeneratorOptions options;
     if (!fromScript)  // a job file's script takes its files beside the job file
-        options.baseDir = QFileInfo(p.jobPath).absolutePath();
+        options.baseDir = p.job.folder;
     const GeneratorResult r = runGenerator(script, number, entries, random, options);
     if (!r.ok())
         throw Error(QStringLiteral("script \"%1\": %2").arg(name, r.error));

@@ -24,8 +24,7 @@ struct PrintSetup {
     JobSettings job;                       // the sheet, the printer's settings, the codes of a job file
     std::optional<LabelTemplate> product;  // the label product whose paper is to be chosen
     std::set<QString> fromOptions;         // printer fields set by an option after the job file
-    QString jobFile;                       // as shown in messages
-    QString jobPath;                       // as given: its folder holds the files its script reads
+    QString jobFile;
 };
 
 // The sections of --help: "Saved settings", "The codes", "Printer options", "Sheet options".

@@ -11,6 +11,7 @@
 #include "support/text_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,7 +44,7 @@ struct FieldError {
 QString quoted(const QJsonValue& v)
 {
     if (v.isString())
-        return QLatin1Char('"') + v.toString() + QLatin1Char('"');
+        return QLatin1Char('"') + printableText(v.toString()) + QLatin1Char('"');
     if (v.isDouble())
         return QString::number(v.toDouble());
     if (v.isBool())
@@ -470,7 +471,11 @@ JobReadResult parseJob(const QByteArray& json, const QString& name, const JobSet
     r.job = base;
     const QJsonValue version = root.value(QStringLiteral("version"));
     const bool newer = version.isDouble() && version.toDouble() > kJobFormatVersion;
-    if (!version.isDouble() || version.toDouble() < 1)
+    if (version.isUndefined())
+        r.problems << QStringLiteral("%1: the field \"version\" is missing; it is read as version %2")
+                          .arg(name)
+                          .arg(kJobFormatVersion);
+    else if (!version.isDouble() || version.toDouble() < 1)
         r.problems << QStringLiteral("%1: field \"version\": %2 is not a format version; it is read as version %3")
                           .arg(name, quoted(version))
                           .arg(kJobFormatVersion);
@@ -530,7 +535,9 @@ void writeJobFile(const QString& path, const JobSettings& job)
 
 JobReadResult readJobFile(const QString& path, const JobSettings& base)
 {
-    return parseJob(readFileBytes(path, kMaxJobFileBytes), QDir::toNativeSeparators(path), base);
+    JobReadResult r = parseJob(readFileBytes(path, kMaxJobFileBytes), QDir::toNativeSeparators(path), base);
+    r.job.folder = QFileInfo(path).absolutePath();
+    return r;
 }
 
 } // namespace ostrilo

@@ -41,6 +41,7 @@ struct JobSettings {
     std::optional<QStringList> codes;  // the code list, entries as they stand
     std::optional<QStringList> script; // the generator script, line by line
     QString number;                    // the generator's number of codes
+    QString folder;                    // the job file's folder: its script's files are taken from there
 };
 
 // What reading a job gave: the settings, and one message per field that could not be taken

@@ -51,7 +51,7 @@ Error entryError(const Error& cause, qsizetype index, const RunCodes& codes)
 {
     return Error(QStringLiteral("Entry %1 of the list, \"%2\", cannot be printed: %3")
                      .arg(codes.position(index) + 1)
-                     .arg(codes.at(index), QString::fromStdString(cause.what())));
+                     .arg(printableText(codes.at(index)), QString::fromStdString(cause.what())));
 }
 
 int copiesToPrint(const QString& copiesText, int maxCopies)

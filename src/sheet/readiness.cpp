@@ -497,7 +497,7 @@ ReadinessReport checkReadiness(const SheetSettings& s, const TPaperInfo& paper, 
         }
     }
     for (const auto& [kind, g] : byKind) {
-        QString shown = g.firstCode.size() > 40 ? g.firstCode.left(40) + QStringLiteral("...") : g.firstCode;
+        QString shown = printableText(g.firstCode.size() > 40 ? g.firstCode.left(40) + QStringLiteral("...") : g.firstCode);
         const QString link = g.refusal ? QStringLiteral(", cannot be printed: ") : QStringLiteral(": ");
         QString line = QStringLiteral("Entry %1 of the list, \"%2\"%3%4").arg(g.entries.front()).arg(shown, link, g.firstMessage);
         if (g.count > 1)

@@ -170,4 +170,8 @@ private:
     GeneratorOptions m_genOptions;
 };
 
+// The txt and csv files `script` reads (relative names taken in `folder`) that lie outside
+// `folder`, by their full paths (data_form_job.cpp).
+QStringList filesOutsideFolder(const QStringList& script, const QString& folder);
+
 } // namespace ostrilo

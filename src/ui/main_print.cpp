@@ -3,6 +3,8 @@
 #include "ui/main_form.h"
 
 #include "sheet/print_run.h"
+#include "sheet/readiness.h"
+#include "support/errors.h"
 #include "sheet/sheet_job.h"
 #include "ui/notice_bar.h"
 #include "ui/readiness_question.h"
@@ -67,7 +69,16 @@ void TMainForm::PrintAll()
         SheetSettings s = settings();
         // The first label and the grid are checked before a file is asked for.
         (void)makeSheetJob(input.dataList, s, m_man->PaperInfo);
+        bool warningsAnswered = false;
         if (m_man->PrintsToFile()) {
+            // What the readiness checks find (a module the printer cannot make, symbols that may
+            // not scan) is said before a file is asked for, not after.
+            const ReadinessReport ready = checkReadiness(s, m_man->PaperInfo, *m_man, RunCodes(input.dataList));
+            if (ready.refused())
+                throw Error(ready.refusals.join(u'\n'));
+            if (!ready.warnings.isEmpty() && !askToPrintAnyway(this, ready.warnings))
+                return;
+            warningsAnswered = true;
             input.outputFile = QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
                                                             QStringLiteral("labels.pdf"),
                                                             QStringLiteral("PDF files (*.pdf)"));
@@ -98,7 +109,9 @@ void TMainForm::PrintAll()
         };
         hooks.processEvents = [] { QCoreApplication::processEvents(); };
         hooks.cancelRequested = [this] { return m_cancelRequested; };
-        hooks.confirmWarnings = [this](const QStringList& warnings) { return askToPrintAnyway(this, warnings); };
+        hooks.confirmWarnings = [this, warningsAnswered](const QStringList& warnings) {
+            return warningsAnswered || askToPrintAnyway(this, warnings);
+        };
 
         PrintRunResult result;
         try {
