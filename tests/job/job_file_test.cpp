@@ -6,10 +6,14 @@
 #include "support/errors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "support/settings_file.h"
+#include <sys/stat.h>
 
 using namespace ostrilo;
 
@@ -134,6 +138,9 @@ TEST(JobFile, BadFieldsAreNamedAndTheRestIsTaken)
         {"printer", "copies", -1, "field \"printer.copies\": -1 is not a number of copies"},
         {"", "codes", "A1", "field \"codes\": \"A1\" is not a list of texts"},
         {"", "colour", "blue", "field \"colour\" is not a field of a job"},
+        {"barcode", "font", QJsonObject{{"family", "DejaVu Sans"}, {"pixels", 5000}},
+         "field \"barcode.font.pixels\": 5000 is not a font size from 1 to 1000 pixels"},
+        {"barcode", "type", QString::fromUtf8("Code\0 99\x1b[2J", 12), "\"Code\\x00 99\\x1b[2J\" is not a symbology"},
     };
     for (const auto& c : cases) {
         const JobReadResult r = parseJob(withField(j, c.group, c.field, c.value), "job.ostrilo", base);
@@ -161,6 +168,11 @@ TEST(JobFile, NewerFilesAndFilesThatAreNoJobs)
     ASSERT_EQ(newer.problems.size(), 1) << newer.problems.join('\n').toStdString();
     EXPECT_TRUE(newer.problems[0].contains("written by a newer version of Ostrilo (job format 7")) << newer.problems[0].toStdString();
     EXPECT_EQ(newer.job.sheet.labelW, "64");  // what it knows is taken
+
+    root.remove("version");
+    const JobReadResult unversioned = parseJob(QJsonDocument(root).toJson(), "old.ostrilo", base);
+    ASSERT_EQ(unversioned.problems.size(), 2) << unversioned.problems.join('\n').toStdString();
+    EXPECT_EQ(unversioned.problems[0], "old.ostrilo: the field \"version\" is missing; it is read as version 1");
 
     try {
         parseJob("{\n  \"format\": \"ostrilo job\",\n  \"version\": 1,\n  oops\n}", "bad.ostrilo", base);
@@ -215,4 +227,36 @@ TEST(RememberedSettings, KeepSettingsNotCodesAndForgetOnReset)
     ASSERT_TRUE(spoiled.has_value());
     EXPECT_FALSE(spoiled->problems.isEmpty());
     EXPECT_EQ(spoiled->job.sheet.unit, UnitMm);
+}
+
+// A settings file that is not one (a named pipe, a device, a huge file) is neither read nor
+// written nor forgotten: each says so naming the file, and nothing waits on it.
+TEST(RememberedSettings, OnlyARegularFileOfASettingsFilesSizeIsRead)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = dir.filePath("huge.ini");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxSettingsFileBytes + 1));
+    }
+    for (const auto& [path, reason] : {std::pair{fifo, "it is not a regular file"},
+                                       std::pair{huge, "it is larger than 4194304 bytes"}}) {
+        SCOPED_TRACE(path.toStdString());
+        const RememberedSettings store(path);
+        const std::optional<JobReadResult> r = store.load(everyFieldChanged());
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->problems, QStringList{QStringLiteral("the remembered settings (%1) are not read: %2").arg(path, reason)});
+        EXPECT_EQ(describe(r->job), describe(everyFieldChanged()));
+        try {
+            store.save(JobSettings{});
+            ADD_FAILURE() << "saved";
+        } catch (const Error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Cannot keep the settings in \"%1\": %2").arg(path, reason));
+        }
+        EXPECT_THROW(store.clear(), Error);
+    }
+    EXPECT_EQ(QFileInfo(huge).size(), kMaxSettingsFileBytes + 1);
 }

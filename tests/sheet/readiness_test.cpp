@@ -77,6 +77,22 @@ TEST(Readiness, TableOfSheetsAndCodes)
          {"Module thickness: 0 mm is not a thickness"}, {}},
         {"module below one dot", [](SheetSettings& s) { s.modul = "0.02"; }, kA4, {"ABC"}, {},
          {"Module thickness: 0.02 mm is less than one dot at 600 dpi (0.04 mm)"}},
+        {"module below one dot that rounds to one", [](SheetSettings& s) { s.modul = "0.05"; }, paperMm(210, 297, 300),
+         {"ABC"}, {}, {"Module thickness: 0.05 mm is less than one dot at 300 dpi"}},
+        {"module printed more than 10 % wider than asked", [](SheetSettings& s) { s.modul = "0.3"; },
+         paperMm(210, 297, 300), {"ABC"}, {},
+         {"Module thickness: 0.3 mm prints as 4 dots at 300 dpi, that is 0.34 mm, 13 % wider than asked"}},
+        {"a font so large the bars have no room", [](SheetSettings& s) {
+             s.autoFont = false; s.font.setPixelSize(1000); }, kA4, {"ABC"},
+         {"Entry 1 of the list, \"ABC\", cannot be printed: its text lines ("}, {}},
+        {"a font beyond the largest is drawn at the largest", [](SheetSettings& s) {
+             s.autoFont = false; s.font.setPixelSize(100000); }, kA4, {"ABC"},
+         {"leave no room for the bars on its label (33.8"}, {}},
+        {"a large font cuts the bars", [](SheetSettings& s) {
+             s.autoFont = false; s.font.setPixelSize(500); }, kA4, {"ABC"}, {},
+         {"Entry 1 of the list, \"ABC\": its text lines ("}},
+        {"a code holding control characters is quoted safely", [](SheetSettings& s) { s.typ = bcCode39; }, kA4,
+         {QString::fromUtf8("a\0b\x1b", 4)}, {"Entry 1 of the list, \"a\\x00b\\x1b\", cannot be printed: "}, {}},
         {"low bars", [](SheetSettings& s) { s.height = "3"; }, kA4, {"A"}, {},
          {"Barcode height: 3 mm is lower than the 5 mm a scanner reads well"}},
         {"low bars in inches", [](SheetSettings& s) { s.unit = UnitIn; s.labelW = "2.52"; s.labelH = "1.331";
