@@ -208,7 +208,7 @@ OptionSection printerOptionSection()
              {QStringLiteral("output"), QStringLiteral("FILE"),
               QStringLiteral("the PDF file written by the \"PDF file\" printer (needed there)")},
              {QStringLiteral("paper"), QStringLiteral("NAME"),
-              QStringLiteral("a paper of the printer, or WIDTHxHEIGHT in --unit for a custom size")},
+              QStringLiteral("a paper of the printer, or WIDTHxHEIGHT in --unit for a custom size\n(1 to 3276.7 mm each way)")},
              {QStringLiteral("orientation"), QStringLiteral("portrait|landscape"), {}},
              {QStringLiteral("resolution"), QStringLiteral("XxY"),
               QStringLiteral("one of the printer's resolutions in dots per inch, e.g. 600x600")},
@@ -255,7 +255,7 @@ OptionSection sheetOptionSection()
              {QStringLiteral("background"), QStringLiteral("#RRGGBB"), QStringLiteral("background colour") + dflt(d.background.name().toUpper())},
              {QStringLiteral("bar-color"), QStringLiteral("#RRGGBB"), QStringLiteral("bar colour") + dflt(d.bar.name().toUpper())},
              {QStringLiteral("font"), QStringLiteral("FAMILY,PIXELS"),
-              QStringLiteral("the text font, which turns the automatic font off")}}};
+              QStringLiteral("the text font, 1 to 1000 pixels, which turns the automatic font off")}}};
 }
 
 PrintSetup printSetup(const Args& a)
