@@ -516,7 +516,8 @@ CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding, qsizetype chunkBy
                     return 0;
                 QStringDecoder& utf8 = started ? rest : first;
                 started = true;
-                lines.feed(utf8.decode(QByteArrayView(b.constData(), n)));
+                const QString text = utf8.decode(QByteArrayView(b.constData(), n));
+                lines.feed(text);
                 return n;
             });
         }
