@@ -7,6 +7,8 @@
 #include "support/errors.h"
 #include "support/numeric.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLocale>
 
 #include <algorithm>
@@ -237,7 +239,15 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
         QFont canvasFont;
         const LabelStyle st = labelStyle(drawn, paper, man, canvasFont);
         m_textTop = st.top;
-        m_font = st.font;
+        if (s.showText) {
+            // As the barcode component measures its line: without anti-aliasing, at 96 dpi.
+            QImage device(1, 1, QImage::Format_RGB32);
+            device.setDotsPerMeterX(3780);
+            device.setDotsPerMeterY(3780);
+            QFont font = cappedFont(st.font);
+            font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+            m_textHeight = QFontMetrics(font, &device).height();
+        }
     }
 
     // The bar height.
@@ -399,30 +409,25 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
                                  .arg(need.left)
                                  .arg(need.right)});
     }
-    // The text lines under and above the bars take their height from the label first: the bars
-    // get what is left, centred as the label renderer centres the whole.
-    if (UsesBarHeight(typ) && m_barHeight > 0 && (m_s.showText || m_s.showType)) {
-        TKelBarcode lined;
-        configure(lined, m_s, m_modul);
-        lined.setHeight(m_barHeight);
-        lined.setShowTextFont(m_font);
-        lined.setShowText(m_s.showText ? (m_s.showType ? bcoBoth : bcoCode) : bcoTyp);
-        lined.setTop(m_textTop);
-        lined.setText(code);
-        const qint64 whole = qint64(lined.CanvasHeight()) + m_textTop;
-        const qint64 top = (m_labelH - whole) / 2 + m_textTop;
-        const qint64 shown = std::min<qint64>(top + m_barHeight, m_labelH) - std::max<qint64>(top, 0);
+    // The human-readable line stands on a cell of the background over one end of the bars, and
+    // the symbology name in a band above them; the whole is centred on the label. A scanner
+    // needs rows of the bars that neither the cell covers nor the label's edge cuts.
+    if (UsesBarHeight(typ) && m_barHeight > 0) {
+        const qint64 top = (m_labelH - (qint64(m_barHeight) + m_textTop)) / 2 + m_textTop;
+        const qint64 free = std::max<qint64>(qint64(m_barHeight) - m_textHeight, 0);
+        const qint64 shown = std::min<qint64>(top + free, m_labelH) - std::max<qint64>(top, 0);
         if (shown <= 0) {
             found.push_back({ReadinessProblem::NoRoomForBars, true,
-                             QStringLiteral("its text lines (%1 high) leave no room for the bars on its label (%2 high): "
-                                            "choose a smaller font")
-                                 .arg(say.dotsY(whole - m_barHeight), say.dotsY(m_labelH))});
+                             QStringLiteral("its text line (%1 high) and its label (%2 high) leave no room for the bars "
+                                            "(%3): choose a smaller font or higher bars")
+                                 .arg(say.dotsY(m_textHeight), say.dotsY(m_labelH), say.length(m_barHeightValue))});
             return found;
         }
-        if (shown < m_barHeight)
+        if (const qint64 bars = std::min<qint64>(top + m_barHeight, m_labelH) - std::max<qint64>(top, 0);
+            bars < m_barHeight)
             found.push_back({ReadinessProblem::BarsCut, false,
-                             QStringLiteral("its text lines (%1 high) leave %2 of the bars' %3 on its label: they are cut")
-                                 .arg(say.dotsY(whole - m_barHeight), say.dotsY(shown), say.dotsY(m_barHeight))});
+                             QStringLiteral("the bars (%1) are higher than its label leaves them (%2): they are cut")
+                                 .arg(say.length(m_barHeightValue), say.dotsY(bars))});
     }
     // A matrix or stacked symbol has the height of its modules: it must fit the label too, with
     // its quiet zone above and below.

@@ -141,11 +141,13 @@ TEST_F(OutputWriter, AnOutputThatCannotBeMadeIsNamedWithItsFolder)
         SCOPED_TRACE(which.toStdString());
         const auto proc = runOstrilo(command(which, QStringLiteral("/proc/version")), dir.path());
         EXPECT_EQ(proc.exitCode, 1);
-        EXPECT_TRUE(proc.err.startsWith(QStringLiteral(
+        // (print says "Printing..." first)
+        EXPECT_TRUE(proc.err.contains(QStringLiteral(
             "ostrilo: Cannot write the file \"/proc/version\": the folder \"/proc\" does not take a new file (")))
             << proc.err.toStdString();
         const auto missing = runOstrilo(command(which, QStringLiteral("no/such/x.png")), dir.path());
-        EXPECT_EQ(missing.err.toStdString(), "ostrilo: Cannot write the file \"no/such/x.png\": No such file or directory\n");
+        EXPECT_TRUE(missing.err.endsWith("ostrilo: Cannot write the file \"no/such/x.png\": No such file or directory\n"))
+            << missing.err.toStdString();
         if (::geteuid() != 0) {  // root writes into any folder
             const auto r = runOstrilo(command(which, QStringLiteral("locked/old.png")), dir.path());
             EXPECT_EQ(r.exitCode, 1);

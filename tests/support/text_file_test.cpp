@@ -150,16 +150,16 @@ TEST(TextFile, ReadsOnlyWhatItCanDecodeFaithfully)
     const Case cases[] = {
         {"utf-8 with one byte of Windows-1252", "M\xC3\xBCller\nM\xFCller\n",
          "Line 2 holds the byte 0xFC (byte 2 of the line), which is not UTF-8, although the file is written in UTF-8: "
-         "save it as UTF-8 again"},
+         "save it as UTF-8 again", {}, TextEncoding::Utf8},
         {"utf-8 cut at the end", "\xC3\xBC\r\nab\xC3",
          "Line 2 holds the byte 0xC3 (byte 3 of the line), which is not UTF-8, although the file is written in UTF-8: "
-         "save it as UTF-8 again"},
+         "save it as UTF-8 again", {}, TextEncoding::Utf8},
         {"marked utf-8 with a stray byte", "\xEF\xBB\xBF" "ab\x80",
          "Line 1 holds the byte 0x80 (byte 3 of the line), which is not UTF-8, although the file is written in UTF-8: "
-         "save it as UTF-8 again"},
+         "save it as UTF-8 again", {}, TextEncoding::Utf8},
         {"an encoded surrogate is no utf-8", "\xC3\xBC\n\xED\xA0\x80",
          "Line 2 holds the byte 0xED (byte 1 of the line), which is not UTF-8, although the file is written in UTF-8: "
-         "save it as UTF-8 again"},
+         "save it as UTF-8 again", {}, TextEncoding::Utf8},
         {"8-bit text stays Windows-1252", "M\xFCller\n", "", {QString::fromUtf8("Müller")}, TextEncoding::Windows1252},
         {"utf-16 le without a mark", noMark(QString::fromUtf8("Müller\r\nA"), false), "",
          {QString::fromUtf8("Müller"), "A"}, TextEncoding::Utf16LE},
@@ -167,14 +167,14 @@ TEST(TextFile, ReadsOnlyWhatItCanDecodeFaithfully)
          {QString::fromUtf8("Müller"), "A"}, TextEncoding::Utf16BE},
         {"NUL bytes on both sides", QByteArray("ab\ncd\0\0ef", 9),
          "Line 2 holds a NUL byte (byte 3 of the line): the file is not text, nor UTF-16 (save it as UTF-8 or UTF-16 "
-         "with a byte-order mark)"},
+         "with a byte-order mark)", {}, TextEncoding::Utf8},
         {"an odd number of bytes with NULs", QByteArray("a\0b", 3),
          "Line 1 holds a NUL byte (byte 2 of the line): the file is not text, nor UTF-16 (save it as UTF-8 or UTF-16 "
-         "with a byte-order mark)"},
+         "with a byte-order mark)", {}, TextEncoding::Utf8},
         {"half a pair in utf-16", utf16(QStringLiteral("A\r\nB") + QChar(0xD83D) + QStringLiteral("C"), false),
-         "Line 2 holds half of a UTF-16 character (0xD83D) without its other half"},
+         "Line 2 holds half of a UTF-16 character (0xD83D) without its other half", {}, TextEncoding::Utf8},
         {"the other half alone", utf16(QStringLiteral("A\nB\nC") + QChar(0xDE00), true),
-         "Line 3 holds half of a UTF-16 character (0xDE00) without its other half"},
+         "Line 3 holds half of a UTF-16 character (0xDE00) without its other half", {}, TextEncoding::Utf8},
     };
     for (const Case& c : cases) {
         for (qsizetype chunk : {4, 7, 64 * 1024}) {

@@ -839,9 +839,10 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("labels.pdf"));
     choosePrinter(QStringLiteral("PDF file"));
-    // Its first paper is Letter, shorter than the default grid: the window asks first.
+    // Its first paper is Letter, shorter than the default grid: the window asks first, before
+    // the file is asked for.
     QString warnings;
-    withModals({saveAs(file), readinessQuestion(true, &warnings), messageBox(&done)}, [&] { printBt->click(); });
+    withModals({readinessQuestion(true, &warnings), saveAs(file), messageBox(&done)}, [&] { printBt->click(); });
     EXPECT_TRUE(warnings.contains(QStringLiteral("lie partly or wholly outside the printable area"))) << warnings.toStdString();
     EXPECT_EQ(done, QStringLiteral("Completed successfully, 2 sheets were printed"));
     QProcess info;
