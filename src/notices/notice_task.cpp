@@ -107,7 +107,8 @@ public:
         m_network.setCookieJar(nullptr);
         QNetworkRequest request(m_url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-        request.setMaximumRedirectsAllowed(kMaxRedirects);
+        // Redirects are counted here: past Qt's own limit its reply ends without saying why.
+        request.setMaximumRedirectsAllowed(2 * kMaxRedirects);
         request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Ostrilo"));
         m_reply = m_network.get(request);
         // At most a byte over the limit is held: the transfer stops there instead of filling memory.
@@ -139,7 +140,12 @@ private:
     void redirected(const QUrl& target)
     {
         const QUrl absolute = m_reply->url().resolved(target);
-        if (sameServer(m_url, absolute))
+        m_lastRedirect = absolute;
+        if (++m_redirects > kMaxRedirects)
+            refuse(QStringLiteral("the address redirects in a loop (more than %1 redirects, the last to %2)")
+                       .arg(kMaxRedirects)
+                       .arg(shown(absolute)));
+        else if (sameServer(m_url, absolute))
             emit m_reply->redirectAllowed();
         else
             refuse(QStringLiteral("redirect to %1 refused: only the address's own server is followed").arg(shown(absolute)));
@@ -171,9 +177,12 @@ private:
         reply->deleteLater();
         if (!m_failure.isEmpty())
             return end(m_failure);
-        if (reply->error() == QNetworkReply::TooManyRedirectsError)
-            return end(QStringLiteral("more than %1 redirects: the address redirects in a loop").arg(kMaxRedirects));
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // Qt ends a loop of redirects with no error and no final status (100, or none at all).
+        if (reply->error() == QNetworkReply::TooManyRedirectsError || (m_redirects > 0 && reply->error() == QNetworkReply::NoError && status < 200))
+            return end(QStringLiteral("the address redirects in a loop (%1 redirects, the last to %2)")
+                           .arg(m_redirects)
+                           .arg(shown(m_lastRedirect)));
         if (status / 100 == 3) {  // a redirect the network access would not follow (another scheme)
             const QByteArray location = reply->rawHeader("Location");
             const QUrl target = reply->url().resolved(QUrl(QString::fromUtf8(location)));
@@ -220,6 +229,8 @@ private:
     QTemporaryFile m_file;
     QTimer m_deadline;
     qint64 m_received = 0;
+    int m_redirects = 0;
+    QUrl m_lastRedirect;
     QString m_failure;
 };
 

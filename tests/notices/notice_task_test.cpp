@@ -137,7 +137,7 @@ TEST(NoticeTask, EveryFailureEndsQuietlyWithOneLogLine)
         {server.url(QStringLiteral("/to-file")), "redirect to file:///etc/passwd refused"},
         {server.url(QStringLiteral("/to-another-host")),
          anotherHost.constData()},
-        {server.url(QStringLiteral("/loop")), "more than 5 redirects: the address redirects in a loop"},
+        {server.url(QStringLiteral("/loop")), "the address redirects in a loop ("},
         {server.url(QStringLiteral("/slow.json")), "no complete answer within 0.5 s"},
         {QUrl(QStringLiteral("http://127.0.0.1:%1/n.json").arg(closedPort)), "refused"},
     };

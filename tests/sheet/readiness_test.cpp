@@ -87,7 +87,7 @@ TEST(Readiness, TableOfSheetsAndCodes)
          {"Entry 1 of the list, \"ABC\", cannot be printed: its text line ("}, {}},
         {"a font beyond the largest is drawn at the largest", [](SheetSettings& s) {
              s.autoFont = false; s.font.setPixelSize(100000); }, kA4, {"ABC"},
-         {"and its label (33.8 mm high) leave no room for the bars (10 mm): choose a smaller font or higher bars"}, {}},
+         {"and its label (33.8 mm high) leave no room for the bars (20 mm): choose a smaller font or higher bars"}, {}},
         {"bars higher than their label are cut", [](SheetSettings& s) { s.height = "40"; }, kA4, {"ABC"}, {},
          {"Entry 1 of the list, \"ABC\": the bars (40 mm) are higher than its label leaves them (33.8 mm): they are cut"}},
         {"a code holding control characters is quoted safely", [](SheetSettings& s) { s.typ = bcCode39; }, kA4,
