@@ -179,7 +179,8 @@ private:
             return end(m_failure);
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // Qt ends a loop of redirects with no error and no final status (100, or none at all).
-        if (reply->error() == QNetworkReply::TooManyRedirectsError || (m_redirects > 0 && reply->error() == QNetworkReply::NoError && status < 200))
+        if (reply->error() == QNetworkReply::TooManyRedirectsError
+            || (m_redirects > 0 && reply->error() == QNetworkReply::NoError && status < 200))
             return end(QStringLiteral("the address redirects in a loop (%1 redirects, the last to %2)")
                            .arg(m_redirects)
                            .arg(shown(m_lastRedirect)));

@@ -138,8 +138,11 @@ TEST(JobFile, BadFieldsAreNamedAndTheRestIsTaken)
         {"printer", "copies", -1, "field \"printer.copies\": -1 is not a number of copies"},
         {"", "codes", "A1", "field \"codes\": \"A1\" is not a list of texts"},
         {"", "colour", "blue", "field \"colour\" is not a field of a job"},
-        {"barcode", "font", QJsonObject{{"family", "DejaVu Sans"}, {"pixels", 5000}},
-         "field \"barcode.font.pixels\": 5000 is not a font size from 1 to 1000 pixels"},
+        {"barcode", "font", [&] {
+             QJsonObject font = QJsonDocument::fromJson(jobJson(j)).object().value("barcode").toObject().value("font").toObject();
+             font.insert("pixels", 5000);
+             return font;
+         }(), "field \"barcode.font.pixels\": 5000 is not a font size from 1 to 1000 pixels"},
         {"barcode", "type", QString::fromUtf8("Code\0 99\x1b[2J", 12), "\"Code\\x00 99\\x1b[2J\" is not a symbology"},
     };
     for (const auto& c : cases) {

@@ -333,7 +333,8 @@ TEST(LabelTemplates, BuiltInProductsWinOverTheDatabaseAndSayWhereTheyComeFrom)
     const TemplateCatalog one = TemplateCatalog::load({{user.path()}, {system.path()}, true}, QStringLiteral("Avery L9999"));
     ASSERT_NE(one.find(QStringLiteral("Avery L9999")), nullptr);
     EXPECT_TRUE(one.problems().empty());
-    EXPECT_EQ(one.find(QStringLiteral("Avery L7161")), nullptr);
+    ASSERT_NE(one.find(QStringLiteral("Avery L7161")), nullptr);  // the user's file was not parsed
+    EXPECT_EQ(one.find(QStringLiteral("Avery L7161"))->source, QStringLiteral("built-in"));
 
     // Two numbers search by label size within 0.5 mm, either way round.
     QStringList bySize;
