@@ -127,8 +127,6 @@ QString missingDataFile(const QString& name, const QString& baseDir)
         return QStringLiteral("the file \"%1\" does not exist").arg(name);
     if (info.isDir())
         return QStringLiteral("\"%1\" is a folder, not a file").arg(name);
-    if (!info.isFile())  // a named pipe or a device would be read without end
-        return QStringLiteral("\"%1\" is not a regular file").arg(name);
     return {};
 }
 
