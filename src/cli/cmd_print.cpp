@@ -59,7 +59,7 @@ int cmdPrint(const QStringList& args)
     if (codes.isEmpty() && !calibration)
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
 
-    cPrnMan man(systemPrinters());
+    PrinterManager man(systemPrinters());
     applyPrintSetup(man, setup);
     applyPrinterOffset(s, a, man);
 
@@ -80,7 +80,7 @@ int cmdPrint(const QStringList& args)
     }
     InterruptGuard interrupts;
     if (calibration) {
-        const QString waiting = PrintCalibrationPage(s, man, input.outputFile);
+        const QString waiting = printCalibrationPage(s, man, input.outputFile);
         say(waiting.isEmpty() ? QStringLiteral("The calibration page was printed on \"%1\"").arg(printer) : waiting);
         return 0;
     }
@@ -105,7 +105,7 @@ int cmdPrint(const QStringList& args)
         reportWarnings(warnings, strict);
         return true;
     };
-    const PrintRunResult r = PrintAll(input, s, man, hooks);
+    const PrintRunResult r = printAll(input, s, man, hooks);
     switch (r.status) {
     case PrintRunResult::Completed:
     case PrintRunResult::Waiting:  // handed over: the queue keeps it

@@ -14,7 +14,7 @@
 
 namespace ostrilo {
 
-void TDataForm::readJobCodes(JobSettings& job) const
+void DataSourceWindow::readJobCodes(JobSettings& job) const
 {
     job.codes = codes();
     const QString script = GenMemo->toPlainText();
@@ -24,7 +24,7 @@ void TDataForm::readJobCodes(JobSettings& job) const
     }
 }
 
-void TDataForm::writeJobCodes(const JobSettings& job)
+void DataSourceWindow::writeJobCodes(const JobSettings& job)
 {
     if (job.codes) {
         m_model->setCodes(*job.codes);
@@ -52,8 +52,8 @@ QStringList filesOutsideFolder(const QStringList& script, const QString& folder)
 {
     QStringList outside;
     const QString root = QDir(folder).canonicalPath();
-    for (const TCom& com : parseScript(script, folder).records) {
-        if (com.Kind != KndTxt && com.Kind != KndCsv)
+    for (const ScriptCommand& com : parseScript(script, folder).records) {
+        if (com.Kind != CommandKind::Txt && com.Kind != CommandKind::Csv)
             continue;
         const QFileInfo file(QDir(folder), com.Str1);
         const QString path = file.canonicalFilePath().isEmpty() ? file.absoluteFilePath() : file.canonicalFilePath();
