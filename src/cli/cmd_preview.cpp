@@ -66,7 +66,7 @@ int cmdPreview(const QStringList& args)
     const CodeList codes = codeList(a, setup, warnings);
     reportWarnings(warnings, false);
 
-    cPrnMan man(systemPrinters());
+    PrinterManager man(systemPrinters());
     applyPrintSetup(man, setup);
     applyPrinterOffset(s, a, man);
     if (!man.PaperInfo.Loaded)

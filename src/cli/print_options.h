@@ -13,7 +13,7 @@
 #include <set>
 
 namespace ostrilo {
-class cPrnMan;
+class PrinterManager;
 }
 
 namespace ostrilo::cli {
@@ -44,11 +44,11 @@ CodeList codeList(const Args& a, const PrintSetup& p, QStringList& warnings);
 // Makes the chosen printer active on `man` (the system's default, else "PDF file", when none is
 // chosen), applies the chosen settings and the product's paper. An Error names each setting
 // that could not be applied.
-void applyPrintSetup(cPrnMan& man, const PrintSetup& p);
+void applyPrintSetup(PrinterManager& man, const PrintSetup& p);
 
 // The printer's offset for the sheet `s`: --offset X,Y in its unit, else the offset remembered
 // for the active printer (the window's "More options"), which is then told on stderr.
-void applyPrinterOffset(SheetSettings& s, const Args& a, const cPrnMan& man);
+void applyPrinterOffset(SheetSettings& s, const Args& a, const PrinterManager& man);
 
 // The number of codes box's text from --number (a whole number, 0 or more; empty when absent).
 QString numberOption(const Args& a);

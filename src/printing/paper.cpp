@@ -13,14 +13,14 @@ int32_t toDots(int32_t hundredthsMm, int32_t dpi) { return roundHalfEven(double(
 const std::vector<StandardPaper>& standardPapers()
 {
     static const std::vector<StandardPaper> papers = {
-        {"Letter", DMPAPER_LETTER, {21590, 27940}},
+        {"Letter", PaperCode::Letter, {21590, 27940}},
         {"Tabloid", 3, {27940, 43180}},
-        {"Legal", DMPAPER_LEGAL, {21590, 35560}},
+        {"Legal", PaperCode::Legal, {21590, 35560}},
         {"Statement", 6, {13970, 21590}},
         {"Executive", 7, {18415, 26670}},
-        {"A3", DMPAPER_A3, {29700, 42000}},
-        {"A4", DMPAPER_A4, {21000, 29700}},
-        {"A5", DMPAPER_A5, {14800, 21000}},
+        {"A3", PaperCode::A3, {29700, 42000}},
+        {"A4", PaperCode::A4, {21000, 29700}},
+        {"A5", PaperCode::A5, {14800, 21000}},
         {"B4 (JIS)", 12, {25700, 36400}},
         {"B5 (JIS)", 13, {18200, 25700}},
         {"Folio", 14, {21590, 33020}},
@@ -56,7 +56,7 @@ const StandardPaper* standardPaperOfCode(int16_t code)
 
 int16_t regionalPaper()
 {
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? DMPAPER_LETTER : DMPAPER_A4;
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? PaperCode::Letter : PaperCode::A4;
 }
 
 QString paperListName(TSize size, bool borderless, const QString& ownName)
@@ -93,12 +93,12 @@ TSize requestedResolution(const DeviceMode* mode, const std::vector<TSize>& reso
 {
     if (!mode)
         return fallback;
-    const bool hasY = (mode->dmFields & DM_YRESOLUTION) && mode->dmYResolution > 0;
-    if ((mode->dmFields & DM_PRINTQUALITY) && mode->dmPrintQuality > 0)
-        return {mode->dmPrintQuality, hasY ? mode->dmYResolution : mode->dmPrintQuality};
+    const bool hasY = (mode->fields & ModeField::YResolution) && mode->yResolution > 0;
+    if ((mode->fields & ModeField::PrintQuality) && mode->printQuality > 0)
+        return {mode->printQuality, hasY ? mode->yResolution : mode->printQuality};
     if (!hasY)
         return fallback;
-    const int32_t y = mode->dmYResolution;
+    const int32_t y = mode->yResolution;
     if (fallback.cy == y)
         return fallback;
     for (const TSize& r : resolutions)

@@ -40,8 +40,8 @@ QString paperListName(TSize size, bool borderless, const QString& ownName);
 // down the page.
 DeviceMetrics paperMetrics(TSize size, TMargins margins, TSize dpi, bool landscape, int32_t rasterCaps);
 
-// The resolution a device mode asks for: a positive dmPrintQuality is the horizontal resolution
-// (with dmYResolution, or the same, vertically); a quality code keeps the chosen vertical
+// The resolution a device mode asks for: a positive printQuality is the horizontal resolution
+// (with yResolution, or the same, vertically); a quality code keeps the chosen vertical
 // resolution (the first listed resolution with it, preferring a square one); otherwise `fallback`.
 TSize requestedResolution(const DeviceMode* mode, const std::vector<TSize>& resolutions, TSize fallback);
 

@@ -17,69 +17,81 @@ class QImage;
 
 namespace ostrilo {
 
-// Bits of DeviceMode::dmFields: which fields a device mode declares.
+// Bits of DeviceMode::fields: which fields a device mode declares.
+namespace ModeField {
 enum : uint32_t {
-    DM_ORIENTATION = 0x0001,
-    DM_PAPERSIZE = 0x0002,
-    DM_PAPERLENGTH = 0x0004,
-    DM_PAPERWIDTH = 0x0008,
-    DM_COPIES = 0x0100,
-    DM_DEFAULTSOURCE = 0x0200,
-    DM_PRINTQUALITY = 0x0400,
-    DM_YRESOLUTION = 0x2000,
+    Orientation = 0x0001,
+    PaperSize = 0x0002,
+    PaperLength = 0x0004,
+    PaperWidth = 0x0008,
+    Copies = 0x0100,
+    DefaultSource = 0x0200,
+    PrintQuality = 0x0400,
+    YResolution = 0x2000,
 };
+}
 
-// Paper codes (dmPaperSize): a few named ones; the user-defined size takes its width and length
-// from dmPaperWidth/dmPaperLength. Codes above 256 are the printer's own papers.
+// Paper codes (paperSize): a few named ones; the user-defined size takes its width and length
+// from paperWidth/paperLength. Codes above 256 are the printer's own papers.
+namespace PaperCode {
 enum : int16_t {
-    DMPAPER_LETTER = 1,
-    DMPAPER_LEGAL = 5,
-    DMPAPER_A3 = 8,
-    DMPAPER_A4 = 9,
-    DMPAPER_A5 = 11,
-    DMPAPER_USER = 256,
+    Letter = 1,
+    Legal = 5,
+    A3 = 8,
+    A4 = 9,
+    A5 = 11,
+    Custom = 256,
 };
-enum : int16_t { DMORIENT_PORTRAIT = 1, DMORIENT_LANDSCAPE = 2 };
-// Quality codes (dmPrintQuality below zero); a positive dmPrintQuality is a horizontal resolution.
-enum : int16_t { DMRES_DRAFT = -1, DMRES_LOW = -2, DMRES_MEDIUM = -3, DMRES_HIGH = -4 };
-// Paper-source codes (dmDefaultSource) with a fixed meaning.
+}
+namespace PageOrientation {
+enum : int16_t { Portrait = 1, Landscape = 2 };
+}
+// Quality codes (printQuality below zero); a positive printQuality is a horizontal resolution.
+namespace QualityCode {
+enum : int16_t { Draft = -1, Low = -2, Medium = -3, High = -4 };
+}
+// Paper-source codes (defaultSource) with a fixed meaning.
+namespace SourceCode {
 enum : int16_t {
-    DMBIN_UPPER = 1,
-    DMBIN_LOWER = 2,
-    DMBIN_MIDDLE = 3,
-    DMBIN_MANUAL = 4,
-    DMBIN_ENVELOPE = 5,
-    DMBIN_AUTO = 7,
-    DMBIN_LARGECAPACITY = 11,
-    DMBIN_USER = 256,
+    Upper = 1,
+    Lower = 2,
+    Middle = 3,
+    Manual = 4,
+    Envelope = 5,
+    Auto = 7,
+    LargeCapacity = 11,
+    FirstOwn = 256,
 };
+}
 
 // Raster capabilities (DeviceMetrics::rasterCaps).
+namespace RasterCap {
 enum : int32_t {
-    RC_BITBLT = 0x0001,
-    RC_BANDING = 0x0002,
-    RC_SCALING = 0x0004,
-    RC_BITMAP64 = 0x0008,
-    RC_GDI20_OUTPUT = 0x0010,
-    RC_DI_BITMAP = 0x0080,
-    RC_PALETTE = 0x0100,
-    RC_STRETCHBLT = 0x0800,
-    RC_FLOODFILL = 0x1000,
-    RC_STRETCHDIB = 0x2000,
+    BitBlt = 0x0001,
+    Banding = 0x0002,
+    Scaling = 0x0004,
+    Bitmap64 = 0x0008,
+    Gdi20Output = 0x0010,
+    DiBitmap = 0x0080,
+    Palette = 0x0100,
+    StretchBlt = 0x0800,
+    FloodFill = 0x1000,
+    StretchDib = 0x2000,
 };
+}
 
-// The job settings of a printer as its driver holds them. Every field is 16 bits wide; dmFields
+// The job settings of a printer as its driver holds them. Every field is 16 bits wide; fields
 // says which of them the device mode declares.
 struct DeviceMode {
-    uint32_t dmFields = 0;
-    int16_t dmOrientation = 0;    // DMORIENT_*
-    int16_t dmPaperSize = 0;      // paper code
-    int16_t dmPaperLength = 0;    // user-defined paper: length (height), tenths of a mm
-    int16_t dmPaperWidth = 0;     // user-defined paper: width, tenths of a mm
-    int16_t dmCopies = 0;
-    int16_t dmDefaultSource = 0;  // paper-source code
-    int16_t dmPrintQuality = 0;   // DMRES_* or horizontal dots per inch
-    int16_t dmYResolution = 0;    // vertical dots per inch
+    uint32_t fields = 0;
+    int16_t orientation = 0;    // DMORIENT_*
+    int16_t paperSize = 0;      // paper code
+    int16_t paperLength = 0;    // user-defined paper: length (height), tenths of a mm
+    int16_t paperWidth = 0;     // user-defined paper: width, tenths of a mm
+    int16_t copies = 0;
+    int16_t defaultSource = 0;  // paper-source code
+    int16_t printQuality = 0;   // DMRES_* or horizontal dots per inch
+    int16_t yResolution = 0;    // vertical dots per inch
     friend bool operator==(const DeviceMode&, const DeviceMode&) = default;
 };
 

@@ -5,9 +5,9 @@
 
 namespace ostrilo {
 
-enum TUnit { UnitMm = 0, UnitIn = 1 };
+enum class Unit { Mm = 0, In = 1 };
 
-inline const char* unitName(TUnit u) { return u == UnitIn ? "in" : "mm"; }
+inline const char* unitName(Unit u) { return u == Unit::In ? "in" : "mm"; }
 
 // A pair of signed 32-bit integers (width/height or x/y), as the platform's size record.
 struct TSize {
@@ -31,7 +31,7 @@ struct TMargins {
 };
 
 // Geometry of a paper on a printer, all in printer dots.
-struct TPaperInfo {
+struct PaperGeometry {
     TSize PixelsPerInch;   // horizontal (cx) and vertical (cy) dots per inch
     TSize PhysPageSize;    // the whole sheet
     TSize OffsetStart;     // from the sheet's left and top edges to the printable area

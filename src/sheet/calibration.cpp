@@ -20,7 +20,7 @@ constexpr uchar kBackground = 0;
 constexpr uchar kInk = 1;
 
 // The printable area of the paper in dots (the paper less its hard margins).
-QRect printableArea(const TPaperInfo& paper)
+QRect printableArea(const PaperGeometry& paper)
 {
     const TMargins& m = paper.HardMargins;
     const int left = std::max(m.Left, 0), top = std::max(m.Top, 0);
@@ -90,21 +90,21 @@ struct RulerScale {
     int ticksPerLabel; // a number every so many ticks
 };
 
-RulerScale rulerScale(TUnit unit)
+RulerScale rulerScale(Unit unit)
 {
-    return unit == UnitIn ? RulerScale{0.05, 10} : RulerScale{1.0, 10};
+    return unit == Unit::In ? RulerScale{0.05, 10} : RulerScale{1.0, 10};
 }
 
 } // namespace
 
-void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper, const QString& printer)
+void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& paper, const QString& printer)
 {
     SheetSettings grid = s;
     grid.firstLabel = QStringLiteral("1");  // the page shows the whole grid
     const SheetJob job = makeSheetJob({}, grid, paper);
     s = job.settings;
     const SheetLayout l = job.layout();
-    cPrnMan conv;
+    PrinterManager conv;
     conv.setUnitMeas(s.unit);
     const TSize ppi = paper.PixelsPerInch;
     const TSize offset = offsetDots(s, conv, ppi);
@@ -134,10 +134,10 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper
 
     // The rulers: ticks every step from the paper's edge, moved by the offset, numbered in the unit.
     const RulerScale scale = rulerScale(s.unit);
-    const double stepMm = s.unit == UnitIn ? scale.step * 25.4 : scale.step;
+    const double stepMm = s.unit == Unit::In ? scale.step * 25.4 : scale.step;
     const int textPx = mmY(2.5);
     auto tickMm = [&](long long k) { return k % scale.ticksPerLabel == 0 ? 4.0 : k % 5 == 0 ? 2.5 : 1.5; };
-    auto label = [&](long long k) { return FormatUnitValue(float(k * scale.step), s.unit == UnitIn); };
+    auto label = [&](long long k) { return formatUnitValue(float(k * scale.step), s.unit == Unit::In); };
     const int rulerTop = area.top() + mmY(1);
     const int rulerLeft = area.left() + mmX(1);
     for (long long k = 1; mmX(k * stepMm) + offset.cx <= area.right(); ++k) {
@@ -178,9 +178,9 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper
         c.text(box.topLeft() + QPoint(textPx, textPx + i * lineHeight), lines[i], textPx);
 }
 
-QString PrintCalibrationPage(SheetSettings& s, cPrnMan& man, const QString& outputFile)
+QString printCalibrationPage(SheetSettings& s, PrinterManager& man, const QString& outputFile)
 {
-    const TPaperInfo& paper = man.PaperInfo;
+    const PaperGeometry& paper = man.PaperInfo;
     if (!paper.Loaded)
         throw Error(QStringLiteral("Choose a printer before printing the calibration page"));
     QImage page;

@@ -52,7 +52,7 @@ bool hasNonPrintableZones(const ScreenPage& page)
 
 void dashedPrintableArea(QPainter& g, const ScreenPage& page)
 {
-    const TPaperInfo& s = page.ScreenInfo;
+    const PaperGeometry& s = page.ScreenInfo;
     g.setPen(QPen(Qt::black, 0, Qt::DashLine));
     g.setBrush(Qt::NoBrush);
     outline(g, s.HardMargins.Left, s.HardMargins.Top, s.HardMargins.Left + s.PageSize.cx,
@@ -93,7 +93,7 @@ IndexRange visibleRange(long long origin, long long pitch, long long size, long 
 
 } // namespace
 
-ScreenPage computeScreenPage(const TPaperInfo& paper, TUnit unit, QSize area)
+ScreenPage computeScreenPage(const PaperGeometry& paper, Unit unit, QSize area)
 {
     const double ppiX = paper.PixelsPerInch.cx;
     const double ppiY = paper.PixelsPerInch.cy;
@@ -114,7 +114,7 @@ ScreenPage computeScreenPage(const TPaperInfo& paper, TUnit unit, QSize area)
 
     const double scale = page.ScrScale;
     auto px = [&](double mm) { return roundHalfEven(mm / scale); };
-    TPaperInfo& s = page.ScreenInfo;
+    PaperGeometry& s = page.ScreenInfo;
     s.PixelsPerInch = paper.PixelsPerInch;
     s.PhysPageSize = {px(physW), px(physH)};
     s.OffsetStart = {px(offX), px(offY)};
@@ -122,7 +122,7 @@ ScreenPage computeScreenPage(const TPaperInfo& paper, TUnit unit, QSize area)
     s.HardMargins = {px(left), px(top), px(right), px(bottom)};
     s.Loaded = paper.Loaded;
 
-    if (unit == UnitIn)
+    if (unit == Unit::In)
         page.ScrScale /= 25.4f;
     return page;
 }
@@ -156,7 +156,7 @@ PreviewGeometry computePreviewGeometry(const SheetSettings& s, const ScreenPage&
     g.bx = (g.p - g.L) / 2;
     g.by = (g.q - g.b) / 2;
 
-    const TPaperInfo& si = page.ScreenInfo;
+    const PaperGeometry& si = page.ScreenInfo;
     const long long n = cols, m = rows;
     g.x0 = s.marginH.isEmpty() ? int((si.PageSize.cx - n * g.p - (n - 1) * g.sh) / 2 + si.HardMargins.Left)
                                : px(s.marginH);
@@ -170,7 +170,7 @@ void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s)
     const int m = readCount(s.rows, 1);
     const int n = readCount(s.cols, 1);
 
-    const TPaperInfo& si = page.ScreenInfo;
+    const PaperGeometry& si = page.ScreenInfo;
     const int W = std::max(si.PhysPageSize.cx, 0), H = std::max(si.PhysPageSize.cy, 0);
     bmp = QImage(W, H, QImage::Format_RGB32);
     if (bmp.isNull())

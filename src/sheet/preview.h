@@ -23,12 +23,12 @@ struct ScreenPage {
     float ScrScale = 1.0f;
     // The paper's geometry in preview pixels; PhysPageSize, OffsetStart, PageSize and
     // HardMargins are filled.
-    TPaperInfo ScreenInfo;
+    PaperGeometry ScreenInfo;
 };
 
 // Fits `paper` (in printer dots) into the preview area, at most `area` pixels (420 × 594 in a
 // window of its smallest size, more when the window grows), with its proportions kept.
-ScreenPage computeScreenPage(const TPaperInfo& paper, TUnit unit, QSize area = QSize(kPreviewWidth, kPreviewHeight));
+ScreenPage computeScreenPage(const PaperGeometry& paper, Unit unit, QSize area = QSize(kPreviewWidth, kPreviewHeight));
 
 // Makes `bmp` the size of the screen page and draws the empty page: background with a black
 // outline and, when the paper has non-printable zones, the printable area dashed.

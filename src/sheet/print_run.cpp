@@ -109,10 +109,10 @@ TransferOffsets transferOffsets(const TMargins& g)
     return o;
 }
 
-PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& man, const PrintRunHooks& hooks)
+PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterManager& man, const PrintRunHooks& hooks)
 {
     const CodeList& dataList = input.dataList;
-    const TPaperInfo& paper = man.PaperInfo;
+    const PaperGeometry& paper = man.PaperInfo;
     PrintRunResult result;
     if (dataList.isEmpty()) {
         result.status = PrintRunResult::EmptyList;
@@ -170,9 +170,9 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
         report(hooks, pageProgressText(sheet + 1, pagesCounter));
         bool described = false;
         try {
-            described = marks && DrawSheet(drawing, s, paper, man, rows, cols, sheetCodes, codeIndex, glyphs);
+            described = marks && drawSheet(drawing, s, paper, man, rows, cols, sheetCodes, codeIndex, glyphs);
             if (!described)
-                RenderSheet(page, s, paper, man, rows, cols, sheetCodes, codeIndex);
+                renderSheet(page, s, paper, man, rows, cols, sheetCodes, codeIndex);
         } catch (const LabelError& e) {
             throw entryError(e, e.index(), sheetCodes);
         }

@@ -8,7 +8,7 @@
 
 namespace ostrilo {
 
-class TMainForm;
+class MainWindow;
 
 // Shows `form`, takes main.png, chooses `printer` (the first one when empty or absent),
 // presses "Preview" and takes main-preview.png, then opens both panels and takes
@@ -18,6 +18,6 @@ class TMainForm;
 // real preview of a three-page job of Code 128 codes at fit page) and main-large.png (the same
 // window at 1600 × 1000), all into `dir`. Returns false, with a message on stderr, when a
 // picture could not be written.
-bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer);
+bool takeScreenshots(MainWindow& form, const QString& dir, const QString& printer);
 
 } // namespace ostrilo

@@ -70,15 +70,15 @@ ClickLabel* linkLabel(const QString& text, const QString& name, bool underline, 
 }
 
 // A length of `dots` across (or, `vertical`, down) the paper in the manager's unit, e.g. "5.08 mm".
-QString lengthText(const cPrnMan& man, TSize ppi, int32_t dots, bool vertical)
+QString lengthText(const PrinterManager& man, TSize ppi, int32_t dots, bool vertical)
 {
     const float units = vertical ? man.DotsToUnitsY(ppi, dots) : man.DotsToUnitsX(ppi, dots);
-    return FormatUnitValue(units, man.UnitMeas() == UnitIn) + QLatin1Char(' ') + QLatin1String(unitName(man.UnitMeas()));
+    return formatUnitValue(units, man.UnitMeas() == Unit::In) + QLatin1Char(' ') + QLatin1String(unitName(man.UnitMeas()));
 }
 
 } // namespace
 
-TFloatingPanel::TFloatingPanel(const QString& name, QSize size, QWidget* parent) : QFrame(parent)
+FloatingPanel::FloatingPanel(const QString& name, QSize size, QWidget* parent) : QFrame(parent)
 {
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -90,7 +90,7 @@ TFloatingPanel::TFloatingPanel(const QString& name, QSize size, QWidget* parent)
     hide();
 }
 
-void TFloatingPanel::mousePressEvent(QMouseEvent* e)
+void FloatingPanel::mousePressEvent(QMouseEvent* e)
 {
     raise();
     m_dragging = true;
@@ -98,7 +98,7 @@ void TFloatingPanel::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
-void TFloatingPanel::mouseMoveEvent(QMouseEvent* e)
+void FloatingPanel::mouseMoveEvent(QMouseEvent* e)
 {
     if (!m_dragging || !parentWidget())
         return;
@@ -109,12 +109,12 @@ void TFloatingPanel::mouseMoveEvent(QMouseEvent* e)
     move(to);
 }
 
-void TFloatingPanel::mouseReleaseEvent(QMouseEvent*)
+void FloatingPanel::mouseReleaseEvent(QMouseEvent*)
 {
     m_dragging = false;
 }
 
-TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePanel"), QSize(310, 228), parent)
+MoreOptionsPanel::MoreOptionsPanel(QWidget* parent) : FloatingPanel(QStringLiteral("MorePanel"), QSize(310, 228), parent)
 {
     caption(QStringLiteral("Quality:"), 10, 13, this);
     QualityCombo = listBox(QStringLiteral("QualityCombo"), QStringLiteral("Default"), QRect(110, 10, 120, 21), this);
@@ -183,17 +183,17 @@ TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePan
     CloseOptionsLabel = linkLabel(QStringLiteral("X"), QStringLiteral("CloseOptionsLabel"), false, this);
 }
 
-int TMorePanel::maxCopies() const
+int MoreOptionsPanel::maxCopies() const
 {
     return CopiesEdit->property("Tag").toInt();
 }
 
-void TMorePanel::setMaxCopies(int value)
+void MoreOptionsPanel::setMaxCopies(int value)
 {
     CopiesEdit->setProperty("Tag", value);
 }
 
-TInfoPanel::TInfoPanel(QWidget* parent) : TFloatingPanel(QStringLiteral("InfoPanel"), QSize(510, 330), parent)
+PrinterInfoPanel::PrinterInfoPanel(QWidget* parent) : FloatingPanel(QStringLiteral("InfoPanel"), QSize(510, 330), parent)
 {
     constexpr int kRow = 16;
     auto group = [this](const QString& title, QRect r) {
@@ -271,7 +271,7 @@ QString qualityText(uint32_t printQuality)
     return i < 0 ? QStringLiteral("Not specified") : QString::fromLatin1(kPrintQualities[size_t(i)].caption);
 }
 
-void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& panel)
+void UpdateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreOptionsPanel& panel)
 {
     if (!man.PaperInfo.Loaded)
         return;
@@ -329,13 +329,13 @@ void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& 
         panel.ResolCombo->setCurrentIndex(r);
 }
 
-void UpdateInfoPanel(const cPrnMan& man, bool printing, const TMorePanel& more, TInfoPanel& info)
+void UpdateInfoPanel(const PrinterManager& man, bool printing, const MoreOptionsPanel& more, PrinterInfoPanel& info)
 {
-    const TPaperInfo& paper = man.PaperInfo;
+    const PaperGeometry& paper = man.PaperInfo;
     if (!paper.Loaded)
         return;
 
-    const TPrinterInfo& p = man.PrinterInfo;
+    const PrinterDetails& p = man.PrinterInfo;
     info.PrinterLabel->setText(p.PrinterName);
     info.ServerLabel->setText(p.ServerName);
     info.ShareLabel->setText(p.ShareName);

@@ -17,14 +17,14 @@ class QRadioButton;
 namespace ostrilo {
 
 class ClickLabel;
-class cPrnMan;
+class PrinterManager;
 
 // A panel floating over the window, light grey with a lowered bevel. Pressing a mouse button
 // on its background brings it to the front and lets the user drag it within the window.
-class TFloatingPanel : public QFrame {
+class FloatingPanel : public QFrame {
     Q_OBJECT
 public:
-    TFloatingPanel(const QString& name, QSize size, QWidget* parent);
+    FloatingPanel(const QString& name, QSize size, QWidget* parent);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;  // PanelMouseDown
@@ -37,10 +37,10 @@ private:
 };
 
 // "More options".
-class TMorePanel : public TFloatingPanel {
+class MoreOptionsPanel : public FloatingPanel {
     Q_OBJECT
 public:
-    explicit TMorePanel(QWidget* parent);
+    explicit MoreOptionsPanel(QWidget* parent);
 
     QComboBox* QualityCombo;
     QComboBox* BinsCombo;
@@ -65,10 +65,10 @@ public:
 };
 
 // "Information".
-class TInfoPanel : public TFloatingPanel {
+class PrinterInfoPanel : public FloatingPanel {
     Q_OBJECT
 public:
-    explicit TInfoPanel(QWidget* parent);
+    explicit PrinterInfoPanel(QWidget* parent);
 
     QLabel *PrinterLabel, *ServerLabel, *ShareLabel, *PortLabel, *DriverLabel, *LocationLabel,
         *SepFileLabel, *ProcessorLabel, *DatatypeLabel;
@@ -91,10 +91,10 @@ QString qualityText(uint32_t printQuality);
 // Selects in the panels the settings in force: the paper, copies, orientation, quality,
 // paper source and resolution. Does nothing until a paper has been loaded. Only selects:
 // nothing it does writes back to the printer manager.
-void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& panel);
+void UpdateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreOptionsPanel& panel);
 
 // Fills the information panel, lengths in the manager's unit. `printing` tells whether a
 // document is being printed. Does nothing until a paper has been loaded.
-void UpdateInfoPanel(const cPrnMan& man, bool printing, const TMorePanel& more, TInfoPanel& info);
+void UpdateInfoPanel(const PrinterManager& man, bool printing, const MoreOptionsPanel& more, PrinterInfoPanel& info);
 
 } // namespace ostrilo

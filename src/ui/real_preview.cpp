@@ -57,9 +57,9 @@ QPushButton* toolButton(const char* name, const QString& text, const QString& ti
 // non-printable zone in red (as the schematic shows it), on a partly used first sheet the
 // labels skipped shown as used, and the labels that fail the readiness checks framed and
 // hatched in red, each naming its problem in a tooltip.
-class TPreviewCanvas : public QWidget {
+class PreviewCanvas : public QWidget {
 public:
-    explicit TPreviewCanvas(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("PreviewCanvas")); }
+    explicit PreviewCanvas(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("PreviewCanvas")); }
 
     std::shared_ptr<const SheetJob> job;
     int page = 0;
@@ -112,7 +112,7 @@ private:
     // The scale from printer dots to the canvas, false for a paper without size.
     bool scale(double& sx, double& sy) const
     {
-        const TPaperInfo& paper = job->paper;
+        const PaperGeometry& paper = job->paper;
         if (paper.PhysPageSize.cx <= 0 || paper.PhysPageSize.cy <= 0)
             return false;
         sx = double(width()) / paper.PhysPageSize.cx;
@@ -149,7 +149,7 @@ private:
 
     void drawMarks(QPainter& p)
     {
-        const TPaperInfo& paper = job->paper;
+        const PaperGeometry& paper = job->paper;
         double sx = 0, sy = 0;
         if (!scale(sx, sy))
             return;
@@ -188,7 +188,7 @@ private:
     }
 };
 
-TRealPreview::TRealPreview(QWidget* parent) : QWidget(parent)
+RealPreviewWindow::RealPreviewWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RealPreview"));
     m_pool.setMaxThreadCount(1);
@@ -196,14 +196,14 @@ TRealPreview::TRealPreview(QWidget* parent) : QWidget(parent)
     updateControls();
 }
 
-TRealPreview::~TRealPreview()
+RealPreviewWindow::~RealPreviewWindow()
 {
     // A page being drawn reports to this window: wait for it before the window goes.
     m_pool.clear();
     m_pool.waitForDone();
 }
 
-void TRealPreview::buildToolBar()
+void RealPreviewWindow::buildToolBar()
 {
     FirstPageBt = toolButton("FirstPageBt", QStringLiteral("|<"), QStringLiteral("First page"), this);
     PrevPageBt = toolButton("PrevPageBt", QStringLiteral("<"), QStringLiteral("Previous page (Page Up)"), this);
@@ -230,7 +230,7 @@ void TRealPreview::buildToolBar()
     Scroll->setObjectName(QStringLiteral("PreviewScroll"));
     Scroll->setAlignment(Qt::AlignCenter);
     Scroll->setBackgroundRole(QPalette::Dark);
-    Canvas = new TPreviewCanvas(Scroll);
+    Canvas = new PreviewCanvas(Scroll);
     Scroll->setWidget(Canvas);
     Scroll->viewport()->installEventFilter(this);
     StatusLabel = new QLabel(this);
@@ -267,52 +267,52 @@ void TRealPreview::buildToolBar()
     connect(NextPageBt, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
     connect(LastPageBt, &QPushButton::clicked, this, [this] { showPage(pageCount() - 1); });
     connect(PageSpin, &QSpinBox::valueChanged, this, [this](int value) { showPage(value - 1); });
-    connect(FitPageBt, &QPushButton::clicked, this, &TRealPreview::fitPage);
-    connect(FitWidthBt, &QPushButton::clicked, this, &TRealPreview::fitWidth);
-    connect(RealSizeBt, &QPushButton::clicked, this, &TRealPreview::realSize);
-    connect(ZoomInBt, &QPushButton::clicked, this, &TRealPreview::zoomIn);
-    connect(ZoomOutBt, &QPushButton::clicked, this, &TRealPreview::zoomOut);
-    connect(PreviewPrintBt, &QPushButton::clicked, this, &TRealPreview::printRequested);
-    connect(SchematicBt, &QPushButton::clicked, this, &TRealPreview::schematicRequested);
+    connect(FitPageBt, &QPushButton::clicked, this, &RealPreviewWindow::fitPage);
+    connect(FitWidthBt, &QPushButton::clicked, this, &RealPreviewWindow::fitWidth);
+    connect(RealSizeBt, &QPushButton::clicked, this, &RealPreviewWindow::realSize);
+    connect(ZoomInBt, &QPushButton::clicked, this, &RealPreviewWindow::zoomIn);
+    connect(ZoomOutBt, &QPushButton::clicked, this, &RealPreviewWindow::zoomOut);
+    connect(PreviewPrintBt, &QPushButton::clicked, this, &RealPreviewWindow::printRequested);
+    connect(SchematicBt, &QPushButton::clicked, this, &RealPreviewWindow::schematicRequested);
 
     auto shortcut = [this](const QKeySequence& keys, auto slot) {
         auto* s = new QShortcut(keys, this);
         s->setContext(Qt::WidgetWithChildrenShortcut);
         connect(s, &QShortcut::activated, this, slot);
     };
-    shortcut(QKeySequence::ZoomIn, &TRealPreview::zoomIn);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TRealPreview::zoomIn);
-    shortcut(QKeySequence::ZoomOut, &TRealPreview::zoomOut);
+    shortcut(QKeySequence::ZoomIn, &RealPreviewWindow::zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &RealPreviewWindow::zoomIn);
+    shortcut(QKeySequence::ZoomOut, &RealPreviewWindow::zoomOut);
     shortcut(QKeySequence(Qt::Key_PageDown), [this] { showPage(m_page + 1); });
     shortcut(QKeySequence(Qt::Key_PageUp), [this] { showPage(m_page - 1); });
 }
 
-int TRealPreview::pageCount() const
+int RealPreviewWindow::pageCount() const
 {
     return m_job ? m_job->sheetCount() : 0;
 }
 
-bool TRealPreview::pageReady() const
+bool RealPreviewWindow::pageReady() const
 {
     return !Canvas->image.isNull() || !m_pageError.isEmpty() || !m_problem.isEmpty() || pageCount() == 0;
 }
 
-QString TRealPreview::statusText() const
+QString RealPreviewWindow::statusText() const
 {
     return StatusLabel->text();
 }
 
-QImage TRealPreview::shownImage() const
+QImage RealPreviewWindow::shownImage() const
 {
     return Canvas->image;
 }
 
-const std::vector<FailingLabel>& TRealPreview::markedLabels() const
+const std::vector<FailingLabel>& RealPreviewWindow::markedLabels() const
 {
     return Canvas->failing;
 }
 
-void TRealPreview::setJob(std::shared_ptr<const SheetJob> job)
+void RealPreviewWindow::setJob(std::shared_ptr<const SheetJob> job)
 {
     m_job = std::move(job);
     m_problem.clear();
@@ -324,7 +324,7 @@ void TRealPreview::setJob(std::shared_ptr<const SheetJob> job)
     refresh();
 }
 
-void TRealPreview::setProblem(const QString& message)
+void RealPreviewWindow::setProblem(const QString& message)
 {
     if (!m_busy)
         *m_sheet = QImage();  // no pages to draw: the memory goes back
@@ -336,7 +336,7 @@ void TRealPreview::setProblem(const QString& message)
     refresh();
 }
 
-void TRealPreview::showPage(int page)
+void RealPreviewWindow::showPage(int page)
 {
     page = std::clamp(page, 0, std::max(pageCount() - 1, 0));
     if (page == m_page && Canvas->page == page)
@@ -347,18 +347,18 @@ void TRealPreview::showPage(int page)
 
 // ---- Zoom ----------------------------------------------------------------------------------
 
-QSize TRealPreview::pageSizeOnScreen() const
+QSize RealPreviewWindow::pageSizeOnScreen() const
 {
     if (!m_job)
         return {};
-    const TPaperInfo& paper = m_job->paper;
+    const PaperGeometry& paper = m_job->paper;
     const double mmW = paper.PhysPageSize.cx * 25.4 / std::max(paper.PixelsPerInch.cx, 1);
     const double mmH = paper.PhysPageSize.cy * 25.4 / std::max(paper.PixelsPerInch.cy, 1);
     const double pxPerMm = logicalDpiX() / 25.4 * m_zoom;
     return QSize(std::max(1, int(std::lround(mmW * pxPerMm))), std::max(1, int(std::lround(mmH * pxPerMm))));
 }
 
-QSize TRealPreview::renderSize() const
+QSize RealPreviewWindow::renderSize() const
 {
     // Never finer than the printer's own dots: beyond that the page is enlarged as it is shown.
     const QSize screen = pageSizeOnScreen() * devicePixelRatioF();
@@ -368,7 +368,7 @@ QSize TRealPreview::renderSize() const
     return QSize(std::max(dots.cx, 1), std::max(dots.cy, 1));
 }
 
-void TRealPreview::setZoom(double zoom, ZoomMode mode)
+void RealPreviewWindow::setZoom(double zoom, ZoomMode mode)
 {
     m_mode = mode;
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
@@ -378,11 +378,11 @@ void TRealPreview::setZoom(double zoom, ZoomMode mode)
     refresh();
 }
 
-void TRealPreview::applyZoomMode()
+void RealPreviewWindow::applyZoomMode()
 {
     if (!m_job || m_mode == ZoomMode::Fixed)
         return;
-    const TPaperInfo& paper = m_job->paper;
+    const PaperGeometry& paper = m_job->paper;
     const double mmW = paper.PhysPageSize.cx * 25.4 / std::max(paper.PixelsPerInch.cx, 1);
     const double mmH = paper.PhysPageSize.cy * 25.4 / std::max(paper.PixelsPerInch.cy, 1);
     if (mmW <= 0 || mmH <= 0)
@@ -397,40 +397,40 @@ void TRealPreview::applyZoomMode()
     m_mode == ZoomMode::FitPage ? setZoom(zoom, ZoomMode::FitPage) : setZoom(zoom, ZoomMode::FitWidth);
 }
 
-void TRealPreview::fitPage()
+void RealPreviewWindow::fitPage()
 {
     m_mode = ZoomMode::FitPage;
     applyZoomMode();
 }
 
-void TRealPreview::fitWidth()
+void RealPreviewWindow::fitWidth()
 {
     m_mode = ZoomMode::FitWidth;
     applyZoomMode();
 }
 
-void TRealPreview::realSize()
+void RealPreviewWindow::realSize()
 {
     setZoom(1.0, ZoomMode::Fixed);
 }
 
-void TRealPreview::zoomIn()
+void RealPreviewWindow::zoomIn()
 {
     setZoom(m_zoom * kZoomStep, ZoomMode::Fixed);
 }
 
-void TRealPreview::zoomOut()
+void RealPreviewWindow::zoomOut()
 {
     setZoom(m_zoom / kZoomStep, ZoomMode::Fixed);
 }
 
-void TRealPreview::resizeEvent(QResizeEvent* e)
+void RealPreviewWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     applyZoomMode();
 }
 
-bool TRealPreview::eventFilter(QObject* watched, QEvent* e)
+bool RealPreviewWindow::eventFilter(QObject* watched, QEvent* e)
 {
     // The view shrinks or grows with the window and with the lines under the page: a fitted
     // page is fitted again.
@@ -463,7 +463,7 @@ bool TRealPreview::eventFilter(QObject* watched, QEvent* e)
 
 // ---- Drawing -------------------------------------------------------------------------------
 
-const TRealPreview::Cached* TRealPreview::cached(int page, QSize size) const
+const RealPreviewWindow::Cached* RealPreviewWindow::cached(int page, QSize size) const
 {
     for (const Cached& c : m_cache)
         if (c.generation == m_generation && c.page == page && c.size == size)
@@ -471,7 +471,7 @@ const TRealPreview::Cached* TRealPreview::cached(int page, QSize size) const
     return nullptr;
 }
 
-void TRealPreview::refresh()
+void RealPreviewWindow::refresh()
 {
     Canvas->job = m_job;
     Canvas->page = m_page;
@@ -505,7 +505,7 @@ void TRealPreview::refresh()
     Canvas->update();
 }
 
-void TRealPreview::startNext()
+void RealPreviewWindow::startNext()
 {
     if (m_busy || !m_job || pageCount() == 0)
         return;
@@ -521,7 +521,7 @@ void TRealPreview::startNext()
     const quint64 generation = m_generation;
     std::shared_ptr<const SheetJob> job = m_job;
     std::shared_ptr<QImage> sheet = m_sheet;
-    QPointer<TRealPreview> self(this);
+    QPointer<RealPreviewWindow> self(this);
     m_pool.start([self, job, sheet, generation, page, size] {
         QImage small;
         std::vector<FailingLabel> failing;
@@ -542,7 +542,7 @@ void TRealPreview::startNext()
     });
 }
 
-void TRealPreview::finished(quint64 generation, int page, QSize size, const QImage& image,
+void RealPreviewWindow::finished(quint64 generation, int page, QSize size, const QImage& image,
                             const std::vector<FailingLabel>& failing, const QString& error)
 {
     m_busy = false;
@@ -597,7 +597,7 @@ QString failingText(const std::vector<FailingLabel>& failing)
 
 } // namespace
 
-void TRealPreview::updateControls()
+void RealPreviewWindow::updateControls()
 {
     const int count = pageCount();
     const bool any = count > 0;

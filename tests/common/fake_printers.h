@@ -22,8 +22,8 @@ struct FakePrinter {
     QString unreachable;             // non-empty: reading the capabilities raises this message
 
     bool hasDeviceMode = true;
-    DeviceMode defaults{DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_DEFAULTSOURCE | DM_PRINTQUALITY | DM_YRESOLUTION,
-                        DMORIENT_PORTRAIT, DMPAPER_A4, 0, 0, 1, DMBIN_AUTO, 600, 600};
+    DeviceMode defaults{ModeField::Orientation | ModeField::PaperSize | ModeField::Copies | ModeField::DefaultSource | ModeField::PrintQuality | ModeField::YResolution,
+                        PageOrientation::Portrait, PaperCode::A4, 0, 0, 1, SourceCode::Auto, 600, 600};
 
     // Capabilities in the driver's order.
     std::vector<PrinterCapabilities::Paper> papers;  // sizes in tenths of a mm
@@ -35,7 +35,7 @@ struct FakePrinter {
     // with these hard margins in dots; `metrics` replaces all of it when set.
     TSize dpi{600, 600};
     TMargins margins;
-    int32_t rasterCaps = RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP;
+    int32_t rasterCaps = RasterCap::BitBlt | RasterCap::Bitmap64 | RasterCap::DiBitmap;
     std::function<DeviceMetrics(const DeviceMode*)> metrics;
 
     bool printsToFile = false;

@@ -73,7 +73,7 @@ QStringList printArgs(const QString& printer, const QString& codesFile)
 // The printer as the program sees it with its defaults (A4 portrait here), and the sheets it
 // draws for `codes`: the images sent to the printer, before the hard-margin cut.
 struct Expected {
-    TPaperInfo paper;
+    PaperGeometry paper;
     SheetLayout layout;
     std::vector<QImage> sheets;
 };
@@ -81,14 +81,14 @@ struct Expected {
 Expected expectedSheets(const QString& printer, const QStringList& codes)
 {
     Expected e;
-    cPrnMan man(systemPrinters());
+    PrinterManager man(systemPrinters());
     const int index = man.FindPrinterIndexByName(printer);
     EXPECT_GE(index, 0) << printer.toStdString();
     if (index < 0)
         return e;
     man.SetActivePrinter(index);
     const auto paper = std::find_if(man.Papers.begin(), man.Papers.end(),
-                                    [&](const TPaper& p) { return p.Name == a4(printer); });
+                                    [&](const PrinterPaper& p) { return p.Name == a4(printer); });
     EXPECT_NE(paper, man.Papers.end()) << printer.toStdString() << " has no A4";
     if (paper != man.Papers.end())
         man.setPapersize(paper->ID);
@@ -101,7 +101,7 @@ Expected expectedSheets(const QString& printer, const QStringList& codes)
     qsizetype codeIndex = 0;
     while (codeIndex < codes.size()) {
         QImage page;
-        RenderSheet(page, s, e.paper, man, kRows, kCols, RunCodes(codes), codeIndex);
+        renderSheet(page, s, e.paper, man, kRows, kCols, RunCodes(codes), codeIndex);
         e.sheets.push_back(page);
     }
     e.layout = layoutSheet(s, e.paper, man, kCols, kRows);
@@ -110,7 +110,7 @@ Expected expectedSheets(const QString& printer, const QStringList& codes)
 
 // The page as it must come out of the printer: the sheet image in the printable area, white
 // paper around it.
-QImage expectedPaper(const QImage& sheet, const TPaperInfo& paper)
+QImage expectedPaper(const QImage& sheet, const PaperGeometry& paper)
 {
     QImage out(paper.PhysPageSize.cx, paper.PhysPageSize.cy, QImage::Format_RGB32);
     out.fill(Qt::white);
