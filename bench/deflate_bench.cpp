@@ -43,7 +43,7 @@ struct StandardJob {
         static char name[] = "bench_deflate_bench";
         static char* argv[] = {name, nullptr};
         static QGuiApplication app(argc, argv);
-        s.typ = ostrilo::Symbology::Code128B;
+        s.typ = int(ostrilo::Symbology::Code128B);
         a4.PixelsPerInch = {600, 600};
         a4.PhysPageSize = {4961, 7016};
         a4.Loaded = true;

@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     paper.PixelsPerInch = {dpi, in.byte() & 1 ? dpi : 2 * dpi};
     paper.PhysPageSize = {in.byte() * 600 / 255, in.byte() * 600 / 255};
     paper.OffsetStart = {int8_t(in.byte()), int8_t(in.byte())};
-    paper.PageSize = {paper.PhysPageSize.cx - in.byte(), paper.PhysPageSize.cy - in.byte()};
+    paper.PageSize = {paper.PhysPageSize.width() - in.byte(), paper.PhysPageSize.height() - in.byte()};
     paper.Loaded = true;
 
     QStringList list;

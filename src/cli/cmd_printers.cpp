@@ -12,7 +12,7 @@ namespace ostrilo::cli {
 
 namespace {
 
-QJsonArray pair(TSize s) { return QJsonArray{s.cx, s.cy}; }
+QJsonArray pair(QSize s) { return QJsonArray{s.width(), s.height()}; }
 
 QJsonObject printerJson(const PrinterManager& man)
 {
@@ -31,8 +31,8 @@ QJsonObject printerJson(const PrinterManager& man)
     for (const PrinterPaper& p : man.Papers)
         papers.append(QJsonObject{{QStringLiteral("name"), p.Name},
                                   {QStringLiteral("id"), p.ID},
-                                  {QStringLiteral("width"), p.Size.cx},
-                                  {QStringLiteral("length"), p.Size.cy}});
+                                  {QStringLiteral("width"), p.Size.width()},
+                                  {QStringLiteral("length"), p.Size.height()}});
     o[QStringLiteral("papers")] = papers;
     QJsonArray bins;
     for (const PaperSource& b : man.Bins)
@@ -48,13 +48,13 @@ QJsonObject printerJson(const PrinterManager& man)
     o[QStringLiteral("default_paper")] = QJsonObject{{QStringLiteral("name"), man.FindPaperNameByID(man.Papersize())},
                                                      {QStringLiteral("id"), man.Papersize()}};
     const PaperGeometry& pi = man.PaperInfo;
-    const TMargins& hm = pi.HardMargins;
+    const QMargins& hm = pi.HardMargins;
     o[QStringLiteral("paper_info")] = QJsonObject{
         {QStringLiteral("dpi"), pair(pi.PixelsPerInch)},
         {QStringLiteral("physical"), pair(pi.PhysPageSize)},
         {QStringLiteral("offset"), pair(pi.OffsetStart)},
         {QStringLiteral("printable"), pair(pi.PageSize)},
-        {QStringLiteral("hard_margins"), QJsonArray{hm.Left, hm.Top, hm.Right, hm.Bottom}},
+        {QStringLiteral("hard_margins"), QJsonArray{hm.left(), hm.top(), hm.right(), hm.bottom()}},
     };
     return o;
 }
@@ -72,7 +72,7 @@ QString printerText(const PrinterManager& man)
         t += QStringLiteral("  %1: %2\n").arg(QLatin1String(caption), value);
     t += QStringLiteral("  Papers (code, width x length in tenths of a mm):\n");
     for (const PrinterPaper& p : man.Papers)
-        t += QStringLiteral("    %1  %2  %3 x %4\n").arg(p.Name).arg(p.ID).arg(p.Size.cx).arg(p.Size.cy);
+        t += QStringLiteral("    %1  %2  %3 x %4\n").arg(p.Name).arg(p.ID).arg(p.Size.width()).arg(p.Size.height());
     t += QStringLiteral("  Trays (code):%1\n").arg(man.Bins.empty() ? QStringLiteral(" none") : QString());
     for (const PaperSource& b : man.Bins)
         t += QStringLiteral("    %1  %2\n").arg(b.Name).arg(b.ID);
@@ -83,23 +83,23 @@ QString printerText(const PrinterManager& man)
     t += QStringLiteral("  Copies: up to %1, %2\n").arg(man.GetMaxCopies()).arg(man.CopiesAssignable() ? "can be set" : "cannot be set");
     t += QStringLiteral("  Orientation: %1\n").arg(man.OrientationAssignable() ? "can be set" : "cannot be set");
     const PaperGeometry& pi = man.PaperInfo;
-    const TMargins& hm = pi.HardMargins;
+    const QMargins& hm = pi.HardMargins;
     t += QStringLiteral("  Default paper: %1 (code %2) at %3 x %4 dpi, in dots: physical %5 x %6, printable offset %7, %8, "
                         "printable %9 x %10, hard margins left %11, top %12, right %13, bottom %14\n")
              .arg(man.FindPaperNameByID(man.Papersize()))
              .arg(man.Papersize())
-             .arg(pi.PixelsPerInch.cx)
-             .arg(pi.PixelsPerInch.cy)
-             .arg(pi.PhysPageSize.cx)
-             .arg(pi.PhysPageSize.cy)
-             .arg(pi.OffsetStart.cx)
-             .arg(pi.OffsetStart.cy)
-             .arg(pi.PageSize.cx)
-             .arg(pi.PageSize.cy)
-             .arg(hm.Left)
-             .arg(hm.Top)
-             .arg(hm.Right)
-             .arg(hm.Bottom);
+             .arg(pi.PixelsPerInch.width())
+             .arg(pi.PixelsPerInch.height())
+             .arg(pi.PhysPageSize.width())
+             .arg(pi.PhysPageSize.height())
+             .arg(pi.OffsetStart.width())
+             .arg(pi.OffsetStart.height())
+             .arg(pi.PageSize.width())
+             .arg(pi.PageSize.height())
+             .arg(hm.left())
+             .arg(hm.top())
+             .arg(hm.right())
+             .arg(hm.bottom());
     return t;
 }
 

@@ -3,7 +3,7 @@
 // job does: where the codes come from, the printer and its job settings, and the sheet (the
 // main window's fields, with the same defaults). One table makes both the parsing and --help.
 #include "cli/args.h"
-#include "printing/units.h"
+#include "support/units.h"
 #include "job/job_file.h"
 #include "job/label_template.h"
 #include "support/code_list.h"

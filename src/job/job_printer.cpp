@@ -85,9 +85,9 @@ PrinterChoice printerChoiceOf(const PrinterManager& man, const QString& copiesTe
     for (const PaperSource& b : man.Bins)
         if (b.ID == man.Bin())
             c.tray = b.Name;
-    const TSize res = man.Resolution();
-    if (res.cx > 0 && res.cy > 0)
-        c.resolution = QStringLiteral("%1x%2").arg(res.cx).arg(res.cy);
+    const QSize res = man.Resolution();
+    if (res.width() > 0 && res.height() > 0)
+        c.resolution = QStringLiteral("%1x%2").arg(res.width()).arg(res.height());
     if (const int q = printQualityIndex(man.Printquality()); q >= 0)
         c.quality = QLatin1String(kPrintQualities[size_t(q)].word);
     c.copies = copiesText.trimmed();

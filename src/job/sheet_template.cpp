@@ -72,9 +72,9 @@ int matchingPaper(const PrinterPapers& papers, double width, double height)
 {
     for (size_t i = 0; i < papers.size(); ++i) {
         const PrinterPaper& p = papers[i];
-        if (p.Size.cx <= 0 || p.Size.cy <= 0)
+        if (p.Size.width() <= 0 || p.Size.height() <= 0)
             continue;
-        if (std::abs(p.Size.cx / 10.0 - width) <= 1.0 && std::abs(p.Size.cy / 10.0 - height) <= 1.0)
+        if (std::abs(p.Size.width() / 10.0 - width) <= 1.0 && std::abs(p.Size.height() / 10.0 - height) <= 1.0)
             return int(i);
     }
     return -1;

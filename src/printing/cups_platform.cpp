@@ -239,8 +239,8 @@ int ippQuality(int16_t code, bool hasDraft)
 // A medium of the queue as the device-mode codes see it.
 struct Medium {
     int16_t code = 0;
-    TSize size;       // hundredths of a mm
-    TMargins margins; // hundredths of a mm: left, top, right, bottom
+    QSize size{0, 0};       // hundredths of a mm
+    QMargins margins; // hundredths of a mm: left, top, right, bottom
     bool offered = true;  // false: the queue has no such paper (its geometry is a stand-in)
 };
 
@@ -252,8 +252,8 @@ struct QueueState {
     std::vector<Medium> media;
     QStringList sources;  // media-source keywords, in the order of the bins
     std::vector<int> qualities;
-    TSize defaultDpi{600, 600};
-    TMargins customMargins;
+    QSize defaultDpi{600, 600};
+    QMargins customMargins;
     bool takesAnyPaper = false;  // the queue lists no paper (a raw queue): it is offered the standard ones
 };
 
@@ -320,7 +320,7 @@ public:
     DeviceMetrics metrics(const DeviceMode* mode) override
     {
         const QueueState& s = state();
-        const TSize dpi = requestedResolution(mode, s.caps.resolutions, s.defaultDpi);
+        const QSize dpi = requestedResolution(mode, s.caps.resolutions, s.defaultDpi);
         const bool landscape = mode && mode->orientation == PageOrientation::Landscape;
         const Medium m = medium(mode);
         return paperMetrics(m.size, m.margins, dpi, landscape, RasterCap::BitBlt | RasterCap::Bitmap64 | RasterCap::DiBitmap);
@@ -354,9 +354,9 @@ private:
             m.code = PaperCode::Custom;
             m.size = {mode->paperWidth * 10, mode->paperLength * 10};
             cups_size_t size{};
-            const bool listed = cupsGetDestMediaBySize(nullptr, s.dest.get(), s.info.get(), m.size.cx, m.size.cy,
+            const bool listed = cupsGetDestMediaBySize(nullptr, s.dest.get(), s.info.get(), m.size.width(), m.size.height(),
                                                        CUPS_MEDIA_FLAGS_DEFAULT, &size);
-            m.margins = listed ? TMargins{size.left, size.top, size.right, size.bottom} : s.customMargins;
+            m.margins = listed ? QMargins{size.left, size.top, size.right, size.bottom} : s.customMargins;
             m.offered = listed || s.takesAnyPaper;
             return m;
         }
@@ -415,10 +415,10 @@ private:
         }
         // Margins for sizes the queue does not list (the custom range): its widest margins.
         for (const Medium& m : s.media) {
-            s.customMargins.Left = std::max(s.customMargins.Left, m.margins.Left);
-            s.customMargins.Top = std::max(s.customMargins.Top, m.margins.Top);
-            s.customMargins.Right = std::max(s.customMargins.Right, m.margins.Right);
-            s.customMargins.Bottom = std::max(s.customMargins.Bottom, m.margins.Bottom);
+            s.customMargins.setLeft(std::max(s.customMargins.left(), m.margins.left()));
+            s.customMargins.setTop(std::max(s.customMargins.top(), m.margins.top()));
+            s.customMargins.setRight(std::max(s.customMargins.right(), m.margins.right()));
+            s.customMargins.setBottom(std::max(s.customMargins.bottom(), m.margins.bottom()));
         }
     }
 
@@ -444,7 +444,7 @@ private:
                 x = int(std::lround(x * 2.54));
                 y = int(std::lround(y * 2.54));
             }
-            return TSize{x, y};
+            return QSize{x, y};
         };
         ipp_attribute_t* attr = cupsFindDestSupported(http, dest, info, "printer-resolution");
         if (attr && ippGetValueTag(attr) == IPP_TAG_RESOLUTION)
@@ -493,9 +493,9 @@ private:
                 dm.paperSize = it->code;
             } else {
                 dm.paperSize = PaperCode::Custom;
-                const TSize tenths = tenthsOfMm({size.width, size.length});
-                dm.paperWidth = int16_t(std::clamp(tenths.cx, 0, 32767));
-                dm.paperLength = int16_t(std::clamp(tenths.cy, 0, 32767));
+                const QSize tenths = tenthsOfMm({size.width, size.length});
+                dm.paperWidth = int16_t(std::clamp(tenths.width(), 0, 32767));
+                dm.paperLength = int16_t(std::clamp(tenths.height(), 0, 32767));
                 dm.fields |= ModeField::PaperWidth | ModeField::PaperLength;
             }
         }
@@ -538,8 +538,8 @@ private:
         }
 
         // Quality: the queue's default quality, else its default resolution.
-        dm.printQuality = int16_t(s.defaultDpi.cx);
-        dm.yResolution = int16_t(s.defaultDpi.cy);
+        dm.printQuality = int16_t(s.defaultDpi.width());
+        dm.yResolution = int16_t(s.defaultDpi.height());
         if (ipp_attribute_t* q = cupsFindDestDefault(http, dest, info, "print-quality"))
             if (ippGetValueTag(q) == IPP_TAG_ENUM && qualityCode(ippGetInteger(q, 0)))
                 dm.printQuality = qualityCode(ippGetInteger(q, 0));
@@ -671,13 +671,13 @@ std::unique_ptr<PrintDocument> CupsQueue::begin(const DeviceMode* mode, const Pr
     if (!m.offered) {
         if (m.code == PaperCode::Custom)
             throw Error(QStringLiteral("The printer \"%1\" cannot print on paper of %2 x %3 mm")
-                            .arg(m_display, QLocale().toString(m.size.cx / 100.0), QLocale().toString(m.size.cy / 100.0)));
+                            .arg(m_display, QLocale().toString(m.size.width() / 100.0), QLocale().toString(m.size.height() / 100.0)));
         throw Error(QStringLiteral("The printer \"%1\" has no paper with code %2").arg(m_display).arg(m.code));
     }
     std::vector<std::pair<QByteArray, QByteArray>> options;
 
     // The paper, with the tray inside media-col (a media-source of its own is dropped by CUPS).
-    QByteArray col = "{media-size={x-dimension=" + QByteArray::number(m.size.cx) + " y-dimension=" + QByteArray::number(m.size.cy) + '}';
+    QByteArray col = "{media-size={x-dimension=" + QByteArray::number(m.size.width()) + " y-dimension=" + QByteArray::number(m.size.height()) + '}';
     if (mode && (mode->fields & ModeField::DefaultSource))
         for (size_t i = 0; i < caps.bins.size() && i < size_t(s.sources.size()); ++i)
             if (caps.bins[i].code == mode->defaultSource) {
@@ -694,9 +694,9 @@ std::unique_ptr<PrintDocument> CupsQueue::begin(const DeviceMode* mode, const Pr
             options.emplace_back("print-quality", QByteArray::number(q));
     }
     // The pages are drawn at this resolution; a printer that rasterises through CUPS uses it too.
-    const TSize dpi = metrics.pixelsPerInch;
-    options.emplace_back("printer-resolution", dpi.cx == dpi.cy ? QByteArray::number(dpi.cx) + "dpi"
-                                                                : QByteArray::number(dpi.cx) + 'x' + QByteArray::number(dpi.cy) + "dpi");
+    const QSize dpi = metrics.pixelsPerInch;
+    options.emplace_back("printer-resolution", dpi.width() == dpi.height() ? QByteArray::number(dpi.width()) + "dpi"
+                                                                : QByteArray::number(dpi.width()) + 'x' + QByteArray::number(dpi.height()) + "dpi");
     if (mode && (mode->fields & ModeField::Copies) && mode->copies > 1)
         options.emplace_back("copies", QByteArray::number(mode->copies));
     // Pages are exactly the paper, turned by their own shape: no scaling, no orientation option.

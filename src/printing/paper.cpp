@@ -38,7 +38,7 @@ const std::vector<StandardPaper>& standardPapers()
     return papers;
 }
 
-const StandardPaper* standardPaperOfSize(TSize size)
+const StandardPaper* standardPaperOfSize(QSize size)
 {
     for (const StandardPaper& p : standardPapers())
         if (samePaperSize(p.size, size))
@@ -59,7 +59,7 @@ int16_t regionalPaper()
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? PaperCode::Letter : PaperCode::A4;
 }
 
-QString paperListName(TSize size, bool borderless, const QString& ownName)
+QString paperListName(QSize size, bool borderless, const QString& ownName)
 {
     const StandardPaper* standard = standardPaperOfSize(size);
     if (!standard)
@@ -70,26 +70,26 @@ QString paperListName(TSize size, bool borderless, const QString& ownName)
     return name;
 }
 
-DeviceMetrics paperMetrics(TSize size, TMargins margins, TSize dpi, bool landscape, int32_t rasterCaps)
+DeviceMetrics paperMetrics(QSize size, QMargins margins, QSize dpi, bool landscape, int32_t rasterCaps)
 {
     if (landscape) {
         // A landscape page lies on the sheet turned a quarter clockwise (as CUPS turns a
         // landscape-shaped page onto portrait paper): its left edge is the sheet's top edge.
-        size = {size.cy, size.cx};
-        margins = {margins.Top, margins.Right, margins.Bottom, margins.Left};
+        size = {size.height(), size.width()};
+        margins = {margins.top(), margins.right(), margins.bottom(), margins.left()};
     }
     DeviceMetrics m;
     m.rasterCaps = rasterCaps;
     m.pixelsPerInch = dpi;
-    m.physicalSize = {toDots(size.cx, dpi.cx), toDots(size.cy, dpi.cy)};
-    m.physicalOffset = {toDots(margins.Left, dpi.cx), toDots(margins.Top, dpi.cy)};
-    const int32_t right = toDots(margins.Right, dpi.cx);
-    const int32_t bottom = toDots(margins.Bottom, dpi.cy);
-    m.printableSize = {m.physicalSize.cx - m.physicalOffset.cx - right, m.physicalSize.cy - m.physicalOffset.cy - bottom};
+    m.physicalSize = {toDots(size.width(), dpi.width()), toDots(size.height(), dpi.height())};
+    m.physicalOffset = {toDots(margins.left(), dpi.width()), toDots(margins.top(), dpi.height())};
+    const int32_t right = toDots(margins.right(), dpi.width());
+    const int32_t bottom = toDots(margins.bottom(), dpi.height());
+    m.printableSize = {m.physicalSize.width() - m.physicalOffset.width() - right, m.physicalSize.height() - m.physicalOffset.height() - bottom};
     return m;
 }
 
-TSize requestedResolution(const DeviceMode* mode, const std::vector<TSize>& resolutions, TSize fallback)
+QSize requestedResolution(const DeviceMode* mode, const std::vector<QSize>& resolutions, QSize fallback)
 {
     if (!mode)
         return fallback;
@@ -99,13 +99,13 @@ TSize requestedResolution(const DeviceMode* mode, const std::vector<TSize>& reso
     if (!hasY)
         return fallback;
     const int32_t y = mode->yResolution;
-    if (fallback.cy == y)
+    if (fallback.height() == y)
         return fallback;
-    for (const TSize& r : resolutions)
-        if (r.cx == y && r.cy == y)
+    for (const QSize& r : resolutions)
+        if (r.width() == y && r.height() == y)
             return r;
-    for (const TSize& r : resolutions)
-        if (r.cy == y)
+    for (const QSize& r : resolutions)
+        if (r.height() == y)
             return r;
     return {y, y};
 }

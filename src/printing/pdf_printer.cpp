@@ -12,7 +12,7 @@ namespace ostrilo {
 namespace {
 constexpr int kDefaultDpi = 600;
 constexpr int kMaxCopies = 999;
-const std::vector<TSize> kResolutions = {{300, 300}, {600, 600}, {1200, 1200}};
+const std::vector<QSize> kResolutions = {{300, 300}, {600, 600}, {1200, 1200}};
 
 DeviceMode defaultMode()
 {
@@ -28,7 +28,7 @@ DeviceMode defaultMode()
 
 // The paper of a device mode in hundredths of a mm (portrait): its code's size, the custom size,
 // or A4 for a code this printer does not know.
-TSize paperSize(const DeviceMode* mode)
+QSize paperSize(const DeviceMode* mode)
 {
     const int16_t code = mode ? mode->paperSize : regionalPaper();
     if (mode && code == PaperCode::Custom && mode->paperWidth > 0 && mode->paperLength > 0)
@@ -88,9 +88,9 @@ bool PdfPrinter::describe(PrinterDescription& out)
 
 DeviceMetrics PdfPrinter::metrics(const DeviceMode* mode)
 {
-    const TSize dpi = requestedResolution(mode, kResolutions, {kDefaultDpi, kDefaultDpi});
+    const QSize dpi = requestedResolution(mode, kResolutions, {kDefaultDpi, kDefaultDpi});
     const bool landscape = mode && mode->orientation == PageOrientation::Landscape;
-    return paperMetrics(paperSize(mode), TMargins{}, dpi, landscape, RasterCap::BitBlt | RasterCap::Bitmap64 | RasterCap::DiBitmap);
+    return paperMetrics(paperSize(mode), QMargins{}, dpi, landscape, RasterCap::BitBlt | RasterCap::Bitmap64 | RasterCap::DiBitmap);
 }
 
 std::unique_ptr<PrintDocument> PdfPrinter::begin(const DeviceMode* mode, const PrintJob& job)

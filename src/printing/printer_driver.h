@@ -4,9 +4,11 @@
 // documents. Drivers: the CUPS queues (cups_platform.h), the built-in "PDF file" printer
 // (pdf_printer.h) and, in tests, a scripted fake (tests/common/fake_printers.h).
 #include "printing/page_drawing.h"
-#include "printing/units.h"
+#include "support/units.h"
 
+#include <QMargins>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -115,7 +117,7 @@ struct PrinterCapabilities {
     struct Paper {
         QString name;
         int16_t code = 0;
-        TSize size;  // width and length, tenths of a mm
+        QSize size{0, 0};  // width and length, tenths of a mm
     };
     struct Bin {
         QString name;
@@ -124,17 +126,27 @@ struct PrinterCapabilities {
     std::optional<DeviceMode> defaults;  // none: the printer has no device mode
     std::vector<Paper> papers;           // in the printer's order
     std::vector<Bin> bins;               // in the printer's order
-    std::vector<TSize> resolutions;      // (x, y) dots per inch, in the printer's order
+    std::vector<QSize> resolutions;      // (x, y) dots per inch, in the printer's order
     int maxCopies = -1;                  // -1: unknown
+};
+
+// Geometry of a paper on a printer, all in printer dots.
+struct PaperGeometry {
+    QSize PixelsPerInch{0, 0};   // horizontal (width) and vertical (height) dots per inch
+    QSize PhysPageSize{0, 0};    // the whole sheet
+    QSize OffsetStart{0, 0};     // from the sheet's left and top edges to the printable area
+    QSize PageSize{0, 0};        // the printable area
+    QMargins HardMargins;  // the non-printable bands on the four sides
+    bool Loaded = false;   // false until the geometry has been read once
 };
 
 // The geometry and raster capabilities of a device mode, all in printer dots.
 struct DeviceMetrics {
     int32_t rasterCaps = 0;  // RC_* bits
-    TSize pixelsPerInch;     // horizontal and vertical dots per inch
-    TSize physicalSize;      // the whole sheet in the chosen orientation
-    TSize physicalOffset;    // left and top edges of the sheet to the printable area
-    TSize printableSize;     // the printable area
+    QSize pixelsPerInch{0, 0};     // horizontal and vertical dots per inch
+    QSize physicalSize{0, 0};      // the whole sheet in the chosen orientation
+    QSize physicalOffset{0, 0};    // left and top edges of the sheet to the printable area
+    QSize printableSize{0, 0};     // the printable area
 };
 
 // What a print document is begun with, besides the device mode.

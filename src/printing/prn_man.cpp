@@ -10,18 +10,6 @@
 namespace ostrilo {
 
 namespace {
-// Dots for a length along one axis: in millimetres the value is divided by 25.4 first.
-int32_t toDots(Unit unit, int32_t ppi, double value)
-{
-    return roundHalfEven(unit == Unit::In ? ppi * value : ppi * (value / 25.4));
-}
-
-double toUnits(Unit unit, int32_t ppi, int32_t dots)
-{
-    const double inches = double(dots) / ppi;
-    return unit == Unit::In ? inches : inches * 25.4;
-}
-
 // A name as the driver's fixed slot holds it: up to the first NUL, at most `slot` characters.
 QString slotText(const QString& s, qsizetype slot)
 {
@@ -169,7 +157,7 @@ void PrinterManager::LoadPapers()
                      [&](const PrinterPaper& a, const PrinterPaper& b) { return collator.compare(a.Name, b.Name) < 0; });
     const bool hasUser = std::any_of(Papers.begin(), Papers.end(), [](const PrinterPaper& t) { return t.ID == PaperCode::Custom; });
     if (!hasUser)
-        Papers.push_back({QStringLiteral("< Custom size >"), PaperCode::Custom, TSize{0, 0}});
+        Papers.push_back({QStringLiteral("< Custom size >"), PaperCode::Custom, QSize{0, 0}});
 }
 
 void PrinterManager::LoadPaperInfo()
@@ -179,10 +167,10 @@ void PrinterManager::LoadPaperInfo()
     PaperInfo.PhysPageSize = m.physicalSize;
     PaperInfo.OffsetStart = m.physicalOffset;
     PaperInfo.PageSize = m.printableSize;
-    PaperInfo.HardMargins.Left = PaperInfo.OffsetStart.cx;
-    PaperInfo.HardMargins.Top = PaperInfo.OffsetStart.cy;
-    PaperInfo.HardMargins.Right = PaperInfo.PhysPageSize.cx - PaperInfo.PageSize.cx - PaperInfo.OffsetStart.cx;
-    PaperInfo.HardMargins.Bottom = PaperInfo.PhysPageSize.cy - PaperInfo.PageSize.cy - PaperInfo.OffsetStart.cy;
+    PaperInfo.HardMargins.setLeft(PaperInfo.OffsetStart.width());
+    PaperInfo.HardMargins.setTop(PaperInfo.OffsetStart.height());
+    PaperInfo.HardMargins.setRight(PaperInfo.PhysPageSize.width() - PaperInfo.PageSize.width() - PaperInfo.OffsetStart.width());
+    PaperInfo.HardMargins.setBottom(PaperInfo.PhysPageSize.height() - PaperInfo.PageSize.height() - PaperInfo.OffsetStart.height());
     PaperInfo.Loaded = true;
 }
 
@@ -190,12 +178,12 @@ void PrinterManager::LoadResolutions()
 {
     if (!m_mode)
         return;
-    const std::vector<TSize>& pairs = capabilities().resolutions;
+    const std::vector<QSize>& pairs = capabilities().resolutions;
     if (pairs.empty())
         return;
     Resolutions.clear();
-    for (const TSize& r : pairs)
-        Resolutions.push_back({r.cx, r.cy});
+    for (const QSize& r : pairs)
+        Resolutions.push_back({r.width(), r.height()});
 }
 
 void PrinterManager::LoadBins()
@@ -258,9 +246,9 @@ void PrinterManager::RefreshSettings()
         m_orientation = dm->orientation;
         m_bin = dm->defaultSource;
     }
-    const TSize ppi = driver().metrics(deviceMode()).pixelsPerInch;
-    m_resolutionX = ppi.cx;
-    m_resolutionY = ppi.cy;
+    const QSize ppi = driver().metrics(deviceMode()).pixelsPerInch;
+    m_resolutionX = ppi.width();
+    m_resolutionY = ppi.height();
 }
 
 int PrinterManager::FindPrinterIndexByName(const QString& PrinterName) const
@@ -332,10 +320,10 @@ void PrinterManager::setBin(int32_t Value)
     ApplySettings();
 }
 
-void PrinterManager::setResolution(TSize Value)
+void PrinterManager::setResolution(QSize Value)
 {
-    m_resolutionX = Value.cx;
-    m_resolutionY = Value.cy;
+    m_resolutionX = Value.width();
+    m_resolutionY = Value.height();
     m_resolutionChanged = true;
     ApplySettings();
     LoadPaperInfo();
@@ -352,19 +340,19 @@ std::unique_ptr<PrintDocument> PrinterManager::BeginDoc(const PrintJob& job)
 bool PrinterManager::Printing() const { return *m_openDocuments > 0; }
 bool PrinterManager::PrintsToFile() const { return m_current >= 0 && driver().printsToFile(); }
 
-TSize PrinterManager::UnitsToDots(TSize ppi, TSizeFloat Val) const
+QSize PrinterManager::UnitsToDots(QSize ppi, QSizeF Val) const
 {
-    return {toDots(m_unit, ppi.cx, Val.X), toDots(m_unit, ppi.cy, Val.Y)};
+    return {unitToDots(Val.width(), m_unit, ppi.width()), unitToDots(Val.height(), m_unit, ppi.height())};
 }
 
-TSizeFloat PrinterManager::DotsToUnits(TSize ppi, TSize Val) const
+QSizeF PrinterManager::DotsToUnits(QSize ppi, QSize Val) const
 {
-    return {toUnits(m_unit, ppi.cx, Val.cx), toUnits(m_unit, ppi.cy, Val.cy)};
+    return {dotsToUnit(Val.width(), m_unit, ppi.width()), dotsToUnit(Val.height(), m_unit, ppi.height())};
 }
 
-int32_t PrinterManager::UnitsToDotsX(TSize ppi, float Val) const { return toDots(m_unit, ppi.cx, Val); }
-int32_t PrinterManager::UnitsToDotsY(TSize ppi, float Val) const { return toDots(m_unit, ppi.cy, Val); }
-float PrinterManager::DotsToUnitsX(TSize ppi, int32_t Val) const { return float(toUnits(m_unit, ppi.cx, Val)); }
-float PrinterManager::DotsToUnitsY(TSize ppi, int32_t Val) const { return float(toUnits(m_unit, ppi.cy, Val)); }
+int32_t PrinterManager::UnitsToDotsX(QSize ppi, float Val) const { return unitToDots(Val, m_unit, ppi.width()); }
+int32_t PrinterManager::UnitsToDotsY(QSize ppi, float Val) const { return unitToDots(Val, m_unit, ppi.height()); }
+float PrinterManager::DotsToUnitsX(QSize ppi, int32_t Val) const { return float(dotsToUnit(Val, m_unit, ppi.width())); }
+float PrinterManager::DotsToUnitsY(QSize ppi, int32_t Val) const { return float(dotsToUnit(Val, m_unit, ppi.height())); }
 
 } // namespace ostrilo

@@ -9,8 +9,9 @@
 // capabilities and the device mode that documents are begun with; a manager made without
 // printers holds only its unit and serves the conversions.
 #include "printing/printer_driver.h"
-#include "printing/units.h"
+#include "support/units.h"
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -25,7 +26,7 @@ namespace ostrilo {
 struct PrinterPaper {
     QString Name;  // at most 64 characters
     int16_t ID = 0;
-    TSize Size;
+    QSize Size{0, 0};
 };
 using PrinterPapers = std::vector<PrinterPaper>;
 
@@ -43,7 +44,7 @@ struct PaperSource {
 };
 using PaperSources = std::vector<PaperSource>;
 
-using PaperSizes = std::vector<TSize>;
+using PaperSizes = std::vector<QSize>;
 
 // Description of the active printer: the eleven strings, then its raster capabilities.
 struct PrinterDetails : PrinterDescription {
@@ -102,8 +103,8 @@ public:
     int32_t Bin() const { return m_bin; }
     void setBin(int32_t Value);
     // The resolution the printer actually uses (cx horizontal, cy vertical dots per inch).
-    TSize Resolution() const { return {m_resolutionX, m_resolutionY}; }
-    void setResolution(TSize Value);
+    QSize Resolution() const { return {m_resolutionX, m_resolutionY}; }
+    void setResolution(QSize Value);
     Unit UnitMeas() const { return m_unit; }
     void setUnitMeas(Unit unit) { m_unit = unit; }
 
@@ -119,12 +120,12 @@ public:
     // Why the print server's printers are missing from the list; empty when it answered.
     QString ListError() const { return m_printers.listError; }
 
-    TSize UnitsToDots(TSize PixelsPerInch, TSizeFloat Val) const;
-    TSizeFloat DotsToUnits(TSize PixelsPerInch, TSize Val) const;
-    int32_t UnitsToDotsX(TSize PixelsPerInch, float Val) const;
-    int32_t UnitsToDotsY(TSize PixelsPerInch, float Val) const;
-    float DotsToUnitsX(TSize PixelsPerInch, int32_t Val) const;
-    float DotsToUnitsY(TSize PixelsPerInch, int32_t Val) const;
+    QSize UnitsToDots(QSize PixelsPerInch, QSizeF Val) const;
+    QSizeF DotsToUnits(QSize PixelsPerInch, QSize Val) const;
+    int32_t UnitsToDotsX(QSize PixelsPerInch, float Val) const;
+    int32_t UnitsToDotsY(QSize PixelsPerInch, float Val) const;
+    float DotsToUnitsX(QSize PixelsPerInch, int32_t Val) const;
+    float DotsToUnitsY(QSize PixelsPerInch, int32_t Val) const;
 
     // Change flags (true from a write of the setting until the next SetActivePrinter).
     bool Papersize_Changed() const { return m_paperSizeChanged; }

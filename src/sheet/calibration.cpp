@@ -22,10 +22,10 @@ constexpr uchar kInk = 1;
 // The printable area of the paper in dots (the paper less its hard margins).
 QRect printableArea(const PaperGeometry& paper)
 {
-    const TMargins& m = paper.HardMargins;
-    const int left = std::max(m.Left, 0), top = std::max(m.Top, 0);
-    const int right = paper.PhysPageSize.cx - std::max(m.Right, 0);
-    const int bottom = paper.PhysPageSize.cy - std::max(m.Bottom, 0);
+    const QMargins& m = paper.HardMargins;
+    const int left = std::max(m.left(), 0), top = std::max(m.top(), 0);
+    const int right = paper.PhysPageSize.width() - std::max(m.right(), 0);
+    const int bottom = paper.PhysPageSize.height() - std::max(m.bottom(), 0);
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
@@ -106,20 +106,20 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& pa
     const SheetLayout l = job.layout();
     PrinterManager conv;
     conv.setUnitMeas(s.unit);
-    const TSize ppi = paper.PixelsPerInch;
-    const TSize offset = offsetDots(s, conv, ppi);
+    const QSize ppi = paper.PixelsPerInch;
+    const QSize offset = offsetDots(s, conv, ppi);
 
-    page = QImage(std::max(paper.PhysPageSize.cx, 1), std::max(paper.PhysPageSize.cy, 1), QImage::Format_Indexed8);
+    page = QImage(std::max(paper.PhysPageSize.width(), 1), std::max(paper.PhysPageSize.height(), 1), QImage::Format_Indexed8);
     if (page.isNull())
         throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots")
-                        .arg(paper.PhysPageSize.cx)
-                        .arg(paper.PhysPageSize.cy));
+                        .arg(paper.PhysPageSize.width())
+                        .arg(paper.PhysPageSize.height()));
     page.setColorTable({s.background.rgb(), s.bar.rgb()});
     page.fill(uint(kBackground));
     const QRect area = printableArea(paper);
     Canvas c(page, area);
-    auto mmX = [&](double mm) { return roundHalfEven(mm * ppi.cx / 25.4); };
-    auto mmY = [&](double mm) { return roundHalfEven(mm * ppi.cy / 25.4); };
+    auto mmX = [&](double mm) { return roundHalfEven(mm * ppi.width() / 25.4); };
+    auto mmY = [&](double mm) { return roundHalfEven(mm * ppi.height() / 25.4); };
     const int line = std::max(1, mmX(0.15));
 
     // The label grid, each label with a cross at its centre.
@@ -140,8 +140,8 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& pa
     auto label = [&](long long k) { return formatUnitValue(float(k * scale.step), s.unit == Unit::In); };
     const int rulerTop = area.top() + mmY(1);
     const int rulerLeft = area.left() + mmX(1);
-    for (long long k = 1; mmX(k * stepMm) + offset.cx <= area.right(); ++k) {
-        const int x = mmX(k * stepMm) + offset.cx;
+    for (long long k = 1; mmX(k * stepMm) + offset.width() <= area.right(); ++k) {
+        const int x = mmX(k * stepMm) + offset.width();
         if (x < area.left())
             continue;
         const int len = mmY(tickMm(k));
@@ -149,8 +149,8 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& pa
         if (k % scale.ticksPerLabel == 0)
             c.text(QPoint(x + line, rulerTop + len - textPx), label(k), textPx);
     }
-    for (long long k = 1; mmY(k * stepMm) + offset.cy <= area.bottom(); ++k) {
-        const int y = mmY(k * stepMm) + offset.cy;
+    for (long long k = 1; mmY(k * stepMm) + offset.height() <= area.bottom(); ++k) {
+        const int y = mmY(k * stepMm) + offset.height();
         if (y < area.top())
             continue;
         const int len = mmX(tickMm(k));

@@ -4,7 +4,7 @@
 // renderer (page images) and the sheet drawing (marks for the print run); not for other callers.
 #include "barcode/barcode.h"
 #include "printing/prn_man.h"
-#include "printing/units.h"
+#include "support/units.h"
 #include "sheet/sheet_settings.h"
 
 #include <QFont>

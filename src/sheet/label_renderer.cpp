@@ -168,12 +168,12 @@ size_t drawLabels(const Target& t, const std::vector<LabelJob>& jobs, int w, int
 
 LabelStyle labelStyle(SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, QFont& canvasFont)
 {
-    const TSize ppi = paper.PixelsPerInch;
+    const QSize ppi = paper.PixelsPerInch;
     LabelStyle st;
     st.modul = std::max(1, man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::modul))));
     if (s.autoFont) {
         s.font.setFamilies({QStringLiteral("Arial")});
-        s.font.setPointSize(autoFontPointSize(ppi.cy));
+        s.font.setPointSize(autoFontPointSize(ppi.height()));
         canvasFont = s.font;
     }
     st.height = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::height)));
@@ -248,7 +248,7 @@ void renderSheet(QImage& page, SheetSettings& s, const PaperGeometry& paper, con
 {
     // The previous sheet's image is reused when it has the size (every pixel is filled below);
     // otherwise it is freed before the next one is made, so there is one page image at a time.
-    const QSize size(paper.PhysPageSize.cx, paper.PhysPageSize.cy);
+    const QSize size(paper.PhysPageSize.width(), paper.PhysPageSize.height());
     const qint64 bytes = (qint64(size.width()) + 3) / 4 * 4 * std::max(size.height(), 0);
     if (bytes > kMaxPageImageBytes)
         throw Error(QStringLiteral("A page of %1 × %2 dots needs %3 MB of memory, more than the %4 MB a page may take")

@@ -13,7 +13,7 @@
 // is the background colour and index 1 the bar colour (labels are drawn without anti-aliasing,
 // so nothing else appears). A page of A4 at 600 dpi thus takes about 35 MB instead of 140.
 #include "printing/prn_man.h"
-#include "printing/units.h"
+#include "support/units.h"
 #include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
 #include "support/errors.h"

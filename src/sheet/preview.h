@@ -5,7 +5,7 @@
 // its number, the band of the bars and where the texts go. No barcode is drawn and the code
 // list is not read. Everything here works on a QImage and plain values, without a window.
 #include "printing/prn_man.h"
-#include "printing/units.h"
+#include "support/units.h"
 #include "sheet/sheet_settings.h"
 
 #include <QColor>

@@ -95,17 +95,17 @@ QString jobTitle(const QString& codeListFile, const RunCodes& runCodes)
     return QStringLiteral("Ostrilo labels, %1 codes").arg(codes);
 }
 
-TransferOffsets transferOffsets(const TMargins& g)
+TransferOffsets transferOffsets(const QMargins& g)
 {
     TransferOffsets o;
-    if (g.Left > 0)
-        o.source.setX(g.Left);
+    if (g.left() > 0)
+        o.source.setX(g.left());
     else
-        o.dest.setX(-g.Left);
-    if (g.Top > 0)
-        o.source.setY(g.Top);
+        o.dest.setX(-g.left());
+    if (g.top() > 0)
+        o.source.setY(g.top());
     else
-        o.dest.setY(-g.Top);
+        o.dest.setY(-g.top());
     return o;
 }
 

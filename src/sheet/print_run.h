@@ -98,6 +98,6 @@ struct TransferOffsets {
     QPoint source;
     QPoint dest;
 };
-TransferOffsets transferOffsets(const TMargins& hardMargins);
+TransferOffsets transferOffsets(const QMargins& hardMargins);
 
 } // namespace ostrilo

@@ -173,8 +173,8 @@ struct ReadinessMeasure {
     }
     QString dpi() const
     {
-        const TSize ppi = r.m_paper.PixelsPerInch;
-        return ppi.cx == ppi.cy ? QStringLiteral("%1 dpi").arg(ppi.cx) : QStringLiteral("%1 × %2 dpi").arg(ppi.cx).arg(ppi.cy);
+        const QSize ppi = r.m_paper.PixelsPerInch;
+        return ppi.width() == ppi.height() ? QStringLiteral("%1 dpi").arg(ppi.width()) : QStringLiteral("%1 × %2 dpi").arg(ppi.width()).arg(ppi.height());
     }
 };
 
@@ -182,7 +182,7 @@ sheetReadiness::sheetReadiness(const SheetSettings& s, const PaperGeometry& pape
     : m_s(s), m_paper(paper), m_man(man)
 {
     const ReadinessMeasure say{*this};
-    const TSize ppi = paper.PixelsPerInch;
+    const QSize ppi = paper.PixelsPerInch;
     auto refuse = [this](ReadinessProblem::Kind kind, const QString& text) {
         m_sheet.push_back({kind, true, text});
         m_sheetRefused = true;
@@ -190,12 +190,12 @@ sheetReadiness::sheetReadiness(const SheetSettings& s, const PaperGeometry& pape
     auto warn = [this](ReadinessProblem::Kind kind, const QString& text) { m_sheet.push_back({kind, false, text}); };
 
     // The page image.
-    const qint64 pageBytes = ((qint64(paper.PhysPageSize.cx) + 3) / 4 * 4) * qint64(paper.PhysPageSize.cy);
+    const qint64 pageBytes = ((qint64(paper.PhysPageSize.width()) + 3) / 4 * 4) * qint64(paper.PhysPageSize.height());
     if (pageBytes > kMaxPageImageBytes)
         refuse(ReadinessProblem::PageMemory,
                QStringLiteral("The paper of %1 at %2 needs %3 MB of memory for each page, more than the %4 MB a page "
                               "may take: choose a lower resolution or a smaller paper")
-                   .arg(say.size(paper.PhysPageSize.cx, paper.PhysPageSize.cy), say.dpi())
+                   .arg(say.size(paper.PhysPageSize.width(), paper.PhysPageSize.height()), say.dpi())
                    .arg((pageBytes + (1 << 20) - 1) >> 20)
                    .arg(kMaxPageImageBytes >> 20));
 
@@ -254,8 +254,8 @@ sheetReadiness::sheetReadiness(const SheetSettings& s, const PaperGeometry& pape
                    .arg(say.dpi()));
         return;
     }
-    const Axis across{l.x0, qint64(l.w) + l.s, m_cols, l.w, paper.PhysPageSize.cx, paper.OffsetStart.cx, paper.PageSize.cx};
-    const Axis down{l.y0, qint64(l.h) + l.t, m_rows, l.h, paper.PhysPageSize.cy, paper.OffsetStart.cy, paper.PageSize.cy};
+    const Axis across{l.x0, qint64(l.w) + l.s, m_cols, l.w, paper.PhysPageSize.width(), paper.OffsetStart.width(), paper.PageSize.width()};
+    const Axis down{l.y0, qint64(l.h) + l.t, m_rows, l.h, paper.PhysPageSize.height(), paper.OffsetStart.height(), paper.PageSize.height()};
     const Span colsIn = across.inPrintable(), rowsIn = down.inPrintable();
     m_colIn0 = colsIn.first;
     m_colIn1 = colsIn.last;
@@ -267,9 +267,9 @@ sheetReadiness::sheetReadiness(const SheetSettings& s, const PaperGeometry& pape
                QStringLiteral("None of the %1 labels of %2 lies on the printable area of the paper (%3, printable "
                               "%4 from %5, %6); the first label's top left corner is at %7, %8: nothing would be printed")
                    .arg(total)
-                   .arg(say.size(l.w, l.h), say.size(paper.PhysPageSize.cx, paper.PhysPageSize.cy),
-                        say.size(paper.PageSize.cx, paper.PageSize.cy), say.dotsX(paper.OffsetStart.cx),
-                        say.dotsY(paper.OffsetStart.cy), say.dotsX(l.x0), say.dotsY(l.y0)));
+                   .arg(say.size(l.w, l.h), say.size(paper.PhysPageSize.width(), paper.PhysPageSize.height()),
+                        say.size(paper.PageSize.width(), paper.PageSize.height()), say.dotsX(paper.OffsetStart.width()),
+                        say.dotsY(paper.OffsetStart.height()), say.dotsX(l.x0), say.dotsY(l.y0)));
         return;
     }
     const qint64 inside = colsIn.size() * rowsIn.size();
@@ -390,7 +390,7 @@ std::vector<ReadinessProblem> sheetReadiness::codeProblems(const QString& code) 
         QFont font = m_s.font;
         if (m_s.autoFont) {
             font.setFamilies({QStringLiteral("Arial")});
-            font.setPointSize(autoFontPointSize(m_paper.PixelsPerInch.cy));
+            font.setPointSize(autoFontPointSize(m_paper.PixelsPerInch.height()));
         }
         tall.setShowTextFont(font);
         tall.setShowText(m_s.showText ? TextShown::Code : TextShown::None);
@@ -405,8 +405,8 @@ std::vector<ReadinessProblem> sheetReadiness::codeProblems(const QString& code) 
     }
     // Bars lower than 15 % of the symbol's width, compared as lengths on paper (a matrix or
     // stacked symbol's height follows from its modules).
-    const TSize ppi = m_paper.PixelsPerInch;
-    if (usesBarHeight(typ) && qint64(m_barHeight) * ppi.cx * 100 < qint64(kMinBarHeightPercent) * width * ppi.cy)
+    const QSize ppi = m_paper.PixelsPerInch;
+    if (usesBarHeight(typ) && qint64(m_barHeight) * ppi.width() * 100 < qint64(kMinBarHeightPercent) * width * ppi.height())
         found.push_back({ReadinessProblem::BarHeightBelowWidth, false,
                          QStringLiteral("the bars (%1) are lower than %2 % of the symbol's width (%3)")
                              .arg(say.length(m_barHeightValue))

@@ -314,7 +314,7 @@ bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& pape
 
     drawing.size = paper.PhysPageSize;
     drawing.marks.clear();
-    const QRect page(0, 0, paper.PhysPageSize.cx, paper.PhysPageSize.cy);
+    const QRect page(0, 0, paper.PhysPageSize.width(), paper.PhysPageSize.height());
     if (background != kWhite && !page.isEmpty()) {
         auto all = std::make_shared<DotMask>(DotMask::blank(page.width(), page.height(), 1));
         all->setInk(all->row(0), 0, page.width());

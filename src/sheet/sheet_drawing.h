@@ -7,7 +7,7 @@
 // drawn dot by dot into a picture of its own size.
 #include "printing/page_drawing.h"
 #include "printing/prn_man.h"
-#include "printing/units.h"
+#include "support/units.h"
 #include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
 

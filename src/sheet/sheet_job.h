@@ -5,7 +5,7 @@
 // it, so what they show is what the printer gets; reduceSheet makes a sheet small for a screen,
 // failingLabels says which labels of a sheet the preview marks as not ready to print.
 #include "printing/prn_man.h"
-#include "printing/units.h"
+#include "support/units.h"
 #include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
 #include "support/code_list.h"

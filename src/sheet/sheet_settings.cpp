@@ -162,7 +162,7 @@ PrinterOffset offsetFromFields(const SheetSettings& s)
     return {offsetValue(s.offsetX, s.unit, "horizontal") * factor, offsetValue(s.offsetY, s.unit, "vertical") * factor};
 }
 
-TSize offsetDots(const SheetSettings& s, const PrinterManager& man, TSize ppi)
+QSize offsetDots(const SheetSettings& s, const PrinterManager& man, QSize ppi)
 {
     return {man.UnitsToDotsX(ppi, float(offsetValue(s.offsetX, s.unit, "horizontal"))),
             man.UnitsToDotsY(ppi, float(offsetValue(s.offsetY, s.unit, "vertical")))};
@@ -202,7 +202,7 @@ SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, cons
 {
     if (cols < 1 || rows < 1)
         throw Error(noGridMessage(QString::number(cols), QString::number(rows)));
-    const TSize ppi = paper.PixelsPerInch;
+    const QSize ppi = paper.PixelsPerInch;
     SheetLayout l;
     l.cols = cols;
     l.rows = rows;
@@ -211,7 +211,7 @@ SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, cons
     // could overflow.
     const auto dots = [&](QString SheetSettings::*field, bool across) {
         const double value = readLengthField(s, field);
-        const int dpi = across ? ppi.cx : ppi.cy;
+        const int dpi = across ? ppi.width() : ppi.height();
         const double exact = (s.unit == Unit::In ? value : value / 25.4) * dpi;
         if (!(std::abs(exact) <= kMaxLayoutDots))
             throw Error(QStringLiteral("%1: %2 %3 is %4 dots at %5 dpi, more than the %6 dots a sheet can span")
@@ -238,17 +238,17 @@ SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, cons
                          .arg(l.t)
                          .arg(cols)
                          .arg(rows)
-                         .arg(ppi.cx)
-                         .arg(ppi.cy));
+                         .arg(ppi.width())
+                         .arg(ppi.height()));
     };
     // Centring is on the whole physical page; C++ division truncates toward zero as required.
     const long long gridW = (long long)cols * l.w + (long long)l.s * (cols - 1);
     const long long gridH = (long long)rows * l.h + (long long)l.t * (rows - 1);
-    long long x0 = s.marginH.isEmpty() ? (paper.PhysPageSize.cx - gridW) / 2 : dots(&SheetSettings::marginH, true);
-    long long y0 = s.marginV.isEmpty() ? (paper.PhysPageSize.cy - gridH) / 2 : dots(&SheetSettings::marginV, false);
-    const TSize offset = offsetDots(s, man, ppi);
-    x0 += offset.cx;
-    y0 += offset.cy;
+    long long x0 = s.marginH.isEmpty() ? (paper.PhysPageSize.width() - gridW) / 2 : dots(&SheetSettings::marginH, true);
+    long long y0 = s.marginV.isEmpty() ? (paper.PhysPageSize.height() - gridH) / 2 : dots(&SheetSettings::marginV, false);
+    const QSize offset = offsetDots(s, man, ppi);
+    x0 += offset.width();
+    y0 += offset.height();
     // Both corners of the first and of the last cell on each axis.
     const long long lastX = x0 + ((long long)l.w + l.s) * (cols - 1), lastY = y0 + ((long long)l.h + l.t) * (rows - 1);
     for (long long v : {x0, y0, lastX, lastY, x0 + l.w, y0 + l.h, lastX + l.w, lastY + l.h})

@@ -5,7 +5,7 @@
 // SheetSettings from its controls, calls these and writes the texts back; the headless
 // commands build the same value from their arguments.
 #include "printing/prn_man.h"
-#include "printing/units.h"
+#include "support/units.h"
 
 #include <QColor>
 #include <QFont>
@@ -90,7 +90,7 @@ void setOffsetFields(SheetSettings& s, PrinterOffset offset);
 // is not a number and Error for one beyond kMaxOffsetMm.
 PrinterOffset offsetFromFields(const SheetSettings& s);
 // The same in printer dots at `ppi`, each field converted as every length is.
-TSize offsetDots(const SheetSettings& s, const PrinterManager& man, TSize ppi);
+QSize offsetDots(const SheetSettings& s, const PrinterManager& man, QSize ppi);
 
 // Hint of the six dimension fields while empty: "[ mm ]" or "[ in ]".
 QString dimensionHint(Unit unit);

@@ -701,7 +701,7 @@ void MainWindow::drawScreenPage()
     m_screen = computeScreenPage(m_man->PaperInfo, m_curUnit, PrevPanel->size() - QSize(10, 6));
     drawEmptyPage(m_prevBmp, m_screen, BackColorShape->brushColor());
     m_schematicShown = false;
-    const QSize size(m_screen.ScreenInfo.PhysPageSize.cx, m_screen.ScreenInfo.PhysPageSize.cy);
+    const QSize size(m_screen.ScreenInfo.PhysPageSize.width(), m_screen.ScreenInfo.PhysPageSize.height());
     PrevPaint->resize(size);
     PrevBevel->resize(size + QSize(2, 2));
     PrevPaint->update();
@@ -778,7 +778,7 @@ void MainWindow::activatePrinter(int printer)
     QComboBox* resol = MorePanel->ResolCombo;
     resol->clear();
     for (const PrinterResolution& r : m_man->Resolutions)
-        resol->addItem(resolutionItemText(TSize{r.ResX, r.ResY}), QSize(r.ResX, r.ResY));
+        resol->addItem(resolutionItemText(QSize{r.ResX, r.ResY}), QSize(r.ResX, r.ResY));
     QComboBox* bins = MorePanel->BinsCombo;
     bins->clear();
     for (const PaperSource& b : m_man->Bins)
@@ -853,7 +853,7 @@ void MainWindow::ResolComboChange(int index)
 {
     guarded([this, index] {
         const QSize pair = MorePanel->ResolCombo->itemData(index).toSize();
-        m_man->setResolution(TSize{pair.width(), pair.height()});
+        m_man->setResolution(QSize{pair.width(), pair.height()});
         UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
         postPageChanged();
     });

@@ -315,8 +315,8 @@ void MainWindow::SaveTemplateClick()
         if (brand->text().trimmed().isEmpty() || part->text().trimmed().isEmpty())
             throw Error(QStringLiteral("A label product needs a brand and a part."));
         const PaperGeometry& paper = m_man->PaperInfo;
-        const double pageW = paper.PhysPageSize.cx * 25.4 / paper.PixelsPerInch.cx;
-        const double pageH = paper.PhysPageSize.cy * 25.4 / paper.PixelsPerInch.cy;
+        const double pageW = paper.PhysPageSize.width() * 25.4 / paper.PixelsPerInch.width();
+        const double pageH = paper.PhysPageSize.height() * 25.4 / paper.PixelsPerInch.height();
         const LabelTemplate t = templateFromSheet(settings(), pageW, pageH, brand->text(), part->text(), description->text());
         const TemplateSources sources = m_templateSources.value_or(TemplateSources::standard());
         if (sources.userDirs.isEmpty())

@@ -70,7 +70,7 @@ ClickLabel* linkLabel(const QString& text, const QString& name, bool underline, 
 }
 
 // A length of `dots` across (or, `vertical`, down) the paper in the manager's unit, e.g. "5.08 mm".
-QString lengthText(const PrinterManager& man, TSize ppi, int32_t dots, bool vertical)
+QString lengthText(const PrinterManager& man, QSize ppi, int32_t dots, bool vertical)
 {
     const float units = vertical ? man.DotsToUnitsY(ppi, dots) : man.DotsToUnitsX(ppi, dots);
     return formatUnitValue(units, man.UnitMeas() == Unit::In) + QLatin1Char(' ') + QLatin1String(unitName(man.UnitMeas()));
@@ -255,14 +255,14 @@ PrinterInfoPanel::PrinterInfoPanel(QWidget* parent) : FloatingPanel(QStringLiter
     CloseInfoLabel = linkLabel(QStringLiteral("X"), QStringLiteral("CloseInfoLabel"), false, this);
 }
 
-QString resolutionItemText(TSize pair)
+QString resolutionItemText(QSize pair)
 {
-    return QStringLiteral("%1 x %2 dpi").arg(pair.cx).arg(pair.cy);
+    return QStringLiteral("%1 x %2 dpi").arg(pair.width()).arg(pair.height());
 }
 
-QString resolutionText(TSize ppi)
+QString resolutionText(QSize ppi)
 {
-    return ppi.cx == ppi.cy ? QStringLiteral("%1 dpi").arg(ppi.cx) : resolutionItemText(ppi);
+    return ppi.width() == ppi.height() ? QStringLiteral("%1 dpi").arg(ppi.width()) : resolutionItemText(ppi);
 }
 
 QString qualityText(uint32_t printQuality)
@@ -323,8 +323,8 @@ void UpdateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreO
         panel.BinsCombo->setEnabled(true);
     }
 
-    const TSize ppi = man.PaperInfo.PixelsPerInch;
-    const int r = panel.ResolCombo->findData(QSize(ppi.cx, ppi.cy));
+    const QSize ppi = man.PaperInfo.PixelsPerInch;
+    const int r = panel.ResolCombo->findData(QSize(ppi.width(), ppi.height()));
     if (r >= 0)
         panel.ResolCombo->setCurrentIndex(r);
 }
@@ -346,20 +346,20 @@ void UpdateInfoPanel(const PrinterManager& man, bool printing, const MoreOptions
     info.ProcessorLabel->setText(p.PrintProcessor);
     info.DatatypeLabel->setText(p.Datatype);
 
-    const TSize ppi = paper.PixelsPerInch;
+    const QSize ppi = paper.PixelsPerInch;
     info.ResolutionLabel->setText(resolutionText(ppi));
 
-    const TMargins& hm = paper.HardMargins;
-    info.HMarLeftLabel->setText(lengthText(man, ppi, hm.Left, false));
-    info.HMarTopLabel->setText(lengthText(man, ppi, hm.Top, true));
-    info.HMarRightLabel->setText(lengthText(man, ppi, hm.Right, false));
-    info.HMarBottomLabel->setText(lengthText(man, ppi, hm.Bottom, true));
-    info.PhysWidthLabel->setText(lengthText(man, ppi, paper.PhysPageSize.cx, false));
-    info.PhysHeightLabel->setText(lengthText(man, ppi, paper.PhysPageSize.cy, true));
-    info.HorizOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.cx, false));
-    info.VertOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.cy, true));
-    info.PageWidthLabel->setText(lengthText(man, ppi, paper.PageSize.cx, false));
-    info.PageHeightLabel->setText(lengthText(man, ppi, paper.PageSize.cy, true));
+    const QMargins& hm = paper.HardMargins;
+    info.HMarLeftLabel->setText(lengthText(man, ppi, hm.left(), false));
+    info.HMarTopLabel->setText(lengthText(man, ppi, hm.top(), true));
+    info.HMarRightLabel->setText(lengthText(man, ppi, hm.right(), false));
+    info.HMarBottomLabel->setText(lengthText(man, ppi, hm.bottom(), true));
+    info.PhysWidthLabel->setText(lengthText(man, ppi, paper.PhysPageSize.width(), false));
+    info.PhysHeightLabel->setText(lengthText(man, ppi, paper.PhysPageSize.height(), true));
+    info.HorizOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.width(), false));
+    info.VertOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.height(), true));
+    info.PageWidthLabel->setText(lengthText(man, ppi, paper.PageSize.width(), false));
+    info.PageHeightLabel->setText(lengthText(man, ppi, paper.PageSize.height(), true));
     info.CurPaperLabel->setText(man.FindPaperNameByID(man.Papersize()));
 
     info.QualityLabel->setText(qualityText(man.Printquality()));

@@ -3,7 +3,7 @@
 // paper source, resolution, orientation, copies) and "Information" (the printer's
 // description, its settings, the hard margins and the geometry of the current paper), and
 // the two operations that fill them from the printer manager.
-#include "printing/units.h"
+#include "support/units.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -82,9 +82,9 @@ public:
 };
 
 // "600 x 600 dpi", the text of a resolution list item.
-QString resolutionItemText(TSize pair);
+QString resolutionItemText(QSize pair);
 // "600 dpi", or "1200 x 600 dpi" when the two directions differ.
-QString resolutionText(TSize ppi);
+QString resolutionText(QSize ppi);
 // The caption of a quality code (see kPrintQualities), "Not specified" otherwise.
 QString qualityText(uint32_t printQuality);
 

@@ -113,10 +113,10 @@ private:
     bool scale(double& sx, double& sy) const
     {
         const PaperGeometry& paper = job->paper;
-        if (paper.PhysPageSize.cx <= 0 || paper.PhysPageSize.cy <= 0)
+        if (paper.PhysPageSize.width() <= 0 || paper.PhysPageSize.height() <= 0)
             return false;
-        sx = double(width()) / paper.PhysPageSize.cx;
-        sy = double(height()) / paper.PhysPageSize.cy;
+        sx = double(width()) / paper.PhysPageSize.width();
+        sy = double(height()) / paper.PhysPageSize.height();
         return true;
     }
 
@@ -154,16 +154,16 @@ private:
         if (!scale(sx, sy))
             return;
         auto dots = [&](double x, double y, double w, double h) { return QRectF(x * sx, y * sy, w * sx, h * sy); };
-        const TMargins& m = paper.HardMargins;
-        const double W = paper.PhysPageSize.cx, H = paper.PhysPageSize.cy;
-        for (const QRectF& band : {dots(0, 0, W, m.Top), dots(0, H - m.Bottom, W, m.Bottom), dots(0, 0, m.Left, H),
-                                   dots(W - m.Right, 0, m.Right, H)})
+        const QMargins& m = paper.HardMargins;
+        const double W = paper.PhysPageSize.width(), H = paper.PhysPageSize.height();
+        for (const QRectF& band : {dots(0, 0, W, m.top()), dots(0, H - m.bottom(), W, m.bottom()), dots(0, 0, m.left(), H),
+                                   dots(W - m.right(), 0, m.right(), H)})
             if (band.width() > 0 && band.height() > 0)
                 p.fillRect(band, kZoneColour);
-        if (m.Left > 0 || m.Top > 0 || m.Right > 0 || m.Bottom > 0) {
+        if (m.left() > 0 || m.top() > 0 || m.right() > 0 || m.bottom() > 0) {
             p.setPen(QPen(Qt::black, 0, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
-            p.drawRect(dots(m.Left, m.Top, W - m.Left - m.Right, H - m.Top - m.Bottom));
+            p.drawRect(dots(m.left(), m.top(), W - m.left() - m.right(), H - m.top() - m.bottom()));
         }
         if (!image.isNull())
             drawFailing(p);
@@ -352,8 +352,8 @@ QSize RealPreviewWindow::pageSizeOnScreen() const
     if (!m_job)
         return {};
     const PaperGeometry& paper = m_job->paper;
-    const double mmW = paper.PhysPageSize.cx * 25.4 / std::max(paper.PixelsPerInch.cx, 1);
-    const double mmH = paper.PhysPageSize.cy * 25.4 / std::max(paper.PixelsPerInch.cy, 1);
+    const double mmW = paper.PhysPageSize.width() * 25.4 / std::max(paper.PixelsPerInch.width(), 1);
+    const double mmH = paper.PhysPageSize.height() * 25.4 / std::max(paper.PixelsPerInch.height(), 1);
     const double pxPerMm = logicalDpiX() / 25.4 * m_zoom;
     return QSize(std::max(1, int(std::lround(mmW * pxPerMm))), std::max(1, int(std::lround(mmH * pxPerMm))));
 }
@@ -362,10 +362,10 @@ QSize RealPreviewWindow::renderSize() const
 {
     // Never finer than the printer's own dots: beyond that the page is enlarged as it is shown.
     const QSize screen = pageSizeOnScreen() * devicePixelRatioF();
-    const TSize dots = m_job->paper.PhysPageSize;
-    if (screen.width() <= dots.cx && screen.height() <= dots.cy)
+    const QSize dots = m_job->paper.PhysPageSize;
+    if (screen.width() <= dots.width() && screen.height() <= dots.height())
         return screen;
-    return QSize(std::max(dots.cx, 1), std::max(dots.cy, 1));
+    return QSize(std::max(dots.width(), 1), std::max(dots.height(), 1));
 }
 
 void RealPreviewWindow::setZoom(double zoom, ZoomMode mode)
@@ -383,8 +383,8 @@ void RealPreviewWindow::applyZoomMode()
     if (!m_job || m_mode == ZoomMode::Fixed)
         return;
     const PaperGeometry& paper = m_job->paper;
-    const double mmW = paper.PhysPageSize.cx * 25.4 / std::max(paper.PixelsPerInch.cx, 1);
-    const double mmH = paper.PhysPageSize.cy * 25.4 / std::max(paper.PixelsPerInch.cy, 1);
+    const double mmW = paper.PhysPageSize.width() * 25.4 / std::max(paper.PixelsPerInch.width(), 1);
+    const double mmH = paper.PhysPageSize.height() * 25.4 / std::max(paper.PixelsPerInch.height(), 1);
     if (mmW <= 0 || mmH <= 0)
         return;
     const double pxPerMm = logicalDpiX() / 25.4;
@@ -621,8 +621,8 @@ void RealPreviewWindow::updateControls()
     } else if (m_job) {
         if (!m_pageError.isEmpty())
             status << m_pageError;
-        const TMargins& hm = m_job->paper.HardMargins;
-        if (hm.Left > 0 || hm.Top > 0 || hm.Right > 0 || hm.Bottom > 0)
+        const QMargins& hm = m_job->paper.HardMargins;
+        if (hm.left() > 0 || hm.top() > 0 || hm.right() > 0 || hm.bottom() > 0)
             status << QStringLiteral("The red area is a non-printable zone.");
         if (const auto found = m_failing.find(m_page); found != m_failing.end())
             status << failingText(found->second);

@@ -108,10 +108,10 @@ public:
         const FakePrinter& p = script();
         if (p.metrics)
             return p.metrics(dm);
-        TSize dpi = p.dpi;
+        QSize dpi = p.dpi;
         if (dm && (dm->fields & ModeField::PrintQuality) && dm->printQuality > 0)
             dpi = {dm->printQuality, (dm->fields & ModeField::YResolution) ? dm->yResolution : dm->printQuality};
-        TSize paper{2100, 2970};  // tenths of a mm
+        QSize paper{2100, 2970};  // tenths of a mm
         if (dm && dm->paperSize == PaperCode::Custom) {
             paper = {dm->paperWidth, dm->paperLength};
         } else if (dm) {
@@ -122,14 +122,14 @@ public:
                 }
         }
         if (dm && dm->orientation == PageOrientation::Landscape)
-            std::swap(paper.cx, paper.cy);
+            paper.transpose();
         DeviceMetrics m;
         m.rasterCaps = p.rasterCaps;
         m.pixelsPerInch = dpi;
-        m.physicalSize = {roundHalfEven(paper.cx * double(dpi.cx) / 254), roundHalfEven(paper.cy * double(dpi.cy) / 254)};
-        m.physicalOffset = {p.margins.Left, p.margins.Top};
-        m.printableSize = {m.physicalSize.cx - p.margins.Left - p.margins.Right,
-                           m.physicalSize.cy - p.margins.Top - p.margins.Bottom};
+        m.physicalSize = {roundHalfEven(paper.width() * double(dpi.width()) / 254), roundHalfEven(paper.height() * double(dpi.height()) / 254)};
+        m.physicalOffset = {p.margins.left(), p.margins.top()};
+        m.printableSize = {m.physicalSize.width() - p.margins.left() - p.margins.right(),
+                           m.physicalSize.height() - p.margins.top() - p.margins.bottom()};
         return m;
     }
 

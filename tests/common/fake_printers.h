@@ -28,13 +28,13 @@ struct FakePrinter {
     // Capabilities in the driver's order.
     std::vector<PrinterCapabilities::Paper> papers;  // sizes in tenths of a mm
     std::vector<PrinterCapabilities::Bin> bins;
-    std::vector<TSize> resolutions;
+    std::vector<QSize> resolutions;
     int maxCopies = 999;
 
     // Geometry: the paper of the device mode at its resolution (dpi when the mode names none),
     // with these hard margins in dots; `metrics` replaces all of it when set.
-    TSize dpi{600, 600};
-    TMargins margins;
+    QSize dpi{600, 600};
+    QMargins margins;
     int32_t rasterCaps = RasterCap::BitBlt | RasterCap::Bitmap64 | RasterCap::DiBitmap;
     std::function<DeviceMetrics(const DeviceMode*)> metrics;
 

@@ -57,7 +57,7 @@ TEST(QrSheetEndToEnd, EveryLabelOfThePdfScansAtItsPlace)
     const SheetLayout layout = layoutSheet(s, paper, man, kCols, kRows);
 
     QString error;
-    const auto pages = rasterisePdf(pdf, paper.PixelsPerInch.cx, paper.PixelsPerInch.cy, &error);
+    const auto pages = rasterisePdf(pdf, paper.PixelsPerInch.width(), paper.PixelsPerInch.height(), &error);
     ASSERT_EQ(pages.size(), 1u) << error.toStdString();
     DecodeOptions o;
     o.allFormats = true;

@@ -152,7 +152,7 @@ void expectPdfPrinterWorks(PrinterManager& man)
     ASSERT_EQ(pdf, man.PrinterList.size() - 1);
     man.SetActivePrinter(pdf);
     EXPECT_TRUE(man.PaperInfo.Loaded);
-    EXPECT_EQ(man.PaperInfo.PixelsPerInch, (TSize{600, 600}));
+    EXPECT_EQ(man.PaperInfo.PixelsPerInch, (QSize{600, 600}));
 }
 
 TEST(CupsFailure, ServerNotRunningLeavesThePdfPrinter)

@@ -52,7 +52,7 @@ TEST_F(Testbed, OfficeQueueWithPapersTraysResolutionsAndDescription)
     activate("testbed-office");
     struct Expected {
         int16_t id;
-        TSize size;
+        QSize size{0, 0};
         const char* name;  // as the "PDF file" printer names it too
     } papers[] = {{PaperCode::A4, {2100, 2970}, "A4"}, {PaperCode::Letter, {2159, 2794}, "Letter"},
                   {PaperCode::A5, {1480, 2100}, "A5"}, {PaperCode::Legal, {2159, 3556}, "Legal"},
@@ -66,7 +66,7 @@ TEST_F(Testbed, OfficeQueueWithPapersTraysResolutionsAndDescription)
     // 4 x 6 in has no code of its own: it gets one of the printer's own codes above 256.
     auto own = std::find_if(man->Papers.begin(), man->Papers.end(), [](const PrinterPaper& p) { return p.ID > PaperCode::Custom; });
     ASSERT_NE(own, man->Papers.end());
-    EXPECT_EQ(own->Size, (TSize{1016, 1524}));
+    EXPECT_EQ(own->Size, (QSize{1016, 1524}));
     EXPECT_EQ(man->Papers.size(), 6u);
     EXPECT_EQ(man->Papers.back().Name, "< Custom size >");
 
@@ -92,28 +92,28 @@ TEST_F(Testbed, OfficeA4At600DpiHasTheMeasuredHardMargins)
     activate("testbed-office");
     EXPECT_EQ(man->Papersize(), PaperCode::A4);  // the queue's default medium, not Letter
     const PaperGeometry& pi = man->PaperInfo;
-    EXPECT_EQ(pi.PixelsPerInch, (TSize{600, 600}));
-    EXPECT_EQ(pi.PhysPageSize, (TSize{4961, 7016}));
-    EXPECT_EQ(pi.HardMargins, (TMargins{80, 118, 99, 150}));
-    EXPECT_EQ(pi.OffsetStart, (TSize{80, 118}));
-    EXPECT_EQ(pi.PageSize, (TSize{4961 - 80 - 99, 7016 - 118 - 150}));
+    EXPECT_EQ(pi.PixelsPerInch, (QSize{600, 600}));
+    EXPECT_EQ(pi.PhysPageSize, (QSize{4961, 7016}));
+    EXPECT_EQ(pi.HardMargins, (QMargins{80, 118, 99, 150}));
+    EXPECT_EQ(pi.OffsetStart, (QSize{80, 118}));
+    EXPECT_EQ(pi.PageSize, (QSize{4961 - 80 - 99, 7016 - 118 - 150}));
 
     man->setPapersize(PaperCode::Letter);
-    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{5100, 6600}));
-    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{80, 118, 99, 150}));
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{5100, 6600}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{80, 118, 99, 150}));
 
     // 1200 x 600 dpi: left and right use the horizontal resolution.
     man->setPapersize(PaperCode::A4);
     man->setResolution({1200, 600});
-    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{9921, 7016}));
-    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{161, 118, 198, 150}));
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{9921, 7016}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{161, 118, 198, 150}));
 
     // Landscape: CUPS turns the page a quarter clockwise onto the sheet, so the page's left
     // margin is the sheet's top one.
     man->setResolution({600, 600});
     man->setOrientation(PageOrientation::Landscape);
-    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{7016, 4961}));
-    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{118, 99, 150, 80}));
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{7016, 4961}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{118, 99, 150, 80}));
 }
 
 TEST_F(Testbed, OtherQueuesListTheirResolutionsAndPapers)
@@ -122,17 +122,17 @@ TEST_F(Testbed, OtherQueuesListTheirResolutionsAndPapers)
     EXPECT_EQ(man->Resolutions, (PrinterResolutions{{150, 150}, {300, 300}, {600, 600}, {1200, 1200}, {2400, 2400}}));
     EXPECT_TRUE(man->Bins.empty());
     EXPECT_EQ(man->Papersize(), PaperCode::A4);
-    EXPECT_EQ(man->PaperInfo.PixelsPerInch, (TSize{300, 300}));
-    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{0, 0, 0, 0}));
+    EXPECT_EQ(man->PaperInfo.PixelsPerInch, (QSize{300, 300}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{0, 0, 0, 0}));
     EXPECT_EQ(man->FindPaperNameByID(PaperCode::A5), "A5 (Borderless)");  // cups-pdf's A5 is 148.52 x 209.9 mm
 
     activate("testbed-label");
     EXPECT_EQ(man->Resolutions, (PrinterResolutions{{203, 203}, {300, 300}, {600, 600}}));
-    EXPECT_EQ(man->PaperInfo.PixelsPerInch, (TSize{203, 203}));
+    EXPECT_EQ(man->PaperInfo.PixelsPerInch, (QSize{203, 203}));
     EXPECT_GT(man->Papers.size(), 50u);
     // The default medium (4 x 5 in) is one of the printer's own papers.
     EXPECT_GT(man->Papersize(), PaperCode::Custom);
-    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{812, 1015}));
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{812, 1015}));
 }
 
 // Waits (bounded) for the files that the office printer writes for a job title.
@@ -219,12 +219,12 @@ TEST_F(Testbed, OnePageJobArrivesWithItsOptionsAndDotExact)
         const QString title = uniqueTitle("job");
         const PaperGeometry& pi = man->PaperInfo;
 
-        QImage sheet(pi.PhysPageSize.cx, pi.PhysPageSize.cy, QImage::Format_RGB32);
+        QImage sheet(pi.PhysPageSize.width(), pi.PhysPageSize.height(), QImage::Format_RGB32);
         sheet.fill(Qt::white);
-        QPainter(&sheet).fillRect(QRect(pi.OffsetStart.cx + 600, pi.OffsetStart.cy + 600, 300, 150), Qt::black);
+        QPainter(&sheet).fillRect(QRect(pi.OffsetStart.width() + 600, pi.OffsetStart.height() + 600, 300, 150), Qt::black);
         auto doc = man->BeginDoc({title, {}});
         EXPECT_TRUE(man->Printing());
-        doc->page(sheet, {pi.OffsetStart.cx, pi.OffsetStart.cy}, {0, 0});
+        doc->page(sheet, {pi.OffsetStart.width(), pi.OffsetStart.height()}, {0, 0});
         EXPECT_EQ(doc->end(), QString());
         EXPECT_FALSE(man->Printing());
 
@@ -252,13 +252,13 @@ TEST_F(Testbed, RasterPrinterGetsThePageAtTheChosenResolution)
     activate("testbed-raster");
     man->setPapersize(PaperCode::A4);
     const PaperGeometry& pi = man->PaperInfo;
-    ASSERT_EQ(pi.PixelsPerInch, (TSize{600, 600}));
-    QImage sheet(pi.PhysPageSize.cx, pi.PhysPageSize.cy, QImage::Format_RGB32);
+    ASSERT_EQ(pi.PixelsPerInch, (QSize{600, 600}));
+    QImage sheet(pi.PhysPageSize.width(), pi.PhysPageSize.height(), QImage::Format_RGB32);
     sheet.fill(Qt::white);
-    QPainter(&sheet).fillRect(QRect(pi.OffsetStart.cx + 1000, pi.OffsetStart.cy + 2000, 7, 3), Qt::black);
+    QPainter(&sheet).fillRect(QRect(pi.OffsetStart.width() + 1000, pi.OffsetStart.height() + 2000, 7, 3), Qt::black);
     const QString title = uniqueTitle("raster");
     auto doc = man->BeginDoc({title, {}});
-    doc->page(sheet, {pi.OffsetStart.cx, pi.OffsetStart.cy}, {0, 0});
+    doc->page(sheet, {pi.OffsetStart.width(), pi.OffsetStart.height()}, {0, 0});
     doc->end();
 
     const QStringList files = waitForSpool(title, 90000, "raster");
@@ -283,7 +283,7 @@ TEST_F(Testbed, RasterPrinterGetsThePageAtTheChosenResolution)
 TEST(CupsMapping, PaperCodesAndNamesBySizeWithinOneMillimetre)
 {
     const struct {
-        TSize size;
+        QSize size{0, 0};
         int16_t code;
         bool borderless;
         const char* name;  // listed by; "own" keeps the printer's own name
@@ -299,7 +299,7 @@ TEST(CupsMapping, PaperCodesAndNamesBySizeWithinOneMillimetre)
         {{29700, 21000}, 0, false, "own"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.size.cx << "x" << c.size.cy);
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
         const StandardPaper* p = standardPaperOfSize(c.size);
         EXPECT_EQ(p ? p->code : 0, c.code);
         EXPECT_EQ(paperListName(c.size, c.borderless, QStringLiteral("own")), QLatin1String(c.name));
@@ -329,8 +329,8 @@ TEST_F(Testbed, CustomSizeTakesTheQueuesMarginsAndAnOutOfRangeSizeIsRefused)
     man->setPaperwidth(100);
     man->setPaperlength(150);
     man->setPapersize(PaperCode::Custom);
-    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{2362, 3543}));
-    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{80, 118, 99, 150}));
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{2362, 3543}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{80, 118, 99, 150}));
 
     // 300 x 500 mm is beyond the queue's custom range (up to 8.5 x 14 in): CUPS would print on
     // the default paper, so the document is refused before any job exists.

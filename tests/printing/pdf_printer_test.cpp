@@ -59,7 +59,7 @@ TEST_F(PdfPrinterTest, OffersCommonPapersResolutionsAndNoMarginsOrTrays)
     EXPECT_TRUE(man.PrintsToFile());
     struct {
         int16_t id;
-        TSize size;
+        QSize size{0, 0};
     } expected[] = {{PaperCode::A4, {2100, 2970}}, {PaperCode::A3, {2970, 4200}}, {PaperCode::A5, {1480, 2100}},
                     {PaperCode::Letter, {2159, 2794}}, {PaperCode::Legal, {2159, 3556}}};
     for (const auto& e : expected) {
@@ -75,9 +75,9 @@ TEST_F(PdfPrinterTest, OffersCommonPapersResolutionsAndNoMarginsOrTrays)
     EXPECT_TRUE(man.OrientationAssignable());
     // The test locale is en_US: Letter by default.
     EXPECT_EQ(man.Papersize(), PaperCode::Letter);
-    EXPECT_EQ(man.PaperInfo.PixelsPerInch, (TSize{600, 600}));
-    EXPECT_EQ(man.PaperInfo.PhysPageSize, (TSize{5100, 6600}));
-    EXPECT_EQ(man.PaperInfo.HardMargins, (TMargins{0, 0, 0, 0}));
+    EXPECT_EQ(man.PaperInfo.PixelsPerInch, (QSize{600, 600}));
+    EXPECT_EQ(man.PaperInfo.PhysPageSize, (QSize{5100, 6600}));
+    EXPECT_EQ(man.PaperInfo.HardMargins, (QMargins{0, 0, 0, 0}));
 }
 
 TEST_F(PdfPrinterTest, GeometryFollowsPaperResolutionOrientationAndCustomSize)
@@ -85,7 +85,7 @@ TEST_F(PdfPrinterTest, GeometryFollowsPaperResolutionOrientationAndCustomSize)
     struct Case {
         const char* what;
         void (*set)(PrinterManager&);
-        TSize dpi, physical;
+        QSize dpi, physical;
     } cases[] = {
         {"A4", [](PrinterManager& m) { m.setPapersize(PaperCode::A4); }, {600, 600}, {4961, 7016}},
         {"A4 at 300", [](PrinterManager& m) { m.setResolution({300, 300}); }, {300, 300}, {2480, 3508}},
@@ -112,10 +112,10 @@ TEST_F(PdfPrinterTest, WritesEveryPageAtThePaperSizeAndPutsTheFileInPlaceAtTheEn
 {
     man.setPapersize(PaperCode::A5);
     man.setResolution({300, 300});
-    const TSize page = man.PaperInfo.PhysPageSize;
-    ASSERT_EQ(page, (TSize{1748, 2480}));
+    const QSize page = man.PaperInfo.PhysPageSize;
+    ASSERT_EQ(page, (QSize{1748, 2480}));
     const QString target = path("labels.pdf");
-    QImage sheet(page.cx, page.cy, QImage::Format_RGB32);
+    QImage sheet(page.width(), page.height(), QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter(&sheet).fillRect(QRect(100, 200, 30, 40), Qt::black);
 
@@ -174,9 +174,9 @@ TEST_F(PdfPrinterTest, AbortOrFailureLeavesNoFileAndKeepsAnOldOne)
 TEST_F(PdfPrinterTest, CopiesRepeatEachPage)
 {
     man.setCopies(3);
-    const TSize page = man.PaperInfo.PhysPageSize;
+    const QSize page = man.PaperInfo.PhysPageSize;
     const QString target = path("copies.pdf");
-    QImage sheet(page.cx / 4, page.cy / 4, QImage::Format_RGB32);
+    QImage sheet(page.width() / 4, page.height() / 4, QImage::Format_RGB32);
     auto doc = man.BeginDoc(toFile(target));
     for (int i = 1; i <= 2; ++i) {
         sheet.fill(Qt::white);
@@ -237,9 +237,9 @@ TEST_F(PdfPrinterTest, NamedPipeIsWrittenNotReplaced)
 }
 
 // Fills a sheet with noise, so that its page takes about a byte per dot.
-QImage noisySheet(TSize size)
+QImage noisySheet(QSize size)
 {
-    QImage sheet(size.cx, size.cy, QImage::Format_Indexed8);
+    QImage sheet(size.width(), size.height(), QImage::Format_Indexed8);
     sheet.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     QRandomGenerator random(7);
     for (int y = 0; y < sheet.height(); ++y)

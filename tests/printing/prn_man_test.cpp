@@ -72,15 +72,15 @@ TEST(PrnMan, SetActivePrinterLoadsSortedPapersWithTheirOwnSizesAndCustomEntry)
     // A4 at 600 dpi with margins 100/120/90/150 dots.
     const PaperGeometry& pi = f.man.PaperInfo;
     EXPECT_TRUE(pi.Loaded);
-    EXPECT_EQ(pi.PixelsPerInch, (TSize{600, 600}));
-    EXPECT_EQ(pi.PhysPageSize, (TSize{4961, 7016}));
-    EXPECT_EQ(pi.OffsetStart, (TSize{100, 120}));
-    EXPECT_EQ(pi.PageSize, (TSize{4961 - 190, 7016 - 270}));
-    EXPECT_EQ(pi.HardMargins, (TMargins{100, 120, 90, 150}));
+    EXPECT_EQ(pi.PixelsPerInch, (QSize{600, 600}));
+    EXPECT_EQ(pi.PhysPageSize, (QSize{4961, 7016}));
+    EXPECT_EQ(pi.OffsetStart, (QSize{100, 120}));
+    EXPECT_EQ(pi.PageSize, (QSize{4961 - 190, 7016 - 270}));
+    EXPECT_EQ(pi.HardMargins, (QMargins{100, 120, 90, 150}));
     EXPECT_EQ(f.man.Papersize(), PaperCode::A4);
     EXPECT_EQ(f.man.Copies(), 1);
     EXPECT_EQ(f.man.Bin(), SourceCode::Auto);
-    EXPECT_EQ(f.man.Resolution(), (TSize{600, 600}));
+    EXPECT_EQ(f.man.Resolution(), (QSize{600, 600}));
 
     // The printer is read once, then described.
     EXPECT_EQ(f.fake->calls.join(','), "capabilities Office,describe Office");
@@ -97,7 +97,7 @@ TEST(PrnMan, PaperNamesSortWithTheLocaleIgnoringCase)
     for (const PrinterPaper& paper : f.man.Papers)
         names << paper.Name;
     EXPECT_EQ(names, (QStringList{"Ab", "Äpfel", "b5", "Zeta", "< Custom size >"}));
-    EXPECT_EQ(f.man.Papers[1].Size, (TSize{2, 2}));
+    EXPECT_EQ(f.man.Papers[1].Size, (QSize{2, 2}));
 }
 
 TEST(PrnMan, DriverPaperWithCode256KeepsItsNameAndNoCustomEntry)
@@ -109,7 +109,7 @@ TEST(PrnMan, DriverPaperWithCode256KeepsItsNameAndNoCustomEntry)
     ASSERT_EQ(f.man.Papers.size(), 4u);
     EXPECT_EQ(f.man.Papers[2].Name, "Benutzerdefiniert");
     EXPECT_EQ(f.man.Papers[2].ID, PaperCode::Custom);
-    EXPECT_EQ(f.man.Papers[2].Size, (TSize{1000, 2000}));
+    EXPECT_EQ(f.man.Papers[2].Size, (QSize{1000, 2000}));
     EXPECT_EQ(f.man.Papers[3].Name, "Letter");
     EXPECT_EQ(f.man.FindPaperNameByID(PaperCode::Custom), "Benutzerdefiniert");
 }
@@ -152,7 +152,7 @@ TEST(PrnMan, CustomSizeIsWrittenInTenthsOfMillimetres)
     EXPECT_EQ(dm->paperLength, 2970);
     EXPECT_EQ(dm->paperWidth, 2100);
     EXPECT_EQ(dm->fields & 0x000E, 0x000Eu);
-    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (TSize{4961, 7016}));
+    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (QSize{4961, 7016}));
 
     // 8.5 in typed while the unit is inches is kept as 215.9 mm and written as 2159.
     f.man.setUnitMeas(Unit::In);
@@ -183,10 +183,10 @@ TEST(PrnMan, SettingsGoOntoFreshDefaultsAndFlagsClearOnlyOnSetActivePrinter)
     EXPECT_TRUE(f.man.Copies_Changed());
     EXPECT_FALSE(f.man.Bin_Changed());
     EXPECT_EQ(f.man.Copies(), 3);
-    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (TSize{7016, 9921}));
+    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (QSize{7016, 9921}));
 
     f.man.setOrientation(PageOrientation::Landscape);
-    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (TSize{9921, 7016}));
+    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (QSize{9921, 7016}));
     f.man.setBin(SourceCode::Manual);
     EXPECT_EQ(f.fake->deviceMode()->defaultSource, SourceCode::Manual);
     EXPECT_EQ(f.fake->deviceMode()->paperSize, PaperCode::A3);  // still applied
@@ -206,8 +206,8 @@ TEST(PrnMan, ResolutionThenQuality)
     Fixture f(twoPrinters());
     f.man.SetActivePrinter(0);
     f.man.setResolution({1200, 600});
-    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (TSize{1200, 600}));
-    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (TSize{9921, 7016}));
+    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (QSize{1200, 600}));
+    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (QSize{9921, 7016}));
     EXPECT_EQ(f.man.Printquality(), 1200u);  // reads back the horizontal resolution
     f.man.setResolution({600, 300});
     f.man.setPrintquality(uint32_t(int32_t(QualityCode::Draft)));
@@ -227,7 +227,7 @@ TEST(PrnMan, QualityReadBackIsSignExtended)
     f.man.SetActivePrinter(0);
     EXPECT_EQ(f.man.Printquality(), 0xFFFFFFFDu);
     EXPECT_EQ(int32_t(f.man.Printquality()), QualityCode::Medium);
-    EXPECT_EQ(f.man.Resolution(), (TSize{600, 600}));  // from the printer, not the device mode
+    EXPECT_EQ(f.man.Resolution(), (QSize{600, 600}));  // from the printer, not the device mode
 }
 
 TEST(PrnMan, ValuesAreCutToSixteenBits)
@@ -268,8 +268,8 @@ TEST(PrnMan, PrinterWithoutDeviceMode)
     EXPECT_EQ(f.man.GetMaxCopies(), -1);
     EXPECT_FALSE(f.man.CopiesAssignable());
     EXPECT_FALSE(f.man.OrientationAssignable());
-    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (TSize{1200, 600}));
-    EXPECT_EQ(f.man.Resolution(), (TSize{1200, 600}));
+    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (QSize{1200, 600}));
+    EXPECT_EQ(f.man.Resolution(), (QSize{1200, 600}));
     f.man.setCopies(3);  // nothing to write into; nothing breaks
     EXPECT_EQ(f.man.Copies(), 3);
 }
@@ -302,7 +302,7 @@ TEST(PrnMan, UndescribablePrinterKeepsThePreviousStringsAndPlatformErrorsPropaga
     f.man.SetActivePrinter(0);
     f.man.SetActivePrinter(1);
     EXPECT_EQ(f.man.PrinterInfo.PrinterName, "Office");
-    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (TSize{300, 300}));
+    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (QSize{300, 300}));
     try {
         f.man.SetActivePrinter(2);
         ADD_FAILURE() << "no error";

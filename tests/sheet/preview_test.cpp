@@ -9,13 +9,13 @@ using namespace ostrilo;
 namespace {
 
 // A paper at 600 dots per inch, with optional hard margins (left, top, right, bottom) in dots.
-PaperGeometry paper600(int w, int h, TMargins hm = {})
+PaperGeometry paper600(int w, int h, QMargins hm = {})
 {
     PaperGeometry p;
     p.PixelsPerInch = {600, 600};
     p.PhysPageSize = {w, h};
-    p.OffsetStart = {hm.Left, hm.Top};
-    p.PageSize = {w - hm.Left - hm.Right, h - hm.Top - hm.Bottom};
+    p.OffsetStart = {hm.left(), hm.top()};
+    p.PageSize = {w - hm.left() - hm.right(), h - hm.top() - hm.bottom()};
     p.HardMargins = hm;
     p.Loaded = true;
     return p;
@@ -64,7 +64,7 @@ TEST(ScreenPage, FitsThePaperIntoThePreviewArea)
     };
     for (const Case& c : cases) {
         const ScreenPage page = computeScreenPage(paper600(c.w, c.h), Unit::Mm);
-        EXPECT_EQ(page.ScreenInfo.PhysPageSize, (TSize{c.sw, c.sh})) << c.what;
+        EXPECT_EQ(page.ScreenInfo.PhysPageSize, (QSize{c.sw, c.sh})) << c.what;
     }
     EXPECT_NEAR(computeScreenPage(paper600(4960, 7016), Unit::Mm).ScrScale, 0.50002, 1e-5);
     EXPECT_NEAR(computeScreenPage(paper600(2362, 7087), Unit::Mm).ScrScale, 300.0 / 594, 1e-4);
@@ -73,9 +73,9 @@ TEST(ScreenPage, FitsThePaperIntoThePreviewArea)
 TEST(ScreenPage, ScalesMarginsAndPrintableAreaAndFollowsTheUnit)
 {
     const ScreenPage mm = computeScreenPage(officeA4(), Unit::Mm);
-    EXPECT_EQ(mm.ScreenInfo.HardMargins, (TMargins{7, 10, 8, 13}));
-    EXPECT_EQ(mm.ScreenInfo.OffsetStart, (TSize{7, 10}));
-    EXPECT_EQ(mm.ScreenInfo.PageSize, (TSize{405, 571}));
+    EXPECT_EQ(mm.ScreenInfo.HardMargins, (QMargins{7, 10, 8, 13}));
+    EXPECT_EQ(mm.ScreenInfo.OffsetStart, (QSize{7, 10}));
+    EXPECT_EQ(mm.ScreenInfo.PageSize, (QSize{405, 571}));
 
     // In inches the scale converts inches to pixels; the page itself does not change.
     const ScreenPage in = computeScreenPage(officeA4(), Unit::In);

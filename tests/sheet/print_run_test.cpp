@@ -174,7 +174,7 @@ TEST_F(PrintRun, HardMarginsAreLeftOutOfTheTransfer)
     EXPECT_EQ(image.dest, QPoint(0, 0));
 
     const struct {
-        TMargins margins;
+        QMargins margins;
         QPoint source, dest;
     } cases[] = {{{100, 120, 0, 0}, {100, 120}, {0, 0}},
                  {{0, 0, 0, 0}, {0, 0}, {0, 0}},

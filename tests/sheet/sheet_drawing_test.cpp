@@ -14,7 +14,7 @@ using namespace ostrilo;
 
 namespace {
 
-PaperGeometry paperOf(TSize ppi, TSize size)
+PaperGeometry paperOf(QSize ppi, QSize size)
 {
     PaperGeometry p;
     p.PixelsPerInch = ppi;
@@ -46,8 +46,8 @@ std::string firstDifference(const QImage& expected, const QImage& actual)
 struct Case {
     const char* name;
     std::function<void(SheetSettings&)> set;
-    TSize ppi{300, 300};
-    TSize page{1300, 800};
+    QSize ppi{300, 300};
+    QSize page{1300, 800};
     QStringList codes{QStringLiteral("ABC-123"), QStringLiteral("X"), QStringLiteral("|"), QStringLiteral("Ostrilo 42")};
     int rows = 2, cols = 2;
 };
