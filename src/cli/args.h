@@ -14,6 +14,11 @@
 namespace ostrilo::cli {
 
 struct Option {
+    Option(QString name, QString valueName, QString help, QString alias = {})
+        : name(std::move(name)), valueName(std::move(valueName)), help(std::move(help)), alias(std::move(alias))
+    {
+    }
+
     QString name;       // without the leading "--"
     QString valueName;  // what the value is ("FILE", "N"); empty for a flag
     QString help;       // what it does, with its default; "\n" starts a further line

@@ -97,7 +97,7 @@ Expected expectedSheets(const QString& printer, const QStringList& codes)
     EXPECT_EQ(e.paper.PhysPageSize, (QSize{int32_t(std::lround(21000.0 * e.paper.PixelsPerInch.width() / 2540)),
                                            int32_t(std::lround(29700.0 * e.paper.PixelsPerInch.height() / 2540))}));
     SheetSettings s;
-    s.typ = cli::parseBarcodeType(QString::fromLatin1(kType));
+    s.typ = int(cli::parseBarcodeType(QString::fromLatin1(kType)));
     qsizetype codeIndex = 0;
     while (codeIndex < codes.size()) {
         QImage page;

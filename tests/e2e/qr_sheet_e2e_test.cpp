@@ -53,7 +53,7 @@ TEST(QrSheetEndToEnd, EveryLabelOfThePdfScansAtItsPlace)
     man.setPapersize(a4->ID);
     const PaperGeometry paper = man.PaperInfo;
     SheetSettings s;
-    s.typ = cli::parseBarcodeType(QStringLiteral("QR Code"));
+    s.typ = int(cli::parseBarcodeType(QStringLiteral("QR Code")));
     const SheetLayout layout = layoutSheet(s, paper, man, kCols, kRows);
 
     QString error;
