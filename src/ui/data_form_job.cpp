@@ -34,4 +34,10 @@ void TDataForm::writeJobCodes(const JobSettings& job)
     }
 }
 
+void TDataForm::markSavedInJob()
+{
+    m_listChanged = false;
+    GenMemo->document()->setModified(false);
+}
+
 } // namespace ostrilo

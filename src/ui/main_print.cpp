@@ -58,7 +58,7 @@ void TMainForm::PrintAll()
         input.dataList = CodeList(m_codeList ? m_codeList() : QStringList());
         // A list of only empty entries has nothing to print either.
         if (RunCodes(input.dataList).isEmpty()) {
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Enter the codes to be printed..."));
+            QMessageBox::information(this, QStringLiteral("Ostrilo"), tr("Enter the codes to be printed..."));
             OpenDataBtClick();
             return;
         }
@@ -68,9 +68,8 @@ void TMainForm::PrintAll()
         // The first label and the grid are checked before a file is asked for.
         (void)makeSheetJob(input.dataList, s, m_man->PaperInfo);
         if (m_man->PrintsToFile()) {
-            input.outputFile = QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
-                                                            QStringLiteral("labels.pdf"),
-                                                            QStringLiteral("PDF files (*.pdf)"));
+            input.outputFile = QFileDialog::getSaveFileName(this, tr("Print to PDF file"), QStringLiteral("labels.pdf"),
+                                                            tr("PDF files (*.pdf)"));
             if (input.outputFile.isEmpty())
                 return;
         }
@@ -84,6 +83,8 @@ void TMainForm::PrintAll()
         MsgProgress->setValue(0);
         MsgProgress->setFormat(QString());
         MsgCancelBt->setEnabled(true);
+        MsgPanel->adjustSize();
+        MsgPanel->move(PrevPanel->geometry().center() - MsgPanel->rect().center());
         MsgPanel->show();
         MsgPanel->raise();
         m_running = true;
@@ -126,8 +127,8 @@ void TMainForm::PrintAll()
             MsgProgress->setValue(MsgProgress->maximum());
             QMessageBox::warning(this, QStringLiteral("Ostrilo"), result.message);
         } else if (result.status == PrintRunResult::Cancelled) {
-            showProgress(QStringLiteral("Cancelled"));
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Cancelled"));
+            showProgress(tr("Cancelled"));
+            QMessageBox::information(this, QStringLiteral("Ostrilo"), tr("Cancelled"));
         }
         setRunControlsEnabled(true);
     });

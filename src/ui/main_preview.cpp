@@ -1,0 +1,205 @@
+// The main window's preview: the panel right of the settings, which shows either the schematic
+// of one sheet ("Preview") or the real pages ("Real sheet"), and grows with the window.
+#include "ui/main_form.h"
+
+#include "sheet/sheet_job.h"
+#include "ui/main_widgets.h"
+#include "ui/real_preview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTimer>
+
+namespace ostrilo {
+
+namespace {
+
+const QColor kPrevPanelColor(232, 232, 232);  // 15263976
+// The schematic's place in its page: its bevel 3 pixels in from the top and left.
+constexpr int kBevelInset = 3;
+
+} // namespace
+
+void TMainForm::buildPreviewArea()
+{
+    PrevPanel = named(new QFrame(this), "PrevPanel");
+    PrevPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    PrevPanel->setAutoFillBackground(true);
+    PrevPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    PrevPanel->setMinimumSize(120, 120);
+    QPalette pal = PrevPanel->palette();
+    pal.setColor(QPalette::Window, kPrevPanelColor);
+    PrevPanel->setPalette(pal);
+    m_previewStack = new QStackedLayout(PrevPanel);
+    m_previewStack->setContentsMargins(1, 1, 1, 1);
+
+    // The schematic: a picture drawn at the size the page takes in the panel, so its place
+    // follows the page rather than a layout.
+    SchematicPage = named(new QWidget(PrevPanel), "SchematicPage");
+    SchematicPage->setMinimumSize(1, 1);
+    PrevBevel = named(new QFrame(SchematicPage), "PrevBevel");
+    PrevBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    PrevBevel->setLineWidth(1);
+    PrevBevel->setGeometry(kBevelInset, kBevelInset, kPreviewWidth + 2, kPreviewHeight + 2);
+    PrevPaint = new TPaintBox(&m_prevBmp, PrevBevel);
+    PrevPaint->setGeometry(1, 1, kPreviewWidth, kPreviewHeight);
+    PrevPaint->installEventFilter(this);  // a double click opens the real preview
+    PrevPaint->setToolTip(tr("Double-click: the pages as they will be printed"));
+    m_previewStack->addWidget(SchematicPage);
+
+    RealPreview = new TRealPreview(PrevPanel);
+    m_previewStack->addWidget(RealPreview);
+    m_previewStack->setCurrentWidget(SchematicPage);
+    connect(RealPreview, &TRealPreview::printRequested, this, &TMainForm::PrintAll);
+    connect(RealPreview, &TRealPreview::schematicRequested, this, &TMainForm::showSchematic);
+}
+
+void TMainForm::postPageChanged()
+{
+    QMetaObject::invokeMethod(this, &TMainForm::UpdateScreenPage, Qt::QueuedConnection);
+}
+
+void TMainForm::UpdateScreenPage()
+{
+    guarded([this] {
+        drawScreenPage();
+        scheduleRealPreview();
+    });
+}
+
+void TMainForm::drawScreenPage()
+{
+    if (!paperLoaded() || m_prevBmp.isNull())
+        return;
+    // The page fits the schematic's place with a small edge on every side.
+    const QSize room = SchematicPage->size() - QSize(2 * kBevelInset + 4, 2 * kBevelInset + 2);
+    m_screen = computeScreenPage(m_man->PaperInfo, m_curUnit, room.expandedTo(QSize(10, 10)));
+    drawEmptyPage(m_prevBmp, m_screen, BackColorShape->brushColor());
+    m_schematicShown = false;
+    const QSize size(m_screen.ScreenInfo.PhysPageSize.cx, m_screen.ScreenInfo.PhysPageSize.cy);
+    PrevPaint->resize(size);
+    PrevBevel->resize(size + QSize(2, 2));
+    PrevPaint->update();
+}
+
+void TMainForm::PreviewBtClick()
+{
+    guarded([this] {
+        if (!paperLoaded() || m_prevBmp.isNull())
+            return;
+        showSchematic();
+        SheetSettings s = settings();
+        m_schematicShown = true;
+        try {
+            drawPreview(m_prevBmp, m_screen, s);
+        } catch (...) {
+            writeBack(s);  // the fields rewritten before the bad one keep their new text
+            throw;
+        }
+        writeBack(s);
+        PrevPaint->update();
+    });
+}
+
+void TMainForm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // Floating panels stay wholly in the window.
+    for (QWidget* panel : {static_cast<QWidget*>(MorePanel), static_cast<QWidget*>(InfoPanel)}) {
+        QPoint at = panel->pos();
+        at.setX(std::clamp(at.x(), 0, std::max(0, width() - panel->width())));
+        at.setY(std::clamp(at.y(), 0, std::max(0, height() - panel->height())));
+        panel->move(at);
+    }
+    if (MsgPanel->isVisible())
+        MsgPanel->move(PrevPanel->geometry().center() - MsgPanel->rect().center());
+}
+
+void TMainForm::layoutPreviewPanel()
+{
+    if (!paperLoaded())
+        return;
+    // The schematic grows with the panel; one drawn by "Preview" is drawn again at the new size.
+    const bool schematic = m_schematicShown;
+    drawScreenPage();
+    if (schematic) {
+        SheetSettings s = settings();
+        try {
+            drawPreview(m_prevBmp, m_screen, s);
+            m_schematicShown = true;
+        } catch (const std::exception&) {
+            // A field that does not convert: the empty page stays until "Preview" says why.
+        }
+        PrevPaint->update();
+    }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == PrevPaint && e->type() == QEvent::MouseButtonDblClick && RealPreviewBt->isEnabled()) {
+        RealPreviewBtClick();
+        return true;
+    }
+    if (e->type() == QEvent::EnabledChange && qobject_cast<QPushButton*>(watched))
+        syncMenuActions();
+    if (watched == ControlsColumn && e->type() == QEvent::LayoutRequest)
+        QTimer::singleShot(0, this, &TMainForm::fitControlsColumn);
+    if (watched == SchematicPage && e->type() == QEvent::Resize)
+        layoutPreviewPanel();
+    return QWidget::eventFilter(watched, e);
+}
+
+void TMainForm::showSchematic()
+{
+    m_previewStack->setCurrentWidget(SchematicPage);
+}
+
+void TMainForm::RealPreviewBtClick()
+{
+    if (!paperLoaded())
+        return;
+    m_previewStack->setCurrentWidget(RealPreview);
+    updateRealPreview();
+}
+
+void TMainForm::scheduleRealPreview()
+{
+    if (RealPreview && RealPreview->isVisible())
+        m_realPreviewTimer->start();
+}
+
+void TMainForm::updateRealPreview()
+{
+    m_realPreviewTimer->stop();
+    if (!RealPreview->isVisible() || !paperLoaded())
+        return;
+    try {
+        const CodeList list(m_codeList ? m_codeList() : QStringList());
+        RealPreview->setJob(std::make_shared<const SheetJob>(makeSheetJob(list, settings(), m_man->PaperInfo)));
+    } catch (const std::exception& e) {
+        // Settings that do not make a job are shown in place of the pages, not in a box: the
+        // user may be typing.
+        RealPreview->setProblem(QString::fromUtf8(e.what()));
+    }
+}
+
+// Every control the pages depend on redraws the real preview when it changes.
+void TMainForm::watchSettings()
+{
+    SchematicPage->installEventFilter(this);  // the schematic follows the panel's size
+    for (QGroupBox* group : {BarcodeGroup, DistributionGroup}) {
+        for (QLineEdit* e : group->findChildren<QLineEdit*>())
+            connect(e, &QLineEdit::textChanged, this, &TMainForm::scheduleRealPreview);
+        for (QCheckBox* c : group->findChildren<QCheckBox*>())
+            connect(c, &QCheckBox::toggled, this, &TMainForm::scheduleRealPreview);
+    }
+    connect(TypCombo, &QComboBox::currentIndexChanged, this, &TMainForm::scheduleRealPreview);
+}
+
+} // namespace ostrilo
