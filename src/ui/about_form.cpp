@@ -28,9 +28,8 @@ namespace {
 
 const QString kProductName = QStringLiteral("Ostrilo");
 // The version line, an empty line and two lines about the program (CR LF between lines).
-const char* const kVersionText = QT_TRANSLATE_NOOP("ostrilo::TAboutForm", "version 1.1 (build 011000)\r\n\r\n"
-                                                                          "Sheets of barcode labels\r\n"
-                                                                          "on any office printer");
+const char* const kVersionText = QT_TRANSLATE_NOOP(
+    "ostrilo::TAboutForm", "version 1.1 (build 011000)\n\nSheets of barcode labels\non any office printer");
 // Gap between the glass frame's side margins and the height of the blurred strip at the top.
 constexpr int kGlassSide = 50;
 constexpr int kStripHeight = 50;

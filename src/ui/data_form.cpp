@@ -201,13 +201,13 @@ TDataForm::TDataForm(QWidget* parent)
     DatetimeBt = pushButton(g, "DatetimeBt", tr("&Date and time"));
     CsvFileBt = pushButton(g, "CsvFileBt", tr("Data from &CSV file"));
     NumberBt = pushButton(g, "NumberBt", tr("N&umber of codes"));
-    auto* templates = new QGridLayout;
-    templates->setSpacing(4);
+    auto* templateGrid = new QGridLayout;
+    templateGrid->setSpacing(4);
     QPushButton* const order[2][4] = {{SequenceBt, RandomBt, TextFileBt, BlankBt},
                                       {ConstantBt, DatetimeBt, CsvFileBt, NumberBt}};
     for (int column = 0; column < 2; ++column)
         for (int row = 0; row < 4; ++row)
-            templates->addWidget(order[column][row], row, column);
+            templateGrid->addWidget(order[column][row], row, column);
 
     LoadGenBt = glyphButton(g, "LoadGenBt", st->standardIcon(QStyle::SP_DialogOpenButton), tr("Load from file..."));
     SaveGenBt = glyphButton(g, "SaveGenBt", st->standardIcon(QStyle::SP_DialogSaveButton), tr("Save to file..."));
@@ -263,7 +263,7 @@ TDataForm::TDataForm(QWidget* parent)
     auto* gen = new QVBoxLayout(DataGenGroup);
     gen->setContentsMargins(6, 6, 6, 6);
     gen->setSpacing(6);
-    gen->addLayout(templates);
+    gen->addLayout(templateGrid);
     gen->addLayout(scriptButtons);
     gen->addWidget(GenMemo, 1);
     gen->addLayout(run);

@@ -9,6 +9,7 @@
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
 #include "ui/app_icon.h"
+#include "ui/click_label.h"
 #include "ui/data_form.h"
 #include "ui/drawn_picture.h"
 #include "ui/error_box.h"

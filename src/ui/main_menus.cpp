@@ -7,6 +7,7 @@
 #include "job/label_template.h"
 #include "support/errors.h"
 #include "ui/data_form.h"
+#include "ui/main_widgets.h"
 #include "ui/printer_panels.h"
 #include "ui/real_preview.h"
 

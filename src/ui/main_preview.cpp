@@ -47,6 +47,7 @@ void TMainForm::buildPreviewArea()
     PrevBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     PrevBevel->setLineWidth(1);
     PrevBevel->setGeometry(kBevelInset, kBevelInset, kPreviewWidth + 2, kPreviewHeight + 2);
+    PrevBevel->hide();  // until there is a paper to show
     PrevPaint = new TPaintBox(&m_prevBmp, PrevBevel);
     PrevPaint->setGeometry(1, 1, kPreviewWidth, kPreviewHeight);
     PrevPaint->installEventFilter(this);  // a double click opens the real preview
@@ -85,6 +86,7 @@ void TMainForm::drawScreenPage()
     const QSize size(m_screen.ScreenInfo.PhysPageSize.cx, m_screen.ScreenInfo.PhysPageSize.cy);
     PrevPaint->resize(size);
     PrevBevel->resize(size + QSize(2, 2));
+    PrevBevel->show();
     PrevPaint->update();
 }
 

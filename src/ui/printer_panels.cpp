@@ -30,9 +30,14 @@ QString trPanel(const char* text)
     return QCoreApplication::translate("ostrilo::TFloatingPanel", text);
 }
 
+// The captions of the print qualities (kPrintQualities), for the translations.
+[[maybe_unused]] const char* const kQualityCaptions[] = {
+    QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "High"), QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Medium"),
+    QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Low"), QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Draft")};
+
 QComboBox* listBox(const char* name, QWidget* parent)
 {
-    QComboBox* c = pickList(name, trPanel("Default"), parent);
+    QComboBox* c = pickList(name, QCoreApplication::translate("ostrilo::TFloatingPanel", "Default"), parent);
     c->setEnabled(false);
     return c;
 }
@@ -129,17 +134,17 @@ TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePan
     QualityCombo->setCurrentIndex(-1);
     BinsCombo = listBox("BinsCombo", this);
     ResolCombo = listBox("ResolCombo", this);
-    grid->addWidget(caption(trPanel("&Quality:"), QualityCombo, this), 0, 0);
+    grid->addWidget(caption(QCoreApplication::translate("ostrilo::TFloatingPanel", "&Quality:"), QualityCombo, this), 0, 0);
     grid->addWidget(QualityCombo, 0, 1, 1, 3);
-    grid->addWidget(caption(trPanel("Paper &source:"), BinsCombo, this), 1, 0);
+    grid->addWidget(caption(QCoreApplication::translate("ostrilo::TFloatingPanel", "Paper &source:"), BinsCombo, this), 1, 0);
     grid->addWidget(BinsCombo, 1, 1, 1, 3);
-    grid->addWidget(caption(trPanel("Printer &resolution:"), ResolCombo, this), 2, 0);
+    grid->addWidget(caption(QCoreApplication::translate("ostrilo::TFloatingPanel", "Printer &resolution:"), ResolCombo, this), 2, 0);
     grid->addWidget(ResolCombo, 2, 1, 1, 3);
 
-    OrientationGroup = named(new QGroupBox(trPanel(" Orientation "), this), "OrientationGroup");
-    PortraitRadio = choice<QRadioButton>("PortraitRadio", trPanel("&Portrait"), OrientationGroup);
+    OrientationGroup = named(new QGroupBox(QCoreApplication::translate("ostrilo::TFloatingPanel", " Orientation "), this), "OrientationGroup");
+    PortraitRadio = choice<QRadioButton>("PortraitRadio", QCoreApplication::translate("ostrilo::TFloatingPanel", "&Portrait"), OrientationGroup);
     PortraitRadio->setProperty("Tag", 1);
-    LandscapeRadio = choice<QRadioButton>("LandscapeRadio", trPanel("&Landscape"), OrientationGroup);
+    LandscapeRadio = choice<QRadioButton>("LandscapeRadio", QCoreApplication::translate("ostrilo::TFloatingPanel", "&Landscape"), OrientationGroup);
     LandscapeRadio->setProperty("Tag", 2);
     auto* orientation = new QHBoxLayout(OrientationGroup);
     orientation->setContentsMargins(8, 2, 8, 4);
@@ -154,7 +159,7 @@ TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePan
     CopiesEdit->setEnabled(false);
     setMaxCopies(0);
     auto* copies = new QHBoxLayout;
-    copies->addWidget(caption(trPanel("&Copies:"), CopiesEdit, this));
+    copies->addWidget(caption(QCoreApplication::translate("ostrilo::TFloatingPanel", "&Copies:"), CopiesEdit, this));
     copies->addWidget(CopiesEdit);
     grid->addLayout(copies, 3, 2, 1, 2, Qt::AlignRight | Qt::AlignBottom);
 
@@ -176,21 +181,21 @@ TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePan
     auto* offset = new QHBoxLayout;
     offset->setSpacing(kSpacing);
     offset->addWidget(OffsetXEdit);
-    offset->addWidget(caption(trPanel("do&wn:"), OffsetYEdit, this));
+    offset->addWidget(caption(QCoreApplication::translate("ostrilo::TFloatingPanel", "do&wn:"), OffsetYEdit, this));
     offset->addWidget(OffsetYEdit);
     offset->addWidget(OffsetUnitLabel);
     offset->addStretch(1);
-    grid->addWidget(caption(trPanel("O&ffset right:"), OffsetXEdit, this), 4, 0);
+    grid->addWidget(caption(QCoreApplication::translate("ostrilo::TFloatingPanel", "O&ffset right:"), OffsetXEdit, this), 4, 0);
     grid->addLayout(offset, 4, 1, 1, 3);
-    CalibrationBt = button("CalibrationBt", trPanel("Print calibration pa&ge"), this);
+    CalibrationBt = button("CalibrationBt", QCoreApplication::translate("ostrilo::TFloatingPanel", "Print calibration pa&ge"), this);
     CalibrationBt->setToolTip(trPanel("A page with the label grid, a cross at each label's centre and rulers, "
                                       "to measure the printer's offset"));
     CalibrationBt->setEnabled(false);
     grid->addWidget(CalibrationBt, 5, 1, 1, 3, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
 
-    RefreshControlsLabel = linkLabel(trPanel("refresh"), "RefreshControlsLabel", true, trPanel("Refresh"), this);
-    CloseOptionsLabel = linkLabel(QStringLiteral("X"), "CloseOptionsLabel", false, trPanel("Close"), this);
+    RefreshControlsLabel = linkLabel(QCoreApplication::translate("ostrilo::TFloatingPanel", "refresh"), "RefreshControlsLabel", true, QCoreApplication::translate("ostrilo::TFloatingPanel", "Refresh"), this);
+    CloseOptionsLabel = linkLabel(QStringLiteral("X"), "CloseOptionsLabel", false, QCoreApplication::translate("ostrilo::TFloatingPanel", "Close"), this);
     framePanel(this, grid, CloseOptionsLabel, RefreshControlsLabel);
     // Tab goes from "X" to the lists in reading order, "refresh" last.
     setTabOrder(CloseOptionsLabel, QualityCombo);
@@ -267,12 +272,12 @@ TInfoPanel::TInfoPanel(QWidget* parent) : TFloatingPanel(QStringLiteral("InfoPan
     bold.setBold(true);
     StatusLabel->setFont(bold);
     auto* status = new QHBoxLayout;
-    status->addWidget(new QLabel(trPanel("Printer status:"), this));
+    status->addWidget(new QLabel(QCoreApplication::translate("ostrilo::TFloatingPanel", "Printer status:"), this));
     status->addWidget(StatusLabel, 1);
     grid->addLayout(status, 3, 1);
 
-    RefreshInfoLabel = linkLabel(trPanel("refresh"), "RefreshInfoLabel", true, trPanel("Refresh"), this);
-    CloseInfoLabel = linkLabel(QStringLiteral("X"), "CloseInfoLabel", false, trPanel("Close"), this);
+    RefreshInfoLabel = linkLabel(QCoreApplication::translate("ostrilo::TFloatingPanel", "refresh"), "RefreshInfoLabel", true, QCoreApplication::translate("ostrilo::TFloatingPanel", "Refresh"), this);
+    CloseInfoLabel = linkLabel(QStringLiteral("X"), "CloseInfoLabel", false, QCoreApplication::translate("ostrilo::TFloatingPanel", "Close"), this);
     framePanel(this, grid, CloseInfoLabel, RefreshInfoLabel);
     setTabOrder(CloseInfoLabel, RefreshInfoLabel);
 }
@@ -290,7 +295,7 @@ QString resolutionText(TSize ppi)
 QString qualityText(uint32_t printQuality)
 {
     const int i = printQualityIndex(printQuality);
-    return i < 0 ? trPanel("Not specified") : trPanel(kPrintQualities[size_t(i)].caption);
+    return i < 0 ? QCoreApplication::translate("ostrilo::TFloatingPanel", "Not specified") : trPanel(kPrintQualities[size_t(i)].caption);
 }
 
 void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& panel)
@@ -309,7 +314,7 @@ void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& 
         const int max = man.GetMaxCopies();
         panel.setMaxCopies(max);
         if (max > 0)
-            copies->setToolTip(trPanel("Can specify up to %1 copies").arg(max));
+            copies->setToolTip(QCoreApplication::translate("ostrilo::TFloatingPanel", "Can specify up to %1 copies").arg(max));
     } else {
         copies->setEnabled(false);
         copies->setText(QStringLiteral("1"));
@@ -386,14 +391,14 @@ void UpdateInfoPanel(const cPrnMan& man, bool printing, const TMorePanel& more, 
 
     info.QualityLabel->setText(qualityText(man.Printquality()));
     if (man.Orientation() == 1)
-        info.OrientationLabel->setText(trPanel("Portrait"));
+        info.OrientationLabel->setText(QCoreApplication::translate("ostrilo::TFloatingPanel", "Portrait"));
     else if (man.Orientation() == 2)
-        info.OrientationLabel->setText(trPanel("Landscape"));
+        info.OrientationLabel->setText(QCoreApplication::translate("ostrilo::TFloatingPanel", "Landscape"));
     const int bin = more.BinsCombo->findData(int(man.Bin()));
     if (bin >= 0)
         info.BinLabel->setText(more.BinsCombo->itemText(bin));
 
-    info.StatusLabel->setText(printing ? trPanel("BUSY") : trPanel("READY"));
+    info.StatusLabel->setText(printing ? QCoreApplication::translate("ostrilo::TFloatingPanel", "BUSY") : QCoreApplication::translate("ostrilo::TFloatingPanel", "READY"));
 }
 
 } // namespace ostrilo
