@@ -978,6 +978,30 @@ auf jedem Bürodrucker</translation>
         <source>Enter height [%1]</source>
         <translation>Höhe eingeben [%1]</translation>
     </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Printing page...</source>
+        <translation>Seite wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>Completed successfully</source>
+        <translation>Erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Printing page %1...</source>
+        <translation>Seite %1 wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>Completed successfully, %1 sheets were printed</source>
+        <translation>Erfolgreich abgeschlossen, %1 Bögen wurden gedruckt</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>ostrilo::TNoticeBar</name>

@@ -978,6 +978,30 @@ sur toute imprimante de bureau</translation>
         <source>Enter height [%1]</source>
         <translation>Saisissez la hauteur [%1]</translation>
     </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Impression...</translation>
+    </message>
+    <message>
+        <source>Printing page...</source>
+        <translation>Impression de la page...</translation>
+    </message>
+    <message>
+        <source>Completed successfully</source>
+        <translation>Terminé avec succès</translation>
+    </message>
+    <message>
+        <source>Printing page %1...</source>
+        <translation>Impression de la page %1...</translation>
+    </message>
+    <message>
+        <source>Completed successfully, %1 sheets were printed</source>
+        <translation>Terminé avec succès, %1 planches ont été imprimées</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>page %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>ostrilo::TNoticeBar</name>

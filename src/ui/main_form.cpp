@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -119,6 +120,7 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     ControlsScroll->setFrameShape(QFrame::NoFrame);
     ControlsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ControlsScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    ControlsScroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls in it, not to the view
     ControlsColumn->installEventFilter(this);  // its width follows its controls
     buildPreviewArea();
     m_statusBar = named(new QStatusBar(this), "StatusBar");
@@ -377,7 +379,7 @@ void TMainForm::buildBottom(QVBoxLayout* column)
     grid->setVerticalSpacing(kSpacing);
 
     OpenDataBt = button("OpenDataBt", tr("&Data source"), box);
-    // "Preview" shares its row with "Real sheet", which shows the pages as they will print.
+    // "Real sheet", under "Preview", shows the pages as they will print.
     PreviewBt = button("PreviewBt", tr("&Preview"), box);
     RealPreviewBt = button("RealPreviewBt", tr("Real s&heet"), box);
     RealPreviewBt->setToolTip(tr("The pages as they will be printed, with every code"));
@@ -385,13 +387,11 @@ void TMainForm::buildBottom(QVBoxLayout* column)
     PrintBt = button("PrintBt", tr("Print &all"), box);
     PreviewBt->setEnabled(false);
     PrintBt->setEnabled(false);
-    auto* previews = new QHBoxLayout;
-    previews->setSpacing(kSpacing);
-    previews->addWidget(PreviewBt);
-    previews->addWidget(RealPreviewBt);
+    // The buttons one under the other, "Job" (main_jobs.cpp) last; the counters beside them.
     grid->addWidget(OpenDataBt, 0, 0);
-    grid->addLayout(previews, 1, 0);
-    grid->addWidget(PrintBt, 2, 0);
+    grid->addWidget(PreviewBt, 1, 0);
+    grid->addWidget(RealPreviewBt, 2, 0);
+    grid->addWidget(PrintBt, 3, 0);
 
     // The three counters: captions, then their values.
     const QString captions[] = {tr("Codes:"), tr("Pages:"), tr("Codes per page:")};
@@ -413,7 +413,7 @@ void TMainForm::buildBottom(QVBoxLayout* column)
     AboutBt->setCursor(Qt::PointingHandCursor);
     AboutBt->setToolTip(tr("About..."));
     AboutBt->setAccessibleName(tr("About Ostrilo"));
-    grid->addWidget(AboutBt, 0, 3, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(AboutBt, 4, 1, 1, 3, Qt::AlignRight | Qt::AlignBottom);
     grid->setColumnStretch(2, 1);
     column->addWidget(box);
 
@@ -436,7 +436,7 @@ void TMainForm::setReadingTabOrder()
     // Row by row, left to right, as the column reads; the preview's controls after it.
     QList<QWidget*> order;
     for (QWidget* w : ControlsColumn->findChildren<QWidget*>())
-        if (w->focusPolicy() & Qt::TabFocus)
+        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == ControlsColumn->window())  // not a list's popup
             order << w;
     const auto at = [this](QWidget* w) { return w->mapTo(ControlsColumn, QPoint(0, 0)); };
     // Positions are only known once laid out; the layout's own order (creation order) comes
@@ -458,7 +458,10 @@ void TMainForm::fitControlsColumn()
     if (!ControlsScroll)
         return;
     const int bar = ControlsScroll->verticalScrollBar()->sizeHint().width();
-    ControlsScroll->setFixedWidth(ControlsColumn->minimumSizeHint().width() + bar);
+    // As wide as the controls like to be: no name in a list is cut short.
+    ControlsScroll->setFixedWidth(ControlsColumn->sizeHint().width() + bar);
+    // The view takes the column's new height too (a style polishes the controls when shown).
+    QCoreApplication::postEvent(ControlsScroll, new QEvent(QEvent::LayoutRequest));
 }
 
 void TMainForm::placePanel(QWidget* panel, QWidget* anchor)

@@ -231,6 +231,7 @@ private:
     void SaveJobAsClick();
     bool saveJobTo(const QString& path);
     void showProgress(const QString& text);
+    QString runText(const QString& text) const;
 
     ManagerFactory m_makeManager;
     std::unique_ptr<cPrnMan> m_man;
@@ -280,12 +281,12 @@ private:
     QAction* m_resetAction;
     std::vector<std::pair<QAction*, QPushButton*>> m_followers;
     QStatusBar* m_statusBar;
-    QScrollArea* ControlsScroll;
-    QWidget* ControlsColumn;
+    QScrollArea* ControlsScroll = nullptr;
+    QWidget* ControlsColumn = nullptr;
     QVBoxLayout* m_columnLayout;
     int m_sectionsAt = 0;  // where addSection puts a section in the column
     QStackedLayout* m_previewStack;
-    QWidget* SchematicPage;
+    QWidget* SchematicPage = nullptr;
 
     // Printer controls.
     QComboBox* PrintersCombo;

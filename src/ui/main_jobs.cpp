@@ -56,7 +56,7 @@ void TMainForm::buildJobControls()
     JobBt = new QPushButton(tr("&Job"), run);
     JobBt->setObjectName(QStringLiteral("JobBt"));
     JobBt->setToolTip(tr("Open or save a job, save the sheet as a label product, or go back to the defaults"));
-    static_cast<QGridLayout*>(run->layout())->addWidget(JobBt, 3, 0);
+    static_cast<QGridLayout*>(run->layout())->addWidget(JobBt, 4, 0);
     auto* menu = new QMenu(JobBt);
     menu->setObjectName(QStringLiteral("JobMenu"));
     menu->addAction(m_openJobAction);

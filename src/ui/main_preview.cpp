@@ -4,6 +4,7 @@
 
 #include "sheet/sheet_job.h"
 #include "ui/main_widgets.h"
+#include "ui/printer_panels.h"
 #include "ui/real_preview.h"
 
 #include <QCheckBox>

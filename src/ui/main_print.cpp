@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <limits>
 
 namespace ostrilo {
@@ -43,9 +44,27 @@ void TMainForm::setRunControlsEnabled(bool enabled)
     MsgPanel->hide();
 }
 
+// The print run's own words in the user's language: its fixed texts and the few it fills in.
+QString TMainForm::runText(const QString& text) const
+{
+    static const QRegularExpression page(QStringLiteral("^Printing page (\\d+)\\.\\.\\.$"));
+    static const QRegularExpression done(QStringLiteral("^Completed successfully, (\\d+) sheets were printed$"));
+    if (text == u"Printing...")
+        return tr("Printing...");
+    if (text == u"Printing page...")
+        return tr("Printing page...");
+    if (text == u"Completed successfully")
+        return tr("Completed successfully");
+    if (const QRegularExpressionMatch m = page.match(text); m.hasMatch())
+        return tr("Printing page %1...").arg(m.captured(1));
+    if (const QRegularExpressionMatch m = done.match(text); m.hasMatch())
+        return tr("Completed successfully, %1 sheets were printed").arg(m.captured(1));
+    return text;
+}
+
 void TMainForm::showProgress(const QString& text)
 {
-    MsgLabel->setText(text);
+    MsgLabel->setText(runText(text));
     emit progressShown(text);
 }
 
@@ -95,7 +114,7 @@ void TMainForm::PrintAll()
         hooks.sheetProgress = [this](int sheet, int sheets) {
             MsgProgress->setRange(0, std::max(sheets, 1));
             MsgProgress->setValue(std::min(sheet - 1, MsgProgress->maximum()));
-            MsgProgress->setFormat(pageOfText(sheet, sheets));
+            MsgProgress->setFormat(tr("page %1 of %2").arg(sheet).arg(sheets));
         };
         hooks.processEvents = [] { QCoreApplication::processEvents(); };
         hooks.cancelRequested = [this] { return m_cancelRequested; };
@@ -122,7 +141,7 @@ void TMainForm::PrintAll()
         }
         if (result.status == PrintRunResult::Completed) {
             MsgProgress->setValue(MsgProgress->maximum());
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), result.message);
+            QMessageBox::information(this, QStringLiteral("Ostrilo"), runText(result.message));
         } else if (result.status == PrintRunResult::Waiting) {
             MsgProgress->setValue(MsgProgress->maximum());
             QMessageBox::warning(this, QStringLiteral("Ostrilo"), result.message);

@@ -249,18 +249,24 @@ void TRealPreview::buildToolBar()
     for (QWidget* w : std::initializer_list<QWidget*>{NextPageBt, LastPageBt})
         pages->addWidget(w);
     pages->addStretch(1);
-    pages->addWidget(PreviewPrintBt);
     auto* zoom = new QHBoxLayout;
     zoom->setSpacing(3);
     for (QWidget* w : std::initializer_list<QWidget*>{FitPageBt, FitWidthBt, RealSizeBt, ZoomOutBt, ZoomLabel, ZoomInBt})
         zoom->addWidget(w);
     zoom->addStretch(1);
-    zoom->addWidget(SchematicBt);
+    // Back to the schematic and "Print all" on a row of their own, so that a narrow preview
+    // still shows every button whole.
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(3);
+    actions->addWidget(SchematicBt);
+    actions->addStretch(1);
+    actions->addWidget(PreviewPrintBt);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
     column->addLayout(pages);
     column->addLayout(zoom);
+    column->addLayout(actions);
     column->addWidget(Scroll, 1);
     column->addWidget(StatusLabel);
 

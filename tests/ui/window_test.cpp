@@ -28,8 +28,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QListView>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -44,6 +49,7 @@
 
 using namespace ostrilo;
 using namespace ostrilo::test;
+
 
 namespace {
 
@@ -65,6 +71,15 @@ QString describe(const QWidget* w)
 // ("backdrop") are left aside, as are the inner parts of Qt's own compound widgets.
 void layoutFaults(const QWidget* parent, QStringList& faults)
 {
+    if (auto* scroll = qobject_cast<const QScrollArea*>(parent); scroll && scroll->widget()) {
+        // What scrolls may be longer than its view, never cut at the side.
+        const QWidget* contents = scroll->widget();
+        if (contents->width() < contents->minimumSizeHint().width())
+            faults << QStringLiteral("%1 is cut at the side: %2 of %3").arg(describe(contents))
+                          .arg(contents->width()).arg(contents->minimumSizeHint().width());
+        layoutFaults(contents, faults);
+        return;
+    }
     if (qobject_cast<const QAbstractScrollArea*>(parent) || qobject_cast<const QComboBox*>(parent)
         || qobject_cast<const QAbstractSpinBox*>(parent) || qobject_cast<const QMenuBar*>(parent))
         return;
@@ -144,8 +159,8 @@ protected:
         auto f = std::make_unique<TMainForm>([p = platform] { return std::make_unique<cPrnMan>(p->printers()); });
         f->setRememberedSettings(RememberedSettings(m_dir.filePath(QStringLiteral("settings.ini"))));
         f->setTemplateSources({{m_dir.filePath(QStringLiteral("templates"))}, {}, true});
-        data = std::make_unique<TDataForm>(f.get());
-        f->setDataSource(data.get());
+        data = new TDataForm(f.get());  // the window's, as in the program
+        f->setDataSource(data);
         f->show();
         return f;
     }
@@ -174,7 +189,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::shared_ptr<FakePrinters> platform;
-    std::unique_ptr<TDataForm> data;
+    QPointer<TDataForm> data;
     std::unique_ptr<TMainForm> form;
 };
 
@@ -190,16 +205,15 @@ TEST_F(Window, LaidOutAtEverySizeWithTheNoticeBarAcrossIt)
         form->resize(size);
         QCoreApplication::processEvents();
         ASSERT_EQ(form->size(), size);
-        EXPECT_EQ(layoutFaults(*form), QStringList()) << size.width() << "x" << size.height();
+        EXPECT_EQ(layoutFaults(*form).join(QLatin1Char(10)).toStdString(), "") << size.width() << "x" << size.height();
         // The preview takes what the settings column leaves.
         const QWidget* column = child<QWidget>("ControlsScroll");
         EXPECT_EQ(child<QWidget>("PrevPanel")->width(), form->width() - column->width());
     }
     // A type whose name is long shows whole.
     auto* type = child<QComboBox>("TypCombo");
-    type->setCurrentIndex(type->findText(QStringLiteral("GS1 DataBar Stacked Omni")) >= 0
-                              ? type->findText(QStringLiteral("GS1 DataBar Stacked Omni"))
-                              : type->count() - 1);
+    type->setCurrentIndex(type->findText(QStringLiteral("GS1 DataBar Stacked Omnidirectional")));
+    ASSERT_GE(type->currentIndex(), 0);
     QCoreApplication::processEvents();
     EXPECT_GE(type->width(), type->sizeHint().width()) << type->currentText().toStdString();
 
@@ -214,7 +228,7 @@ TEST_F(Window, LaidOutAtEverySizeWithTheNoticeBarAcrossIt)
     EXPECT_EQ(form->size(), QSize(700, 600));
     for (QWidget* b : std::initializer_list<QWidget*>{bar->LinkBt, bar->DismissBt, bar->CloseBt})
         EXPECT_TRUE(b->isVisible() && bar->rect().contains(b->geometry())) << describe(b).toStdString();
-    EXPECT_EQ(layoutFaults(*form), QStringList());
+    EXPECT_EQ(layoutFaults(*form).join(QLatin1Char(10)).toStdString(), "");
     form->resize(1200, 800);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->size(), QSize(1200, 800));
@@ -233,13 +247,13 @@ TEST_F(Window, DialogsAndPanelsAreLaidOutAndWhollyOnScreen)
     for (const char* name : {"MorePanel", "InfoPanel"}) {
         auto* panel = child<QWidget>(name);
         EXPECT_TRUE(form->rect().contains(panel->geometry())) << name;
-        EXPECT_EQ(layoutFaults(*panel), QStringList()) << name;
+        EXPECT_EQ(layoutFaults(*panel).join(QLatin1Char(10)).toStdString(), "") << name;
     }
 
     data->show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(wholyOn(*data, screen));
-    EXPECT_EQ(layoutFaults(*data), QStringList());
+    EXPECT_EQ(layoutFaults(*data).join(QLatin1Char(10)).toStdString(), "");
     data->ExamplesBt->click();
     TGenHelpForm* help = data->helpForm();
     ASSERT_NE(help, nullptr);
@@ -248,7 +262,7 @@ TEST_F(Window, DialogsAndPanelsAreLaidOutAndWhollyOnScreen)
     EXPECT_TRUE(wholyOn(*help, screen));
     EXPECT_LE(screen->availableGeometry().right() - help->frameGeometry().right(), 10);
     EXPECT_LE(help->frameGeometry().top() - screen->availableGeometry().top(), 10);
-    EXPECT_EQ(layoutFaults(*help), QStringList());
+    EXPECT_EQ(layoutFaults(*help).join(QLatin1Char(10)).toStdString(), "");
     data->hide();
 
     TAboutForm about(AboutSettings::defaults(), form.get());
@@ -256,7 +270,7 @@ TEST_F(Window, DialogsAndPanelsAreLaidOutAndWhollyOnScreen)
     about.show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(wholyOn(about, screen));
-    EXPECT_EQ(layoutFaults(about), QStringList());
+    EXPECT_EQ(layoutFaults(about).join(QLatin1Char(10)).toStdString(), "");
     // The maker's badge is whole.
     EXPECT_TRUE(about.rect().contains(about.MakerImage->geometry()));
 
@@ -264,29 +278,29 @@ TEST_F(Window, DialogsAndPanelsAreLaidOutAndWhollyOnScreen)
     products.show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(wholyOn(products, screen));
-    EXPECT_EQ(layoutFaults(products), QStringList());
+    EXPECT_EQ(layoutFaults(products).join(QLatin1Char(10)).toStdString(), "");
 }
 
 TEST_F(Window, EveryControlIsNamedAndReachedByTheKeyboard)
 {
     choosePrinter(QStringLiteral("Office"));
-    EXPECT_EQ(unnamedControls(*form), QStringList());
+    EXPECT_EQ(unnamedControls(*form).join(QLatin1Char(10)).toStdString(), "");
     child<QPushButton>("MoreBt")->click();
     child<QPushButton>("ShowInfoBt")->click();
-    EXPECT_EQ(unnamedControls(*form), QStringList());
+    EXPECT_EQ(unnamedControls(*form).join(QLatin1Char(10)).toStdString(), "");
     data->show();
     data->HelpBt->click();
-    EXPECT_EQ(unnamedControls(*data), QStringList());
+    EXPECT_EQ(unnamedControls(*data).join(QLatin1Char(10)).toStdString(), "");
     ASSERT_NE(data->helpForm(), nullptr);
-    EXPECT_EQ(unnamedControls(*data->helpForm()), QStringList());
+    EXPECT_EQ(unnamedControls(*data->helpForm()).join(QLatin1Char(10)).toStdString(), "");
     data->hide();
     TAboutForm about(AboutSettings::defaults(), form.get());
     about.setNoticesChoice(true, false);
     about.show();
-    EXPECT_EQ(unnamedControls(about), QStringList());
+    EXPECT_EQ(unnamedControls(about).join(QLatin1Char(10)).toStdString(), "");
     TProductForm products(TemplateCatalog::load({{}, {}, true}), form.get());
     products.show();
-    EXPECT_EQ(unnamedControls(products), QStringList());
+    EXPECT_EQ(unnamedControls(products).join(QLatin1Char(10)).toStdString(), "");
 
     // Tab walks the settings column in reading order, the colour swatches included.
     QStringList order;
@@ -297,7 +311,8 @@ TEST_F(Window, EveryControlIsNamedAndReachedByTheKeyboard)
     for (const auto& [before, after] : {std::pair{"PrintersCombo", "PapersCombo"}, {"TypCombo", "HeightEdit"},
                                         {"ModulEdit", "BackColorShape"}, {"BackColorShape", "BarColorShape"},
                                         {"LabelWEdit", "LabelHEdit"}, {"ColsEdit", "RowsEdit"},
-                                        {"MarginVEdit", "OpenDataBt"}, {"OpenDataBt", "AboutBt"}})
+                                        {"MarginVEdit", "OpenDataBt"}, {"OpenDataBt", "PreviewBt"},
+                                        {"PrintBt", "JobBt"}})
         EXPECT_LT(order.indexOf(QLatin1String(before)), order.indexOf(QLatin1String(after))) << before << " " << after
                                                                                                 << order.join(u' ').toStdString();
     // The swatch opens the colour dialog from the keyboard.
@@ -335,6 +350,8 @@ TEST_F(Window, MenusCarryMnemonicsAndStandardKeys)
     EXPECT_FALSE(form->fileMenu()->findChild<QAction*>(QStringLiteral("PrintAction"))->isEnabled());
     choosePrinter(QStringLiteral("Office"));
     EXPECT_TRUE(form->fileMenu()->findChild<QAction*>(QStringLiteral("PrintAction"))->isEnabled());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_NE(data->helpForm(), nullptr);
 }
@@ -412,7 +429,7 @@ TEST_F(Window, NoSecondQuestionAfterSavingAJobAndNoSilentReplacing)
         return j;
     }());
     form->pasteCodes(QStringLiteral("C3"));  // changed since: closing would ask
-    data->GenMemo->setPlainText(QStringLiteral("seq 1 1 99"));
+    data->GenMemo->appendPlainText(QStringLiteral("con \"-\""));
     form->saveJobFile(m_dir.filePath(QStringLiteral("j.ostrilo")));
     {
         ModalAnswer question(ModalAnswer::press(QMessageBox::Cancel), 300);
@@ -435,8 +452,10 @@ TEST_F(Window, NoSecondQuestionAfterSavingAJobAndNoSilentReplacing)
         qobject_cast<QDialog*>(w)->accept();
     };
     EXPECT_EQ(saveProduct({fill}), 1);
-    const QString file = m_dir.filePath(QStringLiteral("templates/Own_P1.xml"));
-    ASSERT_TRUE(QFile::exists(file));
+    QFile file(m_dir.filePath(QStringLiteral("templates/Own_P1.xml")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray first = file.readAll();
+    file.close();
     child<QLineEdit>("LabelWEdit")->setText(QStringLiteral("55"));
     // A second one of that name: asked, and "No" keeps the first.
     QString asked;
@@ -446,9 +465,13 @@ TEST_F(Window, NoSecondQuestionAfterSavingAJobAndNoSilentReplacing)
                            }}),
               2);
     EXPECT_TRUE(asked.contains(QStringLiteral("\"Own P1\""))) << asked.toStdString();
-    QFile kept(file);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(kept.readAll().contains("55mm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), first);
+    file.close();
+    // "Yes" replaces it.
+    EXPECT_EQ(saveProduct({fill, ModalAnswer::press(QMessageBox::Yes)}), 2);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_NE(file.readAll(), first);
 }
 
 namespace {
@@ -466,13 +489,14 @@ TsProblems readTs(const QString& path)
     QXmlStreamReader xml(&f);
     QString source;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        xml.readNext();
+        if (!xml.isStartElement())
             continue;
         if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             ++p.messages;
-            const bool unfinished = xml.attributes().value(u"type") == u"unfinished";
+            const bool unfinished = xml.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (unfinished || text.trimmed().isEmpty())
                 p.unfinished << source;
@@ -493,7 +517,7 @@ TEST(Translations, GermanAndFrenchAreComplete)
         const QString shipped = QStringLiteral(OSTRILO_SOURCE_DIR "/translations/ostrilo_%1.ts").arg(QLatin1String(language));
         const TsProblems now = readTs(shipped);
         EXPECT_GT(now.messages, 200) << language;
-        EXPECT_EQ(now.unfinished, QStringList()) << language;
+        EXPECT_EQ(now.unfinished.join(QLatin1Char(10)).toStdString(), "") << language;
 
         const QString copy = dir.filePath(QFileInfo(shipped).fileName());
         ASSERT_TRUE(QFile::copy(shipped, copy));
@@ -504,7 +528,7 @@ TEST(Translations, GermanAndFrenchAreComplete)
                        QStringLiteral(OSTRILO_SOURCE_DIR "/src/ui"), QStringLiteral("-ts"), copy});
         ASSERT_TRUE(lupdate.waitForFinished(120000));
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
-        EXPECT_EQ(readTs(copy).unfinished, QStringList()) << language << ": window texts without a translation";
+        EXPECT_EQ(readTs(copy).unfinished.join(QLatin1Char(10)).toStdString(), "") << language << ": window texts without a translation";
     }
 }
 
@@ -515,8 +539,9 @@ TEST_F(Window, SpeaksGermanWithTheInstalledTranslation)
     QCoreApplication::installTranslator(&german);
     auto deForm = makeForm();
     QCoreApplication::removeTranslator(&german);
+    QTest::qWait(200);
     EXPECT_EQ(deForm->windowTitle(), QStringLiteral("Ostrilo"));
     EXPECT_EQ(deForm->findChild<QPushButton*>(QStringLiteral("PrintBt"))->text(), QStringLiteral("&Alles drucken"));
     EXPECT_EQ(deForm->fileMenu()->title(), QStringLiteral("&Datei"));
-    EXPECT_EQ(layoutFaults(*deForm), QStringList());
+    EXPECT_EQ(layoutFaults(*deForm).join(QLatin1Char(10)).toStdString(), "");
 }
