@@ -193,17 +193,9 @@ auf jedem Bürodrucker</translation>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n code(s)</source>
-        <translation><numerusform>%n Code</numerusform><numerusform>%n Codes</numerusform></translation>
-    </message>
     <message>
         <source>%1 was changed and not saved. Save it first?</source>
         <translation>%1 wurde geändert und nicht gespeichert. Zuerst speichern?</translation>
-    </message>
-    <message numerus="yes">
-        <source>The code list (%n entries)</source>
-        <translation><numerusform>Die Codeliste (%n Eintrag)</numerusform><numerusform>Die Codeliste (%n Einträge)</numerusform></translation>
     </message>
     <message>
         <source>The generator script</source>
@@ -248,6 +240,22 @@ auf jedem Bürodrucker</translation>
     <message>
         <source>%1 warnings.</source>
         <translation>%1 Warnungen.</translation>
+    </message>
+    <message>
+        <source>%1 code</source>
+        <translation>%1 Code</translation>
+    </message>
+    <message>
+        <source>%1 codes</source>
+        <translation>%1 Codes</translation>
+    </message>
+    <message>
+        <source>The code list (%1 entry)</source>
+        <translation>Die Codeliste (%1 Eintrag)</translation>
+    </message>
+    <message>
+        <source>The code list (%1 entries)</source>
+        <translation>Die Codeliste (%1 Einträge)</translation>
     </message>
 </context>
 <context>
@@ -918,10 +926,6 @@ auf jedem Bürodrucker</translation>
         <source>The clipboard holds no codes.</source>
         <translation>Die Zwischenablage enthält keine Codes.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n code(s) pasted at the end of the list.</source>
-        <translation><numerusform>%n Code am Ende der Liste eingefügt.</numerusform><numerusform>%n Codes am Ende der Liste eingefügt.</numerusform></translation>
-    </message>
     <message>
         <source>"%1" holds no label product that can be used.</source>
         <translation>„%1“ enthält kein verwendbares Etikettenprodukt.</translation>
@@ -1001,6 +1005,14 @@ auf jedem Bürodrucker</translation>
     <message>
         <source>page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 code pasted at the end of the list.</source>
+        <translation>%1 Code am Ende der Liste eingefügt.</translation>
+    </message>
+    <message>
+        <source>%1 codes pasted at the end of the list.</source>
+        <translation>%1 Codes am Ende der Liste eingefügt.</translation>
     </message>
 </context>
 <context>

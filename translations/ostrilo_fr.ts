@@ -193,17 +193,9 @@ sur toute imprimante de bureau</translation>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n code(s)</source>
-        <translation><numerusform>%n code</numerusform><numerusform>%n codes</numerusform></translation>
-    </message>
     <message>
         <source>%1 was changed and not saved. Save it first?</source>
         <translation>%1 a été modifié sans être enregistré. L'enregistrer d'abord ?</translation>
-    </message>
-    <message numerus="yes">
-        <source>The code list (%n entries)</source>
-        <translation><numerusform>La liste de codes (%n entrée)</numerusform><numerusform>La liste de codes (%n entrées)</numerusform></translation>
     </message>
     <message>
         <source>The generator script</source>
@@ -248,6 +240,22 @@ sur toute imprimante de bureau</translation>
     <message>
         <source>%1 warnings.</source>
         <translation>%1 avertissements.</translation>
+    </message>
+    <message>
+        <source>%1 code</source>
+        <translation>%1 code</translation>
+    </message>
+    <message>
+        <source>%1 codes</source>
+        <translation>%1 codes</translation>
+    </message>
+    <message>
+        <source>The code list (%1 entry)</source>
+        <translation>La liste de codes (%1 entrée)</translation>
+    </message>
+    <message>
+        <source>The code list (%1 entries)</source>
+        <translation>La liste de codes (%1 entrées)</translation>
     </message>
 </context>
 <context>
@@ -918,10 +926,6 @@ sur toute imprimante de bureau</translation>
         <source>The clipboard holds no codes.</source>
         <translation>Le presse-papiers ne contient aucun code.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n code(s) pasted at the end of the list.</source>
-        <translation><numerusform>%n code collé à la fin de la liste.</numerusform><numerusform>%n codes collés à la fin de la liste.</numerusform></translation>
-    </message>
     <message>
         <source>"%1" holds no label product that can be used.</source>
         <translation>« %1 » ne contient aucun produit d'étiquettes utilisable.</translation>
@@ -1001,6 +1005,14 @@ sur toute imprimante de bureau</translation>
     <message>
         <source>page %1 of %2</source>
         <translation>page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 code pasted at the end of the list.</source>
+        <translation>%1 code collé à la fin de la liste.</translation>
+    </message>
+    <message>
+        <source>%1 codes pasted at the end of the list.</source>
+        <translation>%1 codes collés à la fin de la liste.</translation>
     </message>
 </context>
 <context>

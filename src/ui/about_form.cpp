@@ -225,7 +225,7 @@ TAboutForm::TAboutForm(const AboutSettings& settings, QWidget* parent)
 
     ProdNameLabel = new QLabel(this);
     ProdNameLabel->setObjectName(QStringLiteral("ProdNameLabel"));
-    ProdNameLabel->setMinimumSize(200, 45);
+    ProdNameLabel->setMinimumSize(225, 45);
     QFont nameFont = pixelFont(QStringLiteral("Arial"), 17);
     nameFont.setBold(true);
     nameFont.setItalic(true);

@@ -254,7 +254,7 @@ TDataForm::TDataForm(QWidget* parent)
     GenMsgLabel = new QLabel(g);
     GenMsgLabel->setObjectName(QStringLiteral("GenMsgLabel"));
     GenMsgLabel->setMinimumHeight(22);
-    GenMsgLabel->setMinimumWidth(1);
+    GenMsgLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // a long warning is cut, not the window widened
     QPalette warning = GenMsgLabel->palette();
     warning.setColor(QPalette::WindowText, QColor(160, 70, 0));
     GenMsgLabel->setPalette(warning);
@@ -381,7 +381,7 @@ void TDataForm::RefreshListState()
     EditCodeBt->setEnabled(n > 0);
     SaveFileBt->setEnabled(n > 0);
     m_codesPanelTag = n;
-    CodesPanel->setText(tr("%n code(s)", nullptr, n));
+    CodesPanel->setText((n == 1 ? tr("%1 code") : tr("%1 codes")).arg(n));
     if (n == 0)
         CodesPanel->hide();
     emit countChanged(n);
@@ -471,7 +471,7 @@ bool TDataForm::keepCodeListSafe()
     if (m_model->count() == 0 || !m_listChanged)
         return true;
     const int n = m_model->count();
-    return askToSave(tr("The code list (%n entries)", nullptr, n), [this] {
+    return askToSave((n == 1 ? tr("The code list (%1 entry)") : tr("The code list (%1 entries)")).arg(n), [this] {
         const QString file = chooseFile(m_saveDialog, LastDatFile);
         if (!file.isEmpty())
             saveCodeListFile(file);
@@ -690,7 +690,7 @@ void TDataForm::showGeneratorWarnings(const QStringList& warnings)
     QString line = tr("Warning: %1").arg(warnings.constFirst());
     if (warnings.size() > 1)
         line = tr("%1 warnings.").arg(warnings.size()) + QLatin1Char(' ') + line;
-    GenMsgLabel->setText(GenMsgLabel->fontMetrics().elidedText(line, Qt::ElideRight, GenMsgLabel->width()));
+    GenMsgLabel->setText(GenMsgLabel->fontMetrics().elidedText(line, Qt::ElideRight, GenMemo->width()));
     GenMsgLabel->setToolTip(warnings.join(u'\n'));
     GenMsgLabel->show();
 }

@@ -199,7 +199,9 @@ void TMainForm::pasteCodes(const QString& text)
         m_dataForm->pasteCodes(text);
         const int added = m_dataForm->codeCount() - before;
         showStatus(added == 0 ? tr("The clipboard holds no codes.")
-                              : tr("%n code(s) pasted at the end of the list.", nullptr, added));
+                              : (added == 1 ? tr("%1 code pasted at the end of the list.")
+                                            : tr("%1 codes pasted at the end of the list."))
+                                    .arg(added));
     });
 }
 

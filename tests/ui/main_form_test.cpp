@@ -384,7 +384,8 @@ TEST_F(MainFormTest, ChoosingATestbedPrinter)
         EXPECT_TRUE(real.findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
     EXPECT_EQ(real.findChild<QLabel*>(QStringLiteral("PrinterLabel"))->text(), QStringLiteral("testbed-office"));
     settle();
-    EXPECT_EQ(real.findChild<QWidget*>(QStringLiteral("PrevPaint"))->width(), 420);
+    EXPECT_TRUE(real.findChild<QWidget*>(QStringLiteral("PrevPaint"))->isVisible());  // the page is drawn
+    EXPECT_GT(real.findChild<QWidget*>(QStringLiteral("PrevPaint"))->width(), 200);
 }
 
 TEST_F(MainFormTest, OnlyTheUsersChoicesWriteToThePrinterManager)

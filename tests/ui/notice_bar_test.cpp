@@ -233,21 +233,16 @@ TEST_F(NoticesInWindow, AboutWindowTurnsTheCheckOnOnlyWhenThereIsAnAddress)
     auto form = start();
     QPushButton* aboutBt = form->findChild<QPushButton*>(QStringLiteral("AboutBt"));
     // No address anywhere (the build has none): no check box, the usual window.
+    QSize usual;
     {
-        QSize shown;
         ModalAnswer answer([&](QWidget* w) {
-            shown = w->size();
+            usual = w->size();
             EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("NoticesCheck"))->isHidden());
             static_cast<QDialog*>(w)->reject();
         });
         aboutBt->click();
-        EXPECT_TRUE(shown.width() >= 400 && shown.height() >= 170) << shown.width() << "x" << shown.height();
+        EXPECT_TRUE(usual.width() >= 400 && usual.height() >= 170) << usual.width() << "x" << usual.height();
     }
-    const QSize usual = [&] {
-        TAboutForm plain(AboutSettings::defaults());
-        plain.adjustSize();
-        return plain.size();
-    }();
     // With an address: the box, unchecked until the user checks it; checking it starts the check.
     QSettings().setValue(QStringLiteral("Notices/Url"), server.url(QStringLiteral("/notices.json")).toString());
     ModalAnswer answer([&](QWidget* w) {

@@ -368,7 +368,7 @@ TEST_F(Window, PastingAndDroppingOpenCodesJobsAndProducts)
     form->pasteCodes(QStringLiteral("B1\nB2"));
     EXPECT_EQ(data->codes(), (QStringList{"A1", "A2", "|", "B1", "B2"}));
     EXPECT_EQ(child<QLabel>("CodesLabel")->text(), QStringLiteral("5"));
-    EXPECT_EQ(form->statusText(), QStringLiteral("2 code(s) pasted at the end of the list."));
+    EXPECT_EQ(form->statusText(), QStringLiteral("2 codes pasted at the end of the list."));
 
     // A dropped code list, after the question about the changed list.
     const QString codes = writeFile("codes.txt", "X1\nX2\nX3\n");
