@@ -139,9 +139,15 @@ QStringList unnamedControls(QWidget& window)
     return unnamed;
 }
 
-bool wholyOn(const QWidget& w, const QScreen* screen)
+// Empty when the window's frame lies wholly on the screen's free area, else both rectangles.
+std::string offScreen(const QWidget& w, const QScreen* screen)
 {
-    return screen->availableGeometry().contains(w.frameGeometry());
+    const QRect free = screen->availableGeometry(), frame = w.frameGeometry();
+    if (free.contains(frame))
+        return {};
+    return QStringLiteral("%1: %2,%3 %4x%5 on %6,%7 %8x%9")
+        .arg(w.objectName()).arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+        .arg(free.x()).arg(free.y()).arg(free.width()).arg(free.height()).toStdString();
 }
 
 class Window : public ::testing::Test {
@@ -252,14 +258,14 @@ TEST_F(Window, DialogsAndPanelsAreLaidOutAndWhollyOnScreen)
 
     data->show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(wholyOn(*data, screen));
+    EXPECT_EQ(offScreen(*data, screen), "");
     EXPECT_EQ(layoutFaults(*data).join(QLatin1Char(10)).toStdString(), "");
     data->ExamplesBt->click();
     TGenHelpForm* help = data->helpForm();
     ASSERT_NE(help, nullptr);
     QTest::qWait(20);
     // At the screen's top right, title bar and all.
-    EXPECT_TRUE(wholyOn(*help, screen));
+    EXPECT_EQ(offScreen(*help, screen), "");
     EXPECT_LE(screen->availableGeometry().right() - help->frameGeometry().right(), 10);
     EXPECT_LE(help->frameGeometry().top() - screen->availableGeometry().top(), 10);
     EXPECT_EQ(layoutFaults(*help).join(QLatin1Char(10)).toStdString(), "");
@@ -269,7 +275,7 @@ TEST_F(Window, DialogsAndPanelsAreLaidOutAndWhollyOnScreen)
     about.setNoticesChoice(true, false);
     about.show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(wholyOn(about, screen));
+    EXPECT_EQ(offScreen(about, screen), "");
     EXPECT_EQ(layoutFaults(about).join(QLatin1Char(10)).toStdString(), "");
     // The maker's badge is whole.
     EXPECT_TRUE(about.rect().contains(about.MakerImage->geometry()));
@@ -277,7 +283,7 @@ TEST_F(Window, DialogsAndPanelsAreLaidOutAndWhollyOnScreen)
     TProductForm products(TemplateCatalog::load({{}, {}, true}), form.get());
     products.show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(wholyOn(products, screen));
+    EXPECT_EQ(offScreen(products, screen), "");
     EXPECT_EQ(layoutFaults(products).join(QLatin1Char(10)).toStdString(), "");
 }
 
