@@ -1014,6 +1014,14 @@ auf jedem Bürodrucker</translation>
         <source>%1 codes pasted at the end of the list.</source>
         <translation>%1 Codes am Ende der Liste eingefügt.</translation>
     </message>
+    <message>
+        <source>(red area is a non-printable zone)</source>
+        <translation>(rote Fläche: nicht druckbarer Bereich)</translation>
+    </message>
+    <message>
+        <source>(gray drawings may not reflect reality)</source>
+        <translation>(graue Zeichnungen zeigen nicht unbedingt die Wirklichkeit)</translation>
+    </message>
 </context>
 <context>
     <name>ostrilo::TNoticeBar</name>

@@ -1014,6 +1014,14 @@ sur toute imprimante de bureau</translation>
         <source>%1 codes pasted at the end of the list.</source>
         <translation>%1 codes collés à la fin de la liste.</translation>
     </message>
+    <message>
+        <source>(red area is a non-printable zone)</source>
+        <translation>(zone rouge : zone non imprimable)</translation>
+    </message>
+    <message>
+        <source>(gray drawings may not reflect reality)</source>
+        <translation>(les dessins gris peuvent différer de la réalité)</translation>
+    </message>
 </context>
 <context>
     <name>ostrilo::TNoticeBar</name>

@@ -205,6 +205,7 @@ private:
     // The preview panel fills the window right of the controls; the schematic grows with it.
     void layoutPreviewPanel();
     void showSchematic();
+    PreviewCaptions previewCaptions() const;
     // Fits the paper into the preview panel as it is now and draws the empty page.
     void drawScreenPage();
     // The offset remembered for the active printer, in the current unit, into its fields.

@@ -62,6 +62,11 @@ void TMainForm::buildPreviewArea()
     connect(RealPreview, &TRealPreview::schematicRequested, this, &TMainForm::showSchematic);
 }
 
+PreviewCaptions TMainForm::previewCaptions() const
+{
+    return {tr("(red area is a non-printable zone)"), tr("(gray drawings may not reflect reality)")};
+}
+
 void TMainForm::postPageChanged()
 {
     QMetaObject::invokeMethod(this, &TMainForm::UpdateScreenPage, Qt::QueuedConnection);
@@ -100,7 +105,7 @@ void TMainForm::PreviewBtClick()
         SheetSettings s = settings();
         m_schematicShown = true;
         try {
-            drawPreview(m_prevBmp, m_screen, s);
+            drawPreview(m_prevBmp, m_screen, s, previewCaptions());
         } catch (...) {
             writeBack(s);  // the fields rewritten before the bad one keep their new text
             throw;
@@ -134,7 +139,7 @@ void TMainForm::layoutPreviewPanel()
     if (schematic) {
         SheetSettings s = settings();
         try {
-            drawPreview(m_prevBmp, m_screen, s);
+            drawPreview(m_prevBmp, m_screen, s, previewCaptions());
             m_schematicShown = true;
         } catch (const std::exception&) {
             // A field that does not convert: the empty page stays until "Preview" says why.
