@@ -29,7 +29,7 @@ namespace {
 const QString kProductName = QStringLiteral("Ostrilo");
 // The version line, an empty line and two lines about the program (CR LF between lines).
 const char* const kVersionText = QT_TRANSLATE_NOOP(
-    "ostrilo::TAboutForm", "version 1.1 (build 011000)\n\nSheets of barcode labels\non any office printer");
+    "ostrilo::AboutWindow", "version 1.1 (build 011000)\n\nSheets of barcode labels\non any office printer");
 // Gap between the glass frame's side margins and the height of the blurred strip at the top.
 constexpr int kGlassSide = 50;
 constexpr int kStripHeight = 50;
@@ -127,7 +127,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), TAboutForm::kGradientEnd);
+        p.fillRect(rect(), AboutWindow::kGradientEnd);
         p.setPen(Qt::white);
         p.drawLine(width() - 1, 0, width() - 1, height() - 1);
         p.drawLine(0, height() - 1, width() - 1, height() - 1);
@@ -198,7 +198,7 @@ bool openAddress(const QString& address)
     return QDesktopServices::openUrl(url);
 }
 
-TAboutForm::TAboutForm(const AboutSettings& settings, QWidget* parent)
+AboutWindow::AboutWindow(const AboutSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
       m_settings(settings),
@@ -274,9 +274,9 @@ TAboutForm::TAboutForm(const AboutSettings& settings, QWidget* parent)
         setTextColor(b, QColor(75, 75, 75));
     }
 
-    connect(HomeBt, &QPushButton::clicked, this, &TAboutForm::HomeBtClick);
-    connect(ContactBt, &QPushButton::clicked, this, &TAboutForm::ContactBtClick);
-    connect(MakerLabel, &ClickLabel::clicked, this, &TAboutForm::MakerLabelClick);
+    connect(HomeBt, &QPushButton::clicked, this, &AboutWindow::HomeBtClick);
+    connect(ContactBt, &QPushButton::clicked, this, &AboutWindow::ContactBtClick);
+    connect(MakerLabel, &ClickLabel::clicked, this, &AboutWindow::MakerLabelClick);
 
     // Below the usual window, only when the program has an address to check.
     NoticesCheck = new QCheckBox(tr("Check &online for notices and new versions"), this);
@@ -345,24 +345,24 @@ TAboutForm::TAboutForm(const AboutSettings& settings, QWidget* parent)
     FormCreate();
 }
 
-void TAboutForm::setBlurBehind(BlurBehind blurBehind)
+void AboutWindow::setBlurBehind(BlurBehind blurBehind)
 {
     m_blurBehind = std::move(blurBehind);
 }
 
-void TAboutForm::setNoticesChoice(bool offered, bool checked)
+void AboutWindow::setNoticesChoice(bool offered, bool checked)
 {
     NoticesCheck->setChecked(checked);
     NoticesCheck->setVisible(offered);
     adjustSize();
 }
 
-bool TAboutForm::noticesChecked() const
+bool AboutWindow::noticesChecked() const
 {
     return NoticesCheck->isChecked();
 }
 
-void TAboutForm::FormCreate()
+void AboutWindow::FormCreate()
 {
     const QString twoSpaces = QStringLiteral("  ");
     setLabelText(ProdNameLabel, twoSpaces + kProductName + twoSpaces);
@@ -372,18 +372,18 @@ void TAboutForm::FormCreate()
     ContactBt->setToolTip(tr("Send us your comments or suggestions"));
 }
 
-QRect TAboutForm::blurRegion() const
+QRect AboutWindow::blurRegion() const
 {
     return QRect(QPoint(kGlassSide, 0), QPoint(width() - kGlassSide - 1, kStripHeight - 1));
 }
 
-void TAboutForm::showEvent(QShowEvent* event)
+void AboutWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
 }
 
-void TAboutForm::FormShow()
+void AboutWindow::FormShow()
 {
     if (const QScreen* s = screen()) {
         // Centred, and wholly on the screen's free area.
@@ -406,7 +406,7 @@ void TAboutForm::FormShow()
     update();
 }
 
-void TAboutForm::paintEvent(QPaintEvent*)
+void AboutWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -419,7 +419,7 @@ void TAboutForm::paintEvent(QPaintEvent*)
     }
 }
 
-void TAboutForm::openLink(const QString& address)
+void AboutWindow::openLink(const QString& address)
 {
     QCoreApplication::processEvents();
     if (openAddress(address)) {
@@ -433,17 +433,17 @@ void TAboutForm::openLink(const QString& address)
     adjustSize();
 }
 
-void TAboutForm::HomeBtClick()
+void AboutWindow::HomeBtClick()
 {
     openLink(m_settings.homePage);
 }
 
-void TAboutForm::ContactBtClick()
+void AboutWindow::ContactBtClick()
 {
     openLink(m_settings.contactPage);
 }
 
-void TAboutForm::MakerLabelClick()
+void AboutWindow::MakerLabelClick()
 {
     openLink(m_settings.makerPage);
 }

@@ -79,7 +79,7 @@ QGridLayout* tightGrid(QWidget* parent)
 
 } // namespace
 
-TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
+MainWindow::MainWindow(ManagerFactory makeManager, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_makeManager(std::move(makeManager))
@@ -98,8 +98,8 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
     m_about = AboutSettings::load();
-    m_notices = new TNoticesCheck(this);
-    connect(m_notices, &TNoticesCheck::aboutChanged, this, [this](const AboutSettings& about) { m_about = about; });
+    m_notices = new NoticesCheck(this);
+    connect(m_notices, &NoticesCheck::aboutChanged, this, [this](const AboutSettings& about) { m_about = about; });
     m_prevBmp = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
     m_prevBmp.fill(kPrevPanelColor);
 
@@ -151,7 +151,7 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     m_realPreviewTimer = new QTimer(this);
     m_realPreviewTimer->setSingleShot(true);
     m_realPreviewTimer->setInterval(150);
-    connect(m_realPreviewTimer, &QTimer::timeout, this, &TMainForm::updateRealPreview);
+    connect(m_realPreviewTimer, &QTimer::timeout, this, &MainWindow::updateRealPreview);
     watchSettings();
 
     for (QWidget* w : findChildren<QWidget*>())
@@ -159,9 +159,9 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
             w->setToolTipDuration(kHintDurationMs);
 }
 
-TMainForm::~TMainForm() = default;  // FormDestroy: the manager and the preview image go with the window
+MainWindow::~MainWindow() = default;  // FormDestroy: the manager and the preview image go with the window
 
-void TMainForm::buildPrinterControls(QVBoxLayout* column)
+void MainWindow::buildPrinterControls(QVBoxLayout* column)
 {
     auto* box = named(new QWidget(ControlsColumn), "PrinterControls");
     auto* grid = new QGridLayout(box);
@@ -190,31 +190,31 @@ void TMainForm::buildPrinterControls(QVBoxLayout* column)
     grid->setColumnStretch(1, 1);
     column->addWidget(box);
 
-    connect(PrintersCombo, &QComboBox::activated, this, &TMainForm::PrintersComboChange);
-    connect(PapersCombo, &QComboBox::activated, this, &TMainForm::PapersComboChange);
-    connect(MoreBt, &QPushButton::clicked, this, &TMainForm::MoreBtClick);
-    connect(ShowInfoBt, &QPushButton::clicked, this, &TMainForm::ShowInfoBtClick);
+    connect(PrintersCombo, &QComboBox::activated, this, &MainWindow::PrintersComboChange);
+    connect(PapersCombo, &QComboBox::activated, this, &MainWindow::PapersComboChange);
+    connect(MoreBt, &QPushButton::clicked, this, &MainWindow::MoreBtClick);
+    connect(ShowInfoBt, &QPushButton::clicked, this, &MainWindow::ShowInfoBtClick);
     // Only a click (the user's own change) converts the fields; setChecked does not.
-    connect(MmRadio, &QRadioButton::clicked, this, &TMainForm::UnitsRadioClick);
-    connect(InRadio, &QRadioButton::clicked, this, &TMainForm::UnitsRadioClick);
+    connect(MmRadio, &QRadioButton::clicked, this, &MainWindow::UnitsRadioClick);
+    connect(InRadio, &QRadioButton::clicked, this, &MainWindow::UnitsRadioClick);
 }
 
-void TMainForm::buildFloatingPanels()
+void MainWindow::buildFloatingPanels()
 {
     // Over the window, dragged where the user wants them; not part of the layout.
-    MorePanel = new TMorePanel(this);
-    InfoPanel = new TInfoPanel(this);
-    connect(MorePanel->QualityCombo, &QComboBox::activated, this, &TMainForm::QualityComboChange);
-    connect(MorePanel->BinsCombo, &QComboBox::activated, this, &TMainForm::BinsComboChange);
-    connect(MorePanel->ResolCombo, &QComboBox::activated, this, &TMainForm::ResolComboChange);
+    MorePanel = new MoreOptionsPanel(this);
+    InfoPanel = new PrinterInfoPanel(this);
+    connect(MorePanel->QualityCombo, &QComboBox::activated, this, &MainWindow::QualityComboChange);
+    connect(MorePanel->BinsCombo, &QComboBox::activated, this, &MainWindow::BinsComboChange);
+    connect(MorePanel->ResolCombo, &QComboBox::activated, this, &MainWindow::ResolComboChange);
     for (QRadioButton* r : {MorePanel->PortraitRadio, MorePanel->LandscapeRadio})
         connect(r, &QRadioButton::clicked, this, [this, r] { OrientationRadioClick(r->property("Tag").toInt()); });
-    connect(MorePanel->RefreshControlsLabel, &ClickLabel::clicked, this, &TMainForm::RefreshLabelClick);
-    connect(InfoPanel->RefreshInfoLabel, &ClickLabel::clicked, this, &TMainForm::RefreshLabelClick);
+    connect(MorePanel->RefreshControlsLabel, &ClickLabel::clicked, this, &MainWindow::RefreshLabelClick);
+    connect(InfoPanel->RefreshInfoLabel, &ClickLabel::clicked, this, &MainWindow::RefreshLabelClick);
     connect(MorePanel->CloseOptionsLabel, &ClickLabel::clicked, MorePanel, &QWidget::hide);
-    connect(MorePanel->OffsetXEdit, &QLineEdit::editingFinished, this, &TMainForm::OffsetEditDone);
-    connect(MorePanel->OffsetYEdit, &QLineEdit::editingFinished, this, &TMainForm::OffsetEditDone);
-    connect(MorePanel->CalibrationBt, &QPushButton::clicked, this, &TMainForm::CalibrationBtClick);
+    connect(MorePanel->OffsetXEdit, &QLineEdit::editingFinished, this, &MainWindow::OffsetEditDone);
+    connect(MorePanel->OffsetYEdit, &QLineEdit::editingFinished, this, &MainWindow::OffsetEditDone);
+    connect(MorePanel->CalibrationBt, &QPushButton::clicked, this, &MainWindow::CalibrationBtClick);
     connect(InfoPanel->CloseInfoLabel, &ClickLabel::clicked, InfoPanel, &QWidget::hide);
 
     // The progress of "Print all": its texts, sheets done out of sheets to print, and Cancel.
@@ -249,7 +249,7 @@ void TMainForm::buildFloatingPanels()
     MsgPanel->raise();
 }
 
-void TMainForm::buildBarcodeGroup(QVBoxLayout* column)
+void MainWindow::buildBarcodeGroup(QVBoxLayout* column)
 {
     BarcodeGroup = named(new QGroupBox(tr(" Barcode "), ControlsColumn), "BarcodeGroup");
     QGridLayout* grid = tightGrid(BarcodeGroup);
@@ -260,7 +260,7 @@ void TMainForm::buildBarcodeGroup(QVBoxLayout* column)
     TypCombo = pickList("TypCombo", QString(), g);
     for (const char* item : SymbologyListItems)
         TypCombo->addItem(QLatin1String(item));
-    TypCombo->setItemDelegate(new TLineAboveDelegate(kOwnEncoderTypeCount, TypCombo));
+    TypCombo->setItemDelegate(new LineAboveDelegate(kOwnEncoderTypeCount, TypCombo));
     TypCombo->setMaxVisibleItems(TypCombo->count());
     TypCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // no type's name is cut
     TypCombo->setCurrentIndex(4);
@@ -286,10 +286,10 @@ void TMainForm::buildBarcodeGroup(QVBoxLayout* column)
     ModulEdit->setToolTip(tr("Module size: the narrowest bar, or the side of a square module"));
     grid->addWidget(caption(tr("Thic&kness:"), ModulEdit, g), 2, 0);
     grid->addWidget(ModulEdit, 2, 1);
-    BackColorShape = new TShape(QStringLiteral("BackColorShape"), Qt::white, g);
+    BackColorShape = new ColorSwatch(QStringLiteral("BackColorShape"), Qt::white, g);
     BackColorShape->setToolTip(tr("Background color"));
     BackColorShape->setAccessibleName(tr("Background color"));
-    BarColorShape = new TShape(QStringLiteral("BarColorShape"), Qt::black, g);
+    BarColorShape = new ColorSwatch(QStringLiteral("BarColorShape"), Qt::black, g);
     BarColorShape->setToolTip(tr("Barcode color"));
     BarColorShape->setAccessibleName(tr("Barcode color"));
     auto* swatches = new QHBoxLayout;
@@ -316,15 +316,15 @@ void TMainForm::buildBarcodeGroup(QVBoxLayout* column)
     grid->setColumnStretch(3, 1);
     column->addWidget(BarcodeGroup);
 
-    connect(TypCombo, &QComboBox::currentIndexChanged, this, &TMainForm::TypComboChange);
-    connect(OptionCombo, &QComboBox::activated, this, &TMainForm::OptionComboChange);
-    connect(FontBt, &QPushButton::clicked, this, &TMainForm::FontBtClick);
-    connect(AutoFontCheck, &QCheckBox::toggled, this, &TMainForm::AutoFontCheckClick);
-    connect(BackColorShape, &TShape::mouseUp, this, [this] { pickColour(BackColorShape); });  // BackColorShapeMouseUp
-    connect(BarColorShape, &TShape::mouseUp, this, [this] { pickColour(BarColorShape); });    // BarColorShapeMouseUp
+    connect(TypCombo, &QComboBox::currentIndexChanged, this, &MainWindow::TypComboChange);
+    connect(OptionCombo, &QComboBox::activated, this, &MainWindow::OptionComboChange);
+    connect(FontBt, &QPushButton::clicked, this, &MainWindow::FontBtClick);
+    connect(AutoFontCheck, &QCheckBox::toggled, this, &MainWindow::AutoFontCheckClick);
+    connect(BackColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BackColorShape); });  // BackColorShapeMouseUp
+    connect(BarColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BarColorShape); });    // BarColorShapeMouseUp
 }
 
-void TMainForm::buildDistributionGroup(QVBoxLayout* column)
+void MainWindow::buildDistributionGroup(QVBoxLayout* column)
 {
     DistributionGroup = named(new QGroupBox(tr(" Distribution "), ControlsColumn), "DistributionGroup");
     QGridLayout* grid = tightGrid(DistributionGroup);
@@ -365,12 +365,12 @@ void TMainForm::buildDistributionGroup(QVBoxLayout* column)
     grid->setColumnStretch(3, 1);
     column->addWidget(DistributionGroup);
 
-    connect(ColsEdit, &QLineEdit::textChanged, this, &TMainForm::ColsEditChange);
-    connect(RowsEdit, &QLineEdit::textChanged, this, &TMainForm::ColsEditChange);
-    connect(FirstLabelEdit, &QLineEdit::textChanged, this, &TMainForm::ColsEditChange);
+    connect(ColsEdit, &QLineEdit::textChanged, this, &MainWindow::ColsEditChange);
+    connect(RowsEdit, &QLineEdit::textChanged, this, &MainWindow::ColsEditChange);
+    connect(FirstLabelEdit, &QLineEdit::textChanged, this, &MainWindow::ColsEditChange);
 }
 
-void TMainForm::buildBottom(QVBoxLayout* column)
+void MainWindow::buildBottom(QVBoxLayout* column)
 {
     auto* box = named(new QWidget(ControlsColumn), "RunControls");
     auto* grid = new QGridLayout(box);
@@ -417,21 +417,21 @@ void TMainForm::buildBottom(QVBoxLayout* column)
     grid->setColumnStretch(2, 1);
     column->addWidget(box);
 
-    connect(OpenDataBt, &QPushButton::clicked, this, &TMainForm::OpenDataBtClick);
-    connect(PreviewBt, &QPushButton::clicked, this, &TMainForm::PreviewBtClick);
-    connect(RealPreviewBt, &QPushButton::clicked, this, &TMainForm::RealPreviewBtClick);
-    connect(PrintBt, &QPushButton::clicked, this, &TMainForm::PrintAll);
-    connect(AboutBt, &QPushButton::clicked, this, &TMainForm::AboutBtClick);
+    connect(OpenDataBt, &QPushButton::clicked, this, &MainWindow::OpenDataBtClick);
+    connect(PreviewBt, &QPushButton::clicked, this, &MainWindow::PreviewBtClick);
+    connect(RealPreviewBt, &QPushButton::clicked, this, &MainWindow::RealPreviewBtClick);
+    connect(PrintBt, &QPushButton::clicked, this, &MainWindow::printAll);
+    connect(AboutBt, &QPushButton::clicked, this, &MainWindow::AboutBtClick);
 }
 
-void TMainForm::addSection(QWidget* section)
+void MainWindow::addSection(QWidget* section)
 {
     section->setParent(ControlsColumn);
     m_columnLayout->insertWidget(m_sectionsAt++, section);
     setReadingTabOrder();
 }
 
-void TMainForm::setReadingTabOrder()
+void MainWindow::setReadingTabOrder()
 {
     // Row by row, left to right, as the column reads; the preview's controls after it.
     QList<QWidget*> order;
@@ -453,7 +453,7 @@ void TMainForm::setReadingTabOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void TMainForm::fitControlsColumn()
+void MainWindow::fitControlsColumn()
 {
     if (!ControlsScroll)
         return;
@@ -464,7 +464,7 @@ void TMainForm::fitControlsColumn()
     QCoreApplication::postEvent(ControlsScroll, new QEvent(QEvent::LayoutRequest));
 }
 
-void TMainForm::placePanel(QWidget* panel, QWidget* anchor)
+void MainWindow::placePanel(QWidget* panel, QWidget* anchor)
 {
     panel->adjustSize();
     if (!panel->property("placed").toBool()) {
@@ -477,19 +477,19 @@ void TMainForm::placePanel(QWidget* panel, QWidget* anchor)
     panel->raise();
 }
 
-void TMainForm::changeEvent(QEvent* e)
+void MainWindow::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
         fitControlsColumn();
 }
 
-void TMainForm::showEvent(QShowEvent* e)
+void MainWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (FInitialized)
+    if (m_initialized)
         return;
-    FInitialized = true;
+    m_initialized = true;
     // The size and place the window had when it was last closed, else centred.
     if (!restoreGeometry(QSettings().value(QLatin1String(kGeometryKey)).toByteArray())) {
         if (QScreen* screen = this->screen())
@@ -499,7 +499,7 @@ void TMainForm::showEvent(QShowEvent* e)
     writeDefaults();
     watchLengthFields(this, [this] { return settings(); });
     guarded([this] {
-        m_man = m_makeManager ? m_makeManager() : std::make_unique<cPrnMan>(systemPrinters());
+        m_man = m_makeManager ? m_makeManager() : std::make_unique<PrinterManager>(systemPrinters());
         m_man->setUnitMeas(m_curUnit);
         PrintersCombo->clear();
         PrintersCombo->addItems(m_man->PrinterList);
@@ -509,12 +509,12 @@ void TMainForm::showEvent(QShowEvent* e)
     m_notices->windowShown();
 }
 
-void TMainForm::writeDefaults()
+void MainWindow::writeDefaults()
 {
     ColsEdit->setText(QStringLiteral("3"));
     RowsEdit->setText(QStringLiteral("8"));
     FirstLabelEdit->setText(SheetSettings().firstLabel);
-    m_curUnit = UnitMm;
+    m_curUnit = Unit::Mm;
     const SheetSettings defaults;
     writeBack(defaults);
     showDimensionHints();
@@ -522,13 +522,13 @@ void TMainForm::writeDefaults()
     MarginVEdit->setPlaceholderText(tr("centered"));
 }
 
-void TMainForm::showDimensionHints()
+void MainWindow::showDimensionHints()
 {
     for (QLineEdit* e : {HeightEdit, ModulEdit, LabelWEdit, LabelHEdit, SeparationHEdit, SeparationVEdit})
         e->setPlaceholderText(dimensionHint(m_curUnit));
 }
 
-void TMainForm::closeEvent(QCloseEvent* e)
+void MainWindow::closeEvent(QCloseEvent* e)
 {
     // A print run in progress is asked to stop after its current sheet; the window closes once
     // it has. The online notices' check is stopped and waited for.
@@ -539,7 +539,7 @@ void TMainForm::closeEvent(QCloseEvent* e)
         return;
     }
     // Codes or a script not saved are not lost without a question.
-    if (auto* data = findChild<TDataForm*>(); data && !data->mayClose()) {
+    if (auto* data = findChild<DataSourceWindow*>(); data && !data->mayClose()) {
         e->ignore();
         return;
     }
@@ -549,22 +549,22 @@ void TMainForm::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-void TMainForm::guarded(const std::function<void()>& body)
+void MainWindow::guarded(const std::function<void()>& body)
 {
     showingErrors(this, body);
 }
 
-void TMainForm::showStatus(const QString& text)
+void MainWindow::showStatus(const QString& text)
 {
     m_statusBar->showMessage(text);
 }
 
-QString TMainForm::statusText() const
+QString MainWindow::statusText() const
 {
     return m_statusBar->currentMessage();
 }
 
-SheetSettings TMainForm::settings() const
+SheetSettings MainWindow::settings() const
 {
     SheetSettings s;
     s.unit = m_curUnit;
@@ -594,19 +594,19 @@ SheetSettings TMainForm::settings() const
     return s;
 }
 
-void TMainForm::TypComboChange()
+void MainWindow::TypComboChange()
 {
     if (TypCombo->currentIndex() < 0)
         return;  // the list is being refilled
-    const TBarcodeType t = TBarcodeType(TypCombo->currentIndex());
-    const auto options = TypeOptions(t);
+    const Symbology t = Symbology(TypCombo->currentIndex());
+    const auto options = symbologyOptions(t);
     OptionCombo->clear();
     if (!options.empty()) {
         // Each libzint type has at most one option: it takes the place of "Add checksum",
         // which these types do not offer.
-        const TTypeOption& o = options.front();
+        const TypeOption& o = options.front();
         const QString picked = m_typeOptions.value(QLatin1String(o.name), o.defaultValue());
-        for (const TOptionValue& v : o.values) {
+        for (const OptionChoice& v : o.values) {
             OptionCombo->addItem(QLatin1String(v.caption), QLatin1String(v.value));
             if (picked.compare(QLatin1String(v.value), Qt::CaseInsensitive) == 0)
                 OptionCombo->setCurrentIndex(OptionCombo->count() - 1);
@@ -617,21 +617,21 @@ void TMainForm::TypComboChange()
     }
     OptionCombo->setVisible(!options.empty());
     ChecksumBox->setVisible(options.empty());
-    ChecksumBox->setEnabled(OffersChecksum(t));
+    ChecksumBox->setEnabled(offersChecksum(t));
 
-    const bool height = UsesBarHeight(t);
+    const bool height = usesBarHeight(t);
     HeightEdit->setVisible(height);
     HeightNoteLabel->setVisible(!height);
     HeightNoteLabel->setToolTip(tr("%1 has no bar height: its size follows the thickness")
                                     .arg(QLatin1String(SymbologyListItems[t])));
 }
 
-void TMainForm::OptionComboChange()
+void MainWindow::OptionComboChange()
 {
     m_typeOptions.insert(OptionCombo->property("option").toString(), OptionCombo->currentData().toString());
 }
 
-void TMainForm::writeBack(const SheetSettings& s)
+void MainWindow::writeBack(const SheetSettings& s)
 {
     HeightEdit->setText(s.height);
     ModulEdit->setText(s.modul);
@@ -645,12 +645,12 @@ void TMainForm::writeBack(const SheetSettings& s)
     MorePanel->OffsetYEdit->setText(s.offsetY);
 }
 
-bool TMainForm::paperLoaded() const
+bool MainWindow::paperLoaded() const
 {
     return m_man && m_man->PaperInfo.Loaded;
 }
 
-void TMainForm::setDataSource(TDataForm* dataForm)
+void MainWindow::setDataSource(DataSourceWindow* dataForm)
 {
     m_dataForm = dataForm;
     m_openDataSource = [dataForm] { dataForm->exec(); };
@@ -658,17 +658,17 @@ void TMainForm::setDataSource(TDataForm* dataForm)
     m_codeListFile = [dataForm] { return dataForm->listFile(); };
     setJobCodesSource([dataForm](JobSettings& job) { dataForm->readJobCodes(job); },
                       [dataForm](const JobSettings& job) { dataForm->writeJobCodes(job); });
-    connect(dataForm, &TDataForm::countChanged, this, &TMainForm::setCodeCount);
+    connect(dataForm, &DataSourceWindow::countChanged, this, &MainWindow::setCodeCount);
 }
 
-void TMainForm::setCodeCount(int count)
+void MainWindow::setCodeCount(int count)
 {
     m_codes = count;
     ColsEditChange();
     scheduleRealPreview();
 }
 
-void TMainForm::ColsEditChange()
+void MainWindow::ColsEditChange()
 {
     const Counters c = computeCounters(m_codes, ColsEdit->text(), RowsEdit->text(), FirstLabelEdit->text());
     CodesLabel->setText(Counters::show(c.codes));
@@ -679,16 +679,16 @@ void TMainForm::ColsEditChange()
     PagesLabel->setProperty("Tag", c.pages);
 }
 
-void TMainForm::UnitsRadioClick()
+void MainWindow::UnitsRadioClick()
 {
     guarded([this] {
-        const TUnit newUnit = InRadio->isChecked() ? UnitIn : UnitMm;
+        const Unit newUnit = InRadio->isChecked() ? Unit::In : Unit::Mm;
         SheetSettings s = settings();
         try {
             switchUnit(s, newUnit);
         } catch (...) {
             // Nothing was converted: the form stays in its unit.
-            (m_curUnit == UnitIn ? InRadio : MmRadio)->setChecked(true);
+            (m_curUnit == Unit::In ? InRadio : MmRadio)->setChecked(true);
             throw;
         }
         m_curUnit = newUnit;
@@ -701,7 +701,7 @@ void TMainForm::UnitsRadioClick()
     });
 }
 
-void TMainForm::FontBtClick()
+void MainWindow::FontBtClick()
 {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, m_font, this);
@@ -711,13 +711,13 @@ void TMainForm::FontBtClick()
     }
 }
 
-void TMainForm::AutoFontCheckClick()
+void MainWindow::AutoFontCheckClick()
 {
     FontBt->setEnabled(!AutoFontCheck->isChecked());
 }
 
 // The colour dialog preset to the swatch's colour; the swatch takes the colour confirmed.
-void TMainForm::pickColour(TShape* swatch)
+void MainWindow::pickColour(ColorSwatch* swatch)
 {
     const QColor c = QColorDialog::getColor(swatch->brushColor(), this);
     if (c.isValid()) {
@@ -726,7 +726,7 @@ void TMainForm::pickColour(TShape* swatch)
     }
 }
 
-void TMainForm::OpenDataBtClick()
+void MainWindow::OpenDataBtClick()
 {
     guarded([this] {
         if (m_openDataSource)
@@ -734,10 +734,10 @@ void TMainForm::OpenDataBtClick()
     });
 }
 
-void TMainForm::AboutBtClick()
+void MainWindow::AboutBtClick()
 {
     guarded([this] {
-        TAboutForm about(m_about, this);
+        AboutWindow about(m_about, this);
         about.setNoticesChoice(m_notices->offered(), m_notices->enabled());
         about.exec();
         m_notices->setEnabled(about.noticesChecked());

@@ -35,21 +35,21 @@ namespace {
 // The name filter of the job dialogs.
 QString jobFilter()
 {
-    return QCoreApplication::translate("ostrilo::TMainForm", "Ostrilo jobs (*.%1);;All files (*)").arg(kJobFileSuffix);
+    return QCoreApplication::translate("ostrilo::MainWindow", "Ostrilo jobs (*.%1);;All files (*)").arg(kJobFileSuffix);
 }
 
 } // namespace
 
-void TMainForm::buildJobControls()
+void MainWindow::buildJobControls()
 {
     // On the heading row of the label size, at the right of the group.
     ProductBt = new QPushButton(tr("Label &product..."), DistributionGroup);
     ProductBt->setObjectName(QStringLiteral("ProductBt"));
     ProductBt->setToolTip(tr("Choose a label product: fills the Distribution fields and chooses its paper"));
     static_cast<QGridLayout*>(DistributionGroup->layout())->addWidget(ProductBt, 0, 2, 1, 2);
-    connect(ProductBt, &QPushButton::clicked, this, &TMainForm::ProductBtClick);
+    connect(ProductBt, &QPushButton::clicked, this, &MainWindow::ProductBtClick);
     for (QLineEdit* e : {LabelWEdit, LabelHEdit, ColsEdit, RowsEdit, SeparationHEdit, SeparationVEdit, MarginHEdit, MarginVEdit})
-        connect(e, &QLineEdit::textChanged, this, &TMainForm::showProduct);
+        connect(e, &QLineEdit::textChanged, this, &MainWindow::showProduct);
 
     // Under "Print all"; the same items as the File menu.
     QWidget* run = PrintBt->parentWidget();
@@ -71,13 +71,13 @@ void TMainForm::buildJobControls()
 
 // ---- The settings as a job ---------------------------------------------------------------
 
-void TMainForm::setJobCodesSource(std::function<void(JobSettings&)> read, std::function<void(const JobSettings&)> write)
+void MainWindow::setJobCodesSource(std::function<void(JobSettings&)> read, std::function<void(const JobSettings&)> write)
 {
     m_readJobCodes = std::move(read);
     m_writeJobCodes = std::move(write);
 }
 
-JobSettings TMainForm::jobSettings() const
+JobSettings MainWindow::jobSettings() const
 {
     JobSettings job;
     job.sheet = settings();
@@ -90,12 +90,12 @@ JobSettings TMainForm::jobSettings() const
     return job;
 }
 
-QStringList TMainForm::applyJobSettings(const JobSettings& job)
+QStringList MainWindow::applyJobSettings(const JobSettings& job)
 {
     // The sheet: unit first, as every length is in it.
     const SheetSettings& s = job.sheet;
     m_curUnit = s.unit;
-    (s.unit == UnitIn ? InRadio : MmRadio)->setChecked(true);
+    (s.unit == Unit::In ? InRadio : MmRadio)->setChecked(true);
     showDimensionHints();
     writeBack(s);
     ColsEdit->setText(s.cols);
@@ -146,12 +146,12 @@ QStringList TMainForm::applyJobSettings(const JobSettings& job)
 
 // ---- Remembered settings -------------------------------------------------------------------
 
-void TMainForm::setRememberedSettings(std::optional<RememberedSettings> store)
+void MainWindow::setRememberedSettings(std::optional<RememberedSettings> store)
 {
     m_remembered = std::move(store);
 }
 
-void TMainForm::restoreRememberedSettings()
+void MainWindow::restoreRememberedSettings()
 {
     if (!m_remembered)
         return;
@@ -171,7 +171,7 @@ void TMainForm::restoreRememberedSettings()
     }
 }
 
-void TMainForm::keepRememberedSettings()
+void MainWindow::keepRememberedSettings()
 {
     if (!m_remembered)
         return;
@@ -185,27 +185,27 @@ void TMainForm::keepRememberedSettings()
 
 // ---- Label products ----------------------------------------------------------------------
 
-void TMainForm::setTemplateSources(TemplateSources sources)
+void MainWindow::setTemplateSources(TemplateSources sources)
 {
     m_templateSources = std::move(sources);
     m_catalog.reset();
 }
 
-const TemplateCatalog& TMainForm::catalog()
+const TemplateCatalog& MainWindow::catalog()
 {
     if (!m_catalog)
         m_catalog = std::make_unique<TemplateCatalog>(TemplateCatalog::load(m_templateSources.value_or(TemplateSources::standard())));
     return *m_catalog;
 }
 
-void TMainForm::rememberProduct(const QString& name)
+void MainWindow::rememberProduct(const QString& name)
 {
     const LabelTemplate* t = catalog().find(name);
     m_product = t ? std::optional<LabelTemplate>(*t) : std::nullopt;
     showProduct();
 }
 
-void TMainForm::chooseProductPaper()
+void MainWindow::chooseProductPaper()
 {
     if (m_product && paperLoaded() && sheetMatchesTemplate(settings(), *m_product)) {
         chooseTemplatePaper(*m_man, *m_product);
@@ -213,10 +213,10 @@ void TMainForm::chooseProductPaper()
     }
 }
 
-void TMainForm::ProductBtClick()
+void MainWindow::ProductBtClick()
 {
     guarded([this] {
-        TProductForm form(catalog(), this);
+        LabelProductWindow form(catalog(), this);
         if (m_product)
             form.selectProduct(m_product->name());
         if (form.exec() == QDialog::Accepted && form.chosen())
@@ -224,7 +224,7 @@ void TMainForm::ProductBtClick()
     });
 }
 
-void TMainForm::applyProduct(const LabelTemplate& t)
+void MainWindow::applyProduct(const LabelTemplate& t)
 {
     SheetSettings s = settings();
     applyTemplate(s, t);
@@ -236,7 +236,7 @@ void TMainForm::applyProduct(const LabelTemplate& t)
     showProduct();
 }
 
-void TMainForm::showProduct()
+void MainWindow::showProduct()
 {
     if (!ProductBt)
         return;
@@ -250,7 +250,7 @@ void TMainForm::showProduct()
 
 // ---- The job menu ------------------------------------------------------------------------
 
-void TMainForm::openJobFile(const QString& path)
+void MainWindow::openJobFile(const QString& path)
 {
     // A file that is no job at all raises before anything changes.
     const JobReadResult r = readJobFile(path, jobSettings());
@@ -266,7 +266,7 @@ void TMainForm::openJobFile(const QString& path)
                                 "and keep their former value:\n\n%1").arg(problems.join(QLatin1Char('\n'))));
 }
 
-void TMainForm::saveJobFile(const QString& path)
+void MainWindow::saveJobFile(const QString& path)
 {
     writeJobFile(path, jobSettings());
     // The job holds the codes and the script: closing now loses nothing.
@@ -274,11 +274,11 @@ void TMainForm::saveJobFile(const QString& path)
         m_dataForm->markSavedInJob();
 }
 
-void TMainForm::OpenJobClick()
+void MainWindow::OpenJobClick()
 {
     guarded([this] {
         // A job may bring its own codes and script: unsaved ones are not dropped without a question.
-        if (auto* data = findChild<TDataForm*>(); data && !data->mayClose())
+        if (auto* data = findChild<DataSourceWindow*>(); data && !data->mayClose())
             return;
         const QString path = QFileDialog::getOpenFileName(this, tr("Open job"), m_lastJobFile, jobFilter());
         if (path.isEmpty())
@@ -290,7 +290,7 @@ void TMainForm::OpenJobClick()
     });
 }
 
-void TMainForm::SaveJobClick()
+void MainWindow::SaveJobClick()
 {
     // Once a job has a file, Save writes it there; the first time it asks where.
     if (m_lastJobFile.isEmpty() || !m_jobSaved)
@@ -299,7 +299,7 @@ void TMainForm::SaveJobClick()
         guarded([this] { saveJobTo(m_lastJobFile); });
 }
 
-void TMainForm::SaveJobAsClick()
+void MainWindow::SaveJobAsClick()
 {
     guarded([this] {
         QString path = QFileDialog::getSaveFileName(this, tr("Save job"), m_lastJobFile, jobFilter());
@@ -312,7 +312,7 @@ void TMainForm::SaveJobAsClick()
     });
 }
 
-bool TMainForm::saveJobTo(const QString& path)
+bool MainWindow::saveJobTo(const QString& path)
 {
     saveJobFile(path);
     m_jobSaved = true;
@@ -321,7 +321,7 @@ bool TMainForm::saveJobTo(const QString& path)
     return true;
 }
 
-void TMainForm::SaveTemplateClick()
+void MainWindow::SaveTemplateClick()
 {
     guarded([this] {
         if (!paperLoaded())
@@ -347,9 +347,9 @@ void TMainForm::SaveTemplateClick()
             return;
         if (brand->text().trimmed().isEmpty() || part->text().trimmed().isEmpty())
             throw Error(tr("A label product needs a brand and a part."));
-        const TPaperInfo& paper = m_man->PaperInfo;
-        const double pageW = paper.PhysPageSize.cx * 25.4 / paper.PixelsPerInch.cx;
-        const double pageH = paper.PhysPageSize.cy * 25.4 / paper.PixelsPerInch.cy;
+        const PaperGeometry& paper = m_man->PaperInfo;
+        const double pageW = paper.PhysPageSize.width() * 25.4 / paper.PixelsPerInch.width();
+        const double pageH = paper.PhysPageSize.height() * 25.4 / paper.PixelsPerInch.height();
         const LabelTemplate t = templateFromSheet(settings(), pageW, pageH, brand->text(), part->text(), description->text());
         const TemplateSources sources = m_templateSources.value_or(TemplateSources::standard());
         if (sources.userDirs.isEmpty())
@@ -369,7 +369,7 @@ void TMainForm::SaveTemplateClick()
     });
 }
 
-void TMainForm::ResetDefaultsClick()
+void MainWindow::ResetDefaultsClick()
 {
     guarded([this] {
         JobSettings defaults;

@@ -41,7 +41,7 @@ DroppedKind droppedKind(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw Error(QCoreApplication::translate("ostrilo::TMainForm", "Cannot open \"%1\": %2")
+        throw Error(QCoreApplication::translate("ostrilo::MainWindow", "Cannot open \"%1\": %2")
                         .arg(QDir::toNativeSeparators(path), f.errorString()));
     QByteArray head = f.read(256);
     if (head.startsWith("\xEF\xBB\xBF"))
@@ -56,23 +56,23 @@ DroppedKind droppedKind(const QString& path)
 
 } // namespace
 
-void TMainForm::buildMenuBar()
+void MainWindow::buildMenuBar()
 {
     m_menuBar = named(new QMenuBar(this), "MenuBar");
 
     m_fileMenu = named(m_menuBar->addMenu(tr("&File")), "FileMenu");
-    m_fileMenu->addAction(tr("Open &codes..."), this, &TMainForm::OpenCodesClick);
-    m_openJobAction = m_fileMenu->addAction(tr("&Open job..."), QKeySequence::Open, this, &TMainForm::OpenJobClick);
+    m_fileMenu->addAction(tr("Open &codes..."), this, &MainWindow::OpenCodesClick);
+    m_openJobAction = m_fileMenu->addAction(tr("&Open job..."), QKeySequence::Open, this, &MainWindow::OpenJobClick);
     m_recentMenu = named(m_fileMenu->addMenu(tr("Open &recent")), "RecentMenu");
-    connect(m_recentMenu, &QMenu::aboutToShow, this, &TMainForm::fillRecentMenu);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     fillRecentMenu();
     m_fileMenu->addSeparator();
-    m_saveJobAction = m_fileMenu->addAction(tr("&Save job"), QKeySequence::Save, this, &TMainForm::SaveJobClick);
-    m_saveJobAsAction = m_fileMenu->addAction(tr("Save job &as..."), QKeySequence::SaveAs, this, &TMainForm::SaveJobAsClick);
-    m_saveTemplateAction = m_fileMenu->addAction(tr("Save as &template..."), this, &TMainForm::SaveTemplateClick);
-    m_resetAction = m_fileMenu->addAction(tr("Reset to &defaults"), this, &TMainForm::ResetDefaultsClick);
+    m_saveJobAction = m_fileMenu->addAction(tr("&Save job"), QKeySequence::Save, this, &MainWindow::SaveJobClick);
+    m_saveJobAsAction = m_fileMenu->addAction(tr("Save job &as..."), QKeySequence::SaveAs, this, &MainWindow::SaveJobAsClick);
+    m_saveTemplateAction = m_fileMenu->addAction(tr("Save as &template..."), this, &MainWindow::SaveTemplateClick);
+    m_resetAction = m_fileMenu->addAction(tr("Reset to &defaults"), this, &MainWindow::ResetDefaultsClick);
     m_fileMenu->addSeparator();
-    QAction* print = m_fileMenu->addAction(tr("&Print all"), QKeySequence::Print, this, &TMainForm::PrintAll);
+    QAction* print = m_fileMenu->addAction(tr("&Print all"), QKeySequence::Print, this, &MainWindow::printAll);
     print->setObjectName(QStringLiteral("PrintAction"));
     print->setEnabled(false);
     m_fileMenu->addSeparator();
@@ -83,16 +83,16 @@ void TMainForm::buildMenuBar()
                                            [this] { pasteCodes(QApplication::clipboard()->text()); });
     // Ctrl+V pastes codes wherever no edit field takes it itself.
     paste->setShortcut(QKeySequence::Paste);
-    m_editMenu->addAction(tr("&Clear the list..."), this, &TMainForm::ClearCodesClick);
+    m_editMenu->addAction(tr("&Clear the list..."), this, &MainWindow::ClearCodesClick);
     m_editMenu->addSeparator();
-    m_editMenu->addAction(tr("&Data source..."), this, &TMainForm::OpenDataBtClick);
+    m_editMenu->addAction(tr("&Data source..."), this, &MainWindow::OpenDataBtClick);
 
     m_viewMenu = named(m_menuBar->addMenu(tr("&View")), "ViewMenu");
-    QAction* preview = m_viewMenu->addAction(tr("&Preview"), this, &TMainForm::PreviewBtClick);
-    QAction* real = m_viewMenu->addAction(tr("&Real sheet"), this, &TMainForm::RealPreviewBtClick);
+    QAction* preview = m_viewMenu->addAction(tr("&Preview"), this, &MainWindow::PreviewBtClick);
+    QAction* real = m_viewMenu->addAction(tr("&Real sheet"), this, &MainWindow::RealPreviewBtClick);
     m_viewMenu->addSeparator();
     // The zoom acts on the real sheet, which it shows first.
-    auto zoom = [this](void (TRealPreview::*step)()) {
+    auto zoom = [this](void (RealPreviewWindow::*step)()) {
         return [this, step] {
             if (!RealPreview->isVisible())
                 RealPreviewBtClick();
@@ -100,15 +100,15 @@ void TMainForm::buildMenuBar()
                 (RealPreview->*step)();
         };
     };
-    QAction* zoomIn = m_viewMenu->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, this, zoom(&TRealPreview::zoomIn));
-    QAction* zoomOut = m_viewMenu->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, this, zoom(&TRealPreview::zoomOut));
-    QAction* fit = m_viewMenu->addAction(tr("&Whole page"), this, zoom(&TRealPreview::fitPage));
+    QAction* zoomIn = m_viewMenu->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, this, zoom(&RealPreviewWindow::zoomIn));
+    QAction* zoomOut = m_viewMenu->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, this, zoom(&RealPreviewWindow::zoomOut));
+    QAction* fit = m_viewMenu->addAction(tr("&Whole page"), this, zoom(&RealPreviewWindow::fitPage));
 
     m_printerMenu = named(m_menuBar->addMenu(tr("P&rinter")), "PrinterMenu");
-    m_printerMenu->addAction(tr("&Choose printer..."), this, &TMainForm::ChoosePrinterClick);
-    QAction* more = m_printerMenu->addAction(tr("&More options"), this, &TMainForm::MoreBtClick);
-    QAction* calibration = m_printerMenu->addAction(tr("C&alibration page..."), this, &TMainForm::CalibrationBtClick);
-    QAction* info = m_printerMenu->addAction(tr("&Information"), this, &TMainForm::ShowInfoBtClick);
+    m_printerMenu->addAction(tr("&Choose printer..."), this, &MainWindow::ChoosePrinterClick);
+    QAction* more = m_printerMenu->addAction(tr("&More options"), this, &MainWindow::MoreBtClick);
+    QAction* calibration = m_printerMenu->addAction(tr("C&alibration page..."), this, &MainWindow::CalibrationBtClick);
+    QAction* info = m_printerMenu->addAction(tr("&Information"), this, &MainWindow::ShowInfoBtClick);
     m_printerMenu->addSeparator();  // the printer's checks and tools follow
 
     m_helpMenu = named(m_menuBar->addMenu(tr("&Help")), "HelpMenu");
@@ -116,7 +116,7 @@ void TMainForm::buildMenuBar()
         if (m_dataForm)
             m_dataForm->showGeneratorHelp();
     });
-    m_helpMenu->addAction(tr("&About Ostrilo"), this, &TMainForm::AboutBtClick);
+    m_helpMenu->addAction(tr("&About Ostrilo"), this, &MainWindow::AboutBtClick);
 
     // The items that need a printer follow the buttons that do.
     const std::pair<QAction*, QPushButton*> follow[] = {{print, PrintBt},       {preview, PreviewBt},
@@ -131,13 +131,13 @@ void TMainForm::buildMenuBar()
     }
 }
 
-void TMainForm::syncMenuActions()
+void MainWindow::syncMenuActions()
 {
     for (const auto& [action, bt] : m_followers)
         action->setEnabled(bt->isEnabled());
 }
 
-void TMainForm::fillRecentMenu()
+void MainWindow::fillRecentMenu()
 {
     m_recentMenu->clear();
     const QStringList files = QSettings().value(QLatin1String(kRecentJobsKey)).toStringList();
@@ -161,7 +161,7 @@ void TMainForm::fillRecentMenu()
     m_recentMenu->setEnabled(n > 0);
 }
 
-void TMainForm::rememberRecentJob(const QString& path)
+void MainWindow::rememberRecentJob(const QString& path)
 {
     QSettings settings;
     QStringList files = settings.value(QLatin1String(kRecentJobsKey)).toStringList();
@@ -174,7 +174,7 @@ void TMainForm::rememberRecentJob(const QString& path)
     fillRecentMenu();
 }
 
-void TMainForm::OpenCodesClick()
+void MainWindow::OpenCodesClick()
 {
     guarded([this] {
         if (m_dataForm)
@@ -182,7 +182,7 @@ void TMainForm::OpenCodesClick()
     });
 }
 
-void TMainForm::ClearCodesClick()
+void MainWindow::ClearCodesClick()
 {
     guarded([this] {
         if (m_dataForm)
@@ -190,7 +190,7 @@ void TMainForm::ClearCodesClick()
     });
 }
 
-void TMainForm::pasteCodes(const QString& text)
+void MainWindow::pasteCodes(const QString& text)
 {
     guarded([this, &text] {
         if (!m_dataForm)
@@ -205,14 +205,14 @@ void TMainForm::pasteCodes(const QString& text)
     });
 }
 
-void TMainForm::dragEnterEvent(QDragEnterEvent* e)
+void MainWindow::dragEnterEvent(QDragEnterEvent* e)
 {
     const QList<QUrl> urls = e->mimeData()->urls();
     if (urls.size() == 1 && urls.front().isLocalFile())
         e->acceptProposedAction();
 }
 
-void TMainForm::dropEvent(QDropEvent* e)
+void MainWindow::dropEvent(QDropEvent* e)
 {
     const QList<QUrl> urls = e->mimeData()->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
@@ -224,7 +224,7 @@ void TMainForm::dropEvent(QDropEvent* e)
                               Qt::QueuedConnection);
 }
 
-void TMainForm::openDroppedFile(const QString& path)
+void MainWindow::openDroppedFile(const QString& path)
 {
     switch (droppedKind(path)) {
     case DroppedKind::Job:

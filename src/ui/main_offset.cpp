@@ -13,12 +13,12 @@
 
 namespace ostrilo {
 
-QString TMainForm::activePrinterName() const
+QString MainWindow::activePrinterName() const
 {
     return paperLoaded() ? m_man->PrinterInfo.PrinterName : QString();
 }
 
-void TMainForm::showPrinterOffset()
+void MainWindow::showPrinterOffset()
 {
     SheetSettings s;
     s.unit = m_curUnit;
@@ -30,7 +30,7 @@ void TMainForm::showPrinterOffset()
     scheduleRealPreview();
 }
 
-void TMainForm::OffsetEditDone()
+void MainWindow::OffsetEditDone()
 {
     guarded([this] {
         if (!paperLoaded())
@@ -47,7 +47,7 @@ void TMainForm::OffsetEditDone()
     });
 }
 
-void TMainForm::CalibrationBtClick()
+void MainWindow::CalibrationBtClick()
 {
     guarded([this] {
         if (!paperLoaded() || m_running)
@@ -60,7 +60,7 @@ void TMainForm::CalibrationBtClick()
                 return;
         }
         SheetSettings s = settings();
-        const QString waiting = PrintCalibrationPage(s, *m_man, file);
+        const QString waiting = printCalibrationPage(s, *m_man, file);
         writeBack(s);
         if (!waiting.isEmpty()) {
             QMessageBox::warning(this, QStringLiteral("Ostrilo"), waiting);

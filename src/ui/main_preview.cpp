@@ -27,7 +27,7 @@ constexpr int kBevelInset = 3;
 
 } // namespace
 
-void TMainForm::buildPreviewArea()
+void MainWindow::buildPreviewArea()
 {
     PrevPanel = named(new QFrame(this), "PrevPanel");
     PrevPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -49,30 +49,30 @@ void TMainForm::buildPreviewArea()
     PrevBevel->setLineWidth(1);
     PrevBevel->setGeometry(kBevelInset, kBevelInset, kPreviewWidth + 2, kPreviewHeight + 2);
     PrevBevel->hide();  // until there is a paper to show
-    PrevPaint = new TPaintBox(&m_prevBmp, PrevBevel);
+    PrevPaint = new ImageBox(&m_prevBmp, PrevBevel);
     PrevPaint->setGeometry(1, 1, kPreviewWidth, kPreviewHeight);
     PrevPaint->installEventFilter(this);  // a double click opens the real preview
     PrevPaint->setToolTip(tr("Double-click: the pages as they will be printed"));
     m_previewStack->addWidget(SchematicPage);
 
-    RealPreview = new TRealPreview(PrevPanel);
+    RealPreview = new RealPreviewWindow(PrevPanel);
     m_previewStack->addWidget(RealPreview);
     m_previewStack->setCurrentWidget(SchematicPage);
-    connect(RealPreview, &TRealPreview::printRequested, this, &TMainForm::PrintAll);
-    connect(RealPreview, &TRealPreview::schematicRequested, this, &TMainForm::showSchematic);
+    connect(RealPreview, &RealPreviewWindow::printRequested, this, &MainWindow::printAll);
+    connect(RealPreview, &RealPreviewWindow::schematicRequested, this, &MainWindow::showSchematic);
 }
 
-PreviewCaptions TMainForm::previewCaptions() const
+PreviewCaptions MainWindow::previewCaptions() const
 {
     return {tr("(red area is a non-printable zone)"), tr("(gray drawings may not reflect reality)")};
 }
 
-void TMainForm::postPageChanged()
+void MainWindow::postPageChanged()
 {
-    QMetaObject::invokeMethod(this, &TMainForm::UpdateScreenPage, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::UpdateScreenPage, Qt::QueuedConnection);
 }
 
-void TMainForm::UpdateScreenPage()
+void MainWindow::UpdateScreenPage()
 {
     guarded([this] {
         drawScreenPage();
@@ -80,7 +80,7 @@ void TMainForm::UpdateScreenPage()
     });
 }
 
-void TMainForm::drawScreenPage()
+void MainWindow::drawScreenPage()
 {
     if (!paperLoaded() || m_prevBmp.isNull())
         return;
@@ -89,14 +89,14 @@ void TMainForm::drawScreenPage()
     m_screen = computeScreenPage(m_man->PaperInfo, m_curUnit, room.expandedTo(QSize(10, 10)));
     drawEmptyPage(m_prevBmp, m_screen, BackColorShape->brushColor());
     m_schematicShown = false;
-    const QSize size(m_screen.ScreenInfo.PhysPageSize.cx, m_screen.ScreenInfo.PhysPageSize.cy);
+    const QSize size(m_screen.ScreenInfo.PhysPageSize.width(), m_screen.ScreenInfo.PhysPageSize.height());
     PrevPaint->resize(size);
     PrevBevel->resize(size + QSize(2, 2));
     PrevBevel->show();
     PrevPaint->update();
 }
 
-void TMainForm::PreviewBtClick()
+void MainWindow::PreviewBtClick()
 {
     guarded([this] {
         if (!paperLoaded() || m_prevBmp.isNull())
@@ -115,7 +115,7 @@ void TMainForm::PreviewBtClick()
     });
 }
 
-void TMainForm::resizeEvent(QResizeEvent* e)
+void MainWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     // Floating panels stay wholly in the window.
@@ -129,7 +129,7 @@ void TMainForm::resizeEvent(QResizeEvent* e)
         MsgPanel->move(PrevPanel->geometry().center() - MsgPanel->rect().center());
 }
 
-void TMainForm::layoutPreviewPanel()
+void MainWindow::layoutPreviewPanel()
 {
     if (!paperLoaded())
         return;
@@ -148,7 +148,7 @@ void TMainForm::layoutPreviewPanel()
     }
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* e)
+bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == PrevPaint && e->type() == QEvent::MouseButtonDblClick && RealPreviewBt->isEnabled()) {
         RealPreviewBtClick();
@@ -157,18 +157,18 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::EnabledChange && qobject_cast<QPushButton*>(watched))
         syncMenuActions();
     if (watched == ControlsColumn && e->type() == QEvent::LayoutRequest)
-        QTimer::singleShot(0, this, &TMainForm::fitControlsColumn);
+        QTimer::singleShot(0, this, &MainWindow::fitControlsColumn);
     if (watched == SchematicPage && e->type() == QEvent::Resize)
         layoutPreviewPanel();
     return QWidget::eventFilter(watched, e);
 }
 
-void TMainForm::showSchematic()
+void MainWindow::showSchematic()
 {
     m_previewStack->setCurrentWidget(SchematicPage);
 }
 
-void TMainForm::RealPreviewBtClick()
+void MainWindow::RealPreviewBtClick()
 {
     if (!paperLoaded())
         return;
@@ -176,13 +176,13 @@ void TMainForm::RealPreviewBtClick()
     updateRealPreview();
 }
 
-void TMainForm::scheduleRealPreview()
+void MainWindow::scheduleRealPreview()
 {
     if (RealPreview && RealPreview->isVisible())
         m_realPreviewTimer->start();
 }
 
-void TMainForm::updateRealPreview()
+void MainWindow::updateRealPreview()
 {
     m_realPreviewTimer->stop();
     if (!RealPreview->isVisible() || !paperLoaded())
@@ -198,16 +198,16 @@ void TMainForm::updateRealPreview()
 }
 
 // Every control the pages depend on redraws the real preview when it changes.
-void TMainForm::watchSettings()
+void MainWindow::watchSettings()
 {
     SchematicPage->installEventFilter(this);  // the schematic follows the panel's size
     for (QGroupBox* group : {BarcodeGroup, DistributionGroup}) {
         for (QLineEdit* e : group->findChildren<QLineEdit*>())
-            connect(e, &QLineEdit::textChanged, this, &TMainForm::scheduleRealPreview);
+            connect(e, &QLineEdit::textChanged, this, &MainWindow::scheduleRealPreview);
         for (QCheckBox* c : group->findChildren<QCheckBox*>())
-            connect(c, &QCheckBox::toggled, this, &TMainForm::scheduleRealPreview);
+            connect(c, &QCheckBox::toggled, this, &MainWindow::scheduleRealPreview);
     }
-    connect(TypCombo, &QComboBox::currentIndexChanged, this, &TMainForm::scheduleRealPreview);
+    connect(TypCombo, &QComboBox::currentIndexChanged, this, &MainWindow::scheduleRealPreview);
 }
 
 } // namespace ostrilo

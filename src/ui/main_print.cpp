@@ -24,7 +24,7 @@
 
 namespace ostrilo {
 
-void TMainForm::setRunControlsEnabled(bool enabled)
+void MainWindow::setRunControlsEnabled(bool enabled)
 {
     m_notices->setHeld(!enabled);  // a notice never interrupts the run
     if (!enabled) {
@@ -45,7 +45,7 @@ void TMainForm::setRunControlsEnabled(bool enabled)
 }
 
 // The print run's own words in the user's language: its fixed texts and the few it fills in.
-QString TMainForm::runText(const QString& text) const
+QString MainWindow::runText(const QString& text) const
 {
     static const QRegularExpression page(QStringLiteral("^Printing page (\\d+)\\.\\.\\.$"));
     static const QRegularExpression done(QStringLiteral("^Completed successfully, (\\d+) sheets were printed$"));
@@ -62,13 +62,13 @@ QString TMainForm::runText(const QString& text) const
     return text;
 }
 
-void TMainForm::showProgress(const QString& text)
+void MainWindow::showProgress(const QString& text)
 {
     MsgLabel->setText(runText(text));
     emit progressShown(text);
 }
 
-void TMainForm::PrintAll()
+void MainWindow::printAll()
 {
     guarded([this] {
         if (m_running)
@@ -122,7 +122,7 @@ void TMainForm::PrintAll()
 
         PrintRunResult result;
         try {
-            result = ostrilo::PrintAll(input, s, *m_man, hooks);  // shows "Printing..." first
+            result = ostrilo::printAll(input, s, *m_man, hooks);  // shows "Printing..." first
         } catch (...) {
             m_running = false;
             writeBack(s);

@@ -14,7 +14,7 @@
 
 namespace ostrilo {
 
-void TMainForm::refreshPanels()
+void MainWindow::refreshPanels()
 {
     if (!paperLoaded())
         return;
@@ -22,14 +22,14 @@ void TMainForm::refreshPanels()
     showPrinterSettings();
 }
 
-void TMainForm::showPrinterSettings()
+void MainWindow::showPrinterSettings()
 {
     UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
     UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
     postPageChanged();
 }
 
-void TMainForm::PrintersComboChange(int index)
+void MainWindow::PrintersComboChange(int index)
 {
     guarded([this, index] {
         const int printer = m_man->FindPrinterIndexByName(PrintersCombo->itemText(index));
@@ -54,20 +54,20 @@ void TMainForm::PrintersComboChange(int index)
     });
 }
 
-void TMainForm::activatePrinter(int printer)
+void MainWindow::activatePrinter(int printer)
 {
     m_man->SetActivePrinter(printer);
 
     PapersCombo->clear();
-    for (const TPaper& p : m_man->Papers)
+    for (const PrinterPaper& p : m_man->Papers)
         PapersCombo->addItem(p.Name, int(p.ID));
     QComboBox* resol = MorePanel->ResolCombo;
     resol->clear();
-    for (const TResolution& r : m_man->Resolutions)
-        resol->addItem(resolutionItemText(TSize{r.ResX, r.ResY}), QSize(r.ResX, r.ResY));
+    for (const PrinterResolution& r : m_man->Resolutions)
+        resol->addItem(resolutionItemText(QSize{r.ResX, r.ResY}), QSize(r.ResX, r.ResY));
     QComboBox* bins = MorePanel->BinsCombo;
     bins->clear();
-    for (const TBin& b : m_man->Bins)
+    for (const PaperSource& b : m_man->Bins)
         bins->addItem(b.Name, int(b.ID));
 
     showPrinterSettings();
@@ -78,7 +78,7 @@ void TMainForm::activatePrinter(int printer)
         w->setEnabled(true);
 }
 
-void TMainForm::PapersComboChange(int index)
+void MainWindow::PapersComboChange(int index)
 {
     guarded([this, index] {
         const int code = PapersCombo->itemData(index).toInt();
@@ -115,7 +115,7 @@ void TMainForm::PapersComboChange(int index)
     });
 }
 
-void TMainForm::QualityComboChange(int index)
+void MainWindow::QualityComboChange(int index)
 {
     guarded([this, index] {
         if (index < 0 || size_t(index) >= kPrintQualities.size())
@@ -125,7 +125,7 @@ void TMainForm::QualityComboChange(int index)
     });
 }
 
-void TMainForm::BinsComboChange(int index)
+void MainWindow::BinsComboChange(int index)
 {
     guarded([this, index] {
         m_man->setBin(MorePanel->BinsCombo->itemData(index).toInt());
@@ -133,17 +133,17 @@ void TMainForm::BinsComboChange(int index)
     });
 }
 
-void TMainForm::ResolComboChange(int index)
+void MainWindow::ResolComboChange(int index)
 {
     guarded([this, index] {
         const QSize pair = MorePanel->ResolCombo->itemData(index).toSize();
-        m_man->setResolution(TSize{pair.width(), pair.height()});
+        m_man->setResolution(QSize{pair.width(), pair.height()});
         UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
         postPageChanged();
     });
 }
 
-void TMainForm::OrientationRadioClick(int tag)
+void MainWindow::OrientationRadioClick(int tag)
 {
     guarded([this, tag] {
         m_man->setOrientation(tag);
@@ -152,7 +152,7 @@ void TMainForm::OrientationRadioClick(int tag)
     });
 }
 
-void TMainForm::MoreBtClick()
+void MainWindow::MoreBtClick()
 {
     MorePanel->setVisible(!MorePanel->isVisible());
     if (MorePanel->isVisible()) {
@@ -161,19 +161,19 @@ void TMainForm::MoreBtClick()
     }
 }
 
-void TMainForm::ShowInfoBtClick()
+void MainWindow::ShowInfoBtClick()
 {
     InfoPanel->setVisible(!InfoPanel->isVisible());
     if (InfoPanel->isVisible())
         placePanel(InfoPanel, ShowInfoBt);
 }
 
-void TMainForm::RefreshLabelClick()
+void MainWindow::RefreshLabelClick()
 {
     guarded([this] { refreshPanels(); });
 }
 
-void TMainForm::ChoosePrinterClick()
+void MainWindow::ChoosePrinterClick()
 {
     PrintersCombo->setFocus(Qt::ShortcutFocusReason);
     PrintersCombo->showPopup();

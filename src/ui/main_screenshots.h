@@ -9,7 +9,7 @@
 
 namespace ostrilo {
 
-class TMainForm;
+class MainWindow;
 
 // Shows `form`, takes main.png, chooses `printer` (the first one when empty or absent),
 // presses "Preview" and takes main-preview.png and main-800x600.png, then opens both panels and takes
@@ -19,12 +19,12 @@ class TMainForm;
 // real preview of a three-page job of Code 128 codes at fit page) and main-large.png (the same
 // window at 1600 × 1000), all into `dir`. Returns false, with a message on stderr, when a
 // picture could not be written.
-bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer);
+bool takeScreenshots(MainWindow& form, const QString& dir, const QString& printer);
 // With a printer chosen and "Preview" pressed, the window at 1000 × 680 as `name` (the program
 // runs at twice the scale for it: main-scale2.png).
-bool takeScaledScreenshot(TMainForm& form, const QString& dir, const QString& printer, const char* name);
+bool takeScaledScreenshot(MainWindow& form, const QString& dir, const QString& printer, const char* name);
 // The window at 1024 × 700 after "Preview" and the question before a run whose labels may not
 // scan, in the language the program runs in: main-LANGUAGE.png and readiness-LANGUAGE.png.
-bool takeLanguageScreenshots(TMainForm& form, const QString& dir, const QString& printer, const QString& language);
+bool takeLanguageScreenshots(MainWindow& form, const QString& dir, const QString& printer, const QString& language);
 
 } // namespace ostrilo

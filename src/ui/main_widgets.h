@@ -52,10 +52,10 @@ constexpr int kSpacing = 4;
 
 // A rounded-rectangle colour swatch; the only place the colour it shows is kept. It takes the
 // keyboard focus: Space or Enter opens the colour dialog as a click does.
-class TShape : public QWidget {
+class ColorSwatch : public QWidget {
     Q_OBJECT
 public:
-    TShape(const QString& name, QColor fill, QWidget* parent);
+    ColorSwatch(const QString& name, QColor fill, QWidget* parent);
     QColor brushColor() const { return m_fill; }
     void setBrushColor(const QColor& c);
     QSize sizeHint() const override { return {23, 20}; }
@@ -75,10 +75,10 @@ private:
 };
 
 // Shows an image at its top-left corner (PrevPaintPaint); nothing while the image is null.
-class TPaintBox : public QWidget {
+class ImageBox : public QWidget {
     Q_OBJECT
 public:
-    TPaintBox(const QImage* image, QWidget* parent);
+    ImageBox(const QImage* image, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -89,9 +89,9 @@ private:
 
 // Draws a line above the item of row `row` of a list (a combo box's popup), so that the items
 // from there on stand apart, without an item of its own: the item index stays the value.
-class TLineAboveDelegate : public QStyledItemDelegate {
+class LineAboveDelegate : public QStyledItemDelegate {
 public:
-    TLineAboveDelegate(int row, QObject* parent) : QStyledItemDelegate(parent), m_row(row) {}
+    LineAboveDelegate(int row, QObject* parent) : QStyledItemDelegate(parent), m_row(row) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -27,17 +27,17 @@ const QColor kLinkColor(128, 128, 128);
 
 QString trPanel(const char* text)
 {
-    return QCoreApplication::translate("ostrilo::TFloatingPanel", text);
+    return QCoreApplication::translate("ostrilo::FloatingPanel", text);
 }
 
 // The captions of the print qualities (kPrintQualities), for the translations.
 [[maybe_unused]] const char* const kQualityCaptions[] = {
-    QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "High"), QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Medium"),
-    QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Low"), QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Draft")};
+    QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "High"), QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Medium"),
+    QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Low"), QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Draft")};
 
 QComboBox* listBox(const char* name, QWidget* parent)
 {
-    QComboBox* c = pickList(name, QCoreApplication::translate("ostrilo::TFloatingPanel", "Default"), parent);
+    QComboBox* c = pickList(name, QCoreApplication::translate("ostrilo::FloatingPanel", "Default"), parent);
     c->setEnabled(false);
     return c;
 }
@@ -69,15 +69,15 @@ void framePanel(QWidget* panel, QLayout* body, ClickLabel* close, ClickLabel* re
 }
 
 // A length of `dots` across (or, `vertical`, down) the paper in the manager's unit, e.g. "5.08 mm".
-QString lengthText(const cPrnMan& man, TSize ppi, int32_t dots, bool vertical)
+QString lengthText(const PrinterManager& man, QSize ppi, int32_t dots, bool vertical)
 {
     const float units = vertical ? man.DotsToUnitsY(ppi, dots) : man.DotsToUnitsX(ppi, dots);
-    return FormatUnitValue(units, man.UnitMeas() == UnitIn) + QLatin1Char(' ') + QLatin1String(unitName(man.UnitMeas()));
+    return formatUnitValue(units, man.UnitMeas() == Unit::In) + QLatin1Char(' ') + QLatin1String(unitName(man.UnitMeas()));
 }
 
 } // namespace
 
-TFloatingPanel::TFloatingPanel(const QString& name, QWidget* parent) : QFrame(parent)
+FloatingPanel::FloatingPanel(const QString& name, QWidget* parent) : QFrame(parent)
 {
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -88,7 +88,7 @@ TFloatingPanel::TFloatingPanel(const QString& name, QWidget* parent) : QFrame(pa
     hide();
 }
 
-void TFloatingPanel::mousePressEvent(QMouseEvent* e)
+void FloatingPanel::mousePressEvent(QMouseEvent* e)
 {
     raise();
     m_dragging = true;
@@ -96,7 +96,7 @@ void TFloatingPanel::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
-void TFloatingPanel::mouseMoveEvent(QMouseEvent* e)
+void FloatingPanel::mouseMoveEvent(QMouseEvent* e)
 {
     if (!m_dragging || !parentWidget())
         return;
@@ -107,12 +107,12 @@ void TFloatingPanel::mouseMoveEvent(QMouseEvent* e)
     move(to);
 }
 
-void TFloatingPanel::mouseReleaseEvent(QMouseEvent*)
+void FloatingPanel::mouseReleaseEvent(QMouseEvent*)
 {
     m_dragging = false;
 }
 
-void TFloatingPanel::keyPressEvent(QKeyEvent* e)
+void FloatingPanel::keyPressEvent(QKeyEvent* e)
 {
     // Escape closes the panel, as its "X" does.
     if (e->key() == Qt::Key_Escape) {
@@ -124,7 +124,7 @@ void TFloatingPanel::keyPressEvent(QKeyEvent* e)
     QFrame::keyPressEvent(e);
 }
 
-TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePanel"), parent)
+MoreOptionsPanel::MoreOptionsPanel(QWidget* parent) : FloatingPanel(QStringLiteral("MorePanel"), parent)
 {
     auto* grid = new QGridLayout;
     grid->setSpacing(kSpacing);
@@ -134,17 +134,17 @@ TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePan
     QualityCombo->setCurrentIndex(-1);
     BinsCombo = listBox("BinsCombo", this);
     ResolCombo = listBox("ResolCombo", this);
-    grid->addWidget(caption(QCoreApplication::translate("ostrilo::TFloatingPanel", "&Quality:"), QualityCombo, this), 0, 0);
+    grid->addWidget(caption(QCoreApplication::translate("ostrilo::FloatingPanel", "&Quality:"), QualityCombo, this), 0, 0);
     grid->addWidget(QualityCombo, 0, 1, 1, 3);
-    grid->addWidget(caption(QCoreApplication::translate("ostrilo::TFloatingPanel", "Paper &source:"), BinsCombo, this), 1, 0);
+    grid->addWidget(caption(QCoreApplication::translate("ostrilo::FloatingPanel", "Paper &source:"), BinsCombo, this), 1, 0);
     grid->addWidget(BinsCombo, 1, 1, 1, 3);
-    grid->addWidget(caption(QCoreApplication::translate("ostrilo::TFloatingPanel", "Printer &resolution:"), ResolCombo, this), 2, 0);
+    grid->addWidget(caption(QCoreApplication::translate("ostrilo::FloatingPanel", "Printer &resolution:"), ResolCombo, this), 2, 0);
     grid->addWidget(ResolCombo, 2, 1, 1, 3);
 
-    OrientationGroup = named(new QGroupBox(QCoreApplication::translate("ostrilo::TFloatingPanel", " Orientation "), this), "OrientationGroup");
-    PortraitRadio = choice<QRadioButton>("PortraitRadio", QCoreApplication::translate("ostrilo::TFloatingPanel", "&Portrait"), OrientationGroup);
+    OrientationGroup = named(new QGroupBox(QCoreApplication::translate("ostrilo::FloatingPanel", " Orientation "), this), "OrientationGroup");
+    PortraitRadio = choice<QRadioButton>("PortraitRadio", QCoreApplication::translate("ostrilo::FloatingPanel", "&Portrait"), OrientationGroup);
     PortraitRadio->setProperty("Tag", 1);
-    LandscapeRadio = choice<QRadioButton>("LandscapeRadio", QCoreApplication::translate("ostrilo::TFloatingPanel", "&Landscape"), OrientationGroup);
+    LandscapeRadio = choice<QRadioButton>("LandscapeRadio", QCoreApplication::translate("ostrilo::FloatingPanel", "&Landscape"), OrientationGroup);
     LandscapeRadio->setProperty("Tag", 2);
     auto* orientation = new QHBoxLayout(OrientationGroup);
     orientation->setContentsMargins(8, 2, 8, 4);
@@ -159,7 +159,7 @@ TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePan
     CopiesEdit->setEnabled(false);
     setMaxCopies(0);
     auto* copies = new QHBoxLayout;
-    copies->addWidget(caption(QCoreApplication::translate("ostrilo::TFloatingPanel", "&Copies:"), CopiesEdit, this));
+    copies->addWidget(caption(QCoreApplication::translate("ostrilo::FloatingPanel", "&Copies:"), CopiesEdit, this));
     copies->addWidget(CopiesEdit);
     grid->addLayout(copies, 3, 2, 1, 2, Qt::AlignRight | Qt::AlignBottom);
 
@@ -171,48 +171,48 @@ TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePan
         e->setEnabled(false);
         return e;
     };
-    OffsetXEdit = offsetEdit("OffsetXEdit", QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel",
+    OffsetXEdit = offsetEdit("OffsetXEdit", QT_TRANSLATE_NOOP("ostrilo::FloatingPanel",
                                                               "Moves everything this printer prints to the right "
                                                               "(negative: to the left), at most 10 mm"));
-    OffsetYEdit = offsetEdit("OffsetYEdit", QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel",
+    OffsetYEdit = offsetEdit("OffsetYEdit", QT_TRANSLATE_NOOP("ostrilo::FloatingPanel",
                                                               "Moves everything this printer prints down "
                                                               "(negative: up), at most 10 mm"));
     OffsetUnitLabel = named(new QLabel(QStringLiteral("mm"), this), "OffsetUnitLabel");
     auto* offset = new QHBoxLayout;
     offset->setSpacing(kSpacing);
     offset->addWidget(OffsetXEdit);
-    offset->addWidget(caption(QCoreApplication::translate("ostrilo::TFloatingPanel", "do&wn:"), OffsetYEdit, this));
+    offset->addWidget(caption(QCoreApplication::translate("ostrilo::FloatingPanel", "do&wn:"), OffsetYEdit, this));
     offset->addWidget(OffsetYEdit);
     offset->addWidget(OffsetUnitLabel);
     offset->addStretch(1);
-    grid->addWidget(caption(QCoreApplication::translate("ostrilo::TFloatingPanel", "O&ffset right:"), OffsetXEdit, this), 4, 0);
+    grid->addWidget(caption(QCoreApplication::translate("ostrilo::FloatingPanel", "O&ffset right:"), OffsetXEdit, this), 4, 0);
     grid->addLayout(offset, 4, 1, 1, 3);
-    CalibrationBt = button("CalibrationBt", QCoreApplication::translate("ostrilo::TFloatingPanel", "Print calibration pa&ge"), this);
+    CalibrationBt = button("CalibrationBt", QCoreApplication::translate("ostrilo::FloatingPanel", "Print calibration pa&ge"), this);
     CalibrationBt->setToolTip(trPanel("A page with the label grid, a cross at each label's centre and rulers, "
                                       "to measure the printer's offset"));
     CalibrationBt->setEnabled(false);
     grid->addWidget(CalibrationBt, 5, 1, 1, 3, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
 
-    RefreshControlsLabel = linkLabel(QCoreApplication::translate("ostrilo::TFloatingPanel", "refresh"), "RefreshControlsLabel", true, QCoreApplication::translate("ostrilo::TFloatingPanel", "Refresh"), this);
-    CloseOptionsLabel = linkLabel(QStringLiteral("X"), "CloseOptionsLabel", false, QCoreApplication::translate("ostrilo::TFloatingPanel", "Close"), this);
+    RefreshControlsLabel = linkLabel(QCoreApplication::translate("ostrilo::FloatingPanel", "refresh"), "RefreshControlsLabel", true, QCoreApplication::translate("ostrilo::FloatingPanel", "Refresh"), this);
+    CloseOptionsLabel = linkLabel(QStringLiteral("X"), "CloseOptionsLabel", false, QCoreApplication::translate("ostrilo::FloatingPanel", "Close"), this);
     framePanel(this, grid, CloseOptionsLabel, RefreshControlsLabel);
     // Tab goes from "X" to the lists in reading order, "refresh" last.
     setTabOrder(CloseOptionsLabel, QualityCombo);
     setTabOrder(CalibrationBt, RefreshControlsLabel);
 }
 
-int TMorePanel::maxCopies() const
+int MoreOptionsPanel::maxCopies() const
 {
     return CopiesEdit->property("Tag").toInt();
 }
 
-void TMorePanel::setMaxCopies(int value)
+void MoreOptionsPanel::setMaxCopies(int value)
 {
     CopiesEdit->setProperty("Tag", value);
 }
 
-TInfoPanel::TInfoPanel(QWidget* parent) : TFloatingPanel(QStringLiteral("InfoPanel"), parent)
+PrinterInfoPanel::PrinterInfoPanel(QWidget* parent) : FloatingPanel(QStringLiteral("InfoPanel"), parent)
 {
     struct Row {
         const char* text;
@@ -234,37 +234,37 @@ TInfoPanel::TInfoPanel(QWidget* parent) : TFloatingPanel(QStringLiteral("InfoPan
     };
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
-    grid->addWidget(group(QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", " Printer information "),
-                          {{QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Printer:"), "PrinterLabel", &PrinterLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Server:"), "ServerLabel", &ServerLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Share:"), "ShareLabel", &ShareLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Port:"), "PortLabel", &PortLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Driver:"), "DriverLabel", &DriverLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Location:"), "LocationLabel", &LocationLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "SepFile:"), "SepFileLabel", &SepFileLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Processor:"), "ProcessorLabel", &ProcessorLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Datatype:"), "DatatypeLabel", &DatatypeLabel}}),
+    grid->addWidget(group(QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", " Printer information "),
+                          {{QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Printer:"), "PrinterLabel", &PrinterLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Server:"), "ServerLabel", &ServerLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Share:"), "ShareLabel", &ShareLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Port:"), "PortLabel", &PortLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Driver:"), "DriverLabel", &DriverLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Location:"), "LocationLabel", &LocationLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "SepFile:"), "SepFileLabel", &SepFileLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Processor:"), "ProcessorLabel", &ProcessorLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Datatype:"), "DatatypeLabel", &DatatypeLabel}}),
                     0, 0, 2, 1);
-    grid->addWidget(group(QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", " Hard margins "),
-                          {{QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Left:"), "HMarLeftLabel", &HMarLeftLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Top:"), "HMarTopLabel", &HMarTopLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Right:"), "HMarRightLabel", &HMarRightLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Bottom:"), "HMarBottomLabel", &HMarBottomLabel}}),
+    grid->addWidget(group(QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", " Hard margins "),
+                          {{QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Left:"), "HMarLeftLabel", &HMarLeftLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Top:"), "HMarTopLabel", &HMarTopLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Right:"), "HMarRightLabel", &HMarRightLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Bottom:"), "HMarBottomLabel", &HMarBottomLabel}}),
                     2, 0);
-    grid->addWidget(group(QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", " Settings "),
-                          {{QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Resolution:"), "ResolutionLabel", &ResolutionLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Quality:"), "QualityLabel", &QualityLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Orientation:"), "OrientationLabel", &OrientationLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Assigned bin:"), "BinLabel", &BinLabel}}),
+    grid->addWidget(group(QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", " Settings "),
+                          {{QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Resolution:"), "ResolutionLabel", &ResolutionLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Quality:"), "QualityLabel", &QualityLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Orientation:"), "OrientationLabel", &OrientationLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Assigned bin:"), "BinLabel", &BinLabel}}),
                     0, 1);
-    grid->addWidget(group(QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", " Current paper "),
-                          {{QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Paper format:"), "CurPaperLabel", &CurPaperLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Physical width:"), "PhysWidthLabel", &PhysWidthLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Physical height:"), "PhysHeightLabel", &PhysHeightLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Horizontal offset:"), "HorizOffsetLabel", &HorizOffsetLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Vertical offset:"), "VertOffsetLabel", &VertOffsetLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Page width:"), "PageWidthLabel", &PageWidthLabel},
-                           {QT_TRANSLATE_NOOP("ostrilo::TFloatingPanel", "Page height:"), "PageHeightLabel", &PageHeightLabel}}),
+    grid->addWidget(group(QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", " Current paper "),
+                          {{QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Paper format:"), "CurPaperLabel", &CurPaperLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Physical width:"), "PhysWidthLabel", &PhysWidthLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Physical height:"), "PhysHeightLabel", &PhysHeightLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Horizontal offset:"), "HorizOffsetLabel", &HorizOffsetLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Vertical offset:"), "VertOffsetLabel", &VertOffsetLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Page width:"), "PageWidthLabel", &PageWidthLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Page height:"), "PageHeightLabel", &PageHeightLabel}}),
                     1, 1, 2, 1);
 
     StatusLabel = named(new QLabel(this), "StatusLabel");
@@ -272,33 +272,33 @@ TInfoPanel::TInfoPanel(QWidget* parent) : TFloatingPanel(QStringLiteral("InfoPan
     bold.setBold(true);
     StatusLabel->setFont(bold);
     auto* status = new QHBoxLayout;
-    status->addWidget(new QLabel(QCoreApplication::translate("ostrilo::TFloatingPanel", "Printer status:"), this));
+    status->addWidget(new QLabel(QCoreApplication::translate("ostrilo::FloatingPanel", "Printer status:"), this));
     status->addWidget(StatusLabel, 1);
     grid->addLayout(status, 3, 1);
 
-    RefreshInfoLabel = linkLabel(QCoreApplication::translate("ostrilo::TFloatingPanel", "refresh"), "RefreshInfoLabel", true, QCoreApplication::translate("ostrilo::TFloatingPanel", "Refresh"), this);
-    CloseInfoLabel = linkLabel(QStringLiteral("X"), "CloseInfoLabel", false, QCoreApplication::translate("ostrilo::TFloatingPanel", "Close"), this);
+    RefreshInfoLabel = linkLabel(QCoreApplication::translate("ostrilo::FloatingPanel", "refresh"), "RefreshInfoLabel", true, QCoreApplication::translate("ostrilo::FloatingPanel", "Refresh"), this);
+    CloseInfoLabel = linkLabel(QStringLiteral("X"), "CloseInfoLabel", false, QCoreApplication::translate("ostrilo::FloatingPanel", "Close"), this);
     framePanel(this, grid, CloseInfoLabel, RefreshInfoLabel);
     setTabOrder(CloseInfoLabel, RefreshInfoLabel);
 }
 
-QString resolutionItemText(TSize pair)
+QString resolutionItemText(QSize pair)
 {
-    return QStringLiteral("%1 x %2 dpi").arg(pair.cx).arg(pair.cy);
+    return QStringLiteral("%1 x %2 dpi").arg(pair.width()).arg(pair.height());
 }
 
-QString resolutionText(TSize ppi)
+QString resolutionText(QSize ppi)
 {
-    return ppi.cx == ppi.cy ? QStringLiteral("%1 dpi").arg(ppi.cx) : resolutionItemText(ppi);
+    return ppi.width() == ppi.height() ? QStringLiteral("%1 dpi").arg(ppi.width()) : resolutionItemText(ppi);
 }
 
 QString qualityText(uint32_t printQuality)
 {
     const int i = printQualityIndex(printQuality);
-    return i < 0 ? QCoreApplication::translate("ostrilo::TFloatingPanel", "Not specified") : trPanel(kPrintQualities[size_t(i)].caption);
+    return i < 0 ? QCoreApplication::translate("ostrilo::FloatingPanel", "Not specified") : trPanel(kPrintQualities[size_t(i)].caption);
 }
 
-void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& panel)
+void UpdateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreOptionsPanel& panel)
 {
     if (!man.PaperInfo.Loaded)
         return;
@@ -314,7 +314,7 @@ void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& 
         const int max = man.GetMaxCopies();
         panel.setMaxCopies(max);
         if (max > 0)
-            copies->setToolTip(QCoreApplication::translate("ostrilo::TFloatingPanel", "Can specify up to %1 copies").arg(max));
+            copies->setToolTip(QCoreApplication::translate("ostrilo::FloatingPanel", "Can specify up to %1 copies").arg(max));
     } else {
         copies->setEnabled(false);
         copies->setText(QStringLiteral("1"));
@@ -350,19 +350,19 @@ void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& 
         panel.BinsCombo->setEnabled(true);
     }
 
-    const TSize ppi = man.PaperInfo.PixelsPerInch;
-    const int r = panel.ResolCombo->findData(QSize(ppi.cx, ppi.cy));
+    const QSize ppi = man.PaperInfo.PixelsPerInch;
+    const int r = panel.ResolCombo->findData(QSize(ppi.width(), ppi.height()));
     if (r >= 0)
         panel.ResolCombo->setCurrentIndex(r);
 }
 
-void UpdateInfoPanel(const cPrnMan& man, bool printing, const TMorePanel& more, TInfoPanel& info)
+void UpdateInfoPanel(const PrinterManager& man, bool printing, const MoreOptionsPanel& more, PrinterInfoPanel& info)
 {
-    const TPaperInfo& paper = man.PaperInfo;
+    const PaperGeometry& paper = man.PaperInfo;
     if (!paper.Loaded)
         return;
 
-    const TPrinterInfo& p = man.PrinterInfo;
+    const PrinterDetails& p = man.PrinterInfo;
     info.PrinterLabel->setText(p.PrinterName);
     info.ServerLabel->setText(p.ServerName);
     info.ShareLabel->setText(p.ShareName);
@@ -373,32 +373,32 @@ void UpdateInfoPanel(const cPrnMan& man, bool printing, const TMorePanel& more, 
     info.ProcessorLabel->setText(p.PrintProcessor);
     info.DatatypeLabel->setText(p.Datatype);
 
-    const TSize ppi = paper.PixelsPerInch;
+    const QSize ppi = paper.PixelsPerInch;
     info.ResolutionLabel->setText(resolutionText(ppi));
 
-    const TMargins& hm = paper.HardMargins;
-    info.HMarLeftLabel->setText(lengthText(man, ppi, hm.Left, false));
-    info.HMarTopLabel->setText(lengthText(man, ppi, hm.Top, true));
-    info.HMarRightLabel->setText(lengthText(man, ppi, hm.Right, false));
-    info.HMarBottomLabel->setText(lengthText(man, ppi, hm.Bottom, true));
-    info.PhysWidthLabel->setText(lengthText(man, ppi, paper.PhysPageSize.cx, false));
-    info.PhysHeightLabel->setText(lengthText(man, ppi, paper.PhysPageSize.cy, true));
-    info.HorizOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.cx, false));
-    info.VertOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.cy, true));
-    info.PageWidthLabel->setText(lengthText(man, ppi, paper.PageSize.cx, false));
-    info.PageHeightLabel->setText(lengthText(man, ppi, paper.PageSize.cy, true));
+    const QMargins& hm = paper.HardMargins;
+    info.HMarLeftLabel->setText(lengthText(man, ppi, hm.left(), false));
+    info.HMarTopLabel->setText(lengthText(man, ppi, hm.top(), true));
+    info.HMarRightLabel->setText(lengthText(man, ppi, hm.right(), false));
+    info.HMarBottomLabel->setText(lengthText(man, ppi, hm.bottom(), true));
+    info.PhysWidthLabel->setText(lengthText(man, ppi, paper.PhysPageSize.width(), false));
+    info.PhysHeightLabel->setText(lengthText(man, ppi, paper.PhysPageSize.height(), true));
+    info.HorizOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.width(), false));
+    info.VertOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.height(), true));
+    info.PageWidthLabel->setText(lengthText(man, ppi, paper.PageSize.width(), false));
+    info.PageHeightLabel->setText(lengthText(man, ppi, paper.PageSize.height(), true));
     info.CurPaperLabel->setText(man.FindPaperNameByID(man.Papersize()));
 
     info.QualityLabel->setText(qualityText(man.Printquality()));
     if (man.Orientation() == 1)
-        info.OrientationLabel->setText(QCoreApplication::translate("ostrilo::TFloatingPanel", "Portrait"));
+        info.OrientationLabel->setText(QCoreApplication::translate("ostrilo::FloatingPanel", "Portrait"));
     else if (man.Orientation() == 2)
-        info.OrientationLabel->setText(QCoreApplication::translate("ostrilo::TFloatingPanel", "Landscape"));
+        info.OrientationLabel->setText(QCoreApplication::translate("ostrilo::FloatingPanel", "Landscape"));
     const int bin = more.BinsCombo->findData(int(man.Bin()));
     if (bin >= 0)
         info.BinLabel->setText(more.BinsCombo->itemText(bin));
 
-    info.StatusLabel->setText(printing ? QCoreApplication::translate("ostrilo::TFloatingPanel", "BUSY") : QCoreApplication::translate("ostrilo::TFloatingPanel", "READY"));
+    info.StatusLabel->setText(printing ? QCoreApplication::translate("ostrilo::FloatingPanel", "BUSY") : QCoreApplication::translate("ostrilo::FloatingPanel", "READY"));
 }
 
 } // namespace ostrilo

@@ -43,11 +43,11 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
         static const char* const titles[] = {
-            QT_TRANSLATE_NOOP("ostrilo::TProductForm", "Product"), QT_TRANSLATE_NOOP("ostrilo::TProductForm", "Label size"),
-            QT_TRANSLATE_NOOP("ostrilo::TProductForm", "Labels"), QT_TRANSLATE_NOOP("ostrilo::TProductForm", "Paper"),
-            QT_TRANSLATE_NOOP("ostrilo::TProductForm", "Description")};
+            QT_TRANSLATE_NOOP("ostrilo::LabelProductWindow", "Product"), QT_TRANSLATE_NOOP("ostrilo::LabelProductWindow", "Label size"),
+            QT_TRANSLATE_NOOP("ostrilo::LabelProductWindow", "Labels"), QT_TRANSLATE_NOOP("ostrilo::LabelProductWindow", "Paper"),
+            QT_TRANSLATE_NOOP("ostrilo::LabelProductWindow", "Description")};
         if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 5)
-            return QCoreApplication::translate("ostrilo::TProductForm", titles[section]);
+            return QCoreApplication::translate("ostrilo::LabelProductWindow", titles[section]);
         return {};
     }
     QVariant data(const QModelIndex& index, int role) const override
@@ -56,7 +56,7 @@ public:
         if (!t)
             return {};
         if (role == Qt::ToolTipRole)
-            return t->usable() ? QVariant() : QCoreApplication::translate("ostrilo::TProductForm", "Cannot be printed: %1").arg(t->unusable);
+            return t->usable() ? QVariant() : QCoreApplication::translate("ostrilo::LabelProductWindow", "Cannot be printed: %1").arg(t->unusable);
         if (role != Qt::DisplayRole)
             return {};
         switch (index.column()) {
@@ -69,7 +69,7 @@ public:
         case 3:
             return t->paperName;
         default:
-            return t->usable() ? t->description : QCoreApplication::translate("ostrilo::TProductForm", "cannot be printed: %1").arg(t->unusable);
+            return t->usable() ? t->description : QCoreApplication::translate("ostrilo::LabelProductWindow", "cannot be printed: %1").arg(t->unusable);
         }
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -83,23 +83,23 @@ private:
     std::vector<const LabelTemplate*> m_rows;
 };
 
-TProductForm::TProductForm(const TemplateCatalog& catalog, QWidget* parent) : QDialog(parent)
+LabelProductWindow::LabelProductWindow(const TemplateCatalog& catalog, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ProductForm"));
-    setWindowTitle(QCoreApplication::translate("ostrilo::TProductForm", "Label product"));
+    setWindowTitle(QCoreApplication::translate("ostrilo::LabelProductWindow", "Label product"));
     resize(680, 420);
 
     SearchEdit = new QLineEdit(this);
     SearchEdit->setObjectName(QStringLiteral("SearchEdit"));
-    SearchEdit->setPlaceholderText(QCoreApplication::translate("ostrilo::TProductForm", "Type a part number, a brand or a size, e.g. L7160 or 63.5"));
+    SearchEdit->setPlaceholderText(QCoreApplication::translate("ostrilo::LabelProductWindow", "Type a part number, a brand or a size, e.g. L7160 or 63.5"));
     SearchEdit->setClearButtonEnabled(true);
-    SearchEdit->setAccessibleName(QCoreApplication::translate("ostrilo::TProductForm", "Search"));
+    SearchEdit->setAccessibleName(QCoreApplication::translate("ostrilo::LabelProductWindow", "Search"));
 
     m_model = new ProductListModel(catalog, this);
     ProductList = new QTreeView(this);
     ProductList->setObjectName(QStringLiteral("ProductList"));
     ProductList->setModel(m_model);
-    ProductList->setAccessibleName(QCoreApplication::translate("ostrilo::TProductForm", "Label products"));
+    ProductList->setAccessibleName(QCoreApplication::translate("ostrilo::LabelProductWindow", "Label products"));
     ProductList->setRootIsDecorated(false);
     ProductList->setUniformRowHeights(true);
     ProductList->setAllColumnsShowFocus(true);
@@ -114,7 +114,7 @@ TProductForm::TProductForm(const TemplateCatalog& catalog, QWidget* parent) : QD
     StatusLabel->setWordWrap(true);
 
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    Buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("ostrilo::TProductForm", "&Use"));
+    Buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("ostrilo::LabelProductWindow", "&Use"));
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -123,20 +123,20 @@ TProductForm::TProductForm(const TemplateCatalog& catalog, QWidget* parent) : QD
     layout->addWidget(StatusLabel);
     layout->addWidget(Buttons);
 
-    connect(SearchEdit, &QLineEdit::textChanged, this, &TProductForm::SearchEditChange);
-    connect(ProductList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TProductForm::selectionChanged);
+    connect(SearchEdit, &QLineEdit::textChanged, this, &LabelProductWindow::SearchEditChange);
+    connect(ProductList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LabelProductWindow::selectionChanged);
     connect(ProductList, &QTreeView::activated, this, [this](const QModelIndex& index) {
         if (const LabelTemplate* t = m_model->product(index); t && t->usable())
             accept();
     });
-    connect(Buttons, &QDialogButtonBox::accepted, this, &TProductForm::accept);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &LabelProductWindow::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     SearchEditChange({});
 }
 
-TProductForm::~TProductForm() = default;
+LabelProductWindow::~LabelProductWindow() = default;
 
-void TProductForm::selectProduct(const QString& name)
+void LabelProductWindow::selectProduct(const QString& name)
 {
     const int row = m_model->rowOf(name);
     if (row >= 0) {
@@ -145,15 +145,15 @@ void TProductForm::selectProduct(const QString& name)
     }
 }
 
-void TProductForm::SearchEditChange(const QString& text)
+void LabelProductWindow::SearchEditChange(const QString& text)
 {
     m_model->filter(text);
     int usable = 0;
     for (int row = 0; row < m_model->rowCount(); ++row)
         usable += m_model->product(m_model->index(row, 0))->usable();
     const int shown = m_model->rowCount();
-    StatusLabel->setText(shown == 0 ? QCoreApplication::translate("ostrilo::TProductForm", "No label product matches.")
-                                    : QCoreApplication::translate("ostrilo::TProductForm", "%1 label products, %2 of them can be printed.").arg(shown).arg(usable));
+    StatusLabel->setText(shown == 0 ? QCoreApplication::translate("ostrilo::LabelProductWindow", "No label product matches.")
+                                    : QCoreApplication::translate("ostrilo::LabelProductWindow", "%1 label products, %2 of them can be printed.").arg(shown).arg(usable));
     // With one printable match, it is the one meant.
     if (usable == 1)
         for (int row = 0; row < shown; ++row)
@@ -162,14 +162,14 @@ void TProductForm::SearchEditChange(const QString& text)
     selectionChanged();
 }
 
-void TProductForm::selectionChanged()
+void LabelProductWindow::selectionChanged()
 {
     const LabelTemplate* t = m_model->product(ProductList->currentIndex());
     const bool selected = t && t->usable() && ProductList->selectionModel()->isSelected(ProductList->currentIndex());
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(selected);
 }
 
-void TProductForm::accept()
+void LabelProductWindow::accept()
 {
     const LabelTemplate* t = m_model->product(ProductList->currentIndex());
     if (!t || !t->usable())

@@ -47,7 +47,7 @@ AboutSettings testSettings()
 
 TEST(AboutGradient, StartsAtTheStartColourAndFallsOffAsACosine)
 {
-    const QImage img = aboutGradient(QSize(200, 100), TAboutForm::kGradientStart, TAboutForm::kGradientEnd);
+    const QImage img = aboutGradient(QSize(200, 100), AboutWindow::kGradientStart, AboutWindow::kGradientEnd);
     ASSERT_EQ(img.size(), QSize(200, 100));
     EXPECT_EQ(img.depth(), 24);
     EXPECT_EQ(img.pixelColor(0, 0), QColor(241, 240, 239));
@@ -66,7 +66,7 @@ TEST(AboutGradient, StartsAtTheStartColourAndFallsOffAsACosine)
 
 TEST(AboutForm, ShowsItsTextsAndTheGradient)
 {
-    TAboutForm form(testSettings());
+    AboutWindow form(testSettings());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("About..."));
     form.adjustSize();
     EXPECT_TRUE(form.width() >= 400 && form.height() >= 170) << form.width() << "x" << form.height();
@@ -84,7 +84,7 @@ TEST(AboutForm, ShowsItsTextsAndTheGradient)
 
     form.show();
     const QImage shown = form.BakImage->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
-    EXPECT_EQ(shown, aboutGradient(QSize(200, 100), TAboutForm::kGradientStart, TAboutForm::kGradientEnd));
+    EXPECT_EQ(shown, aboutGradient(QSize(200, 100), AboutWindow::kGradientStart, AboutWindow::kGradientEnd));
 }
 
 TEST(AboutForm, FlatLookWithoutBlurAndGlassForAnyOtherOutcome)
@@ -94,7 +94,7 @@ TEST(AboutForm, FlatLookWithoutBlurAndGlassForAnyOtherOutcome)
         bool glass;
     };
     for (const Case c : {Case{-1, false}, Case{0, true}, Case{int(0x80004005u), true}}) {
-        TAboutForm form(testSettings());
+        AboutWindow form(testSettings());
         QRect asked;
         form.setBlurBehind([&](QWidget*, const QRect& region) {
             asked = region;
@@ -109,7 +109,7 @@ TEST(AboutForm, FlatLookWithoutBlurAndGlassForAnyOtherOutcome)
         EXPECT_EQ(grabbed.pixelColor(200, 30), form.backgroundColor()) << c.outcome;
     }
     // The offscreen desktop, like every desktop without a compositor, offers no blur.
-    TAboutForm plain(testSettings());
+    AboutWindow plain(testSettings());
     plain.show();
     EXPECT_FALSE(plain.glassFrameEnabled());
     EXPECT_FALSE(plain.GoldPanel->isVisible());
@@ -118,7 +118,7 @@ TEST(AboutForm, FlatLookWithoutBlurAndGlassForAnyOtherOutcome)
 TEST(AboutForm, ButtonsAndLinkOpenTheirAddresses)
 {
     UrlRecorder browser;
-    TAboutForm form(testSettings());
+    AboutWindow form(testSettings());
     form.show();
     form.HomeBt->click();
     form.ContactBt->click();

@@ -86,7 +86,7 @@ void layoutFaults(const QWidget* parent, QStringList& faults)
     QList<const QWidget*> shown;
     for (const QObject* o : parent->children()) {
         auto* w = qobject_cast<const QWidget*>(o);
-        if (!w || w->isWindow() || !w->isVisible() || qobject_cast<const TFloatingPanel*>(w)
+        if (!w || w->isWindow() || !w->isVisible() || qobject_cast<const FloatingPanel*>(w)
             || w->property("backdrop").toBool() || w->objectName() == QLatin1String("MsgPanel"))
             continue;
         shown << w;
@@ -160,12 +160,12 @@ protected:
         form = makeForm();
     }
 
-    std::unique_ptr<TMainForm> makeForm()
+    std::unique_ptr<MainWindow> makeForm()
     {
-        auto f = std::make_unique<TMainForm>([p = platform] { return std::make_unique<cPrnMan>(p->printers()); });
+        auto f = std::make_unique<MainWindow>([p = platform] { return std::make_unique<PrinterManager>(p->printers()); });
         f->setRememberedSettings(RememberedSettings(m_dir.filePath(QStringLiteral("settings.ini"))));
         f->setTemplateSources({{m_dir.filePath(QStringLiteral("templates"))}, {}, true});
-        data = new TDataForm(f.get());  // the window's, as in the program
+        data = new DataSourceWindow(f.get());  // the window's, as in the program
         f->setDataSource(data);
         f->show();
         return f;
@@ -195,8 +195,8 @@ protected:
 
     QTemporaryDir m_dir;
     std::shared_ptr<FakePrinters> platform;
-    QPointer<TDataForm> data;
-    std::unique_ptr<TMainForm> form;
+    QPointer<DataSourceWindow> data;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace
@@ -224,11 +224,11 @@ TEST_F(Window, LaidOutAtEverySizeWithTheNoticeBarAcrossIt)
     EXPECT_GE(type->width(), type->sizeHint().width()) << type->currentText().toStdString();
 
     // The notice bar spans the window with all its buttons and leaves its size free.
-    TNoticesCheck* notices = form->findChild<TNoticesCheck*>();
+    NoticesCheck* notices = form->findChild<NoticesCheck*>();
     notices->showNotice({QStringLiteral("v2"), QStringLiteral("Ostrilo 1.2.0 is available (this is version 1.1.0)."),
                          QStringLiteral("https://example.org/download"), true});
     QCoreApplication::processEvents();
-    TNoticeBar* bar = notices->bar();
+    NoticeBar* bar = notices->bar();
     ASSERT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->width(), form->width());
     EXPECT_EQ(form->size(), QSize(700, 600));
@@ -261,7 +261,7 @@ TEST_F(Window, DialogsAndPanelsAreLaidOutAndWhollyOnScreen)
     EXPECT_EQ(offScreen(*data, screen), "");
     EXPECT_EQ(layoutFaults(*data).join(QLatin1Char(10)).toStdString(), "");
     data->ExamplesBt->click();
-    TGenHelpForm* help = data->helpForm();
+    GeneratorHelpWindow* help = data->helpForm();
     ASSERT_NE(help, nullptr);
     QTest::qWait(20);
     // At the screen's top right, title bar and all.
@@ -271,7 +271,7 @@ TEST_F(Window, DialogsAndPanelsAreLaidOutAndWhollyOnScreen)
     EXPECT_EQ(layoutFaults(*help).join(QLatin1Char(10)).toStdString(), "");
     data->hide();
 
-    TAboutForm about(AboutSettings::defaults(), form.get());
+    AboutWindow about(AboutSettings::defaults(), form.get());
     about.setNoticesChoice(true, false);
     about.show();
     QCoreApplication::processEvents();
@@ -280,7 +280,7 @@ TEST_F(Window, DialogsAndPanelsAreLaidOutAndWhollyOnScreen)
     // The maker's badge is whole.
     EXPECT_TRUE(about.rect().contains(about.MakerImage->geometry()));
 
-    TProductForm products(TemplateCatalog::load({{}, {}, true}), form.get());
+    LabelProductWindow products(TemplateCatalog::load({{}, {}, true}), form.get());
     products.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(offScreen(products, screen), "");
@@ -300,11 +300,11 @@ TEST_F(Window, EveryControlIsNamedAndReachedByTheKeyboard)
     ASSERT_NE(data->helpForm(), nullptr);
     EXPECT_EQ(unnamedControls(*data->helpForm()).join(QLatin1Char(10)).toStdString(), "");
     data->hide();
-    TAboutForm about(AboutSettings::defaults(), form.get());
+    AboutWindow about(AboutSettings::defaults(), form.get());
     about.setNoticesChoice(true, false);
     about.show();
     EXPECT_EQ(unnamedControls(about).join(QLatin1Char(10)).toStdString(), "");
-    TProductForm products(TemplateCatalog::load({{}, {}, true}), form.get());
+    LabelProductWindow products(TemplateCatalog::load({{}, {}, true}), form.get());
     products.show();
     EXPECT_EQ(unnamedControls(products).join(QLatin1Char(10)).toStdString(), "");
 
