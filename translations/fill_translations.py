@@ -32,9 +32,9 @@ T = {
     "No program to open web pages was found. The address is: %1": (
         "Es wurde kein Programm zum Öffnen von Webseiten gefunden. Die Adresse lautet: %1",
         "Aucun programme pour ouvrir les pages web n'a été trouvé. L'adresse est : %1"),
-    "version 1.1 (build 011000)\n\nSheets of barcode labels\non any office printer": (
-        "Version 1.1 (Build 011000)\n\nBögen mit Barcode-Etiketten\nauf jedem Bürodrucker",
-        "version 1.1 (build 011000)\n\nDes planches d'étiquettes code-barres\nsur toute imprimante de bureau"),
+    "version %1\n\nSheets of barcode labels\non any office printer": (
+        "Version %1\n\nBögen mit Barcode-Etiketten\nauf jedem Bürodrucker",
+        "version %1\n\nDes planches d'étiquettes code-barres\nsur toute imprimante de bureau"),
     "Moves everything this printer prints to the right (negative: to the left), at most 10 mm": (
         "Verschiebt alles, was dieser Drucker druckt, nach rechts (negativ: nach links), höchstens 10 mm",
         "Décale tout ce que cette imprimante imprime vers la droite (négatif : vers la gauche), 10 mm au plus"),

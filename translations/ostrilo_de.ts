@@ -43,7 +43,7 @@
     </message>
 </context>
 <context>
-    <name>ostrilo::TAboutForm</name>
+    <name>ostrilo::AboutWindow</name>
     <message>
         <source>About...</source>
         <translation>Über...</translation>
@@ -73,18 +73,18 @@
         <translation>Es wurde kein Programm zum Öffnen von Webseiten gefunden. Die Adresse lautet: %1</translation>
     </message>
     <message>
-        <source>version 1.1 (build 011000)
+        <source>version %1
 
 Sheets of barcode labels
 on any office printer</source>
-        <translation>Version 1.1 (Build 011000)
+        <translation>Version %1
 
 Bögen mit Barcode-Etiketten
 auf jedem Bürodrucker</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TDataForm</name>
+    <name>ostrilo::DataSourceWindow</name>
     <message>
         <source>Data source</source>
         <translation>Datenquelle</translation>
@@ -259,7 +259,7 @@ auf jedem Bürodrucker</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TFloatingPanel</name>
+    <name>ostrilo::FloatingPanel</name>
     <message>
         <source>Moves everything this printer prints to the right (negative: to the left), at most 10 mm</source>
         <translation>Verschiebt alles, was dieser Drucker druckt, nach rechts (negativ: nach links), höchstens 10 mm</translation>
@@ -482,7 +482,7 @@ auf jedem Bürodrucker</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TGenHelpForm</name>
+    <name>ostrilo::GeneratorHelpWindow</name>
     <message>
         <source>Data generator, quick overview of commands</source>
         <translation>Datengenerator, Befehle im Überblick</translation>
@@ -505,7 +505,7 @@ auf jedem Bürodrucker</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TMainForm</name>
+    <name>ostrilo::MainWindow</name>
     <message>
         <source>Select printer...</source>
         <translation>Drucker wählen...</translation>
@@ -1024,7 +1024,7 @@ auf jedem Bürodrucker</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TNoticeBar</name>
+    <name>ostrilo::NoticeBar</name>
     <message>
         <source>&amp;Don't show this again</source>
         <translation>&amp;Nicht mehr anzeigen</translation>
@@ -1047,7 +1047,7 @@ auf jedem Bürodrucker</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TProductForm</name>
+    <name>ostrilo::LabelProductWindow</name>
     <message>
         <source>Product</source>
         <translation>Produkt</translation>
@@ -1106,7 +1106,7 @@ auf jedem Bürodrucker</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TRealPreview</name>
+    <name>ostrilo::RealPreviewWindow</name>
     <message>
         <source>entry %1, "%2"</source>
         <translation>Eintrag %1, „%2“</translation>

@@ -43,7 +43,7 @@
     </message>
 </context>
 <context>
-    <name>ostrilo::TAboutForm</name>
+    <name>ostrilo::AboutWindow</name>
     <message>
         <source>About...</source>
         <translation>À propos...</translation>
@@ -73,18 +73,18 @@
         <translation>Aucun programme pour ouvrir les pages web n'a été trouvé. L'adresse est : %1</translation>
     </message>
     <message>
-        <source>version 1.1 (build 011000)
+        <source>version %1
 
 Sheets of barcode labels
 on any office printer</source>
-        <translation>version 1.1 (build 011000)
+        <translation>version %1
 
 Des planches d'étiquettes code-barres
 sur toute imprimante de bureau</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TDataForm</name>
+    <name>ostrilo::DataSourceWindow</name>
     <message>
         <source>Data source</source>
         <translation>Source de données</translation>
@@ -259,7 +259,7 @@ sur toute imprimante de bureau</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TFloatingPanel</name>
+    <name>ostrilo::FloatingPanel</name>
     <message>
         <source>Moves everything this printer prints to the right (negative: to the left), at most 10 mm</source>
         <translation>Décale tout ce que cette imprimante imprime vers la droite (négatif : vers la gauche), 10 mm au plus</translation>
@@ -482,7 +482,7 @@ sur toute imprimante de bureau</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TGenHelpForm</name>
+    <name>ostrilo::GeneratorHelpWindow</name>
     <message>
         <source>Data generator, quick overview of commands</source>
         <translation>Générateur de données, aperçu des commandes</translation>
@@ -505,7 +505,7 @@ sur toute imprimante de bureau</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TMainForm</name>
+    <name>ostrilo::MainWindow</name>
     <message>
         <source>Select printer...</source>
         <translation>Choisir l'imprimante...</translation>
@@ -1024,7 +1024,7 @@ sur toute imprimante de bureau</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TNoticeBar</name>
+    <name>ostrilo::NoticeBar</name>
     <message>
         <source>&amp;Don't show this again</source>
         <translation>&amp;Ne plus afficher</translation>
@@ -1047,7 +1047,7 @@ sur toute imprimante de bureau</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TProductForm</name>
+    <name>ostrilo::LabelProductWindow</name>
     <message>
         <source>Product</source>
         <translation>Produit</translation>
@@ -1106,7 +1106,7 @@ sur toute imprimante de bureau</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TRealPreview</name>
+    <name>ostrilo::RealPreviewWindow</name>
     <message>
         <source>entry %1, "%2"</source>
         <translation>entrée %1, « %2 »</translation>

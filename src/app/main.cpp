@@ -29,7 +29,7 @@ void setIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrilo"));
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrilo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1 (build 011000)"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OSTRILO_VERSION_TEXT));
 }
 
 // The window speaks the user's language where the program has a translation for it (beside the

@@ -104,7 +104,7 @@ static_assert(std::size(kRows) == kBarcodeTypeCount - kOwnEncoderTypeCount);
 constexpr bool rowsInTypeOrder()
 {
     for (size_t i = 0; i < std::size(kRows); ++i)
-        if (kRows[i].typ != kOwnEncoderTypeCount + int(i))
+        if (int(kRows[i].typ) != kOwnEncoderTypeCount + int(i))
             return false;
     return true;
 }
@@ -121,6 +121,6 @@ constexpr bool atMostOneOptionEach()
 static_assert(atMostOneOptionEach());
 
 // The row of a libzint type.
-constexpr const Row& rowOf(Symbology t) { return kRows[t - kOwnEncoderTypeCount]; }
+constexpr const Row& rowOf(Symbology t) { return kRows[int(t) - kOwnEncoderTypeCount]; }
 
 } // namespace ostrilo::libzint

@@ -29,7 +29,7 @@ namespace {
 const QString kProductName = QStringLiteral("Ostrilo");
 // The version line, an empty line and two lines about the program (CR LF between lines).
 const char* const kVersionText = QT_TRANSLATE_NOOP(
-    "ostrilo::AboutWindow", "version 1.1 (build 011000)\n\nSheets of barcode labels\non any office printer");
+    "ostrilo::AboutWindow", "version %1\n\nSheets of barcode labels\non any office printer");
 // Gap between the glass frame's side margins and the height of the blurred strip at the top.
 constexpr int kGlassSide = 50;
 constexpr int kStripHeight = 50;
@@ -367,7 +367,7 @@ void AboutWindow::FormCreate()
     const QString twoSpaces = QStringLiteral("  ");
     setLabelText(ProdNameLabel, twoSpaces + kProductName + twoSpaces);
     setLabelText(MakerLabel, twoSpaces + m_settings.makerName + twoSpaces);
-    setLabelText(InfoLabel, tr(kVersionText));
+    setLabelText(InfoLabel, tr(kVersionText).arg(QStringLiteral(OSTRILO_VERSION_TEXT)));
     HomeBt->setToolTip(tr("Visit our home page"));
     ContactBt->setToolTip(tr("Send us your comments or suggestions"));
 }
