@@ -34,4 +34,10 @@ void DataSourceWindow::writeJobCodes(const JobSettings& job)
     }
 }
 
+void DataSourceWindow::markSavedInJob()
+{
+    m_listChanged = false;
+    GenMemo->document()->setModified(false);
+}
+
 } // namespace ostrilo

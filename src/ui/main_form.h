@@ -15,17 +15,26 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
+class QStackedLayout;
+class QStatusBar;
 class QTimer;
+class QVBoxLayout;
 
 namespace ostrilo {
 
@@ -90,6 +99,27 @@ public:
     // The real preview of the pages (shown in place of the schematic by "Real sheet").
     RealPreviewWindow* realPreview() const { return RealPreview; }
 
+    // The menus of the menu bar; features add their actions to them.
+    QMenuBar* menuBar() const { return m_menuBar; }
+    QMenu* fileMenu() const { return m_fileMenu; }
+    QMenu* editMenu() const { return m_editMenu; }
+    QMenu* viewMenu() const { return m_viewMenu; }
+    QMenu* printerMenu() const { return m_printerMenu; }
+    QMenu* helpMenu() const { return m_helpMenu; }
+    // The column of settings left of the preview; a feature adds its section with addSection
+    // (before the buttons at the bottom).
+    void addSection(QWidget* section);
+    // The status line under the window: what the window has to say without a box.
+    void showStatus(const QString& text);
+    QString statusText() const;
+
+    // What Edit > Paste codes and Ctrl+V in the code list do: the lines of `text` go at the end
+    // of the code list.
+    void pasteCodes(const QString& text);
+    // A file dropped on the window: a code list, a job or a label product file, told apart by
+    // its contents. Raises Error naming the file when it is none of them.
+    void openDroppedFile(const QString& path);
+
 signals:
     // A text shown in the message panel during "Print all".
     void progressShown(const QString& text);
@@ -106,13 +136,31 @@ protected:
     void closeEvent(QCloseEvent* e) override;  // FormCloseQuery
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
-    void buildPrinterControls();
-    void buildBarcodeGroup();
-    void buildDistributionGroup();
-    void buildBottom();
+    void buildPrinterControls(QVBoxLayout* column);
+    void buildBarcodeGroup(QVBoxLayout* column);
+    void buildDistributionGroup(QVBoxLayout* column);
+    void buildBottom(QVBoxLayout* column);
     void buildPreviewArea();
+    void buildMenuBar();
+    void buildFloatingPanels();
+    void setReadingTabOrder();
+    // Keeps the settings column as wide as its controls need.
+    void fitControlsColumn();
+    // Places a floating panel next to `anchor` the first time it shows, wholly in the window.
+    void placePanel(QWidget* panel, QWidget* anchor);
+    // The recent jobs of File > Open recent.
+    void rememberRecentJob(const QString& path);
+    void fillRecentMenu();
+    // The menu items that need a printer are enabled as their buttons are.
+    void syncMenuActions();
+    void OpenCodesClick();
+    void ClearCodesClick();
+    void ChoosePrinterClick();
     void writeDefaults();
     // The hint "[ mm ]" or "[ in ]" of the six dimension fields, in the current unit.
     void showDimensionHints();
@@ -157,6 +205,7 @@ private:
     // The preview panel fills the window right of the controls; the schematic grows with it.
     void layoutPreviewPanel();
     void showSchematic();
+    PreviewCaptions previewCaptions() const;
     // Fits the paper into the preview panel as it is now and draws the empty page.
     void drawScreenPage();
     // The offset remembered for the active printer, in the current unit, into its fields.
@@ -180,7 +229,10 @@ private:
     void SaveJobClick();
     void SaveTemplateClick();
     void ResetDefaultsClick();
+    void SaveJobAsClick();
+    bool saveJobTo(const QString& path);
     void showProgress(const QString& text);
+    QString runText(const QString& text) const;
 
     ManagerFactory m_makeManager;
     std::unique_ptr<PrinterManager> m_man;
@@ -206,6 +258,7 @@ private:
     std::function<void(JobSettings&)> m_readJobCodes;
     std::function<void(const JobSettings&)> m_writeJobCodes;
     QString m_lastJobFile;
+    bool m_jobSaved = false;  // "Save job" has written m_lastJobFile in this session
 
     QImage m_prevBmp;
     ScreenPage m_screen;
@@ -213,6 +266,28 @@ private:
     QTimer* m_realPreviewTimer;       // gathers the changes of a moment into one redraw
     // The option values picked so far, by option name; a type shows and takes its own.
     QMap<QString, QString> m_typeOptions;
+
+    DataSourceWindow* m_dataForm = nullptr;
+    QMenuBar* m_menuBar;
+    QMenu* m_fileMenu;
+    QMenu* m_recentMenu;
+    QMenu* m_editMenu;
+    QMenu* m_viewMenu;
+    QMenu* m_printerMenu;
+    QMenu* m_helpMenu;
+    QAction* m_openJobAction;
+    QAction* m_saveJobAction;
+    QAction* m_saveJobAsAction;
+    QAction* m_saveTemplateAction;
+    QAction* m_resetAction;
+    std::vector<std::pair<QAction*, QPushButton*>> m_followers;
+    QStatusBar* m_statusBar;
+    QScrollArea* ControlsScroll = nullptr;
+    QWidget* ControlsColumn = nullptr;
+    QVBoxLayout* m_columnLayout;
+    int m_sectionsAt = 0;  // where addSection puts a section in the column
+    QStackedLayout* m_previewStack;
+    QWidget* SchematicPage = nullptr;
 
     // Printer controls.
     QComboBox* PrintersCombo;

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <limits>
 
 namespace ostrilo {
@@ -43,9 +44,27 @@ void MainWindow::setRunControlsEnabled(bool enabled)
     MsgPanel->hide();
 }
 
+// The print run's own words in the user's language: its fixed texts and the few it fills in.
+QString MainWindow::runText(const QString& text) const
+{
+    static const QRegularExpression page(QStringLiteral("^Printing page (\\d+)\\.\\.\\.$"));
+    static const QRegularExpression done(QStringLiteral("^Completed successfully, (\\d+) sheets were printed$"));
+    if (text == u"Printing...")
+        return tr("Printing...");
+    if (text == u"Printing page...")
+        return tr("Printing page...");
+    if (text == u"Completed successfully")
+        return tr("Completed successfully");
+    if (const QRegularExpressionMatch m = page.match(text); m.hasMatch())
+        return tr("Printing page %1...").arg(m.captured(1));
+    if (const QRegularExpressionMatch m = done.match(text); m.hasMatch())
+        return tr("Completed successfully, %1 sheets were printed").arg(m.captured(1));
+    return text;
+}
+
 void MainWindow::showProgress(const QString& text)
 {
-    MsgLabel->setText(text);
+    MsgLabel->setText(runText(text));
     emit progressShown(text);
 }
 
@@ -58,7 +77,7 @@ void MainWindow::printAll()
         input.dataList = CodeList(m_codeList ? m_codeList() : QStringList());
         // A list of only empty entries has nothing to print either.
         if (RunCodes(input.dataList).isEmpty()) {
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Enter the codes to be printed..."));
+            QMessageBox::information(this, QStringLiteral("Ostrilo"), tr("Enter the codes to be printed..."));
             OpenDataBtClick();
             return;
         }
@@ -68,9 +87,8 @@ void MainWindow::printAll()
         // The first label and the grid are checked before a file is asked for.
         (void)makeSheetJob(input.dataList, s, m_man->PaperInfo);
         if (m_man->PrintsToFile()) {
-            input.outputFile = QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
-                                                            QStringLiteral("labels.pdf"),
-                                                            QStringLiteral("PDF files (*.pdf)"));
+            input.outputFile = QFileDialog::getSaveFileName(this, tr("Print to PDF file"), QStringLiteral("labels.pdf"),
+                                                            tr("PDF files (*.pdf)"));
             if (input.outputFile.isEmpty())
                 return;
         }
@@ -84,6 +102,8 @@ void MainWindow::printAll()
         MsgProgress->setValue(0);
         MsgProgress->setFormat(QString());
         MsgCancelBt->setEnabled(true);
+        MsgPanel->adjustSize();
+        MsgPanel->move(PrevPanel->geometry().center() - MsgPanel->rect().center());
         MsgPanel->show();
         MsgPanel->raise();
         m_running = true;
@@ -94,7 +114,7 @@ void MainWindow::printAll()
         hooks.sheetProgress = [this](int sheet, int sheets) {
             MsgProgress->setRange(0, std::max(sheets, 1));
             MsgProgress->setValue(std::min(sheet - 1, MsgProgress->maximum()));
-            MsgProgress->setFormat(pageOfText(sheet, sheets));
+            MsgProgress->setFormat(tr("page %1 of %2").arg(sheet).arg(sheets));
         };
         hooks.processEvents = [] { QCoreApplication::processEvents(); };
         hooks.cancelRequested = [this] { return m_cancelRequested; };
@@ -121,13 +141,13 @@ void MainWindow::printAll()
         }
         if (result.status == PrintRunResult::Completed) {
             MsgProgress->setValue(MsgProgress->maximum());
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), result.message);
+            QMessageBox::information(this, QStringLiteral("Ostrilo"), runText(result.message));
         } else if (result.status == PrintRunResult::Waiting) {
             MsgProgress->setValue(MsgProgress->maximum());
             QMessageBox::warning(this, QStringLiteral("Ostrilo"), result.message);
         } else if (result.status == PrintRunResult::Cancelled) {
-            showProgress(QStringLiteral("Cancelled"));
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Cancelled"));
+            showProgress(tr("Cancelled"));
+            QMessageBox::information(this, QStringLiteral("Ostrilo"), tr("Cancelled"));
         }
         setRunControlsEnabled(true);
     });
