@@ -179,6 +179,7 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     m_realPreviewTimer->setInterval(150);
     connect(m_realPreviewTimer, &QTimer::timeout, this, &TMainForm::updateRealPreview);
     watchSettings();
+    setUpVerify();
 
     for (QWidget* w : findChildren<QWidget*>())
         if (!w->toolTip().isEmpty() || qobject_cast<QLineEdit*>(w))

@@ -36,6 +36,7 @@ class TNoticesCheck;
 class TPaintBox;
 class TRealPreview;
 class TShape;
+class VerifyAction;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -53,6 +54,10 @@ public:
     // The same three links one by one (tests).
     void setOpenDataSource(std::function<void()> open) { m_openDataSource = std::move(open); }
     void setCodeListSource(std::function<QStringList()> codes) { m_codeList = std::move(codes); }
+    // The data source's list as it stands.
+    QStringList codeList() const { return m_codeList ? m_codeList() : QStringList(); }
+    // "Verify", "Verify before printing" and its grades, for the Printer menu.
+    VerifyAction* verifyAction() const { return m_verify; }
 
     // The codes counter, written by the data source window with the number of entries of its
     // list; the counters are recomputed at once.
@@ -269,6 +274,8 @@ private:
     QFrame* PrevBevel;
     TPaintBox* PrevPaint;
     TRealPreview* RealPreview = nullptr;
+    VerifyAction* m_verify = nullptr;
+    void setUpVerify();  // main_verify.cpp
 };
 
 } // namespace ostrilo

@@ -9,6 +9,7 @@
 #include "ui/main_widgets.h"
 #include "ui/printer_panels.h"
 #include "ui/product_form.h"
+#include "ui/verify_action.h"
 #include "support/errors.h"
 
 #include <QCheckBox>
@@ -83,6 +84,8 @@ JobSettings TMainForm::jobSettings() const
         job.product = m_product->name();
     if (m_readJobCodes)
         m_readJobCodes(job);
+    if (m_verify)
+        job.verifyGrade = m_verify->beforePrintingGrade();
     return job;
 }
 
@@ -90,6 +93,8 @@ QStringList TMainForm::applyJobSettings(const JobSettings& job)
 {
     // The sheet: unit first, as every length is in it.
     const SheetSettings& s = job.sheet;
+    if (m_verify)
+        m_verify->setBeforePrintingGrade(job.verifyGrade);
     m_curUnit = s.unit;
     (s.unit == UnitIn ? InRadio : MmRadio)->setChecked(true);
     showDimensionHints();

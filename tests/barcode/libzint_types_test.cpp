@@ -261,6 +261,23 @@ TEST(LibZintTypes, RefusalsNameThePositionAndTheReason)
         {bcCodeMicroQR, "this text is far too long for any Micro QR symbol", "",
          "Micro QR: the text is too long for the largest symbol (49 characters)"},
         {bcCodeQR, "x", "ecc=X", "QR Code: \"X\" is not a value of the option ecc; it takes L, M, Q, H"},
+        // GS1 Digital Link addresses, with gs1-digital-link=on.
+        {bcCodeQR, "https://id.gs1.org/01/09501101530004/10/ABC", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: the check digit of (01) 09501101530004 is 4, it should be 3"},
+        {bcCodeQR, "www.example.com/01/09501101530003", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: it does not begin with https:// or http://"},
+        {bcCodeQR, "https://example.com/product/123", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: its path names no primary key such as /01/ and a GTIN"},
+        {bcCodeQR, "https://id.gs1.org/01/0950110153000", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: (01) takes 8 or 12 or 13 or 14 digits, not \"0950110153000\""},
+        {bcCodeQR, "https://id.gs1.org/01/09501101530003/10", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: the path ends with \"10\" without its value"},
+        {bcCodeQR, "https://id.gs1.org/01/09501101530003/10/AB%7E?17=261331", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: (10) cannot hold the character \"~\" (in \"AB~\")"},
+        {bcCodeQR, "https://id.gs1.org/01/09501101530003?17=261331", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: (17) 261331 is not a date YYMMDD"},
+        {bcCodeQR, "https://id.gs1.org/414/9501101530004", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: the check digit of (414) 9501101530004 is 4, it should be 3"},
         {bcCodePDF417, "x", "columns=31", "PDF417: \"31\" is not a value of the option columns; it takes auto, 1, 2, 3, "
                                           "4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, "
                                           "24, 25, 26, 27, 28, 29, 30"},
@@ -276,6 +293,22 @@ TEST(LibZintTypes, RefusalsNameThePositionAndTheReason)
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+}
+
+// With gs1-digital-link=on, sound GS1 Digital Link addresses are encoded as they are; off, any text.
+TEST(LibZintTypes, DigitalLinkAddressesThatAreSoundAreEncoded)
+{
+    for (const char* uri : {"https://id.gs1.org/01/09501101530003/10/ABC", "https://id.gs1.org/01/09501101530003",
+                            "http://example.com/shop/01/9501101530003/21/X-1?17=261231&linkType=gs1:pip",
+                            "https://id.gs1.org/00/106141411234567897", "https://id.gs1.org/414/9501101530003"}) {
+        SCOPED_TRACE(uri);
+        TKelBarcode bc;
+        configure(bc, bcCodeQR, QString::fromLatin1(uri), "gs1-digital-link=on", 1, 0);
+        EXPECT_NO_THROW(bc.CanvasWidth());
+    }
+    TKelBarcode any;
+    configure(any, bcCodeQR, QStringLiteral("https://id.gs1.org/01/09501101530004"), "", 1, 0);
+    EXPECT_NO_THROW(any.CanvasWidth());
 }
 
 // A type's own options are taken where it has them; another type's are left alone in the
