@@ -339,7 +339,7 @@ const JobField kFields[] = {
     {"barcode.bar_color", kRemembered, colourOut<&SheetSettings::bar>, colourIn<&SheetSettings::bar>},
     {"barcode.auto_font", kRemembered, boolOut<&SheetSettings::autoFont>, boolIn<&SheetSettings::autoFont>},
     {"checks.verify_before_printing", kRemembered,
-     [](const JobSettings& j) { return j.verifyGrade.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(j.verifyGrade); },
+     [](const JobSettings& j) { return QJsonValue(j.verifyGrade.isEmpty() ? QStringLiteral("off") : j.verifyGrade.toLower()); },
      [](JobSettings& j, const QJsonValue& v) {
          QString grade;
          choiceIn(grade, v, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("off")});

@@ -11,6 +11,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 
+#include <algorithm>
+#include <climits>
+
 namespace ostrilo {
 
 namespace {
@@ -125,15 +128,16 @@ std::shared_ptr<const VerifyReport> VerifyAction::run(bool showResult)
     };
     hooks.cancelRequested = [&progress] { return progress.wasCanceled(); };
     std::shared_ptr<VerifyReport> report;
-    try {
-        report = std::make_shared<VerifyReport>(VerifyJob(in->dataList, in->settings, *in->man, hooks));
-    } catch (const std::exception& e) {
-        progress.close();
-        showError(m_parent, e);
-        return nullptr;
-    }
+    showingErrors(m_parent, [&] {
+        try {
+            report = std::make_shared<VerifyReport>(VerifyJob(in->dataList, in->settings, *in->man, hooks));
+        } catch (...) {
+            progress.close();
+            throw;
+        }
+    });
     progress.close();
-    if (report->cancelled)
+    if (!report || report->cancelled)
         return nullptr;
     m_last = report;
     emit verified(report);

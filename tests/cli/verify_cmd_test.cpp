@@ -51,7 +51,8 @@ TEST_F(VerifyCommand, LabelsBelowTheMinimumRefuseTheJob)
     const QString pdf = file(QStringLiteral("out.pdf"));
     const auto r = runOstrilo(job("A,1\nA-2\n", {"--bar-color", "#E0E0E0", "--min-grade", "B", "--output", pdf}));
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Entry 1, \"A,1\": grade F: the symbol contrast is 12 %"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Entry 1, \"A,1\": grade F: "))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("the symbol contrast is 12 % on the red channel"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("Verified 2 labels: A 0, B 0, C 0, F 2, \u2013 0"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("ostrilo: 2 labels are below grade B: nothing was printed"))) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
@@ -62,7 +63,8 @@ TEST_F(VerifyCommand, LabelsBelowTheMinimumRefuseTheJob)
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray rows = f.readAll();
-    EXPECT_TRUE(rows.startsWith("entry,code,grade,reason\n1,\"A,1\",F,the symbol contrast is 12 %")) << rows.toStdString();
+    EXPECT_TRUE(rows.startsWith("entry,code,grade,reason\n1,\"A,1\",F,")) << rows.toStdString();
+    EXPECT_TRUE(rows.contains("the symbol contrast is 12 %")) << rows.toStdString();
 }
 
 TEST_F(VerifyCommand, VerifyThenPrint)
