@@ -2,6 +2,9 @@
 
 #include <zbar.h>
 
+// zbar.h puts its C interface into namespace zbar when compiled as C++.
+using namespace zbar;
+
 namespace ostrilo::test {
 
 QStringList zbarDecode(const QImage& image, bool code39FullAscii)
