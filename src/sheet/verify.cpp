@@ -347,11 +347,11 @@ LabelVerdict verifyLabel(const Job& job, qsizetype i, Scratch& sc)
         const bool thin = carries(decode(sc.thin, w, h, job.hints), expected, job.typ);
         grade = spread && thin ? Grade::A : spread || thin ? Grade::B : Grade::C;
         if (!spread && !thin)
-            reasons.prepend(QStringLiteral("reads as printed only: not with the bars one dot wider, nor one dot narrower"));
+            reasons.prepend(QStringLiteral("reads as printed only: not with the bar edges moved one dot outward, nor inward"));
         else if (!spread)
-            reasons.prepend(QStringLiteral("does not read with the bars one dot wider (ink spread)"));
+            reasons.prepend(QStringLiteral("does not read with every bar edge moved one dot outward (ink spread)"));
         else if (!thin)
-            reasons.prepend(QStringLiteral("does not read with the bars one dot narrower (thin print)"));
+            reasons.prepend(QStringLiteral("does not read with every bar edge moved one dot inward (thin print)"));
     }
     v.grade = capped(grade, cap);
     if (v.grade != Grade::A)
