@@ -58,8 +58,9 @@ TEST(LibZintTypes, ListedAfterTheTwentyThreeWithTheirOptions)
     EXPECT_TRUE(SymbologyTable[bcCodeDataBar].num);
     EXPECT_FALSE(SymbologyTable[bcCodeGS1_128].num);
 
-    ASSERT_EQ(TypeOptions(bcCodeQR).size(), 1u);
-    EXPECT_STREQ(TypeOptions(bcCodeQR)[0].name, "ecc");
+    ASSERT_EQ(TypeOptions(bcCodeQR).size(), 2u);
+    EXPECT_STREQ(TypeOptions(bcCodeQR)[0].name, "ecc");  // the one the window shows
+    EXPECT_STREQ(TypeOptions(bcCodeQR)[1].name, "gs1-digital-link");
     EXPECT_EQ(TypeOptions(bcCodeQR)[0].defaultValue(), "M");
     EXPECT_EQ(TypeOptions(bcCodeMicroQR)[0].values.size(), 3u);  // no H
     EXPECT_STREQ(TypeOptions(bcCodeDataMatrix)[0].name, "shape");
@@ -268,8 +269,8 @@ TEST(LibZintTypes, RefusalsNameThePositionAndTheReason)
          "QR Code: the text is not a GS1 Digital Link address: it does not begin with https:// or http://"},
         {bcCodeQR, "https://example.com/product/123", "gs1-digital-link=on",
          "QR Code: the text is not a GS1 Digital Link address: its path names no primary key such as /01/ and a GTIN"},
-        {bcCodeQR, "https://id.gs1.org/01/0950110153000", "gs1-digital-link=on",
-         "QR Code: the text is not a GS1 Digital Link address: (01) takes 8 or 12 or 13 or 14 digits, not \"0950110153000\""},
+        {bcCodeQR, "https://id.gs1.org/01/09501101530", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: (01) takes 8 or 12 or 13 or 14 digits, not \"09501101530\""},
         {bcCodeQR, "https://id.gs1.org/01/09501101530003/10", "gs1-digital-link=on",
          "QR Code: the text is not a GS1 Digital Link address: the path ends with \"10\" without its value"},
         {bcCodeQR, "https://id.gs1.org/01/09501101530003/10/AB%7E?17=261331", "gs1-digital-link=on",
@@ -321,7 +322,7 @@ TEST(LibZintTypes, OptionsOfOtherTypesAreLeftAloneUnlessStrict)
         CheckTypeOptions(bcCodeQR, shape, true);
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "QR Code has no option \"shape\"; its options are: ecc");
+        EXPECT_STREQ(e.what(), "QR Code has no option \"shape\"; its options are: ecc, gs1-digital-link");
     }
     try {
         CheckTypeOptions(bcCode128, shape, true);

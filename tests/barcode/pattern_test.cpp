@@ -321,7 +321,8 @@ TEST(Patterns, WrongLengthsAndCheckDigitsAreErrors)
     for (const Case& c : cases)
         expectError(c.typ, c.text, c.checksum, c.message);
     // Right check digits, elements not yet whole, and identifiers without one pass.
-    for (const char* ok : {"0109501101530003" "10AB", "010950110153", "00106141411234567897", "0309501101530004"})
+    EXPECT_NO_THROW(build(bcCodeEAN128B, "0109501101530003" "10AB"));
+    for (const char* ok : {"010950110153", "00106141411234567897", "0309501101530004"})
         EXPECT_NO_THROW(build(bcCodeEAN128C, ok)) << ok;
 }
 
