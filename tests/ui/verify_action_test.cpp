@@ -23,6 +23,7 @@ struct VerifyInWindow : ::testing::Test {
     {
         man.SetActivePrinter(0);
         s.typ = bcCode128B;
+        s.modul = QStringLiteral("0.43");  // 5 dots: reads with its bar edges one dot off
     }
     static std::shared_ptr<FakePrinters> makePlatform()
     {
