@@ -16,6 +16,7 @@
 #include <QImage>
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -124,6 +125,11 @@ struct Scratch {
     QImage cell;
     std::vector<uchar> nominal, spread, thin;
     std::vector<int> rows;
+    // The rows of `cell` that may hold something but background: the next label clears only
+    // these (clearing a whole cell for every label took a fifth of the time).
+    int dirtyTop = 0, dirtyBottom = INT_MAX;
+    bool fullWidthPrinted = false;  // no column of the cell lies beyond the printable area
+    int printedTop = 0, printedBottom = 0;
 };
 
 bool isInk(uchar v)
@@ -218,7 +224,10 @@ void drawCell(const Job& job, qsizetype i, Scratch& sc)
     const qsizetype sheetFirst = i - k;
     const QPoint corner(l.cellX(k), l.cellY(k));
     QImage& img = sc.cell;
-    img.fill(uint(kBackgroundIndex));
+    for (int y = std::max(sc.dirtyTop, 0), last = std::min(sc.dirtyBottom, img.height() - 1); y <= last; ++y)
+        std::memset(img.scanLine(y), kBackgroundIndex, size_t(img.width()));
+    sc.dirtyTop = 0;
+    sc.dirtyBottom = img.height() - 1;
     if (!job.overlap) {
         drawLabelDots(img, QPoint(0, 0), l.w, l.h, job.style, job.codes->at(i));
     } else {
@@ -246,6 +255,9 @@ void drawCell(const Job& job, qsizetype i, Scratch& sc)
     }
     // What lies beyond the paper or the printable area is not printed.
     const QRect printed = job.printable.translated(-corner).intersected(img.rect());
+    sc.fullWidthPrinted = !printed.isEmpty() && printed.left() == 0 && printed.right() == img.width() - 1;
+    sc.printedTop = printed.top();
+    sc.printedBottom = printed.bottom();
     for (int y = 0; y < img.height(); ++y) {
         uchar* row = img.scanLine(y);
         if (y < printed.top() || y > printed.bottom() || printed.isEmpty()) {
@@ -260,9 +272,12 @@ void drawCell(const Job& job, qsizetype i, Scratch& sc)
 }
 
 // The rows the decoder reads: every row of a matrix or stacked symbol; kScanLines rows spread
-// over the rows with ink of a linear one.
-void scanRows(const QImage& cell, bool linear, std::vector<int>& rows)
+// over the rows with ink of a linear one. For a linear one, the rows that hold anything but
+// background become the ones the next label clears.
+void scanRows(bool linear, Scratch& sc)
 {
+    const QImage& cell = sc.cell;
+    std::vector<int>& rows = sc.rows;
     rows.clear();
     const int h = cell.height(), w = cell.width();
     if (!linear) {
@@ -270,15 +285,17 @@ void scanRows(const QImage& cell, bool linear, std::vector<int>& rows)
             rows.push_back(y);
         return;
     }
-    int first = -1, last = -1;
-    for (int y = 0; y < h; ++y) {
-        if (std::memchr(cell.constScanLine(y), kBarIndex, size_t(w))) {
-            if (first < 0)
-                first = y;
-            last = y;
-        }
+    auto inked = [&](int y) { return std::memchr(cell.constScanLine(y), kBarIndex, size_t(w)) != nullptr; };
+    int first = 0, last = h - 1;
+    while (first < h && !inked(first))
+        ++first;
+    while (last > first && !inked(last))
+        --last;
+    if (sc.fullWidthPrinted) {
+        sc.dirtyTop = sc.printedTop > 0 ? 0 : first;
+        sc.dirtyBottom = sc.printedBottom < h - 1 ? h - 1 : last;
     }
-    if (first < 0) {
+    if (first >= h) {
         first = 0;
         last = h - 1;
     }
@@ -330,7 +347,7 @@ LabelVerdict verifyLabel(const Job& job, qsizetype i, Scratch& sc)
                        .arg(job.contrast);
     }
 
-    scanRows(sc.cell, job.linear, sc.rows);
+    scanRows(job.linear, sc);
     makeVariants(sc.cell, sc.rows, job, sc);
     const int w = sc.cell.width(), h = int(sc.rows.size());
     const Read nominal = decode(sc.nominal, w, h, job.hints);

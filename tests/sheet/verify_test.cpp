@@ -104,6 +104,8 @@ TEST(Verify, GoodJobsAreGradedA)
 {
     const Job jobs[] = {
         {"Code 128B at 600 dpi", bcCode128B, {"ITEM000001", "ITEM000002", "ITEM009999"}},
+        // Labels drawn one after the other on one thread: nothing of a longer one stays behind.
+        {"Code 128B, long then short", bcCode128B, {"LONG-CODE-1", "A1", "B"}},
         // Every bar edge moved by one dot of 300 dpi takes a module of 5 dots (0.43 mm) to read.
         {"Code 128B at 300 dpi", bcCode128B, {"ITEM1"}, 300, "0.43"},
         {"Code 39", bcCode39, {"CODE39", "A-1 $/+%."}},
