@@ -138,7 +138,8 @@ bool isInk(uchar v)
 }
 
 // The three pictures the decoder reads, on the rows `rows` of the label: as drawn, with every
-// bar edge moved outward by one dot and moved inward by one dot (on both axes, as ink spreads).
+// bar edge moved outward by one dot and moved inward by one dot (across the bars of a linear
+// symbol; on both axes for the modules of a matrix or stacked one).
 void makeVariants(const QImage& cell, const std::vector<int>& rows, const Job& job, Scratch& sc)
 {
     const int w = cell.width(), h = cell.height();
@@ -147,6 +148,7 @@ void makeVariants(const QImage& cell, const std::vector<int>& rows, const Job& j
     sc.spread.resize(n);
     sc.thin.resize(n);
     const uchar bg = job.luminance[kBackgroundIndex], bar = job.luminance[kBarIndex], paper = job.luminance[kPaperIndex];
+    const bool across = job.linear;  // the bars of a sheet's labels stand upright
     for (size_t r = 0; r < rows.size(); ++r) {
         const int y = rows[r];
         const uchar* row = cell.constScanLine(y);
@@ -162,11 +164,19 @@ void makeVariants(const QImage& cell, const std::vector<int>& rows, const Job& j
                 continue;
             }
             const bool left = isInk(row[std::max(x - 1, 0)]), right = isInk(row[std::min(x + 1, w - 1)]);
-            const bool above = isInk(up[x]), below = isInk(down[x]);
             const bool ink = isInk(v);
             nom[x] = ink ? bar : bg;
-            spr[x] = ink || left || right || above || below ? bar : bg;
-            thn[x] = ink && left && right && above && below ? bar : bg;
+            if (across) {
+                // The edges that matter are the bars' sides: growing the bars upward and
+                // downward too would copy their pattern unspread into the rows just beyond
+                // their ends, where a decoder reads it as if nothing had spread.
+                spr[x] = ink || left || right ? bar : bg;
+                thn[x] = ink && left && right ? bar : bg;
+            } else {
+                const bool above = isInk(up[x]), below = isInk(down[x]);
+                spr[x] = ink || left || right || above || below ? bar : bg;
+                thn[x] = ink && left && right && above && below ? bar : bg;
+            }
         }
     }
 }

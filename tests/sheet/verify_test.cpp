@@ -162,12 +162,12 @@ TEST(Verify, BrokenJobsAreCaught)
         const char* reason;
     };
     // Code 128B "ITEM000001" takes 145 modules: 580 dots at 300 dpi with a module of 4 dots.
-    // Each is graded `grade` or worse.
     const Broken cases[] = {
         {{"quiet zone cut by the label's edge", bcCode128B, {"ITEM000001"}, 300, "0.34", "52"}, Grade::F,
          "quiet zones beside the bars are 4 and 4 modules"},
         {{"symbol wider than its label", bcCode128B, {"ITEM000001"}, 300, "0.34", "45"}, Grade::F, "wider than its label"},
-        {{"bars 1 dot wide at 300 dpi", bcCode128B, {"ITEM000001"}, 300, "0.085"}, Grade::B, "inward"},
+        {{"bars 1 dot wide at 300 dpi", bcCode128B, {"ITEM000001"}, 300, "0.085"}, Grade::C,
+         "not with the bar edges moved one dot outward, nor inward"},
         {{"EAN-128 with a wrong GTIN check digit", bcCodeEAN128C, {"0109501101530004"}}, Grade::F,
          "check digit of the element (01) 09501101530004 is wrong"},
         {{"light bars on a light background", bcCode128B, {"ITEM000001"}, 600, "0.33", "64", "#E0E0E0"}, Grade::F,
@@ -183,7 +183,7 @@ TEST(Verify, BrokenJobsAreCaught)
         const Verified v = verify(c.job);
         ASSERT_EQ(v.report.labels.size(), 1u);
         const LabelVerdict& l = v.report.labels.front();
-        EXPECT_GE(l.grade, c.grade) << gradeName(l.grade).toStdString() << ": " << l.reason.toStdString();
+        EXPECT_EQ(gradeName(l.grade), gradeName(c.grade)) << l.reason.toStdString();
         EXPECT_TRUE(l.reason.contains(QLatin1String(c.reason))) << l.reason.toStdString();
         EXPECT_EQ(v.report.below(Grade::A), 1);
     }
