@@ -34,7 +34,7 @@ QApplication& app()
     return *instance;
 }
 
-void showList(ostrilo::TDataForm& form)
+void showList(ostrilo::DataSourceWindow& form)
 {
     QApplication::processEvents();
     form.DataList->viewport()->repaint();
@@ -57,7 +57,7 @@ struct ShownForm {
         repaintList();
     }
     QApplication& application = app();  // before the window
-    ostrilo::TDataForm form;
+    ostrilo::DataSourceWindow form;
 };
 
 const QString& millionLineFile()
@@ -112,7 +112,7 @@ void generateCodes(benchmark::State& state)
 }
 
 // With a million entries shown: one user step, timed until the list is repainted.
-void withMillionCodes(benchmark::State& state, const std::function<void(ostrilo::TDataForm&)>& step,
+void withMillionCodes(benchmark::State& state, const std::function<void(ostrilo::DataSourceWindow&)>& step,
                       bool freshListEachTime)
 {
     auto shown = std::make_unique<ShownForm>();
@@ -130,7 +130,7 @@ void withMillionCodes(benchmark::State& state, const std::function<void(ostrilo:
 
 void jumpToEnd(benchmark::State& state)
 {
-    withMillionCodes(state, [](ostrilo::TDataForm& f) {
+    withMillionCodes(state, [](ostrilo::DataSourceWindow& f) {
         f.DataList->setFocus();
         for (int key : {Qt::Key_Home, Qt::Key_End}) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -141,7 +141,7 @@ void jumpToEnd(benchmark::State& state)
 
 void scrollPage(benchmark::State& state)
 {
-    withMillionCodes(state, [](ostrilo::TDataForm& f) {
+    withMillionCodes(state, [](ostrilo::DataSourceWindow& f) {
         QScrollBar* bar = f.DataList->verticalScrollBar();
         bar->setValue((bar->value() + 500'000) % std::max(bar->maximum(), 1));
     }, false);
@@ -149,7 +149,7 @@ void scrollPage(benchmark::State& state)
 
 void removeHalf(benchmark::State& state)
 {
-    withMillionCodes(state, [](ostrilo::TDataForm& f) {
+    withMillionCodes(state, [](ostrilo::DataSourceWindow& f) {
         f.codeModel()->removeRanges({{250'000, 749'999}});
         f.RefreshListState();
     }, true);
@@ -157,7 +157,7 @@ void removeHalf(benchmark::State& state)
 
 void removeEveryTenth(benchmark::State& state)
 {
-    withMillionCodes(state, [](ostrilo::TDataForm& f) {
+    withMillionCodes(state, [](ostrilo::DataSourceWindow& f) {
         std::vector<std::pair<int, int>> runs;
         for (int row = 0; row < kCodes; row += 10)
             runs.emplace_back(row, row);
@@ -168,7 +168,7 @@ void removeEveryTenth(benchmark::State& state)
 
 void eraseAll(benchmark::State& state)
 {
-    withMillionCodes(state, [](ostrilo::TDataForm& f) {
+    withMillionCodes(state, [](ostrilo::DataSourceWindow& f) {
         f.clearCodes();
         f.RefreshListState();
     }, true);

@@ -32,8 +32,8 @@ using Sheet = std::vector<Stencil>;
 
 struct StandardJob {
     ostrilo::SheetSettings s;
-    ostrilo::cPrnMan man;
-    ostrilo::TPaperInfo a4;
+    ostrilo::PrinterManager man;
+    ostrilo::PaperGeometry a4;
     QStringList list;
     ostrilo::RunCodes codes;
     StandardJob()
@@ -43,7 +43,7 @@ struct StandardJob {
         static char name[] = "bench_deflate_bench";
         static char* argv[] = {name, nullptr};
         static QGuiApplication app(argc, argv);
-        s.typ = ostrilo::bcCode128B;
+        s.typ = int(ostrilo::Symbology::Code128B);
         a4.PixelsPerInch = {600, 600};
         a4.PhysPageSize = {4961, 7016};
         a4.Loaded = true;
@@ -61,7 +61,7 @@ const std::vector<Sheet>& pages()
         std::vector<Sheet> out;
         QImage page;
         for (qsizetype index = 0; index < job.codes.size();) {
-            ostrilo::RenderSheet(page, job.s, job.a4, job.man, 8, 3, job.codes, index);
+            ostrilo::renderSheet(page, job.s, job.a4, job.man, 8, 3, job.codes, index);
             Stencil st;
             st.rowBytes = size_t(page.width() + 7) / 8;
             st.rows = page.height();
@@ -91,7 +91,7 @@ const std::vector<Sheet>& marks()
         std::vector<Sheet> out;
         for (qsizetype index = 0; index < job.codes.size();) {
             ostrilo::PageDrawing d;
-            if (!ostrilo::DrawSheet(d, job.s, job.a4, job.man, 8, 3, job.codes, index, glyphs))
+            if (!ostrilo::drawSheet(d, job.s, job.a4, job.man, 8, 3, job.codes, index, glyphs))
                 throw std::runtime_error("the standard job's sheet is not described by marks");
             Sheet sheet;
             for (const ostrilo::PageDrawing::Mark& m : d.marks)

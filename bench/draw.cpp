@@ -29,13 +29,13 @@ void drawLabel(benchmark::State& state)
     const QFont font = ostrilo::cli::labelFont(8);
     qint64 dots = 0;
     for (auto _ : state) {
-        ostrilo::TKelBarcode bc;
+        ostrilo::Barcode bc;
         bc.setHeight(472);
         bc.setAngle(angle);
         bc.setModul(8);
-        bc.setTyp(ostrilo::bcCode_2_5_interleaved);
-        bc.setShowText(ostrilo::bcoBoth);
-        bc.setShowTextPosition(ostrilo::stpBottomCenter);
+        bc.setTyp(ostrilo::Symbology::Interleaved2of5);
+        bc.setShowText(ostrilo::TextShown::Both);
+        bc.setShowTextPosition(ostrilo::TextPosition::BottomCenter);
         bc.setText(QStringLiteral("12345678901234567890"));
         const QImage image = ostrilo::cli::renderBarcodeImage(bc, font);
         dots = qint64(image.width()) * image.height();

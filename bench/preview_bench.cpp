@@ -38,9 +38,9 @@ void ensureApplication()
 }
 
 // A4 at 600 dpi with the hard margins of an office laser printer.
-TPaperInfo a4At600()
+PaperGeometry a4At600()
 {
-    TPaperInfo p;
+    PaperGeometry p;
     p.PixelsPerInch = {600, 600};
     p.PhysPageSize = {4961, 7016};
     p.HardMargins = {100, 100, 100, 100};
@@ -53,7 +53,7 @@ TPaperInfo a4At600()
 std::shared_ptr<const SheetJob> job(int pages)
 {
     SheetSettings s;
-    s.typ = bcCode128B;
+    s.typ = int(Symbology::Code128B);
     QStringList codes;
     for (int i = 0; i < 24 * pages; ++i)
         codes << QStringLiteral("ABC-%1").arg(100000 + i);
@@ -61,9 +61,9 @@ std::shared_ptr<const SheetJob> job(int pages)
 }
 
 // The preview as the main window shows it, at fit page.
-std::unique_ptr<TRealPreview> shownPreview()
+std::unique_ptr<RealPreviewWindow> shownPreview()
 {
-    auto preview = std::make_unique<TRealPreview>();
+    auto preview = std::make_unique<RealPreviewWindow>();
     preview->resize(430, 900);
     preview->show();
     QCoreApplication::processEvents();
@@ -71,10 +71,10 @@ std::unique_ptr<TRealPreview> shownPreview()
 }
 
 // Runs the events until the preview shows `page` (at most 10 s).
-void waitForPage(TRealPreview& preview, int page)
+void waitForPage(RealPreviewWindow& preview, int page)
 {
     QEventLoop loop;
-    const QMetaObject::Connection c = QObject::connect(&preview, &TRealPreview::pageShown, &loop, [&](int shown) {
+    const QMetaObject::Connection c = QObject::connect(&preview, &RealPreviewWindow::pageShown, &loop, [&](int shown) {
         if (shown == page)
             loop.quit();
     });
@@ -87,7 +87,7 @@ void waitForPage(TRealPreview& preview, int page)
 void firstPage(benchmark::State& state)
 {
     ensureApplication();
-    const std::unique_ptr<TRealPreview> preview = shownPreview();
+    const std::unique_ptr<RealPreviewWindow> preview = shownPreview();
     for (auto _ : state) {
         const std::shared_ptr<const SheetJob> j = job(1);  // a new job each time: nothing cached
         preview->setJob(j);
@@ -118,7 +118,7 @@ void page400(benchmark::State& state)
 {
     ensureApplication();
     const std::shared_ptr<const SheetJob> j = job(400);
-    const std::unique_ptr<TRealPreview> preview = shownPreview();
+    const std::unique_ptr<RealPreviewWindow> preview = shownPreview();
     double perPage = 0, slowestPage = 0, longestBlock = 0;
     for (auto _ : state) {
         preview->setJob(j);

@@ -28,15 +28,15 @@ void ensureApplication()
 
 // The sheets measured, by the benchmark's argument.
 struct SheetKind {
-    ostrilo::TBarcodeType typ;
+    ostrilo::Symbology typ;
     const char* prefix;  // of every code, "|" for blank labels
     const char* label;
 };
 constexpr SheetKind kSheetKinds[] = {
-    {ostrilo::bcCode128B, "|", "blank labels"},
-    {ostrilo::bcCode128B, "ABC-", "Code 128B labels"},
-    {ostrilo::bcCodeQR, "https://example.com/asset/", "QR Code labels"},
-    {ostrilo::bcCode128, "ABC-", "Code 128 labels (libzint)"},
+    {ostrilo::Symbology::Code128B, "|", "blank labels"},
+    {ostrilo::Symbology::Code128B, "ABC-", "Code 128B labels"},
+    {ostrilo::Symbology::QRCode, "https://example.com/asset/", "QR Code labels"},
+    {ostrilo::Symbology::Code128, "ABC-", "Code 128 labels (libzint)"},
 };
 
 void renderSheets(benchmark::State& state)
@@ -46,8 +46,8 @@ void renderSheets(benchmark::State& state)
     const bool blank = kind.prefix[0] == '|';
     ostrilo::SheetSettings s;
     s.typ = kind.typ;
-    ostrilo::cPrnMan man;
-    ostrilo::TPaperInfo a4;
+    ostrilo::PrinterManager man;
+    ostrilo::PaperGeometry a4;
     a4.PixelsPerInch = {600, 600};
     a4.PhysPageSize = {4961, 7016};
     a4.Loaded = true;
@@ -61,7 +61,7 @@ void renderSheets(benchmark::State& state)
     for (auto _ : state) {
         if (index >= codes.size())
             index = 0;
-        ostrilo::RenderSheet(page, s, a4, man, 8, 3, run, index);
+        ostrilo::renderSheet(page, s, a4, man, 8, 3, run, index);
         benchmark::DoNotOptimize(page.constBits());
     }
     state.SetItemsProcessed(state.iterations() * 24);

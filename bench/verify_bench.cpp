@@ -31,8 +31,8 @@ void verifyStandardJob(benchmark::State& state)
     ensureApplication();
     const int dpi = int(state.range(0));
     ostrilo::SheetSettings s;
-    s.typ = ostrilo::bcCode128B;
-    ostrilo::cPrnMan man;
+    s.typ = int(ostrilo::Symbology::Code128B);
+    ostrilo::PrinterManager man;
     man.PaperInfo.PixelsPerInch = {dpi, dpi};
     man.PaperInfo.PhysPageSize = {4961 * dpi / 600, 7016 * dpi / 600};
     man.PaperInfo.PageSize = man.PaperInfo.PhysPageSize;

@@ -30,12 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 5)
         return 0;
     using namespace ostrilo;
-    TKelBarcode b;
-    b.setTyp(TBarcodeType(data[0] % (kBarcodeTypeCount + 1)));  // one past the last, too
+    Barcode b;
+    b.setTyp(Symbology(data[0] % (kBarcodeTypeCount + 1)));  // one past the last, too
     b.setChecksum(data[1] & 1);
-    b.setCheckSumMethod(data[1] & 2 ? csmNone : csmModulo10);
-    b.setShowText(TBarcodeOption((data[1] >> 2) & 3));
-    b.setShowTextPosition(TShowTextPosition(((data[1] >> 4) & 7) % 6));
+    b.setCheckSumMethod(data[1] & 2 ? ChecksumMethod::None : ChecksumMethod::Modulo10);
+    b.setShowText(TextShown((data[1] >> 2) & 3));
+    b.setShowTextPosition(TextPosition(((data[1] >> 4) & 7) % 6));
     b.setModul(data[2] % 52);  // 0, 50 and 51 are refused
     static const double kRatios[] = {2.0, 2.25, 2.5, 3.0, 1.5, 0.1, 3.7, -1.0, 1e9};
     b.setRatio(kRatios[data[3] % std::size(kRatios)]);

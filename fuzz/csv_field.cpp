@@ -1,6 +1,6 @@
 // Fuzzes csvField, which takes one column of a line of a csv data file: any line, any of the
 // three delimiters, any column (0, negative and huge ones too). The field must be the one that
-// cutting the line argument by argument with CutQuotedArg reaches, no longer than the line,
+// cutting the line argument by argument with cutQuotedArg reaches, no longer than the line,
 // and found in time proportional to the line whatever the column.
 //   cmake --build build-fuzz --target fuzz_csv_field
 //   build-fuzz/fuzz/fuzz_csv_field -max_total_time=600 -max_len=512 /tmp/csv-corpus
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             expected.clear();
             break;
         }
-        expected = ostrilo::CutQuotedArg(delimiter, rest);
+        expected = ostrilo::cutQuotedArg(delimiter, rest);
     }
     check(field == expected);
     return 0;

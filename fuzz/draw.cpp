@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 13)
         return 0;
     using namespace ostrilo;
-    TKelBarcode b;
-    b.setTyp(TBarcodeType(data[0] % kBarcodeTypeCount));
+    Barcode b;
+    b.setTyp(Symbology(data[0] % kBarcodeTypeCount));
     b.setModul(1 + data[1] % 4);
     b.setHeight(int(data[2]) - 16);  // a few heights below 1, too
     b.setLeft(int(data[3] % 32) - 8);

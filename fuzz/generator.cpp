@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    ostrilo::TScript script = ostrilo::parseScript(lines, emptyDir.path());
+    ostrilo::GeneratorScript script = ostrilo::parseScript(lines, emptyDir.path());
     // A bounded run: at most 64 codes whatever the num line says.
     const qint32 wanted = ostrilo::intOrDefault(script.numberText.value_or(QString()), 1);
     script.numberText = QString::number(qBound(0, wanted, 64));

@@ -26,11 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 4)
         return 0;
     using namespace ostrilo;
-    const auto t = TBarcodeType(kOwnEncoderTypeCount + data[0] % (kBarcodeTypeCount - kOwnEncoderTypeCount));
-    TKelBarcode b;
+    const auto t = Symbology(kOwnEncoderTypeCount + data[0] % (kBarcodeTypeCount - kOwnEncoderTypeCount));
+    Barcode b;
     b.setTyp(t);
-    TTypeOptions options;
-    for (const TTypeOption& o : TypeOptions(t))
+    OptionValues options;
+    for (const TypeOption& o : symbologyOptions(t))
         options.insert(QLatin1String(o.name), QLatin1String(o.values[data[1] % o.values.size()].value));
     if (data[1] == 255)
         options.insert(QStringLiteral("ecc"), QStringLiteral("nonsense"));  // refused with our message
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     b.setModul(1 + data[2] % 3);
     b.setAngle(90.0 * (data[2] >> 6));
     b.setHeight(20);
-    b.setShowText(TBarcodeOption(data[3] & 3));
-    b.setShowTextPosition(TShowTextPosition((data[3] >> 2) % 6));
+    b.setShowText(TextShown(data[3] & 3));
+    b.setShowTextPosition(TextPosition((data[3] >> 2) % 6));
     b.setText(QString::fromUtf8(reinterpret_cast<const char*>(data + 4), qsizetype(size - 4)));
     try {
         const QString rows = b.BuildPattern();

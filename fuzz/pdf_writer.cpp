@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         int pages = 0;
         while (in.more() && pages < 4) {
             static const int dpis[] = {72, 96, 203, 300, 599, 600, 1200};
-            const TSize page{1 + in.wide(900), 1 + in.wide(900)};
+            const QSize page{1 + in.wide(900), 1 + in.wide(900)};
             w.beginPage(page, {dpis[in.next(7)], dpis[in.next(7)]});
             ++pages;
             for (int op = in.next(6); op > 0; --op) {

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         cli::PrintSetup setup = cli::printSetup(a);
         Printers printers;
         printers.drivers.push_back(std::make_shared<PdfPrinter>());
-        cPrnMan man(std::move(printers));
+        PrinterManager man(std::move(printers));
         cli::applyPrintSetup(man, setup);
         checkReadiness(setup.job.sheet, man.PaperInfo, man, RunCodes({QStringLiteral("ABC123")}));
     } catch (const Error& e) {

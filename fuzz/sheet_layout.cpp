@@ -1,6 +1,6 @@
 // Fuzzes the layout of a sheet and its drawing: any label size, separation, margin, grid and
 // module (zero, negative, huge and fractional ones), on small papers with any printable area.
-// The readiness checks and RenderSheet must end normally or with the program's own error
+// The readiness checks and renderSheet must end normally or with the program's own error
 // (ostrilo::Error), never with a crash, a sanitizer report or another exception; a sheet that
 // draws advances the code index by exactly one sheet of cells.
 //   cmake --build build-fuzz --target fuzz_sheet_layout
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace ostrilo;
     Reader in{data, size};
     SheetSettings s;
-    s.unit = in.byte() & 1 ? UnitIn : UnitMm;
+    s.unit = in.byte() & 1 ? Unit::In : Unit::Mm;
     for (QString* field : s.lengthFields())
         *field = length(in);
     if (in.byte() & 1)
@@ -82,12 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     s.perimeter = in.byte() & 1;
 
     // A small paper (at most 600 × 600 dots) at 50 to 305 dpi, with any printable area.
-    TPaperInfo paper;
+    PaperGeometry paper;
     const int dpi = 50 + in.byte();
     paper.PixelsPerInch = {dpi, in.byte() & 1 ? dpi : 2 * dpi};
     paper.PhysPageSize = {in.byte() * 600 / 255, in.byte() * 600 / 255};
     paper.OffsetStart = {int8_t(in.byte()), int8_t(in.byte())};
-    paper.PageSize = {paper.PhysPageSize.cx - in.byte(), paper.PhysPageSize.cy - in.byte()};
+    paper.PageSize = {paper.PhysPageSize.width() - in.byte(), paper.PhysPageSize.height() - in.byte()};
     paper.Loaded = true;
 
     QStringList list;
@@ -95,11 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         list << (in.byte() & 1 ? QStringLiteral("|") : QString::number(in.int32() & 0xFFFFFF));
     const RunCodes codes(list);
 
-    cPrnMan man;
+    PrinterManager man;
     man.setUnitMeas(s.unit);
     try {
         const ReadinessReport r = checkReadiness(s, paper, man, codes);
-        const SheetReadiness sheet(s, paper, man);
+        const sheetReadiness sheet(s, paper, man);
         for (qint64 k : {qint64(0), qint64(in.int32()), qint64(INT64_MAX)})
             sheet.labelFails(k, QStringLiteral("123"));
         (void)r;
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QImage page;
     qsizetype index = 0;
     try {
-        RenderSheet(page, s, paper, man, rows, cols, codes, index);
+        renderSheet(page, s, paper, man, rows, cols, codes, index);
         const qint64 cells = std::max<qint64>(qint64(rows) * cols, 0);
         check(index == cells);
     } catch (const Error&) {

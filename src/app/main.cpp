@@ -89,8 +89,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Ostrilo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrilo.Ostrilo"));  // the installed desktop entry
     QApplication::setWindowIcon(ostrilo::appIcon());
-    ostrilo::TMainForm form;
-    ostrilo::TDataForm dataForm(&form);  // lives as long as the program; shown from "Data source"
+    ostrilo::MainWindow form;
+    ostrilo::DataSourceWindow dataForm(&form);  // lives as long as the program; shown from "Data source"
     form.setDataSource(&dataForm);
 
     // scripts/screenshots: take the documentation's pictures of the window and leave.

@@ -15,7 +15,7 @@ namespace ostrilo {
 
 namespace {
 
-constexpr TBCdata kOwnEncoderTable[kOwnEncoderTypeCount] = {
+constexpr SymbologyInfo kOwnEncoderTable[kOwnEncoderTypeCount] = {
     {"2_5_interleaved", true}, {"2_5_industrial", true}, {"2_5_matrix", true},
     {"Code39", false},         {"Code39 Extended", false}, {"Code128A", false},
     {"Code128B", false},       {"Code128C", true},       {"Code93", false},
@@ -49,9 +49,9 @@ constexpr std::array<T, kBarcodeTypeCount> withLibZintRows(const T (&own)[kOwnEn
 
 // A libzint type has one name, shown in the list and as the symbology name; the digit-only
 // ones (GS1 DataBar with a GTIN) are trimmed and checked like the 23.
-constexpr std::array<TBCdata, kBarcodeTypeCount> SymbologyTable =
+constexpr std::array<SymbologyInfo, kBarcodeTypeCount> SymbologyTable =
     withLibZintRows(kOwnEncoderTable, [](const libzint::Row& r) {
-        return TBCdata{r.name, r.input == libzint::Input::Digits};
+        return SymbologyInfo{r.name, r.input == libzint::Input::Digits};
     });
 
 constexpr std::array<const char*, kBarcodeTypeCount> SymbologyListItems =
@@ -92,163 +92,163 @@ QString withClassName(const char* rest)
 
 } // namespace
 
-TKelBarcode::TKelBarcode() = default;
-TKelBarcode::~TKelBarcode() = default;
+Barcode::Barcode() = default;
+Barcode::~Barcode() = default;
 
-void TKelBarcode::Assign(const TKelBarcode& source)
+void Barcode::Assign(const Barcode& source)
 {
     if (&source == this)
         return;
-    FHeight = source.FHeight;
-    FText = source.FText;
-    FCheckDigitAdded = source.FCheckDigitAdded;
-    FTop = source.FTop;
-    FLeft = source.FLeft;
-    FModul = source.FModul;
-    FRatio = source.FRatio;
-    FTyp = source.FTyp;
-    FCheckSum = source.FCheckSum;
-    FShowText = source.FShowText;
-    FShowTextPosition = source.FShowTextPosition;
-    FAngle = source.FAngle;
-    FColor = source.FColor;
-    FColorBar = source.FColorBar;
-    FCheckSumMethod = source.FCheckSumMethod;
-    FOptions = source.FOptions;
+    m_height = source.m_height;
+    m_text = source.m_text;
+    m_checkDigitAdded = source.m_checkDigitAdded;
+    m_top = source.m_top;
+    m_left = source.m_left;
+    m_module = source.m_module;
+    m_ratio = source.m_ratio;
+    m_symbology = source.m_symbology;
+    m_checksum = source.m_checksum;
+    m_textShown = source.m_textShown;
+    m_textPosition = source.m_textPosition;
+    m_angle = source.m_angle;
+    m_color = source.m_color;
+    m_barColor = source.m_barColor;
+    m_checksumMethod = source.m_checksumMethod;
+    m_options = source.m_options;
     OnChange = source.OnChange;
 }
 
-void TKelBarcode::NotifyChange()
+void Barcode::NotifyChange()
 {
     if (OnChange)
         OnChange(this);
 }
 
-void TKelBarcode::setHeight(int v) { if (storeChanged(FHeight, v)) NotifyChange(); }
-void TKelBarcode::setTop(int v) { if (storeChanged(FTop, v)) NotifyChange(); }
-void TKelBarcode::setLeft(int v) { if (storeChanged(FLeft, v)) NotifyChange(); }
-void TKelBarcode::setRatio(double v) { if (storeChanged(FRatio, v)) NotifyChange(); }
-void TKelBarcode::setTyp(TBarcodeType v) { if (storeChanged(FTyp, v)) NotifyChange(); }
-void TKelBarcode::setChecksum(bool v) { if (storeChanged(FCheckSum, v)) NotifyChange(); }
-void TKelBarcode::setAngle(double v) { if (storeChanged(FAngle, v)) NotifyChange(); }
-void TKelBarcode::setShowText(TBarcodeOption v) { if (storeChanged(FShowText, v)) NotifyChange(); }
-void TKelBarcode::setShowTextPosition(TShowTextPosition v)
+void Barcode::setHeight(int v) { if (storeChanged(m_height, v)) NotifyChange(); }
+void Barcode::setTop(int v) { if (storeChanged(m_top, v)) NotifyChange(); }
+void Barcode::setLeft(int v) { if (storeChanged(m_left, v)) NotifyChange(); }
+void Barcode::setRatio(double v) { if (storeChanged(m_ratio, v)) NotifyChange(); }
+void Barcode::setTyp(Symbology v) { if (storeChanged(m_symbology, v)) NotifyChange(); }
+void Barcode::setChecksum(bool v) { if (storeChanged(m_checksum, v)) NotifyChange(); }
+void Barcode::setAngle(double v) { if (storeChanged(m_angle, v)) NotifyChange(); }
+void Barcode::setShowText(TextShown v) { if (storeChanged(m_textShown, v)) NotifyChange(); }
+void Barcode::setShowTextPosition(TextPosition v)
 {
-    if (storeChanged(FShowTextPosition, v))
+    if (storeChanged(m_textPosition, v))
         NotifyChange();
 }
 
-void TKelBarcode::setText(const QString& v)
+void Barcode::setText(const QString& v)
 {
-    if (FText == v)
+    if (m_text == v)
         return;
-    FText = v;
-    FCheckDigitAdded = false;
+    m_text = v;
+    m_checkDigitAdded = false;
     NotifyChange();
 }
 
-void TKelBarcode::setModul(int v)
+void Barcode::setModul(int v)
 {
     if (v < 1 || v > 49)
         return;
-    FModul = v;
+    m_module = v;
     NotifyChange();
 }
 
-void TKelBarcode::setOptions(const QMap<QString, QString>& v)
+void Barcode::setOptions(const QMap<QString, QString>& v)
 {
-    if (storeChanged(FOptions, v))
+    if (storeChanged(m_options, v))
         NotifyChange();
 }
 
-void TKelBarcode::setShowTextFont(const QFont& f)
+void Barcode::setShowTextFont(const QFont& f)
 {
-    FShowTextFont = f;
+    m_textFont = f;
     NotifyChange();
 }
 
-QString TKelBarcode::SymbologyName() const
+QString Barcode::SymbologyName() const
 {
-    return FTyp < kBarcodeTypeCount ? QString::fromLatin1(SymbologyTable[FTyp].Name) : QString();
+    return m_symbology < kBarcodeTypeCount ? QString::fromLatin1(SymbologyTable[m_symbology].Name) : QString();
 }
 
-QString TKelBarcode::ApplyCheckMethod(const QString& text) const
+QString Barcode::ApplyCheckMethod(const QString& text) const
 {
-    return encoders::ApplyCheckMethod(FCheckSumMethod, text);
+    return encoders::ApplyCheckMethod(m_checksumMethod, text);
 }
 
-void TKelBarcode::ComputeElementWidths()
+void Barcode::ComputeElementWidths()
 {
-    const double floor = FTyp < kOwnEncoderTypeCount ? kRatioFloor[FTyp] : 0.0;
+    const double floor = m_symbology < kOwnEncoderTypeCount ? kRatioFloor[m_symbology] : 0.0;
     if (floor > 0) {
-        if (!(FRatio >= floor))
+        if (!(m_ratio >= floor))
             setRatio(floor);
-        if (FRatio > kRatioCeiling)
+        if (m_ratio > kRatioCeiling)
             setRatio(kRatioCeiling);
     }
     // A ratio that is not held can be anything; one that gives no usable wide element (not a
     // number, not positive, or wider than any page) cannot be drawn.
-    const double wide = double(FModul) * FRatio;
+    const double wide = double(m_module) * m_ratio;
     if (!(wide >= 0.5) || wide > double(kMaxElementWidth))
-        throw Error(withClassName(": Ratio out of range (%1)").arg(FRatio));
-    modules[0] = FModul;
+        throw Error(withClassName(": Ratio out of range (%1)").arg(m_ratio));
+    modules[0] = m_module;
     modules[1] = roundHalfEven(wide);
     modules[2] = modules[1] * 3 / 2;
     modules[3] = modules[1] * 2;
 }
 
-void TKelBarcode::DecodeElement(QChar c, int& width, TElementKind& kind) const
+void Barcode::DecodeElement(QChar c, int& width, ElementKind& kind) const
 {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'3') {
         width = modules[u - u'0'];
-        kind = ekSpace;
+        kind = ElementKind::Space;
     } else if (u >= u'5' && u <= u'8') {
         width = modules[u - u'5'];
-        kind = ekBar;
+        kind = ElementKind::Bar;
     } else if (u >= u'A' && u <= u'D') {
         width = modules[u - u'A'];
-        kind = ekShortBar;
+        kind = ElementKind::ShortBar;
     } else {
         throw Error(withClassName(": internal Error"));
     }
 }
 
-void TKelBarcode::TrimNumericText()
+void Barcode::TrimNumericText()
 {
-    if (!SymbologyTable[FTyp].num)
+    if (!SymbologyTable[m_symbology].num)
         return;
     // Blanks and control characters around the digits go; the trimmed text stays.
-    qsizetype first = 0, last = FText.size();
-    while (first < last && FText[first].unicode() <= 32)
+    qsizetype first = 0, last = m_text.size();
+    while (first < last && m_text[first].unicode() <= 32)
         ++first;
-    while (last > first && FText[last - 1].unicode() <= 32)
+    while (last > first && m_text[last - 1].unicode() <= 32)
         --last;
-    if (first > 0 || last < FText.size())
-        FText = FText.mid(first, last - first);
-    for (QChar c : std::as_const(FText))
+    if (first > 0 || last < m_text.size())
+        m_text = m_text.mid(first, last - first);
+    for (QChar c : std::as_const(m_text))
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             throw Error(QStringLiteral("Barcode must be numeric"));
 }
 
-const libzint::Symbol& TKelBarcode::LibZintSymbol()
+const libzint::Symbol& Barcode::LibZintSymbol()
 {
     TrimNumericText();
     // Size queries and the drawing ask for the same symbol several times in a row.
-    QString key = QStringLiteral("%1:%2:").arg(int(FTyp)).arg(FText.size()) + FText;
-    for (auto it = FOptions.cbegin(); it != FOptions.cend(); ++it)
+    QString key = QStringLiteral("%1:%2:").arg(int(m_symbology)).arg(m_text.size()) + m_text;
+    for (auto it = m_options.cbegin(); it != m_options.cend(); ++it)
         key += QStringLiteral("\n%1:%2:").arg(it.key().size()).arg(it.value().size()) + it.key() + it.value();
     if (!m_zintSymbol || key != m_zintKey) {
         m_zintSymbol.reset();
-        m_zintSymbol = std::make_shared<const libzint::Symbol>(libzint::Encode(FTyp, FText, FOptions));
+        m_zintSymbol = std::make_shared<const libzint::Symbol>(libzint::Encode(m_symbology, m_text, m_options));
         m_zintKey = key;
     }
     return *m_zintSymbol;
 }
 
-QString TKelBarcode::BuildPattern()
+QString Barcode::BuildPattern()
 {
-    if (IsLibZintType(FTyp)) {
+    if (isLibZintType(m_symbology)) {
         const libzint::Symbol& symbol = LibZintSymbol();
         QString rows;
         for (const std::string& row : symbol.rows)
@@ -257,90 +257,90 @@ QString TKelBarcode::BuildPattern()
         return rows;
     }
     ComputeElementWidths();
-    if (FTyp >= kBarcodeTypeCount)
+    if (m_symbology >= kBarcodeTypeCount)
         throw Error(withClassName(": wrong BarcodeType"));
     TrimNumericText();
 
     using namespace encoders;
-    Input in{FText, FTyp, FCheckSum, FCheckSumMethod, FCheckDigitAdded};
+    Input in{m_text, m_symbology, m_checksum, m_checksumMethod, m_checkDigitAdded};
     Pattern p;
-    switch (FTyp) {
-    case bcCode_2_5_interleaved: p = EncodeInterleaved25(in); break;
-    case bcCode_2_5_industrial: p = EncodeIndustrial25(in); break;
-    case bcCode_2_5_matrix: p = EncodeMatrix25(in); break;
-    case bcCode39: p = EncodeCode39(in); break;
-    case bcCode39Extended: p = EncodeCode39FullAscii(in); break;
-    case bcCode128A:
-    case bcCode128B:
-    case bcCode128C:
-    case bcCodeEAN128A:
-    case bcCodeEAN128B:
-    case bcCodeEAN128C: p = EncodeCode128(in); break;
-    case bcCode93: p = EncodeCode93(in); break;
-    case bcCode93Extended: p = EncodeCode93FullAscii(in); break;
-    case bcCodeMSI: p = EncodeMsi(in); break;
-    case bcCodePostNet: p = EncodePostNet(in); break;
-    case bcCodeCodabar: p = EncodeCodabar(in); break;
-    case bcCodeEAN8: p = EncodeEan8(in); break;
-    case bcCodeEAN13: p = EncodeEan13(in); break;
-    case bcCodeUPC_A: p = EncodeUpcA(in); break;
-    case bcCodeUPC_E0: p = EncodeUpcE0(in); break;
-    case bcCodeUPC_E1: p = EncodeUpcE1(in); break;
-    case bcCodeUPC_Supp2: p = EncodeUpcSupp2(in); break;
-    case bcCodeUPC_Supp5: p = EncodeUpcSupp5(in); break;
+    switch (m_symbology) {
+    case Symbology::Interleaved2of5: p = encodeInterleaved25(in); break;
+    case Symbology::Industrial2of5: p = encodeIndustrial25(in); break;
+    case Symbology::Matrix2of5: p = encodeMatrix25(in); break;
+    case Symbology::Code39: p = encodeCode39(in); break;
+    case Symbology::Code39Extended: p = encodeCode39FullAscii(in); break;
+    case Symbology::Code128A:
+    case Symbology::Code128B:
+    case Symbology::Code128C:
+    case Symbology::EAN128A:
+    case Symbology::EAN128B:
+    case Symbology::EAN128C: p = encodeCode128(in); break;
+    case Symbology::Code93: p = encodeCode93(in); break;
+    case Symbology::Code93Extended: p = encodeCode93FullAscii(in); break;
+    case Symbology::MSI: p = encodeMsi(in); break;
+    case Symbology::PostNet: p = encodePostNet(in); break;
+    case Symbology::Codabar: p = encodeCodabar(in); break;
+    case Symbology::EAN8: p = encodeEan8(in); break;
+    case Symbology::EAN13: p = encodeEan13(in); break;
+    case Symbology::UPCA: p = encodeUpcA(in); break;
+    case Symbology::UPCE0: p = encodeUpcE0(in); break;
+    case Symbology::UPCE1: p = encodeUpcE1(in); break;
+    case Symbology::UPCSupp2: p = encodeUpcSupp2(in); break;
+    case Symbology::UPCSupp5: p = encodeUpcSupp5(in); break;
     default: break;  // the libzint types are encoded above
     }
     return QString::fromLatin1(p.data(), qsizetype(p.size()));
 }
 
-long long TKelBarcode::PatternWidth(const QString& pattern, bool* hasShortBars) const
+long long Barcode::PatternWidth(const QString& pattern, bool* hasShortBars) const
 {
     long long sum = 0;
     bool shortBars = false;
     for (QChar c : pattern) {
         int w = 0;
-        TElementKind kind = ekSpace;
+        ElementKind kind = ElementKind::Space;
         DecodeElement(c, w, kind);
         sum += w;
-        shortBars = shortBars || kind == ekShortBar;
+        shortBars = shortBars || kind == ElementKind::ShortBar;
     }
     if (hasShortBars)
         *hasShortBars = shortBars;
     return sum;
 }
 
-SymbolGeometry TKelBarcode::BuildGeometry()
+SymbolGeometry Barcode::BuildGeometry()
 {
     SymbolGeometry g;
-    if (!IsLibZintType(FTyp)) {
+    if (!isLibZintType(m_symbology)) {
         const QString pattern = BuildPattern();
-        g.height = std::max(FHeight, 0);
+        g.height = std::max(m_height, 0);
         g.elements.reserve(size_t(pattern.size()));
         for (QChar ch : pattern) {
             int w = 0;
-            TElementKind kind = ekSpace;
+            ElementKind kind = ElementKind::Space;
             DecodeElement(ch, w, kind);
             // A short bar stands on the baseline.
-            const long long top = kind == ekShortBar ? g.height - g.height * 2 / 5 : 0;
-            g.elements.push_back({g.width, g.width + w, top, g.height, kind != ekSpace});
-            g.shortBars = g.shortBars || kind == ekShortBar;
+            const long long top = kind == ElementKind::ShortBar ? g.height - g.height * 2 / 5 : 0;
+            g.elements.push_back({g.width, g.width + w, top, g.height, kind != ElementKind::Space});
+            g.shortBars = g.shortBars || kind == ElementKind::ShortBar;
             g.width += w;
         }
-        g.text = FText;
+        g.text = m_text;
         return g;
     }
 
     const libzint::Symbol& symbol = LibZintSymbol();
-    const long long modul = FModul;
+    const long long modul = m_module;
     g.width = symbol.width * modul;
     g.text = symbol.humanReadable;
     g.textBeside = !symbol.rowHeights.empty();
-    g.gap = int(std::max(1, QuietZoneModules(FTyp)) * modul);
+    g.gap = int(std::max(1, quietZoneModules(m_symbology)) * modul);
     // Row edges at whole dots: each row ends where its cumulated height in modules does.
     double modules = 0;
     long long y = 0;
     for (size_t r = 0; r < symbol.rows.size(); ++r) {
-        long long bottom = std::max(FHeight, 0);
+        long long bottom = std::max(m_height, 0);
         if (!symbol.rowHeights.empty()) {
             modules += symbol.rowHeights[r];
             bottom = roundHalfEven(modules * double(modul));
@@ -359,20 +359,20 @@ SymbolGeometry TKelBarcode::BuildGeometry()
     return g;
 }
 
-int TKelBarcode::Width()
+int Barcode::Width()
 {
-    const long long sum = IsLibZintType(FTyp) ? (long long)LibZintSymbol().width * FModul
+    const long long sum = isLibZintType(m_symbology) ? (long long)LibZintSymbol().width * m_module
                                               : PatternWidth(BuildPattern());
     if (sum > INT_MAX)
         throw Error(withClassName(": symbol too wide (%1 dots)").arg(sum));
     return int(sum);
 }
 
-void TKelBarcode::setWidth(int v)
+void Barcode::setWidth(int v)
 {
     const int w = Width();
     if (w > 0) {
-        const long long m = (long long)FModul * v / w;
+        const long long m = (long long)m_module * v / w;
         if (m >= 1 && m <= 49)
             setModul(int(m));
     }
@@ -380,7 +380,7 @@ void TKelBarcode::setWidth(int v)
 
 namespace encoders {
 
-Pattern WidthsToElements(std::string_view counts)
+Pattern widthsToElements(std::string_view counts)
 {
     Pattern out(counts.size(), '0');
     for (size_t i = 0; i < counts.size(); ++i) {
@@ -390,19 +390,19 @@ Pattern WidthsToElements(std::string_view counts)
     return out;
 }
 
-QString PadLeftZeros(const QString& text, int n)
+QString padLeftZeros(const QString& text, int n)
 {
     if (text.size() >= n)
         return text;
     return QString(n - text.size(), QLatin1Char('0')) + text;
 }
 
-QString ApplyCheckMethod(TCheckSumMethod method, const QString& text)
+QString ApplyCheckMethod(ChecksumMethod method, const QString& text)
 {
-    return method == csmModulo10 ? AppendMod10CheckDigit(text) : text;
+    return method == ChecksumMethod::Modulo10 ? appendMod10CheckDigit(text) : text;
 }
 
-int DigitSum(unsigned long long n)
+int digitSum(unsigned long long n)
 {
     int s = 0;
     for (; n > 0; n /= 10)

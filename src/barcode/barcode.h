@@ -1,5 +1,5 @@
 #pragma once
-// TKelBarcode: turns one text into a barcode and draws it onto a canvas (a QPainter, normally
+// Barcode: turns one text into a barcode and draws it onto a canvas (a QPainter, normally
 // over a QImage) at any angle, with an optional human-readable line. The first 23 symbologies
 // are linear and have encoders of our own, built as a pattern (see BuildPattern for its
 // alphabet) anew at every size query and drawing; the types after them (QR Code, Data Matrix,
@@ -19,35 +19,35 @@ class QPainter;
 namespace ostrilo {
 
 // The symbologies, in the order of the symbology list the main window offers.
-enum TBarcodeType : uint8_t {
-    bcCode_2_5_interleaved, bcCode_2_5_industrial, bcCode_2_5_matrix, bcCode39, bcCode39Extended,
-    bcCode128A, bcCode128B, bcCode128C, bcCode93, bcCode93Extended, bcCodeMSI, bcCodePostNet,
-    bcCodeCodabar, bcCodeEAN8, bcCodeEAN13, bcCodeUPC_A, bcCodeUPC_E0, bcCodeUPC_E1,
-    bcCodeUPC_Supp2, bcCodeUPC_Supp5, bcCodeEAN128A, bcCodeEAN128B, bcCodeEAN128C,
+enum Symbology : uint8_t {
+    Symbology::Interleaved2of5, Symbology::Industrial2of5, Symbology::Matrix2of5, Symbology::Code39, Symbology::Code39Extended,
+    Symbology::Code128A, Symbology::Code128B, Symbology::Code128C, Symbology::Code93, Symbology::Code93Extended, Symbology::MSI, Symbology::PostNet,
+    Symbology::Codabar, Symbology::EAN8, Symbology::EAN13, Symbology::UPCA, Symbology::UPCE0, Symbology::UPCE1,
+    Symbology::UPCSupp2, Symbology::UPCSupp5, Symbology::EAN128A, Symbology::EAN128B, Symbology::EAN128C,
     // Encoded by libzint.
-    bcCode128, bcCodeGS1_128, bcCodeQR, bcCodeMicroQR, bcCodeDataMatrix, bcCodeGS1DataMatrix,
-    bcCodePDF417, bcCodeMicroPDF417, bcCodeAztec, bcCodeDataBar, bcCodeDataBarLimited,
-    bcCodeDataBarExpanded, bcCodeDataBarStacked, bcCodeDataBarStackedOmni, bcCodeDataBarExpandedStacked,
+    Symbology::Code128, Symbology::GS1_128, Symbology::QRCode, Symbology::MicroQRCode, Symbology::DataMatrix, Symbology::GS1DataMatrix,
+    Symbology::PDF417, Symbology::MicroPDF417, Symbology::Aztec, Symbology::DataBar, Symbology::DataBarLimited,
+    Symbology::DataBarExpanded, Symbology::DataBarStacked, Symbology::DataBarStackedOmni, Symbology::DataBarExpandedStacked,
 };
 // The linear types with encoders of our own come first.
 constexpr int kOwnEncoderTypeCount = 23;
 constexpr int kBarcodeTypeCount = 38;
 
-enum TBarcodeOption : uint8_t { bcoNone, bcoCode, bcoTyp, bcoBoth };
-enum TShowTextPosition : uint8_t {
-    stpTopLeft, stpTopRight, stpTopCenter, stpBottomLeft, stpBottomRight, stpBottomCenter
+enum TextShown : uint8_t { TextShown::None, TextShown::Code, TextShown::Type, TextShown::Both };
+enum TextPosition : uint8_t {
+    TextPosition::TopLeft, TextPosition::TopRight, TextPosition::TopCenter, TextPosition::BottomLeft, TextPosition::BottomRight, TextPosition::BottomCenter
 };
-enum TCheckSumMethod : uint8_t { csmNone, csmModulo10 };
-enum TElementKind : uint8_t { ekSpace, ekBar, ekShortBar };
+enum ChecksumMethod : uint8_t { ChecksumMethod::None, ChecksumMethod::Modulo10 };
+enum ElementKind : uint8_t { ElementKind::Space, ElementKind::Bar, ElementKind::ShortBar };
 
-struct TBCdata {
-    const char* Name;  // shown by bcoTyp and bcoBoth
+struct SymbologyInfo {
+    const char* Name;  // shown by TextShown::Type and TextShown::Both
     bool num;          // the text must be digits only
 };
-extern const std::array<TBCdata, kBarcodeTypeCount> SymbologyTable;
+extern const std::array<SymbologyInfo, kBarcodeTypeCount> SymbologyTable;
 
 // The texts of the main window's symbology list ("Interleaved 2 of 5" ... "EAN-128C", then
-// "Code 128", "QR Code" ...), index = TBarcodeType.
+// "Code 128", "QR Code" ...), index = Symbology.
 extern const std::array<const char*, kBarcodeTypeCount> SymbologyListItems;
 
 // Errors are raised as ostrilo::Error (support/errors.h) carrying the user's message.
@@ -57,52 +57,52 @@ namespace libzint {
 struct Symbol;
 }
 
-class TKelBarcode {
+class Barcode {
 public:
-    TKelBarcode();
-    virtual ~TKelBarcode();
-    TKelBarcode(const TKelBarcode&) = delete;
-    TKelBarcode& operator=(const TKelBarcode&) = delete;
+    Barcode();
+    virtual ~Barcode();
+    Barcode(const Barcode&) = delete;
+    Barcode& operator=(const Barcode&) = delete;
 
     // Copies every property but the font, directly and without notification.
-    void Assign(const TKelBarcode& source);
+    void Assign(const Barcode& source);
 
     // Properties. Setters that "notify" call NotifyChange when the value changes.
-    int Height() const { return FHeight; }
+    int Height() const { return m_height; }
     void setHeight(int v);
-    QString Text() const { return FText; }
+    QString Text() const { return m_text; }
     void setText(const QString& v);
-    int Top() const { return FTop; }
+    int Top() const { return m_top; }
     void setTop(int v);
-    int Left() const { return FLeft; }
+    int Left() const { return m_left; }
     void setLeft(int v);
-    int Modul() const { return FModul; }
+    int Modul() const { return m_module; }
     void setModul(int v);  // 1..49 stored and always notifies; anything else ignored
-    double Ratio() const { return FRatio; }
+    double Ratio() const { return m_ratio; }
     void setRatio(double v);
-    TBarcodeType Typ() const { return FTyp; }
-    void setTyp(TBarcodeType v);
-    bool Checksum() const { return FCheckSum; }
+    Symbology Typ() const { return m_symbology; }
+    void setTyp(Symbology v);
+    bool Checksum() const { return m_checksum; }
     void setChecksum(bool v);
-    TCheckSumMethod CheckSumMethod() const { return FCheckSumMethod; }
-    void setCheckSumMethod(TCheckSumMethod v) { FCheckSumMethod = v; }
-    double Angle() const { return FAngle; }
+    ChecksumMethod CheckSumMethod() const { return m_checksumMethod; }
+    void setCheckSumMethod(ChecksumMethod v) { m_checksumMethod = v; }
+    double Angle() const { return m_angle; }
     void setAngle(double v);
-    TBarcodeOption ShowText() const { return FShowText; }
-    void setShowText(TBarcodeOption v);
-    const QFont& ShowTextFont() const { return FShowTextFont; }
+    TextShown ShowText() const { return m_textShown; }
+    void setShowText(TextShown v);
+    const QFont& ShowTextFont() const { return m_textFont; }
     void setShowTextFont(const QFont& f);  // copies, always notifies
-    TShowTextPosition ShowTextPosition() const { return FShowTextPosition; }
-    void setShowTextPosition(TShowTextPosition v);
-    QColor Color() const { return FColor; }
-    void setColor(const QColor& c) { FColor = c; }
-    QColor ColorBar() const { return FColorBar; }
-    void setColorBar(const QColor& c) { FColorBar = c; }
+    TextPosition ShowTextPosition() const { return m_textPosition; }
+    void setShowTextPosition(TextPosition v);
+    QColor Color() const { return m_color; }
+    void setColor(const QColor& c) { m_color = c; }
+    QColor ColorBar() const { return m_barColor; }
+    void setColorBar(const QColor& c) { m_barColor = c; }
     // Settings of the libzint types by name ("ecc" -> "H"; see symbology.h); a type takes the
     // ones it has and leaves the others. Notifies.
-    const QMap<QString, QString>& Options() const { return FOptions; }
+    const QMap<QString, QString>& Options() const { return m_options; }
     void setOptions(const QMap<QString, QString>& v);
-    std::function<void(TKelBarcode*)> OnChange;
+    std::function<void(Barcode*)> OnChange;
 
     // Sum of the element widths of the current pattern (the module rows' width for the libzint
     // types), in dots.
@@ -114,7 +114,7 @@ public:
     int CanvasWidth();
     int CanvasHeight();
 
-    // Draws the symbol and, unless ShowText is bcoNone, the human-readable line.
+    // Draws the symbol and, unless ShowText is TextShown::None, the human-readable line.
     // Leaves the painter's pen, brush and font as it found them.
     void DrawBarcode(QPainter& canvas);
     // Draws only the human-readable line and/or the symbology name.
@@ -124,19 +124,19 @@ public:
     // libzint types: the module rows, top first, "1" dark and "0" light, one line each.
     QString BuildPattern();
     QString SymbologyName() const;
-    // `text` with the check digit of CheckSumMethod appended (unchanged for csmNone).
+    // `text` with the check digit of CheckSumMethod appended (unchanged for ChecksumMethod::None).
     QString ApplyCheckMethod(const QString& text) const;
 
 protected:
     virtual void NotifyChange();
 
     // Lets the tests look at the element widths.
-    friend struct TKelBarcodeProbe;
+    friend struct BarcodeProbe;
 
 private:
     // Widths of the four element classes, in dots (wide enough for any module of 1..49).
     void ComputeElementWidths();
-    void DecodeElement(QChar c, int& width, TElementKind& kind) const;
+    void DecodeElement(QChar c, int& width, ElementKind& kind) const;
     // Sum of the element widths of `pattern`; `hasShortBars` tells whether any is a short bar.
     long long PatternWidth(const QString& pattern, bool* hasShortBars = nullptr) const;
     // Digit-only types: blanks and control characters around the text go, and anything but
@@ -153,27 +153,27 @@ private:
     // DrawText for the symbol just built.
     void DrawTextOf(const SymbolGeometry& g, QPainter& canvas);
 
-    int32_t FHeight = 0;
-    QString FText;
-    int32_t FTop = 0;
-    int32_t FLeft = 0;
-    int32_t FModul = 1;
-    double FRatio = 2.0;
-    TBarcodeType FTyp = bcCodeEAN13;
-    bool FCheckSum = false;
-    TBarcodeOption FShowText = bcoNone;
-    double FAngle = 0.0;
-    QColor FColor = QColor(255, 255, 255);
-    QColor FColorBar = QColor(0, 0, 0);
-    TCheckSumMethod FCheckSumMethod = csmModulo10;
+    int32_t m_height = 0;
+    QString m_text;
+    int32_t m_top = 0;
+    int32_t m_left = 0;
+    int32_t m_module = 1;
+    double m_ratio = 2.0;
+    Symbology m_symbology = Symbology::EAN13;
+    bool m_checksum = false;
+    TextShown m_textShown = TextShown::None;
+    double m_angle = 0.0;
+    QColor m_color = QColor(255, 255, 255);
+    QColor m_barColor = QColor(0, 0, 0);
+    ChecksumMethod m_checksumMethod = ChecksumMethod::Modulo10;
     std::array<int32_t, 4> modules{};
-    // FText ends with a check digit this component appended itself (EAN-128, UPC add-ons
+    // m_text ends with a check digit this component appended itself (EAN-128, UPC add-ons
     // with Checksum); the next build takes it as such instead of as data. Cleared when
     // Text changes.
-    bool FCheckDigitAdded = false;
-    QFont FShowTextFont;
-    TShowTextPosition FShowTextPosition = stpTopLeft;
-    QMap<QString, QString> FOptions;
+    bool m_checkDigitAdded = false;
+    QFont m_textFont;
+    TextPosition m_textPosition = TextPosition::TopLeft;
+    QMap<QString, QString> m_options;
     // The last libzint symbol and what it was encoded from.
     std::shared_ptr<const libzint::Symbol> m_zintSymbol;
     QString m_zintKey;

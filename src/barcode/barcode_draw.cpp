@@ -1,4 +1,4 @@
-// Drawing of TKelBarcode: the elements of the pattern as filled areas rotated by Angle about
+// Drawing of Barcode: the elements of the pattern as filled areas rotated by Angle about
 // the symbol's origin, the human-readable line and the symbology name unrotated, and the size
 // of the rotated symbol's bounding box.
 //
@@ -64,7 +64,7 @@ struct Offset {
     long double y = 0;
 };
 
-Offset RotatedBoxOffset(long double w, long double h, Turn t)
+Offset rotatedBoxOffset(long double w, long double h, Turn t)
 {
     if (t.s >= 0 && t.c >= 0)
         return {0, w * t.s};
@@ -163,15 +163,15 @@ struct TextBands {
     int codeY = 0;  // of the human-readable line, relative to Top
 };
 
-TextBands bandsOf(const SymbolGeometry& g, TBarcodeOption show, TShowTextPosition pos, int lineHeight, int boxH)
+TextBands bandsOf(const SymbolGeometry& g, TextShown show, TextPosition pos, int lineHeight, int boxH)
 {
     TextBands b;
     if (!g.textBeside)
         return b;
-    if (show == bcoTyp || show == bcoBoth)
+    if (show == TextShown::Type || show == TextShown::Both)
         b.above = g.gap;
-    if (show == bcoCode || show == bcoBoth) {
-        if (pos == stpTopLeft || pos == stpTopRight || pos == stpTopCenter) {
+    if (show == TextShown::Code || show == TextShown::Both) {
+        if (pos == TextPosition::TopLeft || pos == TextPosition::TopRight || pos == TextPosition::TopCenter) {
             b.codeY = b.above;
             b.above += lineHeight + g.gap;
         } else {
@@ -184,7 +184,7 @@ TextBands bandsOf(const SymbolGeometry& g, TBarcodeOption show, TShowTextPositio
 
 } // namespace
 
-int TKelBarcode::TextLineHeight() const
+int Barcode::TextLineHeight() const
 {
     // Label images take 96 dots per inch for point sizes.
     static const QImage device = [] {
@@ -193,33 +193,33 @@ int TKelBarcode::TextLineHeight() const
         img.setDotsPerMeterY(3780);
         return img;
     }();
-    QFont font = FShowTextFont;
+    QFont font = m_textFont;
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
     return QFontMetrics(font, &device).height();
 }
 
-int TKelBarcode::CanvasWidth()
+int Barcode::CanvasWidth()
 {
-    return boxOf(BuildGeometry(), turnOf(FAngle)).w;
+    return boxOf(BuildGeometry(), turnOf(m_angle)).w;
 }
 
-int TKelBarcode::CanvasHeight()
+int Barcode::CanvasHeight()
 {
     const SymbolGeometry g = BuildGeometry();
-    const Box box = boxOf(g, turnOf(FAngle));
-    if (!g.textBeside || FShowText == bcoNone)
+    const Box box = boxOf(g, turnOf(m_angle));
+    if (!g.textBeside || m_textShown == TextShown::None)
         return box.h;
-    const TextBands b = bandsOf(g, FShowText, FShowTextPosition, TextLineHeight(), box.h);
+    const TextBands b = bandsOf(g, m_textShown, m_textPosition, TextLineHeight(), box.h);
     return box.h + b.above + b.below;
 }
 
-void TKelBarcode::DrawElements(const SymbolGeometry& g, int top, QPainter& canvas)
+void Barcode::DrawElements(const SymbolGeometry& g, int top, QPainter& canvas)
 {
     const std::vector<SymbolElement>& elements = g.elements;
     const long long width = g.width;
     const long long height = g.height;
-    const Turn t = turnOf(FAngle);
-    const Offset o = RotatedBoxOffset(width, height, t);
+    const Turn t = turnOf(m_angle);
+    const Offset o = rotatedBoxOffset(width, height, t);
     const Box box = boxOf(g, t);
     const int boxW = box.w;
     const int boxH = box.h;
@@ -229,13 +229,13 @@ void TKelBarcode::DrawElements(const SymbolGeometry& g, int top, QPainter& canva
     if (canvas.device() && canvas.combinedTransform().isIdentity()) {
         rowFirst = std::max<long long>(rowFirst, -(long long)top);
         rowEnd = std::min<long long>(rowEnd, (long long)canvas.device()->height() - top);
-        colFirst = std::max<long long>(colFirst, -(long long)FLeft);
-        colEnd = std::min<long long>(colEnd, (long long)canvas.device()->width() - FLeft);
+        colFirst = std::max<long long>(colFirst, -(long long)m_left);
+        colEnd = std::min<long long>(colEnd, (long long)canvas.device()->width() - m_left);
     }
     if (rowFirst >= rowEnd || colFirst >= colEnd)
         return;
 
-    const QColor colors[2] = {FColor, FColorBar};
+    const QColor colors[2] = {m_color, m_barColor};
     canvas.setRenderHint(QPainter::Antialiasing, false);
 
     // At a right angle every element is a rectangle of whole pixels: its corners turn onto
@@ -249,7 +249,7 @@ void TKelBarcode::DrawElements(const SymbolGeometry& g, int top, QPainter& canva
                                   QPoint(int(std::max(xa, xb)) - 1, int(std::max(ya, yb)) - 1))
                                 .intersected(visible);
             if (!r.isEmpty())
-                canvas.fillRect(r.translated(FLeft, top), colors[e.bar]);
+                canvas.fillRect(r.translated(m_left, top), colors[e.bar]);
         }
         return;
     }
@@ -259,7 +259,7 @@ void TKelBarcode::DrawElements(const SymbolGeometry& g, int top, QPainter& canva
     long long pendingRow = rowFirst;
     auto flush = [&](long long row) {
         for (const Span& s : pending)
-            canvas.fillRect(QRect(FLeft + s.x0, int(top + pendingRow), s.x1 - s.x0, int(row - pendingRow)),
+            canvas.fillRect(QRect(m_left + s.x0, int(top + pendingRow), s.x1 - s.x0, int(row - pendingRow)),
                             colors[s.bar]);
         pendingRow = row;
     };
@@ -307,75 +307,75 @@ void TKelBarcode::DrawElements(const SymbolGeometry& g, int top, QPainter& canva
     flush(rowEnd);
 }
 
-void TKelBarcode::DrawBarcode(QPainter& canvas)
+void Barcode::DrawBarcode(QPainter& canvas)
 {
     const SymbolGeometry g = BuildGeometry();
     PainterStateGuard guard(canvas);
-    int top = FTop;
-    if (g.textBeside && FShowText != bcoNone)
-        top += bandsOf(g, FShowText, FShowTextPosition, TextLineHeight(), boxOf(g, turnOf(FAngle)).h).above;
+    int top = m_top;
+    if (g.textBeside && m_textShown != TextShown::None)
+        top += bandsOf(g, m_textShown, m_textPosition, TextLineHeight(), boxOf(g, turnOf(m_angle)).h).above;
     DrawElements(g, top, canvas);
-    if (FShowText != bcoNone)
+    if (m_textShown != TextShown::None)
         DrawTextOf(g, canvas);
 }
 
-void TKelBarcode::DrawText(QPainter& canvas)
+void Barcode::DrawText(QPainter& canvas)
 {
     // The build puts the text in its final form.
     DrawTextOf(BuildGeometry(), canvas);
 }
 
-void TKelBarcode::DrawTextOf(const SymbolGeometry& g, QPainter& canvas)
+void Barcode::DrawTextOf(const SymbolGeometry& g, QPainter& canvas)
 {
     const QString s = QLatin1Char(' ') + g.text + QLatin1Char(' ');
 
     PainterStateGuard guard(canvas);
-    QFont font = FShowTextFont;
+    QFont font = m_textFont;
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
     canvas.setFont(font);
     canvas.setRenderHint(QPainter::TextAntialiasing, false);
     canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.setPen(FColorBar);
-    canvas.setBrush(FColor);
+    canvas.setPen(m_barColor);
+    canvas.setBrush(m_color);
 
     const QFontMetrics fm = canvas.fontMetrics();
     const int tw = fm.horizontalAdvance(s);
     const int th = g.textBeside ? TextLineHeight() : fm.height();
     // Writes `text` with its top-left corner at (x, y) on a cell of the background colour.
     auto textOut = [&](int x, int y, const QString& text) {
-        canvas.fillRect(QRect(x, y, fm.horizontalAdvance(text), th), FColor);
+        canvas.fillRect(QRect(x, y, fm.horizontalAdvance(text), th), m_color);
         canvas.drawText(QPoint(x, y + fm.ascent()), text);
     };
 
     // The line is placed along the symbol's width, or along its turned box when it stands
     // beside the symbol.
-    const Box box = g.textBeside ? boxOf(g, turnOf(FAngle)) : Box{};
+    const Box box = g.textBeside ? boxOf(g, turnOf(m_angle)) : Box{};
     const long long w = g.textBeside ? box.w : g.width;
-    long long x = FLeft;
-    switch (FShowTextPosition) {
-    case stpTopRight:
-    case stpBottomRight: x = FLeft + w - tw; break;
-    case stpTopCenter:
-    case stpBottomCenter: x = FLeft + (w - tw) / 2; break;
+    long long x = m_left;
+    switch (m_textPosition) {
+    case TextPosition::TopRight:
+    case TextPosition::BottomRight: x = m_left + w - tw; break;
+    case TextPosition::TopCenter:
+    case TextPosition::BottomCenter: x = m_left + (w - tw) / 2; break;
     default: break;
     }
     int y = 0;
     if (g.textBeside) {
-        y = FTop + bandsOf(g, FShowText, FShowTextPosition, th, box.h).codeY;
+        y = m_top + bandsOf(g, m_textShown, m_textPosition, th, box.h).codeY;
     } else {
         // The cell stands over the top or the bottom end of the bars; the bottom cell ends on
         // the bars' last row. Short bars stand on the baseline, where a cell would hide them
         // and leave the tall bars looking short: a symbol with short bars keeps its line at
         // the top.
-        const bool top = FShowTextPosition == stpTopLeft || FShowTextPosition == stpTopRight
-                         || FShowTextPosition == stpTopCenter || g.shortBars;
-        y = top ? FTop : FTop + FHeight - th;
+        const bool top = m_textPosition == TextPosition::TopLeft || m_textPosition == TextPosition::TopRight
+                         || m_textPosition == TextPosition::TopCenter || g.shortBars;
+        y = top ? m_top : m_top + m_height - th;
     }
 
-    if (FShowText == bcoCode || FShowText == bcoBoth)
+    if (m_textShown == TextShown::Code || m_textShown == TextShown::Both)
         textOut(int(std::clamp<long long>(x, INT_MIN, INT_MAX)), y, s);
-    if (FShowText == bcoTyp || FShowText == bcoBoth)
-        textOut(FLeft, FTop - th, SymbologyName());
+    if (m_textShown == TextShown::Type || m_textShown == TextShown::Both)
+        textOut(m_left, m_top - th, SymbologyName());
 }
 
 } // namespace ostrilo

@@ -27,13 +27,13 @@ int weightedSum(const QString& text, int lastWeight, int otherWeight)
 
 } // namespace
 
-QString AppendMod10CheckDigit(const QString& text)
+QString appendMod10CheckDigit(const QString& text)
 {
     const int sum = weightedSum(text, 3, 1);
     return text + QChar(u'0' + (sum == 0 ? 0 : 10 - sum));
 }
 
-QString AppendAddOnCheckDigit(const QString& text)
+QString appendAddOnCheckDigit(const QString& text)
 {
     return text + QChar(u'0' + weightedSum(text, 3, 9));
 }

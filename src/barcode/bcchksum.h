@@ -8,10 +8,10 @@ namespace ostrilo {
 // The modulo-10 check digit of EAN, UPC and GS1 data: weights 3 and 1 alternating from the
 // right end (the last character weighs 3). An empty text gives "0". A character that is not
 // a decimal digit raises ConvertError naming it.
-QString AppendMod10CheckDigit(const QString& text);
+QString appendMod10CheckDigit(const QString& text);
 
 // The check digit of the UPC add-ons: weights 3 and 9 alternating from the right end (the
 // last character weighs 3); the digit is the weighted sum modulo 10 itself.
-QString AppendAddOnCheckDigit(const QString& text);
+QString appendAddOnCheckDigit(const QString& text);
 
 } // namespace ostrilo

@@ -21,7 +21,7 @@ const char* flags(QChar digit)
 
 } // namespace
 
-Pattern EncodeInterleaved25(Input& in)
+Pattern encodeInterleaved25(Input& in)
 {
     // Digits go in pairs, the first of a pair in the bars and the second in the spaces; an
     // odd count gets a leading "0", which the text keeps so the human-readable line matches.
@@ -40,7 +40,7 @@ Pattern EncodeInterleaved25(Input& in)
     return p;
 }
 
-Pattern EncodeIndustrial25(Input& in)
+Pattern encodeIndustrial25(Input& in)
 {
     // Only the bars carry data; every bar is followed by a narrow space.
     Pattern p = "606050";
@@ -53,7 +53,7 @@ Pattern EncodeIndustrial25(Input& in)
     return p;
 }
 
-Pattern EncodeMatrix25(Input& in)
+Pattern encodeMatrix25(Input& in)
 {
     // Bars and spaces alternate within a digit (three bars, two spaces), then a narrow gap.
     Pattern p = "705050";

@@ -38,7 +38,7 @@ bool isStartStop(char16_t c)
 
 } // namespace
 
-Pattern EncodeCodabar(Input& in)
+Pattern encodeCodabar(Input& in)
 {
     // "A" to "D" frame the data: a leading one replaces the start "A", a trailing one the
     // stop "B"; anywhere else a scanner would end the symbol there.

@@ -91,7 +91,7 @@ void checkLeadingGs1Element(const char* symbology, const QString& t)
     for (qsizetype i = 0; i < length; ++i)
         if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9'))
             return;
-    const QChar expected = AppendMod10CheckDigit(t.mid(2, length - 3)).back();
+    const QChar expected = appendMod10CheckDigit(t.mid(2, length - 3)).back();
     if (t[length - 1] != expected)
         raise(QStringLiteral("%1 check digit of the element (%2) %3 is wrong: the last digit should be %4 "
                              "(\"Add checksum\" computes it for the element given without it)")
@@ -101,17 +101,17 @@ void checkLeadingGs1Element(const char* symbology, const QString& t)
 
 } // namespace
 
-Pattern EncodeCode128(Input& in)
+Pattern encodeCode128(Input& in)
 {
     bool ean = false;
     char set = 'A';
     switch (in.typ) {
-    case bcCodeEAN128A: ean = true; [[fallthrough]];
-    case bcCode128A: set = 'A'; break;
-    case bcCodeEAN128B: ean = true; [[fallthrough]];
-    case bcCode128B: set = 'B'; break;
-    case bcCodeEAN128C: ean = true; [[fallthrough]];
-    case bcCode128C: set = 'C'; break;
+    case Symbology::EAN128A: ean = true; [[fallthrough]];
+    case Symbology::Code128A: set = 'A'; break;
+    case Symbology::EAN128B: ean = true; [[fallthrough]];
+    case Symbology::Code128B: set = 'B'; break;
+    case Symbology::EAN128C: ean = true; [[fallthrough]];
+    case Symbology::Code128C: set = 'C'; break;
     default: throw Error(QStringLiteral("Barcode: wrong BarcodeType in Code_128"));
     }
 
@@ -124,7 +124,7 @@ Pattern EncodeCode128(Input& in)
         // The data's check digit goes into the text once; a later build finds it there. For
         // one SSCC or GTIN element the digit is the element's own, computed over its data
         // without the application identifier, as GS1 defines it.
-        if (in.checksum && in.method != csmNone && !in.checkDigitAdded) {
+        if (in.checksum && in.method != ChecksumMethod::None && !in.checkDigitAdded) {
             in.text = isCheckedGs1Element(in.text) ? in.text.left(2) + ApplyCheckMethod(in.method, in.text.mid(2))
                                                    : ApplyCheckMethod(in.method, in.text);
             in.checkDigitAdded = true;
@@ -156,7 +156,7 @@ Pattern EncodeCode128(Input& in)
 
     s.counts += kCode128Table[s.sum % 103];
     s.counts += kStop;
-    return WidthsToElements(s.counts);
+    return widthsToElements(s.counts);
 }
 
 } // namespace ostrilo::encoders

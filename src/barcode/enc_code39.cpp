@@ -84,12 +84,12 @@ Pattern encodeRows(const std::vector<int>& rows, bool checksum)
 
 } // namespace
 
-const char* Code39FullAsciiSpelling(char16_t c)
+const char* code39FullAsciiSpelling(char16_t c)
 {
     return kCode39FullAsciiTable[c];
 }
 
-Pattern EncodeCode39(Input& in)
+Pattern encodeCode39(Input& in)
 {
     std::vector<int> rows;
     rows.reserve(size_t(in.text.size()));
@@ -102,7 +102,7 @@ Pattern EncodeCode39(Input& in)
     return encodeRows(rows, in.checksum);
 }
 
-Pattern EncodeCode39FullAscii(Input& in)
+Pattern encodeCode39FullAscii(Input& in)
 {
     // Each character becomes one or two Code 39 characters; the text itself stays as typed.
     std::vector<int> rows;
@@ -111,7 +111,7 @@ Pattern EncodeCode39FullAscii(Input& in)
         const char16_t c = in.text[i].unicode();
         if (c > 127)
             raiseUnencodable("Code39 Extended", in.text, i);
-        for (const char* s = Code39FullAsciiSpelling(c); *s; ++s)
+        for (const char* s = code39FullAsciiSpelling(c); *s; ++s)
             rows.push_back(dataRow(char16_t(*s)));
     }
     return encodeRows(rows, in.checksum);

@@ -74,12 +74,12 @@ Pattern encodeValues(const std::vector<int>& values)
     counts += kCode93Table[size_t(checkC)].counts;
     counts += kCode93Table[size_t(checkK)].counts;
     counts += "1111411";
-    return WidthsToElements(counts);
+    return widthsToElements(counts);
 }
 
 } // namespace
 
-Pattern EncodeCode93(Input& in)
+Pattern encodeCode93(Input& in)
 {
     // The shift characters belong to the full-ASCII form: typed here, a scanner would read
     // them with the next character as one control character, not as the text shows them.
@@ -94,7 +94,7 @@ Pattern EncodeCode93(Input& in)
     return encodeValues(values);
 }
 
-Pattern EncodeCode93FullAscii(Input& in)
+Pattern encodeCode93FullAscii(Input& in)
 {
     std::vector<int> values;
     values.reserve(size_t(in.text.size()) * 2);
@@ -102,7 +102,7 @@ Pattern EncodeCode93FullAscii(Input& in)
         const char16_t c = in.text[i].unicode();
         if (c > 127)
             raiseUnencodable("Code93 Extended", in.text, i);
-        const char* spelled = Code39FullAsciiSpelling(c);
+        const char* spelled = code39FullAsciiSpelling(c);
         values.push_back(valueOf(spelled[1] ? shiftOf(spelled[0]) : char16_t(spelled[0])));
         if (spelled[1])
             values.push_back(valueOf(char16_t(spelled[1])));

@@ -60,7 +60,7 @@ QChar lastChar(const QString& t)
 // The modulo-10 check digit of EAN and UPC numbers.
 QChar mod10(const QString& digits)
 {
-    return lastChar(AppendMod10CheckDigit(digits));
+    return lastChar(appendMod10CheckDigit(digits));
 }
 
 // The UPC-A number (eleven digits, without check) that the six UPC-E digits stand for.
@@ -88,21 +88,21 @@ QString numberWithCheck(Input& in, int dataLength, const char* name, bool fullLe
                         const std::function<QChar(const QString&)>& check)
 {
     const auto tooLong = [&] { raiseLength(name); };
-    const bool compute = in.checksum && in.method != csmNone;
+    const bool compute = in.checksum && in.method != ChecksumMethod::None;
     QString full;
     if (compute) {
         QString data = in.checkDigitAdded && !in.text.isEmpty() ? in.text.chopped(1) : in.text;
         const bool replaces = fullLengthReplaces && data.size() == dataLength + 1;
         if (replaces)
             data.chop(1);
-        data = PadLeftZeros(data, dataLength);
+        data = padLeftZeros(data, dataLength);
         if (data.size() > dataLength)
             tooLong();
         full = data + check(data);
         // The next build must take the appended digit as such, not as data.
         in.checkDigitAdded = !replaces;
     } else {
-        full = PadLeftZeros(in.text, dataLength + 1);
+        full = padLeftZeros(in.text, dataLength + 1);
         if (full.size() > dataLength + 1)
             tooLong();
         const QChar expected = check(full.left(dataLength));
@@ -165,11 +165,11 @@ QString addOnData(Input& in, int length, const char* name)
         data.chop(1);  // the digit this component appended on an earlier build
         in.checkDigitAdded = false;
     }
-    data = PadLeftZeros(data, length);
+    data = padLeftZeros(data, length);
     if (data.size() > length)
         raiseLength(name);
     if (in.checksum) {
-        in.text = AppendAddOnCheckDigit(data);
+        in.text = appendAddOnCheckDigit(data);
         in.checkDigitAdded = true;
     } else {
         in.text = data;
@@ -179,42 +179,42 @@ QString addOnData(Input& in, int length, const char* name)
 
 } // namespace
 
-Pattern EncodeEan8(Input& in)
+Pattern encodeEan8(Input& in)
 {
     const QString full = numberWithCheck(in, 7, "EAN8", false, mod10);
     return eanSymbol(full.left(4), "AAAA", full.mid(4));
 }
 
-Pattern EncodeEan13(Input& in)
+Pattern encodeEan13(Input& in)
 {
     const QString full = numberWithCheck(in, 12, "EAN13", false, mod10);
     return eanSymbol(full.mid(1, 6), kEan13ParityTable[digit(full, 0)], full.mid(7));
 }
 
-Pattern EncodeUpcA(Input& in)
+Pattern encodeUpcA(Input& in)
 {
     const QString full = numberWithCheck(in, 11, "UPC_A", true, mod10);
     return eanSymbol(full.left(6), "AAAAAA", full.mid(6));
 }
 
-Pattern EncodeUpcE0(Input& in)
+Pattern encodeUpcE0(Input& in)
 {
     return encodeUpcE(in, QLatin1Char('0'));
 }
 
-Pattern EncodeUpcE1(Input& in)
+Pattern encodeUpcE1(Input& in)
 {
     return encodeUpcE(in, QLatin1Char('1'));
 }
 
-Pattern EncodeUpcSupp5(Input& in)
+Pattern encodeUpcSupp5(Input& in)
 {
     const QString data = addOnData(in, 5, "UPC Supp5");
-    const QString withCheck = AppendAddOnCheckDigit(data);
+    const QString withCheck = appendAddOnCheckDigit(data);
     return addOnSymbol(data, kUpcEParityTable[digit(withCheck, 5)] + 1);
 }
 
-Pattern EncodeUpcSupp2(Input& in)
+Pattern encodeUpcSupp2(Input& in)
 {
     static constexpr const char* kParity[] = {"oo", "oE", "Eo", "EE"};
     const QString data = addOnData(in, 2, "UPC Supp2");

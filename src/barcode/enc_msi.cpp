@@ -23,14 +23,14 @@ int msiCheckDigit(const QString& digits)
     const qsizetype n = digits.size();
     for (qsizetype i = 0; i < n; ++i) {
         const int d = digits[i].unicode() - u'0';
-        total += (n - i) % 2 == 1 ? DigitSum(unsigned(2 * d)) : d;
+        total += (n - i) % 2 == 1 ? digitSum(unsigned(2 * d)) : d;
     }
     return (10 - total % 10) % 10;
 }
 
 } // namespace
 
-Pattern EncodeMsi(Input& in)
+Pattern encodeMsi(Input& in)
 {
     Pattern p = "60";
     for (QChar c : std::as_const(in.text))

@@ -18,7 +18,7 @@ static_assert(rowsHaveLength(kPostNetTable, itself, 10));
 
 } // namespace
 
-Pattern EncodePostNet(Input& in)
+Pattern encodePostNet(Input& in)
 {
     Pattern p = "51";
     int sum = 0;

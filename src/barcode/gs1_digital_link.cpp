@@ -50,7 +50,7 @@ bool gs1Character(QChar c)
 void checkDigit(const QString& ai, const QString& digits)
 {
     const QString body = digits.left(digits.size() - 1);
-    const QChar expected = AppendMod10CheckDigit(body).back();
+    const QChar expected = appendMod10CheckDigit(body).back();
     if (digits.back() != expected)
         refuse(QStringLiteral("the check digit of (%1) %2 is %3, it should be %4").arg(ai, digits, digits.back(), expected));
 }

@@ -168,7 +168,7 @@ struct Settings {
     bool checkDigitalLink = false;  // the text must be a GS1 Digital Link address
 };
 
-Settings settingsFor(const Row& row, const TTypeOptions& options)
+Settings settingsFor(const Row& row, const OptionValues& options)
 {
     Settings s;
     for (const OptionRow& o : row.options) {
@@ -246,10 +246,10 @@ Symbol symbolOf(const zint_symbol* s, const Row& row, const QString& text)
 
 } // namespace
 
-Symbol Encode(TBarcodeType t, const QString& text, const TTypeOptions& options)
+Symbol Encode(Symbology t, const QString& text, const OptionValues& options)
 {
     const Row& row = rowOf(t);
-    CheckTypeOptions(t, options, false);
+    checkTypeOptions(t, options, false);
     if (text.isEmpty())
         throw Error(QStringLiteral("%1 cannot encode an empty text").arg(typeName(row)));
     if (row.input == Input::Gs1)

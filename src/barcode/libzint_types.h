@@ -22,22 +22,22 @@ enum class Shape : uint8_t {
 enum class Field : uint8_t { Option1, Option2, Option3, DataMatrixShape, Check };
 
 struct OptionRow {
-    TTypeOption option;
+    TypeOption option;
     Field field;
     std::span<const int> zintValues;  // one per value of the option
 };
 
 // Value captions are what the window's option list shows, so each says what it sets.
-inline constexpr TOptionValue kQrEcc[] = {
+inline constexpr OptionChoice kQrEcc[] = {
     {"L", "ECC L (7 %)"}, {"M", "ECC M (15 %)"}, {"Q", "ECC Q (25 %)"}, {"H", "ECC H (30 %)"}};
 inline constexpr int kQrEccZint[] = {1, 2, 3, 4};
-inline constexpr TOptionValue kAztecEcc[] = {
+inline constexpr OptionChoice kAztecEcc[] = {
     {"10", "ECC 10 %"}, {"23", "ECC 23 %"}, {"36", "ECC 36 %"}, {"50", "ECC 50 %"}};
 inline constexpr int kAztecEccZint[] = {1, 2, 3, 4};
-inline constexpr TOptionValue kDmShape[] = {
+inline constexpr OptionChoice kDmShape[] = {
     {"square", "Square"}, {"rectangle", "Rectangle"}, {"any", "Smallest shape"}};
 inline constexpr int kDmShapeZint[] = {DM_SQUARE, 0, 0};
-inline constexpr TOptionValue kPdfColumns[] = {
+inline constexpr OptionChoice kPdfColumns[] = {
     {"auto", "Columns: auto"}, {"1", "1 column"}, {"2", "2 columns"}, {"3", "3 columns"},
     {"4", "4 columns"}, {"5", "5 columns"}, {"6", "6 columns"}, {"7", "7 columns"},
     {"8", "8 columns"}, {"9", "9 columns"}, {"10", "10 columns"}, {"11", "11 columns"},
@@ -51,10 +51,10 @@ inline constexpr int kPdfColumnsZint[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
                                           22, 23, 24, 25, 26, 27, 28, 29, 30};
 static_assert(std::size(kPdfColumns) == std::size(kPdfColumnsZint));
 // MicroPDF417 has 1 to 4 columns: the first five values of PDF417's.
-inline constexpr std::span<const TOptionValue> kMicroPdfColumns(kPdfColumns, 5);
+inline constexpr std::span<const OptionChoice> kMicroPdfColumns(kPdfColumns, 5);
 
 // A QR Code that carries a GS1 Digital Link address has it checked (gs1_digital_link.h).
-inline constexpr TOptionValue kDigitalLink[] = {{"off", "Any text"}, {"on", "GS1 Digital Link, checked"}};
+inline constexpr OptionChoice kDigitalLink[] = {{"off", "Any text"}, {"on", "GS1 Digital Link, checked"}};
 inline constexpr int kDigitalLinkZint[] = {0, 1};
 inline constexpr OptionRow kQrOptions[] = {
     {{"ecc", "Error correction", kQrEcc, 1}, Field::Option1, kQrEccZint},
@@ -75,7 +75,7 @@ inline constexpr OptionRow kAztecOptions[] = {
 enum class Input : uint8_t { Text, Gs1, Digits };
 
 struct Row {
-    TBarcodeType typ;
+    Symbology typ;
     const char* name;  // in the symbology list and as the symbology name
     int symbology;     // libzint's BARCODE_...
     Input input;
@@ -86,22 +86,22 @@ struct Row {
 };
 
 inline constexpr Row kRows[] = {
-    {bcCode128, "Code 128", BARCODE_CODE128, Input::Text, Shape::Linear, 10, false, {}},
-    {bcCodeGS1_128, "GS1-128", BARCODE_GS1_128, Input::Gs1, Shape::Linear, 10, false, {}},
-    {bcCodeQR, "QR Code", BARCODE_QRCODE, Input::Text, Shape::Matrix, 4, true, kQrOptions},
-    {bcCodeMicroQR, "Micro QR", BARCODE_MICROQR, Input::Text, Shape::Matrix, 2, false, kMicroQrOptions},
-    {bcCodeDataMatrix, "Data Matrix", BARCODE_DATAMATRIX, Input::Text, Shape::Matrix, 1, true, kDmOptions},
-    {bcCodeGS1DataMatrix, "GS1 Data Matrix", BARCODE_DATAMATRIX, Input::Gs1, Shape::Matrix, 1, false, kDmOptions},
-    {bcCodePDF417, "PDF417", BARCODE_PDF417, Input::Text, Shape::Stacked, 2, true, kPdfOptions},
-    {bcCodeMicroPDF417, "MicroPDF417", BARCODE_MICROPDF417, Input::Text, Shape::Stacked, 1, true, kMicroPdfOptions},
-    {bcCodeAztec, "Aztec", BARCODE_AZTEC, Input::Text, Shape::Matrix, 0, true, kAztecOptions},
-    {bcCodeDataBar, "GS1 DataBar", BARCODE_DBAR_OMN, Input::Digits, Shape::Linear, 0, false, {}},
-    {bcCodeDataBarLimited, "GS1 DataBar Limited", BARCODE_DBAR_LTD, Input::Digits, Shape::Linear, 0, false, {}},
-    {bcCodeDataBarExpanded, "GS1 DataBar Expanded", BARCODE_DBAR_EXP, Input::Gs1, Shape::Linear, 0, false, {}},
-    {bcCodeDataBarStacked, "GS1 DataBar Stacked", BARCODE_DBAR_STK, Input::Digits, Shape::Stacked, 0, false, {}},
-    {bcCodeDataBarStackedOmni, "GS1 DataBar Stacked Omnidirectional", BARCODE_DBAR_OMNSTK, Input::Digits,
+    {Symbology::Code128, "Code 128", BARCODE_CODE128, Input::Text, Shape::Linear, 10, false, {}},
+    {Symbology::GS1_128, "GS1-128", BARCODE_GS1_128, Input::Gs1, Shape::Linear, 10, false, {}},
+    {Symbology::QRCode, "QR Code", BARCODE_QRCODE, Input::Text, Shape::Matrix, 4, true, kQrOptions},
+    {Symbology::MicroQRCode, "Micro QR", BARCODE_MICROQR, Input::Text, Shape::Matrix, 2, false, kMicroQrOptions},
+    {Symbology::DataMatrix, "Data Matrix", BARCODE_DATAMATRIX, Input::Text, Shape::Matrix, 1, true, kDmOptions},
+    {Symbology::GS1DataMatrix, "GS1 Data Matrix", BARCODE_DATAMATRIX, Input::Gs1, Shape::Matrix, 1, false, kDmOptions},
+    {Symbology::PDF417, "PDF417", BARCODE_PDF417, Input::Text, Shape::Stacked, 2, true, kPdfOptions},
+    {Symbology::MicroPDF417, "MicroPDF417", BARCODE_MICROPDF417, Input::Text, Shape::Stacked, 1, true, kMicroPdfOptions},
+    {Symbology::Aztec, "Aztec", BARCODE_AZTEC, Input::Text, Shape::Matrix, 0, true, kAztecOptions},
+    {Symbology::DataBar, "GS1 DataBar", BARCODE_DBAR_OMN, Input::Digits, Shape::Linear, 0, false, {}},
+    {Symbology::DataBarLimited, "GS1 DataBar Limited", BARCODE_DBAR_LTD, Input::Digits, Shape::Linear, 0, false, {}},
+    {Symbology::DataBarExpanded, "GS1 DataBar Expanded", BARCODE_DBAR_EXP, Input::Gs1, Shape::Linear, 0, false, {}},
+    {Symbology::DataBarStacked, "GS1 DataBar Stacked", BARCODE_DBAR_STK, Input::Digits, Shape::Stacked, 0, false, {}},
+    {Symbology::DataBarStackedOmni, "GS1 DataBar Stacked Omnidirectional", BARCODE_DBAR_OMNSTK, Input::Digits,
      Shape::Stacked, 0, false, {}},
-    {bcCodeDataBarExpandedStacked, "GS1 DataBar Expanded Stacked", BARCODE_DBAR_EXPSTK, Input::Gs1,
+    {Symbology::DataBarExpandedStacked, "GS1 DataBar Expanded Stacked", BARCODE_DBAR_EXPSTK, Input::Gs1,
      Shape::Stacked, 0, false, {}},
 };
 static_assert(std::size(kRows) == kBarcodeTypeCount - kOwnEncoderTypeCount);
@@ -129,6 +129,6 @@ constexpr bool furtherOptionsOnlyCheck()
 static_assert(furtherOptionsOnlyCheck());
 
 // The row of a libzint type.
-constexpr const Row& rowOf(TBarcodeType t) { return kRows[t - kOwnEncoderTypeCount]; }
+constexpr const Row& rowOf(Symbology t) { return kRows[t - kOwnEncoderTypeCount]; }
 
 } // namespace ostrilo::libzint

@@ -8,25 +8,25 @@ namespace ostrilo {
 namespace {
 
 // The option `name` of type `t`, or null.
-const TTypeOption* findOption(TBarcodeType t, const QString& name)
+const TypeOption* findOption(Symbology t, const QString& name)
 {
-    for (const TTypeOption& o : TypeOptions(t))
+    for (const TypeOption& o : symbologyOptions(t))
         if (name == QLatin1String(o.name))
             return &o;
     return nullptr;
 }
 
-QString valuesOf(const TTypeOption& o)
+QString valuesOf(const TypeOption& o)
 {
     QStringList values;
-    for (const TOptionValue& v : o.values)
+    for (const OptionChoice& v : o.values)
         values << QLatin1String(v.value);
     return values.join(QStringLiteral(", "));
 }
 
-// The options of every libzint type, each an array of TTypeOption taken from the rows.
+// The options of every libzint type, each an array of TypeOption taken from the rows.
 struct OptionLists {
-    std::array<std::vector<TTypeOption>, kBarcodeTypeCount> byType;
+    std::array<std::vector<TypeOption>, kBarcodeTypeCount> byType;
     OptionLists()
     {
         for (const libzint::Row& r : libzint::kRows)
@@ -37,7 +37,7 @@ struct OptionLists {
 
 } // namespace
 
-std::span<const TTypeOption> TypeOptions(TBarcodeType t)
+std::span<const TypeOption> symbologyOptions(Symbology t)
 {
     static const OptionLists lists;
     if (t >= kBarcodeTypeCount)
@@ -45,31 +45,31 @@ std::span<const TTypeOption> TypeOptions(TBarcodeType t)
     return lists.byType[t];
 }
 
-bool UsesBarHeight(TBarcodeType t)
+bool usesBarHeight(Symbology t)
 {
-    return !IsLibZintType(t) || libzint::rowOf(t).shape == libzint::Shape::Linear;
+    return !isLibZintType(t) || libzint::rowOf(t).shape == libzint::Shape::Linear;
 }
 
-bool OffersChecksum(TBarcodeType t)
+bool offersChecksum(Symbology t)
 {
     return t < kOwnEncoderTypeCount;
 }
 
-int QuietZoneModules(TBarcodeType t)
+int quietZoneModules(Symbology t)
 {
-    return IsLibZintType(t) ? libzint::rowOf(t).quietZone : 0;
+    return isLibZintType(t) ? libzint::rowOf(t).quietZone : 0;
 }
 
-void CheckTypeOptions(TBarcodeType t, const TTypeOptions& options, bool strict)
+void checkTypeOptions(Symbology t, const OptionValues& options, bool strict)
 {
     const QString typeName = t < kBarcodeTypeCount ? QLatin1String(SymbologyListItems[t]) : QString();
     for (auto it = options.cbegin(); it != options.cend(); ++it) {
-        const TTypeOption* o = findOption(t, it.key());
+        const TypeOption* o = findOption(t, it.key());
         if (!o) {
             if (!strict)
                 continue;
             QStringList names;
-            for (const TTypeOption& known : TypeOptions(t))
+            for (const TypeOption& known : symbologyOptions(t))
                 names << QLatin1String(known.name);
             throw Error(names.isEmpty()
                             ? QStringLiteral("%1 has no options (\"%2\" given)").arg(typeName, it.key())
@@ -77,7 +77,7 @@ void CheckTypeOptions(TBarcodeType t, const TTypeOptions& options, bool strict)
                                   .arg(typeName, it.key(), names.join(QStringLiteral(", "))));
         }
         bool known = false;
-        for (const TOptionValue& v : o->values)
+        for (const OptionChoice& v : o->values)
             known = known || it.value().compare(QLatin1String(v.value), Qt::CaseInsensitive) == 0;
         if (!known)
             throw Error(QStringLiteral("%1: \"%2\" is not a value of the option %3; it takes %4")
@@ -85,7 +85,7 @@ void CheckTypeOptions(TBarcodeType t, const TTypeOptions& options, bool strict)
     }
 }
 
-void ParseTypeOption(const QString& nameValue, TTypeOptions& options)
+void parseTypeOption(const QString& nameValue, OptionValues& options)
 {
     const qsizetype eq = nameValue.indexOf(QLatin1Char('='));
     if (eq <= 0)

@@ -22,19 +22,19 @@ QString looseName(const QString& s)
 
 } // namespace
 
-TBarcodeType parseBarcodeType(const QString& text)
+Symbology parseBarcodeType(const QString& text)
 {
     bool isNumber = false;
     const int ordinal = text.trimmed().toInt(&isNumber);
     if (isNumber) {
         if (ordinal >= 0 && ordinal < kBarcodeTypeCount)
-            return TBarcodeType(ordinal);
+            return Symbology(ordinal);
     } else {
         const QString wanted = looseName(text);
         for (int i = 0; i < kBarcodeTypeCount && !wanted.isEmpty(); ++i)
             if (wanted == looseName(QLatin1String(SymbologyListItems[i]))
                 || wanted == looseName(QLatin1String(SymbologyTable[i].Name)))
-                return TBarcodeType(i);
+                return Symbology(i);
     }
     throw Error(QStringLiteral("unknown barcode type '%1': give 0 to %2 or a name such as \"Code 128B\"")
                     .arg(text)
@@ -48,12 +48,12 @@ Option typeOptionRow()
                            "for Data Matrix, columns=auto|1..30 for PDF417 ('ostrilo symbologies' lists them all)")};
 }
 
-QMap<QString, QString> readTypeOptions(const Args& args, TBarcodeType t)
+QMap<QString, QString> readTypeOptions(const Args& args, Symbology t)
 {
-    TTypeOptions options;
+    OptionValues options;
     for (const QString& v : args.values(QStringLiteral("option")))
-        ParseTypeOption(v, options);
-    CheckTypeOptions(t, options, true);
+        parseTypeOption(v, options);
+    checkTypeOptions(t, options, true);
     return options;
 }
 
@@ -62,17 +62,17 @@ int readModul(const Args& args, int fallback)
     return args.intValue(QStringLiteral("modul"), fallback, 1, 49);
 }
 
-TBarcodeOption parseShowOption(const QString& text)
+TextShown parseShowOption(const QString& text)
 {
     const QString t = text.trimmed().toLower();
     if (t == QLatin1String("text"))
-        return bcoCode;
+        return TextShown::Code;
     if (t == QLatin1String("type"))
-        return bcoTyp;
+        return TextShown::Type;
     if (t == QLatin1String("both"))
-        return bcoBoth;
+        return TextShown::Both;
     if (t == QLatin1String("none"))
-        return bcoNone;
+        return TextShown::None;
     throw Error(QStringLiteral("--show: '%1' is not one of text, type, both, none").arg(text));
 }
 
@@ -83,10 +83,10 @@ QFont labelFont(int modul)
     return font;
 }
 
-QImage renderBarcodeImage(TKelBarcode& barcode, const QFont& font)
+QImage renderBarcodeImage(Barcode& barcode, const QFont& font)
 {
     QImage probe(1, 1, QImage::Format_RGB32);
-    const bool showType = barcode.ShowText() == bcoTyp || barcode.ShowText() == bcoBoth;
+    const bool showType = barcode.ShowText() == TextShown::Type || barcode.ShowText() == TextShown::Both;
     barcode.setTop(showType ? QFontMetrics(font, &probe).height() : 0);
     barcode.setShowTextFont(font);
 

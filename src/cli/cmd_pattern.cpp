@@ -49,7 +49,7 @@ int cmdPattern(const QStringList& args)
     const Args a(args, patternOptions());
     if (printedHelp(a, patternOptions()))
         return 0;
-    TKelBarcode b;
+    Barcode b;
     b.setTyp(parseBarcodeType(a.required(QStringLiteral("type"))));
     b.setOptions(readTypeOptions(a, b.Typ()));
     const int modul = readModul(a, 1);
@@ -57,7 +57,7 @@ int cmdPattern(const QStringList& args)
     if (a.has(QStringLiteral("ratio")))
         b.setRatio(readRatio(a.value(QStringLiteral("ratio"))));
     b.setChecksum(a.has(QStringLiteral("checksum")));
-    b.setCheckSumMethod(csmModulo10);
+    b.setCheckSumMethod(ChecksumMethod::Modulo10);
     b.setText(a.required(QStringLiteral("text")));
     const QString pattern = b.BuildPattern();
     writeOutput(pattern.toUtf8() + '\n' + b.Text().toUtf8() + '\n');

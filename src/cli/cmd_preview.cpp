@@ -66,7 +66,7 @@ int cmdPreview(const QStringList& args)
     const CodeList codes = codeList(a, setup, warnings);
     reportWarnings(warnings, false);
 
-    cPrnMan man(systemPrinters());
+    PrinterManager man(systemPrinters());
     applyPrintSetup(man, setup);
     applyPrinterOffset(s, a, man);
     if (!man.PaperInfo.Loaded)
@@ -80,21 +80,21 @@ int cmdPreview(const QStringList& args)
 
     QImage page;
     renderJobSheet(job, pageNumber - 1, page);
-    const TSize ppi = man.PaperInfo.PixelsPerInch;
-    TSize shown = ppi;
-    if (dpi > 0 && (dpi != ppi.cx || dpi != ppi.cy)) {
-        const QSize size(std::max(1, int(std::lround(double(page.width()) * dpi / ppi.cx))),
-                         std::max(1, int(std::lround(double(page.height()) * dpi / ppi.cy))));
+    const QSize ppi = man.PaperInfo.PixelsPerInch;
+    QSize shown = ppi;
+    if (dpi > 0 && (dpi != ppi.width() || dpi != ppi.height())) {
+        const QSize size(std::max(1, int(std::lround(double(page.width()) * dpi / ppi.width()))),
+                         std::max(1, int(std::lround(double(page.height()) * dpi / ppi.height()))));
         page = reduceSheet(page, size);
         shown = {dpi, dpi};
     }
-    page.setDotsPerMeterX(int(std::lround(shown.cx / 0.0254)));
-    page.setDotsPerMeterY(int(std::lround(shown.cy / 0.0254)));
+    page.setDotsPerMeterX(int(std::lround(shown.width() / 0.0254)));
+    page.setDotsPerMeterY(int(std::lround(shown.height() / 0.0254)));
     writePng(page, out);
     std::printf("%s: page %d of %d, %d x %d pixels at %s dpi\n", qPrintable(out), pageNumber, job.sheetCount(),
                 page.width(), page.height(),
-                qPrintable(shown.cx == shown.cy ? QString::number(shown.cx)
-                                                : QStringLiteral("%1 x %2").arg(shown.cx).arg(shown.cy)));
+                qPrintable(shown.width() == shown.height() ? QString::number(shown.width())
+                                                : QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
     return 0;
 }
 

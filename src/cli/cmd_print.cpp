@@ -126,7 +126,7 @@ int cmdPrint(const QStringList& args)
     if (codes.isEmpty() && !calibration)
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));
 
-    cPrnMan man(systemPrinters());
+    PrinterManager man(systemPrinters());
     applyPrintSetup(man, setup);
     applyPrinterOffset(s, a, man);
 
@@ -148,7 +148,7 @@ int cmdPrint(const QStringList& args)
         throw Error(QStringLiteral("option --output: printer \"%1\" prints on paper, not to a file").arg(printer));
     }
     if (calibration) {
-        const QString waiting = PrintCalibrationPage(s, man, input.outputFile);
+        const QString waiting = printCalibrationPage(s, man, input.outputFile);
         say(waiting.isEmpty() ? QStringLiteral("The calibration page was printed on \"%1\"").arg(printer) : waiting);
         return 0;
     }
@@ -171,7 +171,7 @@ int cmdPrint(const QStringList& args)
         const VerifyReport report = VerifyJob(input.dataList, s, man, check);
         if (report.cancelled)
             throw Error(QStringLiteral("verification interrupted: nothing was printed"));
-        for (const QString& line : verifyReportLines(report, input.dataList, TBarcodeType(s.typ)))
+        for (const QString& line : verifyReportLines(report, input.dataList, Symbology(s.typ)))
             say(line);
         if (!reportFile.isEmpty())
             writeVerifyReport(reportFile, verifyReportCsv(report, input.dataList));
@@ -196,7 +196,7 @@ int cmdPrint(const QStringList& args)
         reportWarnings(warnings, strict);
         return true;
     };
-    const PrintRunResult r = PrintAll(input, s, man, hooks);
+    const PrintRunResult r = printAll(input, s, man, hooks);
     switch (r.status) {
     case PrintRunResult::Completed:
     case PrintRunResult::Waiting:  // handed over: the queue keeps it

@@ -12,11 +12,11 @@ namespace ostrilo::cli {
 
 namespace {
 
-QJsonArray pair(TSize s) { return QJsonArray{s.cx, s.cy}; }
+QJsonArray pair(QSize s) { return QJsonArray{s.width(), s.height()}; }
 
-QJsonObject printerJson(const cPrnMan& man)
+QJsonObject printerJson(const PrinterManager& man)
 {
-    const TPrinterInfo& d = man.PrinterInfo;
+    const PrinterDetails& d = man.PrinterInfo;
     QJsonObject o;
     o[QStringLiteral("name")] = man.PrinterList.value(man.PrinterIndex());
     o[QStringLiteral("description")] = QJsonObject{
@@ -28,18 +28,18 @@ QJsonObject printerJson(const cPrnMan& man)
         {QStringLiteral("parameters"), d.Parameters},
     };
     QJsonArray papers;
-    for (const TPaper& p : man.Papers)
+    for (const PrinterPaper& p : man.Papers)
         papers.append(QJsonObject{{QStringLiteral("name"), p.Name},
                                   {QStringLiteral("id"), p.ID},
-                                  {QStringLiteral("width"), p.Size.cx},
-                                  {QStringLiteral("length"), p.Size.cy}});
+                                  {QStringLiteral("width"), p.Size.width()},
+                                  {QStringLiteral("length"), p.Size.height()}});
     o[QStringLiteral("papers")] = papers;
     QJsonArray bins;
-    for (const TBin& b : man.Bins)
+    for (const PaperSource& b : man.Bins)
         bins.append(QJsonObject{{QStringLiteral("name"), b.Name}, {QStringLiteral("id"), b.ID}});
     o[QStringLiteral("bins")] = bins;
     QJsonArray resolutions;
-    for (const TResolution& r : man.Resolutions)
+    for (const PrinterResolution& r : man.Resolutions)
         resolutions.append(QJsonArray{r.ResX, r.ResY});
     o[QStringLiteral("resolutions")] = resolutions;
     o[QStringLiteral("max_copies")] = man.GetMaxCopies();
@@ -47,21 +47,21 @@ QJsonObject printerJson(const cPrnMan& man)
     o[QStringLiteral("orientation_assignable")] = man.OrientationAssignable();
     o[QStringLiteral("default_paper")] = QJsonObject{{QStringLiteral("name"), man.FindPaperNameByID(man.Papersize())},
                                                      {QStringLiteral("id"), man.Papersize()}};
-    const TPaperInfo& pi = man.PaperInfo;
-    const TMargins& hm = pi.HardMargins;
+    const PaperGeometry& pi = man.PaperInfo;
+    const QMargins& hm = pi.HardMargins;
     o[QStringLiteral("paper_info")] = QJsonObject{
         {QStringLiteral("dpi"), pair(pi.PixelsPerInch)},
         {QStringLiteral("physical"), pair(pi.PhysPageSize)},
         {QStringLiteral("offset"), pair(pi.OffsetStart)},
         {QStringLiteral("printable"), pair(pi.PageSize)},
-        {QStringLiteral("hard_margins"), QJsonArray{hm.Left, hm.Top, hm.Right, hm.Bottom}},
+        {QStringLiteral("hard_margins"), QJsonArray{hm.left(), hm.top(), hm.right(), hm.bottom()}},
     };
     return o;
 }
 
-QString printerText(const cPrnMan& man)
+QString printerText(const PrinterManager& man)
 {
-    const TPrinterInfo& d = man.PrinterInfo;
+    const PrinterDetails& d = man.PrinterInfo;
     QString t = man.PrinterList.value(man.PrinterIndex()) + u'\n';
     const std::pair<const char*, QString> lines[] = {
         {"Server", d.ServerName},   {"Share", d.ShareName},       {"Port", d.PortName},
@@ -71,41 +71,41 @@ QString printerText(const cPrnMan& man)
     for (const auto& [caption, value] : lines)
         t += QStringLiteral("  %1: %2\n").arg(QLatin1String(caption), value);
     t += QStringLiteral("  Papers (code, width x length in tenths of a mm):\n");
-    for (const TPaper& p : man.Papers)
-        t += QStringLiteral("    %1  %2  %3 x %4\n").arg(p.Name).arg(p.ID).arg(p.Size.cx).arg(p.Size.cy);
+    for (const PrinterPaper& p : man.Papers)
+        t += QStringLiteral("    %1  %2  %3 x %4\n").arg(p.Name).arg(p.ID).arg(p.Size.width()).arg(p.Size.height());
     t += QStringLiteral("  Trays (code):%1\n").arg(man.Bins.empty() ? QStringLiteral(" none") : QString());
-    for (const TBin& b : man.Bins)
+    for (const PaperSource& b : man.Bins)
         t += QStringLiteral("    %1  %2\n").arg(b.Name).arg(b.ID);
     QStringList res;
-    for (const TResolution& r : man.Resolutions)
+    for (const PrinterResolution& r : man.Resolutions)
         res << QStringLiteral("%1 x %2").arg(r.ResX).arg(r.ResY);
     t += QStringLiteral("  Resolutions: %1 dpi\n").arg(res.isEmpty() ? QStringLiteral("none listed,") : res.join(QStringLiteral(", ")));
     t += QStringLiteral("  Copies: up to %1, %2\n").arg(man.GetMaxCopies()).arg(man.CopiesAssignable() ? "can be set" : "cannot be set");
     t += QStringLiteral("  Orientation: %1\n").arg(man.OrientationAssignable() ? "can be set" : "cannot be set");
-    const TPaperInfo& pi = man.PaperInfo;
-    const TMargins& hm = pi.HardMargins;
+    const PaperGeometry& pi = man.PaperInfo;
+    const QMargins& hm = pi.HardMargins;
     t += QStringLiteral("  Default paper: %1 (code %2) at %3 x %4 dpi, in dots: physical %5 x %6, printable offset %7, %8, "
                         "printable %9 x %10, hard margins left %11, top %12, right %13, bottom %14\n")
              .arg(man.FindPaperNameByID(man.Papersize()))
              .arg(man.Papersize())
-             .arg(pi.PixelsPerInch.cx)
-             .arg(pi.PixelsPerInch.cy)
-             .arg(pi.PhysPageSize.cx)
-             .arg(pi.PhysPageSize.cy)
-             .arg(pi.OffsetStart.cx)
-             .arg(pi.OffsetStart.cy)
-             .arg(pi.PageSize.cx)
-             .arg(pi.PageSize.cy)
-             .arg(hm.Left)
-             .arg(hm.Top)
-             .arg(hm.Right)
-             .arg(hm.Bottom);
+             .arg(pi.PixelsPerInch.width())
+             .arg(pi.PixelsPerInch.height())
+             .arg(pi.PhysPageSize.width())
+             .arg(pi.PhysPageSize.height())
+             .arg(pi.OffsetStart.width())
+             .arg(pi.OffsetStart.height())
+             .arg(pi.PageSize.width())
+             .arg(pi.PageSize.height())
+             .arg(hm.left())
+             .arg(hm.top())
+             .arg(hm.right())
+             .arg(hm.bottom());
     return t;
 }
 
 } // namespace
 
-QString printersReport(cPrnMan& man, bool json, int& failures)
+QString printersReport(PrinterManager& man, bool json, int& failures)
 {
     failures = 0;
     QJsonArray printers;
@@ -142,7 +142,7 @@ int cmdPrinters(const QStringList& args)
     const Args a(args, options);
     if (printedHelp(a, options))
         return 0;
-    cPrnMan man(systemPrinters());
+    PrinterManager man(systemPrinters());
     if (!man.ListError().isEmpty())
         std::fprintf(stderr, "ostrilo: no CUPS printers: %s\n", qPrintable(man.ListError()));
     int failures = 0;

@@ -55,7 +55,7 @@ int cmdRenderLabel(const QStringList& argList)
     if (printedHelp(args, renderLabelOptions()))
         return 0;
 
-    const TBarcodeType type = parseBarcodeType(args.required(QStringLiteral("type")));
+    const Symbology type = parseBarcodeType(args.required(QStringLiteral("type")));
     const QString text = args.required(QStringLiteral("text"));
     const int modul = readModul(args, 2);
     const int height = args.intValue(QStringLiteral("height"), 50 * modul);
@@ -71,33 +71,33 @@ int cmdRenderLabel(const QStringList& argList)
         if (!ok || !std::isfinite(angle))
             throw Error(QStringLiteral("option --angle: '%1' is not a number of degrees").arg(a));
     }
-    const TBarcodeOption show = parseShowOption(args.value(QStringLiteral("show"), QStringLiteral("both")));
+    const TextShown show = parseShowOption(args.value(QStringLiteral("show"), QStringLiteral("both")));
 
     // A label of exactly the barcode's size, drawn by the label renderer on a printer of one
     // dot per inch with lengths in inches, so that every length is the number of dots given.
-    cPrnMan man;
-    man.setUnitMeas(UnitIn);
-    TPaperInfo paper;
+    PrinterManager man;
+    man.setUnitMeas(Unit::In);
+    PaperGeometry paper;
     paper.PixelsPerInch = {1, 1};
     SheetSettings s;
-    s.unit = UnitIn;
+    s.unit = Unit::In;
     s.modul = QString::number(modul);
     s.height = QString::number(height);
     s.typ = type;
     s.typeOptions = readTypeOptions(args, type);
     s.checksum = args.has(QStringLiteral("checksum"));
-    s.showText = show == bcoCode || show == bcoBoth;
-    s.showType = show == bcoTyp || show == bcoBoth;
+    s.showText = show == TextShown::Code || show == TextShown::Both;
+    s.showType = show == TextShown::Type || show == TextShown::Both;
     s.font = labelFont(modul);
     s.autoFont = false;
     LabelCanvas label;
     label.font = s.font;
-    const LabelBarcode barcode = MeasureLabelBarcode(text, s, paper, man, label.font, angle);
+    const LabelBarcode barcode = measureLabelBarcode(text, s, paper, man, label.font, angle);
     if (barcode.width <= 0 || barcode.height <= 0 || qint64(barcode.width) * barcode.height > kMaxDots)
         throw Error(QStringLiteral("the barcode image would be %1 × %2 dots, which cannot be drawn")
                         .arg(barcode.width)
                         .arg(barcode.height));
-    RenderLabel(label, barcode.width, barcode.height, text, s, paper, man, angle);
+    renderLabel(label, barcode.width, barcode.height, text, s, paper, man, angle);
     const QImage image = label.image.convertToFormat(QImage::Format_RGB32);
 
     const QString out = args.value(QStringLiteral("out"));

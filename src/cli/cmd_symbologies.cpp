@@ -14,12 +14,12 @@ namespace ostrilo::cli {
 
 namespace {
 
-QJsonObject typeAsJson(TBarcodeType t)
+QJsonObject typeAsJson(Symbology t)
 {
     QJsonArray options;
-    for (const TTypeOption& o : TypeOptions(t)) {
+    for (const TypeOption& o : symbologyOptions(t)) {
         QJsonArray values;
-        for (const TOptionValue& v : o.values)
+        for (const OptionChoice& v : o.values)
             values.append(QLatin1String(v.value));
         options.append(QJsonObject{{QStringLiteral("name"), QLatin1String(o.name)},
                                    {QStringLiteral("caption"), QLatin1String(o.caption)},
@@ -29,25 +29,25 @@ QJsonObject typeAsJson(TBarcodeType t)
     return QJsonObject{{QStringLiteral("index"), int(t)},
                        {QStringLiteral("name"), QLatin1String(SymbologyListItems[t])},
                        {QStringLiteral("symbologyName"), QLatin1String(SymbologyTable[t].Name)},
-                       {QStringLiteral("encoder"), IsLibZintType(t) ? QStringLiteral("libzint") : QStringLiteral("own")},
+                       {QStringLiteral("encoder"), isLibZintType(t) ? QStringLiteral("libzint") : QStringLiteral("own")},
                        {QStringLiteral("digitsOnly"), SymbologyTable[t].num},
-                       {QStringLiteral("barHeight"), UsesBarHeight(t)},
-                       {QStringLiteral("checksum"), OffersChecksum(t)},
-                       {QStringLiteral("quietZoneModules"), QuietZoneModules(t)},
+                       {QStringLiteral("barHeight"), usesBarHeight(t)},
+                       {QStringLiteral("checksum"), offersChecksum(t)},
+                       {QStringLiteral("quietZoneModules"), quietZoneModules(t)},
                        {QStringLiteral("options"), options}};
 }
 
-QString typeAsText(TBarcodeType t)
+QString typeAsText(Symbology t)
 {
     QString line = QStringLiteral("%1  %2").arg(int(t), 2).arg(QLatin1String(SymbologyListItems[t]), -36);
     QStringList notes;
     if (SymbologyTable[t].num)
         notes << QStringLiteral("digits only");
-    if (!UsesBarHeight(t))
+    if (!usesBarHeight(t))
         notes << QStringLiteral("no bar height");
-    for (const TTypeOption& o : TypeOptions(t)) {
+    for (const TypeOption& o : symbologyOptions(t)) {
         QStringList values;
-        for (const TOptionValue& v : o.values)
+        for (const OptionChoice& v : o.values)
             values << QLatin1String(v.value);
         notes << QStringLiteral("--option %1=%2 (%3, default %4)")
                      .arg(QLatin1String(o.name), values.join(QLatin1Char('|')), QString::fromLatin1(o.caption).toLower(),
@@ -63,12 +63,12 @@ QString symbologiesReport(bool json)
     if (json) {
         QJsonArray types;
         for (int t = 0; t < kBarcodeTypeCount; ++t)
-            types.append(typeAsJson(TBarcodeType(t)));
+            types.append(typeAsJson(Symbology(t)));
         return QString::fromUtf8(QJsonDocument(types).toJson(QJsonDocument::Indented));
     }
     QString out;
     for (int t = 0; t < kBarcodeTypeCount; ++t)
-        out += typeAsText(TBarcodeType(t)) + QLatin1Char('\n');
+        out += typeAsText(Symbology(t)) + QLatin1Char('\n');
     return out;
 }
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 namespace ostrilo {
-class cPrnMan;
+class PrinterManager;
 }
 
 namespace ostrilo::cli {
@@ -28,7 +28,7 @@ int cmdSymbologies(const QStringList& args);  // cmd_symbologies.cpp
 
 // What `ostrilo printers [--json]` writes for every printer of `man` (each made active in turn);
 // a printer that cannot be read is reported in its place and counted in `failures`.
-QString printersReport(cPrnMan& man, bool json, int& failures);
+QString printersReport(PrinterManager& man, bool json, int& failures);
 
 // Writes `bytes` to standard output at once. Raises an Error with the system's reason when they
 // cannot all be written (a full disk or device, a closed pipe); runCommandLine checks the rest.

@@ -90,7 +90,7 @@ bool applySheetOption(SheetSettings& s, const QString& name, const QString& valu
     else if (name == QLatin1String("first-label"))
         s.firstLabel = countOption(name, value);
     else if (name == QLatin1String("type"))
-        s.typ = parseBarcodeType(value);
+        s.typ = int(parseBarcodeType(value));
     else if (name == QLatin1String("background"))
         s.background = colourOption(name, value);
     else if (name == QLatin1String("bar-color"))
@@ -255,12 +255,12 @@ PrintSetup printSetup(const Args& a)
 {
     PrintSetup p;
     // Lengths are in --unit wherever it stands; without it, in the job file's unit, else in mm.
-    std::optional<TUnit> unit;
+    std::optional<Unit> unit;
     if (a.has(QStringLiteral("unit"))) {
         const QString u = a.value(QStringLiteral("unit"));
         if (u != QLatin1String("mm") && u != QLatin1String("in"))
             throw Error(QStringLiteral("option --unit: '%1' is neither mm nor in").arg(u));
-        unit = u == QLatin1String("in") ? UnitIn : UnitMm;
+        unit = u == QLatin1String("in") ? Unit::In : Unit::Mm;
         // In inches the defaults are the millimetre defaults converted, as the window's unit switch does.
         switchJobUnit(p.job, *unit);
     }
@@ -285,9 +285,9 @@ PrintSetup printSetup(const Args& a)
     }
     // The options of the type the sheet ends with; given ones replace a job file's.
     if (a.has(QStringLiteral("option")))
-        p.job.sheet.typeOptions = readTypeOptions(a, TBarcodeType(p.job.sheet.typ));
+        p.job.sheet.typeOptions = readTypeOptions(a, Symbology(p.job.sheet.typ));
     else
-        CheckTypeOptions(TBarcodeType(p.job.sheet.typ), p.job.sheet.typeOptions, false);
+        checkTypeOptions(Symbology(p.job.sheet.typ), p.job.sheet.typeOptions, false);
     return p;
 }
 
@@ -327,7 +327,7 @@ CodeList codeList(const Args& a, const PrintSetup& p, QStringList& warnings)
     return CodeList(entries);
 }
 
-void applyPrintSetup(cPrnMan& man, const PrintSetup& p)
+void applyPrintSetup(PrinterManager& man, const PrintSetup& p)
 {
     man.setUnitMeas(p.job.sheet.unit);
     if (p.job.printer.printer.isEmpty())
@@ -346,7 +346,7 @@ void applyPrintSetup(cPrnMan& man, const PrintSetup& p)
         chooseTemplatePaper(man, *p.product);
 }
 
-void applyPrinterOffset(SheetSettings& s, const Args& a, const cPrnMan& man)
+void applyPrinterOffset(SheetSettings& s, const Args& a, const PrinterManager& man)
 {
     const QString printer = man.PrinterInfo.PrinterName;
     if (!a.has(QStringLiteral("offset"))) {

@@ -3,7 +3,7 @@
 // job does: where the codes come from, the printer and its job settings, and the sheet (the
 // main window's fields, with the same defaults). One table makes both the parsing and --help.
 #include "cli/args.h"
-#include "printing/units.h"
+#include "support/units.h"
 #include "job/job_file.h"
 #include "job/label_template.h"
 #include "support/code_list.h"
@@ -13,7 +13,7 @@
 #include <set>
 
 namespace ostrilo {
-class cPrnMan;
+class PrinterManager;
 }
 
 namespace ostrilo::cli {
@@ -44,11 +44,11 @@ CodeList codeList(const Args& a, const PrintSetup& p, QStringList& warnings);
 // Makes the chosen printer active on `man` (the system's default, else "PDF file", when none is
 // chosen), applies the chosen settings and the product's paper. An Error names each setting
 // that could not be applied.
-void applyPrintSetup(cPrnMan& man, const PrintSetup& p);
+void applyPrintSetup(PrinterManager& man, const PrintSetup& p);
 
 // The printer's offset for the sheet `s`: --offset X,Y in its unit, else the offset remembered
 // for the active printer (the window's "More options"), which is then told on stderr.
-void applyPrinterOffset(SheetSettings& s, const Args& a, const cPrnMan& man);
+void applyPrinterOffset(SheetSettings& s, const Args& a, const PrinterManager& man);
 
 // The number of codes box's text from --number (a whole number, 0 or more; empty when absent).
 QString numberOption(const Args& a);

@@ -23,7 +23,7 @@ QString csvField(QString text)
 
 } // namespace
 
-QStringList verifyReportLines(const VerifyReport& report, const CodeList& dataList, TBarcodeType typ)
+QStringList verifyReportLines(const VerifyReport& report, const CodeList& dataList, Symbology typ)
 {
     QStringList lines;
     qint64 notVerifiable = 0;

@@ -11,7 +11,7 @@ namespace ostrilo::cli {
 
 // One line per label below A ("Entry 12, "ITEM000012": grade F: does not read as printed"),
 // the labels that are not verifiable gathered in one line, and the summary line last.
-QStringList verifyReportLines(const VerifyReport& report, const CodeList& dataList, TBarcodeType typ);
+QStringList verifyReportLines(const VerifyReport& report, const CodeList& dataList, Symbology typ);
 
 // "entry,code,grade,reason" and one row per label, fields quoted where they need it.
 QByteArray verifyReportCsv(const VerifyReport& report, const CodeList& dataList);

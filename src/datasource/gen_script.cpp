@@ -155,7 +155,7 @@ QStringView cutArg(QChar separator, QStringView& text)
 
 namespace {
 
-// The cut of CutQuotedArg before the quotes are taken off: the trimmed argument.
+// The cut of cutQuotedArg before the quotes are taken off: the trimmed argument.
 QStringView cutQuotedRaw(QChar separator, QStringView& text)
 {
     qsizetype b = text.indexOf(separator);
@@ -196,7 +196,7 @@ QString csvField(QStringView line, QChar delimiter, qint32 column)
     return unquote(field);
 }
 
-QString CutArg(QChar separator, QString& text)
+QString cutArg(QChar separator, QString& text)
 {
     QStringView rest(text);
     const QString arg = cutArg(separator, rest).toString();
@@ -204,7 +204,7 @@ QString CutArg(QChar separator, QString& text)
     return arg;
 }
 
-QString CutQuotedArg(QChar separator, QString& text)
+QString cutQuotedArg(QChar separator, QString& text)
 {
     QStringView rest(text);
     QString arg = cutQuotedArg(separator, rest);
@@ -274,9 +274,9 @@ qint32 intOrDefault(QStringView text, qint32 fallback)
     return toInt32(text).value_or(fallback);
 }
 
-TScript parseScript(const QStringList& lines, const QString& baseDir)
+GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
 {
-    TScript script;
+    GeneratorScript script;
     qsizetype lineNumber = 0;
     for (const QString& raw : lines) {
         ++lineNumber;
@@ -301,10 +301,10 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
         auto plain = [&rest] { return cutArg(u' ', rest); };
         auto quoted = [&rest] { return cutQuotedArg(u' ', rest); };
 
-        TCom com;
+        ScriptCommand com;
         com._repeat = 1;
         if (word == u"seq") {
-            com.Kind = KndSeq;
+            com.Kind = CommandKind::Seq;
             com.Rept = intOrDefault(plain(), 1);
             const QString from = asciiUpper(plain());
             const QString to = asciiUpper(plain());
@@ -325,11 +325,11 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
                 com._number = com.Num1;
             }
         } else if (word == u"con") {
-            com.Kind = KndCon;
+            com.Kind = CommandKind::Con;
             com._repeat = 0;
             com.Str1 = quoted();
         } else if (word == u"ran") {
-            com.Kind = KndRan;
+            com.Kind = CommandKind::Ran;
             com.Rept = intOrDefault(plain(), 1);
             const QString from = asciiUpper(plain());
             const QString to = asciiUpper(plain());
@@ -344,11 +344,11 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
             }
             com._digits = qint32(to.size());
         } else if (word == u"dat") {
-            com.Kind = KndDat;
+            com.Kind = CommandKind::Dat;
             com.Rept = intOrDefault(plain(), 1);
             com.Str1 = quoted();
         } else if (word == u"txt") {
-            com.Kind = KndTxt;
+            com.Kind = CommandKind::Txt;
             com.Rept = intOrDefault(plain(), 1);
             com.Str1 = quoted();
             if (const QString why = missingDataFile(com.Str1, baseDir); !why.isEmpty()) {
@@ -356,7 +356,7 @@ TScript parseScript(const QStringList& lines, const QString& baseDir)
                 continue;
             }
         } else if (word == u"csv") {
-            com.Kind = KndCsv;
+            com.Kind = CommandKind::Csv;
             com.Rept = intOrDefault(quoted(), 1);
             com.Str1 = quoted();
             // Columns are held whole; 0 and below mean the first column.

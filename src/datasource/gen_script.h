@@ -12,12 +12,12 @@
 namespace ostrilo {
 
 // Command kinds; bnk and num make no record.
-enum TKind { KndSeq, KndCon, KndRan, KndDat, KndTxt, KndCsv };
+enum CommandKind { CommandKind::Seq, CommandKind::Con, CommandKind::Ran, CommandKind::Dat, CommandKind::Txt, CommandKind::Csv };
 
 // One command record. Fields starting with "_" are run state: `_repeat`, `_number` and
 // `_string` start from the parser's values and change while codes are made.
-struct TCom {
-    TKind Kind = KndCon;
+struct ScriptCommand {
+    CommandKind Kind = CommandKind::Con;
     qint32 Rept = 0;  // consecutive codes sharing one value
     qint32 Num1 = 0;  // seq/ran numeric: from; ran letters: Alphabet position of from's first character
     qint32 Num2 = 0;  // seq/ran numeric: to; ran letters: Alphabet position of to's first character
@@ -41,14 +41,14 @@ extern const QString Alphabet;
 // No separator: the whole text, unchanged, and `text` becomes empty. Otherwise the part
 // before the first separator with characters of code 32 or less trimmed from both ends;
 // the rest is not trimmed, so two separators in a row give an empty argument.
-QString CutArg(QChar separator, QString& text);
+QString cutArg(QChar separator, QString& text);
 // The same for an argument that may be enclosed in double quotes, in which a separator
 // does not cut and a doubled double quote stands for one (also splits csv lines).
-QString CutQuotedArg(QChar separator, QString& text);
+QString cutQuotedArg(QChar separator, QString& text);
 // The same rules on a view, which is advanced past the argument (no copy of the rest).
 QStringView cutArg(QChar separator, QStringView& text);
 QString cutQuotedArg(QChar separator, QStringView& text);
-// The field in `column` (from 1) of a delimited line, cut from the front with CutQuotedArg's
+// The field in `column` (from 1) of a delimited line, cut from the front with cutQuotedArg's
 // rules; empty when the line has fewer fields.
 QString csvField(QStringView line, QChar delimiter, qint32 column);
 
@@ -61,8 +61,8 @@ qint32 intOrDefault(QStringView text, qint32 fallback);
 std::optional<qint32> toInt32(QStringView text);
 
 // What parsing a script gives.
-struct TScript {
-    std::vector<TCom> records;             // in script order
+struct GeneratorScript {
+    std::vector<ScriptCommand> records;             // in script order
     qint32 blankCount = 1;                 // bnk: blank labels inserted each time
     qint32 blankInterval = 0;              // bnk: after every this many codes; 0 = never
     std::optional<QString> numberText;     // num: the text for the number box (last num line)
@@ -77,6 +77,6 @@ struct TScript {
 // do not convert take their defaults, and txt/csv lines naming a file that does not exist
 // are dropped; the surprising ones among them are listed in `warnings`. Relative file names are looked up against `baseDir` (empty: the current
 // directory); `Str1` keeps the name as written.
-TScript parseScript(const QStringList& lines, const QString& baseDir = {});
+GeneratorScript parseScript(const QStringList& lines, const QString& baseDir = {});
 
 } // namespace ostrilo

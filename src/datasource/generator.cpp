@@ -126,10 +126,10 @@ public:
     }
 
     // Appends the piece of `com` to `code`.
-    void appendPiece(TCom& com, QString& code)
+    void appendPiece(ScriptCommand& com, QString& code)
     {
         switch (com.Kind) {
-        case KndSeq:
+        case CommandKind::Seq:
             if (com._alpha) {
                 appendChecked(code, com._string);
                 advance(com, [&com] { odometerStep(com); });
@@ -138,15 +138,15 @@ public:
                 advance(com, [&com] { numericStep(com); });
             }
             return;
-        case KndCon:
+        case CommandKind::Con:
             if (com.Str1.isEmpty())
                 com.Str1 = QStringLiteral(" ");
             appendChecked(code, com.Str1);
             return;
-        case KndRan:
-        case KndDat:
-        case KndTxt:
-        case KndCsv:
+        case CommandKind::Ran:
+        case CommandKind::Dat:
+        case CommandKind::Txt:
+        case CommandKind::Csv:
             if (com._repeat == com.Rept || com._string.isEmpty()) {
                 newValue(com);
                 com._repeat = 1;
@@ -162,16 +162,16 @@ public:
 
     // The fewest characters `com` adds to each code; used to refuse a run that could only
     // pass the limit before making any code.
-    static qint64 shortestPiece(const TCom& com)
+    static qint64 shortestPiece(const ScriptCommand& com)
     {
         const qint64 padded = com._digits > 1 && com._digits <= 16 ? com._digits : 1;
         switch (com.Kind) {
-        case KndSeq: return com._alpha ? com._digits : padded;
-        case KndCon: return qMax<qint64>(1, com.Str1.size());
-        case KndRan: return com._alpha ? qMax<qint64>(1, com._digits) : padded;
-        case KndDat:
-        case KndTxt:
-        case KndCsv: return 1;
+        case CommandKind::Seq: return com._alpha ? com._digits : padded;
+        case CommandKind::Con: return qMax<qint64>(1, com.Str1.size());
+        case CommandKind::Ran: return com._alpha ? qMax<qint64>(1, com._digits) : padded;
+        case CommandKind::Dat:
+        case CommandKind::Txt:
+        case CommandKind::Csv: return 1;
         }
         return 1;
     }
@@ -192,7 +192,7 @@ private:
     }
 
     template <typename Step>
-    static void advance(TCom& com, Step step)
+    static void advance(ScriptCommand& com, Step step)
     {
         if (com._repeat == com.Rept) {
             com._repeat = 1;
@@ -203,7 +203,7 @@ private:
     }
 
     // Restarts at the start value when the next value would pass the end value.
-    static void numericStep(TCom& com)
+    static void numericStep(ScriptCommand& com)
     {
         const qint64 next = qint64(com._number) + com.Stp;
         if (com.Stp > 0)
@@ -215,7 +215,7 @@ private:
     // Each position runs from its start character to its end character by character code;
     // the step applies to the rightmost position, a carry moves the next one by one. A
     // position the end text does not reach stays at its start character.
-    static void odometerStep(TCom& com)
+    static void odometerStep(ScriptCommand& com)
     {
         QChar* s = com._string.data();
         for (qint32 i = com._digits; i >= 1; --i) {
@@ -234,16 +234,16 @@ private:
     }
 
     // 0..Num2-Num1; a range that runs backwards always gives 0 (the from value).
-    qint64 draw(const TCom& com)
+    qint64 draw(const ScriptCommand& com)
     {
         const qint64 span = qint64(com.Num2) - com.Num1;
         return span > 0 ? qint64(m_random.below(quint64(span))) : 0;
     }
 
-    void newValue(TCom& com)
+    void newValue(ScriptCommand& com)
     {
         switch (com.Kind) {
-        case KndRan:
+        case CommandKind::Ran:
             if (com._alpha) {
                 QString value(qMax(com._digits, 0), Qt::Uninitialized);
                 for (QChar& c : value) {
@@ -257,12 +257,12 @@ private:
                 appendGenNumber(com._string, com.Num1 + draw(com), com._digits);
             }
             return;
-        case KndDat:
+        case CommandKind::Dat:
             com._string = formatDateTime(com.Str1, m_options.clock ? m_options.clock() : QDateTime::currentDateTime(),
                                          m_locale);
             return;
-        case KndTxt:
-        case KndCsv: {
+        case CommandKind::Txt:
+        case CommandKind::Csv: {
             DataSource& source = m_sources[&com];
             if (!source.lines)
                 source.lines = &dataLines(com.Str1);
@@ -272,7 +272,7 @@ private:
             if (com._number < 0 || com._number >= lines.size())
                 com._number = 0;
             const qsizetype at = com._number++;
-            if (com.Kind == KndTxt) {
+            if (com.Kind == CommandKind::Txt) {
                 com._string = lines[at];
             } else {
                 // Each line is cut once per record: a far column of a long line is not
@@ -286,8 +286,8 @@ private:
             }
             return;
         }
-        case KndSeq:
-        case KndCon:
+        case CommandKind::Seq:
+        case CommandKind::Con:
             return;
         }
     }
@@ -314,7 +314,7 @@ private:
     const GeneratorOptions& m_options;
     QLocale m_locale;
     std::map<QString, QStringList> m_files;  // by path; records naming one file share it
-    std::map<const TCom*, DataSource> m_sources;
+    std::map<const ScriptCommand*, DataSource> m_sources;
     qint64 m_characters = 0;
 };
 
@@ -326,7 +326,7 @@ GeneratorResult runGenerator(const QStringList& scriptLines, const QString& numb
     return runGenerator(parseScript(scriptLines, options.baseDir), numberText, list, random, options);
 }
 
-GeneratorResult runGenerator(TScript script, const QString& numberText, QStringList& list, RandomSource& random,
+GeneratorResult runGenerator(GeneratorScript script, const QString& numberText, QStringList& list, RandomSource& random,
                              const GeneratorOptions& options)
 {
     GeneratorResult result;
@@ -357,14 +357,14 @@ GeneratorResult runGenerator(TScript script, const QString& numberText, QStringL
     Run run(random, options);
     try {
         qint64 shortestCode = 0;
-        for (const TCom& com : script.records)
+        for (const ScriptCommand& com : script.records)
             shortestCode += Run::shortestPiece(com);
         if (shortestCode > kMaxGeneratedCharacters / count)
             throw TooMuchText{};
         made.reserve(count + blanks);
         for (qint64 k = 1; k <= count; ++k) {
             QString code;
-            for (TCom& com : script.records)
+            for (ScriptCommand& com : script.records)
                 run.appendPiece(com, code);
             run.checkTotal(code.size());
             made.append(std::move(code));

@@ -58,7 +58,7 @@ struct GeneratorResult {
     // failure have been appended (none when the run was refused before it started).
     QString error;
     qsizetype added = 0;  // entries appended to the list, blank markers included
-    // The script's warnings (TScript::warnings): shown to the user, the codes made regardless.
+    // The script's warnings (GeneratorScript::warnings): shown to the user, the codes made regardless.
     QStringList warnings;
     bool ok() const { return error.isEmpty(); }
 };
@@ -70,7 +70,7 @@ GeneratorResult runGenerator(const QStringList& scriptLines, const QString& numb
                              RandomSource& random, const GeneratorOptions& options = {});
 
 // The same on a parsed script (its records are consumed as run state).
-GeneratorResult runGenerator(TScript script, const QString& numberText, QStringList& list,
+GeneratorResult runGenerator(GeneratorScript script, const QString& numberText, QStringList& list,
                              RandomSource& random, const GeneratorOptions& options = {});
 
 // The number as the generator writes it: at least `digits` digits, zero-padded after the

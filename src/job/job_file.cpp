@@ -108,9 +108,9 @@ void lengthIn(JobSettings& j, const QJsonValue& v)
     double value = 0;
     if (v.isDouble()) {
         value = v.toDouble();
-        text = NormalizeDecimal(QString::number(value, 'g', QLocale::FloatingPointShortest));
+        text = normalizeDecimal(QString::number(value, 'g', QLocale::FloatingPointShortest));
     } else if (v.isString()) {
-        text = NormalizeDecimal(v.toString().trimmed());
+        text = normalizeDecimal(v.toString().trimmed());
         if (text.isEmpty() && MayBeEmpty) {
             j.sheet.*F = QString();
             return;
@@ -123,7 +123,7 @@ void lengthIn(JobSettings& j, const QJsonValue& v)
     } else {
         bad(QStringLiteral("%1 is not a length").arg(quoted(v)));
     }
-    const double limit = j.sheet.unit == UnitIn ? kMaxLengthMm / 25.4 : kMaxLengthMm;
+    const double limit = j.sheet.unit == Unit::In ? kMaxLengthMm / 25.4 : kMaxLengthMm;
     if (!std::isfinite(value) || std::abs(value) > limit || (Positive && value <= 0))
         bad(QStringLiteral("%1 is not a length %2 %3 %4").arg(quoted(v), Positive ? QStringLiteral("above 0 and up to") : QStringLiteral("within ±"))
                 .arg(limit)
@@ -203,7 +203,7 @@ QJsonValue paperSizeOut(const JobSettings& j)
 template <double PrinterChoice::*F>
 void paperSizeIn(JobSettings& j, const QJsonValue& v)
 {
-    const double limit = j.sheet.unit == UnitIn ? kMaxLengthMm / 25.4 : kMaxLengthMm;
+    const double limit = j.sheet.unit == Unit::In ? kMaxLengthMm / 25.4 : kMaxLengthMm;
     if (!v.isDouble() || !(v.toDouble() > 0 && v.toDouble() <= limit))
         bad(QStringLiteral("%1 is not a length above 0 and up to %2 %3").arg(quoted(v)).arg(limit).arg(QLatin1String(unitName(j.sheet.unit))));
     j.printer.*F = v.toDouble();
@@ -248,7 +248,7 @@ void typeOptionsIn(JobSettings& j, const QJsonValue& v)
 {
     if (!v.isObject())
         bad(QStringLiteral("%1 is not a set of options such as {\"ecc\": \"H\"}").arg(quoted(v)));
-    TTypeOptions options;
+    OptionValues options;
     const QJsonObject o = v.toObject();
     for (auto it = o.begin(); it != o.end(); ++it) {
         if (!it.value().isString())
@@ -257,7 +257,7 @@ void typeOptionsIn(JobSettings& j, const QJsonValue& v)
     }
     try {
         // Options of other types may stay, as the window keeps them for when their type returns.
-        CheckTypeOptions(TBarcodeType(j.sheet.typ), options, false);
+        checkTypeOptions(Symbology(j.sheet.typ), options, false);
     } catch (const Error& e) {
         bad(QString::fromUtf8(e.what()));
     }
@@ -283,7 +283,7 @@ const JobField kFields[] = {
          QString u;
          choiceIn(u, v, {QStringLiteral("mm"), QStringLiteral("in")});
          // The lengths the file leaves out keep their value, in the new unit.
-         switchJobUnit(j, u == QLatin1String("in") ? UnitIn : UnitMm);
+         switchJobUnit(j, u == QLatin1String("in") ? Unit::In : Unit::Mm);
      }},
     {"printer.name", kRemembered, printerOut<&PrinterChoice::printer>, printerIn<&PrinterChoice::printer>},
     {"printer.paper", kRemembered, printerOut<&PrinterChoice::paper>, printerIn<&PrinterChoice::paper>},
@@ -425,11 +425,11 @@ int lineOf(const QByteArray& text, int offset)
 
 } // namespace
 
-void switchJobUnit(JobSettings& job, TUnit unit)
+void switchJobUnit(JobSettings& job, Unit unit)
 {
     if (unit == job.sheet.unit)
         return;
-    const double factor = unit == UnitIn ? 1 / 25.4 : 25.4;
+    const double factor = unit == Unit::In ? 1 / 25.4 : 25.4;
     job.printer.paperWidth *= factor;
     job.printer.paperHeight *= factor;
     try {
@@ -439,7 +439,7 @@ void switchJobUnit(JobSettings& job, TUnit unit)
         for (QString* f : job.sheet.lengthFields()) {
             try {
                 if (!f->isEmpty())
-                    *f = FormatUnitValue(float(readLength(*f) * factor), unit == UnitIn);
+                    *f = formatUnitValue(float(readLength(*f) * factor), unit == Unit::In);
             } catch (const ConvertError&) {
             }
         }

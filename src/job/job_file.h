@@ -15,7 +15,7 @@
 
 namespace ostrilo {
 
-class cPrnMan;
+class PrinterManager;
 
 inline constexpr int kJobFormatVersion = 1;
 inline const QString kJobFileSuffix = QStringLiteral("ostrilo");
@@ -55,7 +55,7 @@ struct JobReadResult {
 
 // Puts every length of the job into `unit` (the sheet's fields as the window's unit switch
 // does, and the custom paper size); a field that does not convert keeps its text.
-void switchJobUnit(JobSettings& job, TUnit unit);
+void switchJobUnit(JobSettings& job, Unit unit);
 
 // The job as the file's JSON text; without the codes and the script when `withCodes` is false.
 QByteArray jobJson(const JobSettings& job, bool withCodes = true);
@@ -70,7 +70,7 @@ JobReadResult readJobFile(const QString& path, const JobSettings& base);
 
 // The printer settings in force on `man` (nothing when no printer is active); `copiesText` is
 // the copies field.
-PrinterChoice printerChoiceOf(const cPrnMan& man, const QString& copiesText);
+PrinterChoice printerChoiceOf(const PrinterManager& man, const QString& copiesText);
 
 // How a printer setting is named in messages; by default `field "printer.paper"`.
 using SettingLabel = std::function<QString(const QString& field)>;
@@ -80,6 +80,6 @@ using SettingLabel = std::function<QString(const QString& field)>;
 // it; the paper may also be "custom" (paperWidth × paperHeight) or WIDTHxHEIGHT, in `unit`.
 // Returns one message per setting that could not be applied (the printer keeps its own); a
 // printer that is not there is reported and nothing else is applied.
-QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& choice, TUnit unit, const SettingLabel& label = {});
+QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& choice, Unit unit, const SettingLabel& label = {});
 
 } // namespace ostrilo

@@ -37,10 +37,10 @@ const T* byName(const std::vector<T>& list, const QString& name, QStringList& na
 }
 
 // The paper by its name on the printer, else the custom size ("custom", or WIDTHxHEIGHT).
-void choosePaper(cPrnMan& man, const PrinterChoice& c, TUnit unit)
+void choosePaper(PrinterManager& man, const PrinterChoice& c, Unit unit)
 {
     QStringList names;
-    if (const TPaper* p = byName(man.Papers, c.paper, names)) {
+    if (const PrinterPaper* p = byName(man.Papers, c.paper, names)) {
         man.setPapersize(p->ID);
         return;
     }
@@ -59,44 +59,44 @@ void choosePaper(cPrnMan& man, const PrinterChoice& c, TUnit unit)
     }
     if (!(w > 0) || !(h > 0))
         throw Error(QStringLiteral("'%1' is not a paper size: width and height must be above 0 %2").arg(c.paper, QLatin1String(unitName(unit))));
-    const bool hasCustom = std::any_of(man.Papers.begin(), man.Papers.end(), [](const TPaper& p) { return p.ID == DMPAPER_USER; });
+    const bool hasCustom = std::any_of(man.Papers.begin(), man.Papers.end(), [](const PrinterPaper& p) { return p.ID == PaperCode::Custom; });
     if (!hasCustom)
         throw Error(QStringLiteral("printer \"%1\" takes no custom paper size").arg(man.PrinterInfo.PrinterName));
     man.setPaperlength(float(h));
     man.setPaperwidth(float(w));
-    man.setPapersize(DMPAPER_USER);
+    man.setPapersize(PaperCode::Custom);
 }
 
 } // namespace
 
-PrinterChoice printerChoiceOf(const cPrnMan& man, const QString& copiesText)
+PrinterChoice printerChoiceOf(const PrinterManager& man, const QString& copiesText)
 {
     PrinterChoice c;
     if (!man.PaperInfo.Loaded)
         return c;
     c.printer = man.PrinterInfo.PrinterName;
-    if (man.Papersize() == DMPAPER_USER) {
+    if (man.Papersize() == PaperCode::Custom) {
         c.paper = QStringLiteral("custom");
         c.paperWidth = man.Paperwidth();
         c.paperHeight = man.Paperlength();
     } else {
         c.paper = man.FindPaperNameByID(man.Papersize());
     }
-    for (const TBin& b : man.Bins)
+    for (const PaperSource& b : man.Bins)
         if (b.ID == man.Bin())
             c.tray = b.Name;
-    const TSize res = man.Resolution();
-    if (res.cx > 0 && res.cy > 0)
-        c.resolution = QStringLiteral("%1x%2").arg(res.cx).arg(res.cy);
+    const QSize res = man.Resolution();
+    if (res.width() > 0 && res.height() > 0)
+        c.resolution = QStringLiteral("%1x%2").arg(res.width()).arg(res.height());
     if (const int q = printQualityIndex(man.Printquality()); q >= 0)
         c.quality = QLatin1String(kPrintQualities[size_t(q)].word);
     c.copies = copiesText.trimmed();
-    if (man.Orientation() == DMORIENT_PORTRAIT || man.Orientation() == DMORIENT_LANDSCAPE)
-        c.orientation = man.Orientation() == DMORIENT_LANDSCAPE ? QStringLiteral("landscape") : QStringLiteral("portrait");
+    if (man.Orientation() == PageOrientation::Portrait || man.Orientation() == PageOrientation::Landscape)
+        c.orientation = man.Orientation() == PageOrientation::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
     return c;
 }
 
-QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& c, TUnit unit, const SettingLabel& label)
+QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit unit, const SettingLabel& label)
 {
     QStringList problems;
     auto problem = [&](const char* field, const QString& message) {
@@ -137,7 +137,7 @@ QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& c, TUnit unit,
                 throw Error(QStringLiteral("'%1' is neither portrait nor landscape").arg(c.orientation));
             if (!man.OrientationAssignable())
                 throw Error(QStringLiteral("printer \"%1\" does not let the orientation be set").arg(printer));
-            man.setOrientation(c.orientation == QLatin1String("landscape") ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+            man.setOrientation(c.orientation == QLatin1String("landscape") ? PageOrientation::Landscape : PageOrientation::Portrait);
         });
     if (!c.resolution.isEmpty())
         attempt("printer.resolution", [&] {
@@ -146,7 +146,7 @@ QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& c, TUnit unit,
             const int x = xy.value(0).toInt(&okX);
             const int y = xy.size() == 2 ? xy[1].toInt(&okY) : x;
             QStringList names;
-            for (const TResolution& r : man.Resolutions) {
+            for (const PrinterResolution& r : man.Resolutions) {
                 if (okX && okY && xy.size() <= 2 && r.ResX == x && r.ResY == y) {
                     man.setResolution({x, y});
                     return;
@@ -171,7 +171,7 @@ QStringList applyPrinterChoice(cPrnMan& man, const PrinterChoice& c, TUnit unit,
     if (!c.tray.isEmpty())
         attempt("printer.tray", [&] {
             QStringList names;
-            if (const TBin* b = byName(man.Bins, c.tray, names)) {
+            if (const PaperSource* b = byName(man.Bins, c.tray, names)) {
                 man.setBin(b->ID);
                 return;
             }

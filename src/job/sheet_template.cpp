@@ -9,19 +9,19 @@ namespace ostrilo {
 
 namespace {
 
-double toUnit(double mm, TUnit unit)
+double toUnit(double mm, Unit unit)
 {
-    return unit == UnitIn ? mm / 25.4 : mm;
+    return unit == Unit::In ? mm / 25.4 : mm;
 }
 
-double toMm(double value, TUnit unit)
+double toMm(double value, Unit unit)
 {
-    return unit == UnitIn ? value * 25.4 : value;
+    return unit == Unit::In ? value * 25.4 : value;
 }
 
-QString field(double mm, TUnit unit)
+QString field(double mm, Unit unit)
 {
-    return FormatUnitValue(float(toUnit(mm, unit)), unit == UnitIn);
+    return formatUnitValue(float(toUnit(mm, unit)), unit == Unit::In);
 }
 
 // The Distribution lengths of a product in the order of the fields below.
@@ -52,7 +52,7 @@ bool sheetMatchesTemplate(const SheetSettings& s, const LabelTemplate& t)
     if (readCount(s.cols, 0) != t.columns || readCount(s.rows, 0) != t.rows)
         return false;
     // Half the last digit a field shows, and a little for the float it is held in.
-    const double tolerance = (s.unit == UnitIn ? 0.0005 : 0.005) + 1e-6;
+    const double tolerance = (s.unit == Unit::In ? 0.0005 : 0.005) + 1e-6;
     const std::array<double, 6> mm = templateLengths(t);
     const std::array<const QString*, 6> fields = sheetLengths(s);
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -68,19 +68,19 @@ bool sheetMatchesTemplate(const SheetSettings& s, const LabelTemplate& t)
     return true;
 }
 
-int matchingPaper(const TPapers& papers, double width, double height)
+int matchingPaper(const PrinterPapers& papers, double width, double height)
 {
     for (size_t i = 0; i < papers.size(); ++i) {
-        const TPaper& p = papers[i];
-        if (p.Size.cx <= 0 || p.Size.cy <= 0)
+        const PrinterPaper& p = papers[i];
+        if (p.Size.width() <= 0 || p.Size.height() <= 0)
             continue;
-        if (std::abs(p.Size.cx / 10.0 - width) <= 1.0 && std::abs(p.Size.cy / 10.0 - height) <= 1.0)
+        if (std::abs(p.Size.width() / 10.0 - width) <= 1.0 && std::abs(p.Size.height() / 10.0 - height) <= 1.0)
             return int(i);
     }
     return -1;
 }
 
-QString chooseTemplatePaper(cPrnMan& man, const LabelTemplate& t)
+QString chooseTemplatePaper(PrinterManager& man, const LabelTemplate& t)
 {
     const int index = matchingPaper(man.Papers, t.pageWidth, t.pageHeight);
     if (index >= 0) {
@@ -89,8 +89,8 @@ QString chooseTemplatePaper(cPrnMan& man, const LabelTemplate& t)
     }
     man.setPaperlength(float(toUnit(t.pageHeight, man.UnitMeas())));
     man.setPaperwidth(float(toUnit(t.pageWidth, man.UnitMeas())));
-    man.setPapersize(DMPAPER_USER);
-    return man.FindPaperNameByID(DMPAPER_USER);
+    man.setPapersize(PaperCode::Custom);
+    return man.FindPaperNameByID(PaperCode::Custom);
 }
 
 LabelTemplate templateFromSheet(const SheetSettings& s, double pageWidth, double pageHeight, const QString& brand,

@@ -18,11 +18,11 @@ bool sheetMatchesTemplate(const SheetSettings& s, const LabelTemplate& t);
 
 // The paper of `papers` whose size lies within 1 mm of width × height (in mm, portrait); -1 when
 // none does (the custom entry, of size 0 × 0, never matches).
-int matchingPaper(const TPapers& papers, double width, double height);
+int matchingPaper(const PrinterPapers& papers, double width, double height);
 
 // Chooses the product's paper on the active printer of `man`: the printer's paper of that size,
 // else the custom size. Returns the name of the paper chosen.
-QString chooseTemplatePaper(cPrnMan& man, const LabelTemplate& t);
+QString chooseTemplatePaper(PrinterManager& man, const LabelTemplate& t);
 
 // A product of the user's made from the fields of `s` on a paper of width × height mm; margins
 // left centred are placed where the centring puts them. Raises ConvertError for a field that

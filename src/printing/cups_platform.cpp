@@ -218,9 +218,9 @@ QString displayName(const cups_dest_t& d)
 int16_t qualityCode(int ipp)
 {
     switch (ipp) {
-    case IPP_QUALITY_DRAFT: return DMRES_DRAFT;
-    case IPP_QUALITY_NORMAL: return DMRES_MEDIUM;
-    case IPP_QUALITY_HIGH: return DMRES_HIGH;
+    case IPP_QUALITY_DRAFT: return QualityCode::Draft;
+    case IPP_QUALITY_NORMAL: return QualityCode::Medium;
+    case IPP_QUALITY_HIGH: return QualityCode::High;
     default: return 0;
     }
 }
@@ -228,10 +228,10 @@ int16_t qualityCode(int ipp)
 int ippQuality(int16_t code, bool hasDraft)
 {
     switch (code) {
-    case DMRES_DRAFT: return IPP_QUALITY_DRAFT;
-    case DMRES_LOW: return hasDraft ? IPP_QUALITY_DRAFT : IPP_QUALITY_NORMAL;
-    case DMRES_MEDIUM: return IPP_QUALITY_NORMAL;
-    case DMRES_HIGH: return IPP_QUALITY_HIGH;
+    case QualityCode::Draft: return IPP_QUALITY_DRAFT;
+    case QualityCode::Low: return hasDraft ? IPP_QUALITY_DRAFT : IPP_QUALITY_NORMAL;
+    case QualityCode::Medium: return IPP_QUALITY_NORMAL;
+    case QualityCode::High: return IPP_QUALITY_HIGH;
     default: return 0;
     }
 }
@@ -239,8 +239,8 @@ int ippQuality(int16_t code, bool hasDraft)
 // A medium of the queue as the device-mode codes see it.
 struct Medium {
     int16_t code = 0;
-    TSize size;       // hundredths of a mm
-    TMargins margins; // hundredths of a mm: left, top, right, bottom
+    QSize size{0, 0};       // hundredths of a mm
+    QMargins margins; // hundredths of a mm: left, top, right, bottom
     bool offered = true;  // false: the queue has no such paper (its geometry is a stand-in)
 };
 
@@ -252,8 +252,8 @@ struct QueueState {
     std::vector<Medium> media;
     QStringList sources;  // media-source keywords, in the order of the bins
     std::vector<int> qualities;
-    TSize defaultDpi{600, 600};
-    TMargins customMargins;
+    QSize defaultDpi{600, 600};
+    QMargins customMargins;
     bool takesAnyPaper = false;  // the queue lists no paper (a raw queue): it is offered the standard ones
 };
 
@@ -320,10 +320,10 @@ public:
     DeviceMetrics metrics(const DeviceMode* mode) override
     {
         const QueueState& s = state();
-        const TSize dpi = requestedResolution(mode, s.caps.resolutions, s.defaultDpi);
-        const bool landscape = mode && mode->dmOrientation == DMORIENT_LANDSCAPE;
+        const QSize dpi = requestedResolution(mode, s.caps.resolutions, s.defaultDpi);
+        const bool landscape = mode && mode->orientation == PageOrientation::Landscape;
         const Medium m = medium(mode);
-        return paperMetrics(m.size, m.margins, dpi, landscape, RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP);
+        return paperMetrics(m.size, m.margins, dpi, landscape, RasterCap::BitBlt | RasterCap::Bitmap64 | RasterCap::DiBitmap);
     }
 
     bool printsToFile() const override { return false; }
@@ -349,22 +349,22 @@ private:
     Medium medium(const DeviceMode* mode)
     {
         const QueueState& s = state();
-        if (mode && mode->dmPaperSize == DMPAPER_USER && mode->dmPaperWidth > 0 && mode->dmPaperLength > 0) {
+        if (mode && mode->paperSize == PaperCode::Custom && mode->paperWidth > 0 && mode->paperLength > 0) {
             Medium m;
-            m.code = DMPAPER_USER;
-            m.size = {mode->dmPaperWidth * 10, mode->dmPaperLength * 10};
+            m.code = PaperCode::Custom;
+            m.size = {mode->paperWidth * 10, mode->paperLength * 10};
             cups_size_t size{};
-            const bool listed = cupsGetDestMediaBySize(nullptr, s.dest.get(), s.info.get(), m.size.cx, m.size.cy,
+            const bool listed = cupsGetDestMediaBySize(nullptr, s.dest.get(), s.info.get(), m.size.width(), m.size.height(),
                                                        CUPS_MEDIA_FLAGS_DEFAULT, &size);
-            m.margins = listed ? TMargins{size.left, size.top, size.right, size.bottom} : s.customMargins;
+            m.margins = listed ? QMargins{size.left, size.top, size.right, size.bottom} : s.customMargins;
             m.offered = listed || s.takesAnyPaper;
             return m;
         }
-        const int16_t code = mode ? mode->dmPaperSize : 0;
+        const int16_t code = mode ? mode->paperSize : 0;
         for (const Medium& m : s.media)
             if (m.code == code)
                 return m;
-        Medium standIn = s.media.empty() ? Medium{DMPAPER_A4, {21000, 29700}, {}} : s.media.front();
+        Medium standIn = s.media.empty() ? Medium{PaperCode::A4, {21000, 29700}, {}} : s.media.front();
         standIn.offered = !mode;
         standIn.code = code;
         return standIn;
@@ -374,7 +374,7 @@ private:
     {
         const int n = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
         std::vector<std::pair<Medium, bool>> found;  // with "borderless"
-        int ownCode = DMPAPER_USER;
+        int ownCode = PaperCode::Custom;
         for (int i = 0; i < n; ++i) {
             cups_size_t size{};
             if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size))
@@ -415,10 +415,10 @@ private:
         }
         // Margins for sizes the queue does not list (the custom range): its widest margins.
         for (const Medium& m : s.media) {
-            s.customMargins.Left = std::max(s.customMargins.Left, m.margins.Left);
-            s.customMargins.Top = std::max(s.customMargins.Top, m.margins.Top);
-            s.customMargins.Right = std::max(s.customMargins.Right, m.margins.Right);
-            s.customMargins.Bottom = std::max(s.customMargins.Bottom, m.margins.Bottom);
+            s.customMargins.setLeft(std::max(s.customMargins.left(), m.margins.left()));
+            s.customMargins.setTop(std::max(s.customMargins.top(), m.margins.top()));
+            s.customMargins.setRight(std::max(s.customMargins.right(), m.margins.right()));
+            s.customMargins.setBottom(std::max(s.customMargins.bottom(), m.margins.bottom()));
         }
     }
 
@@ -444,7 +444,7 @@ private:
                 x = int(std::lround(x * 2.54));
                 y = int(std::lround(y * 2.54));
             }
-            return TSize{x, y};
+            return QSize{x, y};
         };
         ipp_attribute_t* attr = cupsFindDestSupported(http, dest, info, "printer-resolution");
         if (attr && ippGetValueTag(attr) == IPP_TAG_RESOLUTION)
@@ -464,7 +464,7 @@ private:
     DeviceMode defaults(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QueueState& s, PrinterCapabilities& caps)
     {
         DeviceMode dm;
-        dm.dmFields = DM_PAPERSIZE | DM_PRINTQUALITY | DM_YRESOLUTION;
+        dm.fields = ModeField::PaperSize | ModeField::PrintQuality | ModeField::YResolution;
 
         // The default paper: the queue's "media" default, else the size in media-col-default.
         cups_size_t size{};
@@ -485,18 +485,18 @@ private:
                                 haveSize = true;
                             }
                         }
-        dm.dmPaperSize = s.takesAnyPaper ? regionalPaper() : s.media.front().code;
+        dm.paperSize = s.takesAnyPaper ? regionalPaper() : s.media.front().code;
         if (haveSize) {
             auto it = std::find_if(s.media.begin(), s.media.end(),
                                    [&](const Medium& m) { return samePaperSize(m.size, {size.width, size.length}); });
             if (it != s.media.end()) {
-                dm.dmPaperSize = it->code;
+                dm.paperSize = it->code;
             } else {
-                dm.dmPaperSize = DMPAPER_USER;
-                const TSize tenths = tenthsOfMm({size.width, size.length});
-                dm.dmPaperWidth = int16_t(std::clamp(tenths.cx, 0, 32767));
-                dm.dmPaperLength = int16_t(std::clamp(tenths.cy, 0, 32767));
-                dm.dmFields |= DM_PAPERWIDTH | DM_PAPERLENGTH;
+                dm.paperSize = PaperCode::Custom;
+                const QSize tenths = tenthsOfMm({size.width, size.length});
+                dm.paperWidth = int16_t(std::clamp(tenths.width(), 0, 32767));
+                dm.paperLength = int16_t(std::clamp(tenths.height(), 0, 32767));
+                dm.fields |= ModeField::PaperWidth | ModeField::PaperLength;
             }
         }
 
@@ -510,17 +510,17 @@ private:
                 upper = ippGetInteger(c, 0);
             caps.maxCopies = std::clamp(upper, 1, 32767);
         }
-        dm.dmCopies = 1;
+        dm.copies = 1;
         if (caps.maxCopies > 1)
-            dm.dmFields |= DM_COPIES;
+            dm.fields |= ModeField::Copies;
 
         // Orientation: the page is turned by its shape, so both are offered when the queue can
         // print landscape at all.
         if (ipp_attribute_t* o = cupsFindDestSupported(http, dest, info, "orientation-requested"))
             if (ippContainsInteger(o, IPP_ORIENT_LANDSCAPE)) {
-                dm.dmFields |= DM_ORIENTATION;
+                dm.fields |= ModeField::Orientation;
             }
-        dm.dmOrientation = DMORIENT_PORTRAIT;
+        dm.orientation = PageOrientation::Portrait;
 
         // Paper source: the default, else "auto" when the queue has it.
         if (!s.sources.isEmpty()) {
@@ -532,17 +532,17 @@ private:
                 source = QStringLiteral("auto");
             const qsizetype pos = s.sources.indexOf(source);
             if (pos >= 0) {
-                dm.dmDefaultSource = caps.bins[size_t(pos)].code;
-                dm.dmFields |= DM_DEFAULTSOURCE;
+                dm.defaultSource = caps.bins[size_t(pos)].code;
+                dm.fields |= ModeField::DefaultSource;
             }
         }
 
         // Quality: the queue's default quality, else its default resolution.
-        dm.dmPrintQuality = int16_t(s.defaultDpi.cx);
-        dm.dmYResolution = int16_t(s.defaultDpi.cy);
+        dm.printQuality = int16_t(s.defaultDpi.width());
+        dm.yResolution = int16_t(s.defaultDpi.height());
         if (ipp_attribute_t* q = cupsFindDestDefault(http, dest, info, "print-quality"))
             if (ippGetValueTag(q) == IPP_TAG_ENUM && qualityCode(ippGetInteger(q, 0)))
-                dm.dmPrintQuality = qualityCode(ippGetInteger(q, 0));
+                dm.printQuality = qualityCode(ippGetInteger(q, 0));
         return dm;
     }
 
@@ -669,36 +669,36 @@ std::unique_ptr<PrintDocument> CupsQueue::begin(const DeviceMode* mode, const Pr
     const Medium m = medium(mode);
     // CUPS would drop a size the printer does not take and print on its default paper instead.
     if (!m.offered) {
-        if (m.code == DMPAPER_USER)
+        if (m.code == PaperCode::Custom)
             throw Error(QStringLiteral("The printer \"%1\" cannot print on paper of %2 x %3 mm")
-                            .arg(m_display, QLocale().toString(m.size.cx / 100.0), QLocale().toString(m.size.cy / 100.0)));
+                            .arg(m_display, QLocale().toString(m.size.width() / 100.0), QLocale().toString(m.size.height() / 100.0)));
         throw Error(QStringLiteral("The printer \"%1\" has no paper with code %2").arg(m_display).arg(m.code));
     }
     std::vector<std::pair<QByteArray, QByteArray>> options;
 
     // The paper, with the tray inside media-col (a media-source of its own is dropped by CUPS).
-    QByteArray col = "{media-size={x-dimension=" + QByteArray::number(m.size.cx) + " y-dimension=" + QByteArray::number(m.size.cy) + '}';
-    if (mode && (mode->dmFields & DM_DEFAULTSOURCE))
+    QByteArray col = "{media-size={x-dimension=" + QByteArray::number(m.size.width()) + " y-dimension=" + QByteArray::number(m.size.height()) + '}';
+    if (mode && (mode->fields & ModeField::DefaultSource))
         for (size_t i = 0; i < caps.bins.size() && i < size_t(s.sources.size()); ++i)
-            if (caps.bins[i].code == mode->dmDefaultSource) {
+            if (caps.bins[i].code == mode->defaultSource) {
                 col += " media-source=" + s.sources[qsizetype(i)].toUtf8();
                 break;
             }
     col += '}';
     options.emplace_back("media-col", col);
 
-    if (mode && (mode->dmFields & DM_PRINTQUALITY) && mode->dmPrintQuality < 0) {
+    if (mode && (mode->fields & ModeField::PrintQuality) && mode->printQuality < 0) {
         const bool hasDraft = std::count(s.qualities.begin(), s.qualities.end(), int(IPP_QUALITY_DRAFT)) > 0;
-        const int q = ippQuality(mode->dmPrintQuality, hasDraft);
+        const int q = ippQuality(mode->printQuality, hasDraft);
         if (q && std::count(s.qualities.begin(), s.qualities.end(), q))
             options.emplace_back("print-quality", QByteArray::number(q));
     }
     // The pages are drawn at this resolution; a printer that rasterises through CUPS uses it too.
-    const TSize dpi = metrics.pixelsPerInch;
-    options.emplace_back("printer-resolution", dpi.cx == dpi.cy ? QByteArray::number(dpi.cx) + "dpi"
-                                                                : QByteArray::number(dpi.cx) + 'x' + QByteArray::number(dpi.cy) + "dpi");
-    if (mode && (mode->dmFields & DM_COPIES) && mode->dmCopies > 1)
-        options.emplace_back("copies", QByteArray::number(mode->dmCopies));
+    const QSize dpi = metrics.pixelsPerInch;
+    options.emplace_back("printer-resolution", dpi.width() == dpi.height() ? QByteArray::number(dpi.width()) + "dpi"
+                                                                : QByteArray::number(dpi.width()) + 'x' + QByteArray::number(dpi.height()) + "dpi");
+    if (mode && (mode->fields & ModeField::Copies) && mode->copies > 1)
+        options.emplace_back("copies", QByteArray::number(mode->copies));
     // Pages are exactly the paper, turned by their own shape: no scaling, no orientation option.
     options.emplace_back("print-scaling", "none");
     return std::make_unique<CupsJobDocument>(metrics, job.title, m_server, m_name, m_instance, m_display, std::move(options));
@@ -709,17 +709,17 @@ std::unique_ptr<PrintDocument> CupsQueue::begin(const DeviceMode* mode, const Pr
 int16_t binCode(const QString& keyword, int position)
 {
     static const QMap<QString, int16_t> known = {
-        {QStringLiteral("auto"), DMBIN_AUTO},         {QStringLiteral("main"), DMBIN_UPPER},
-        {QStringLiteral("top"), DMBIN_UPPER},         {QStringLiteral("bottom"), DMBIN_LOWER},
-        {QStringLiteral("middle"), DMBIN_MIDDLE},     {QStringLiteral("manual"), DMBIN_MANUAL},
-        {QStringLiteral("envelope"), DMBIN_ENVELOPE}, {QStringLiteral("large-capacity"), DMBIN_LARGECAPACITY},
+        {QStringLiteral("auto"), SourceCode::Auto},         {QStringLiteral("main"), SourceCode::Upper},
+        {QStringLiteral("top"), SourceCode::Upper},         {QStringLiteral("bottom"), SourceCode::Lower},
+        {QStringLiteral("middle"), SourceCode::Middle},     {QStringLiteral("manual"), SourceCode::Manual},
+        {QStringLiteral("envelope"), SourceCode::Envelope}, {QStringLiteral("large-capacity"), SourceCode::LargeCapacity},
     };
     if (known.contains(keyword))
         return known.value(keyword);
     static const QRegularExpression tray(QStringLiteral("^tray-(\\d{1,2})$"));
     if (const QRegularExpressionMatch m = tray.match(keyword); m.hasMatch())
-        return int16_t(DMBIN_USER + m.captured(1).toInt());
-    return int16_t(DMBIN_USER + 100 + position);
+        return int16_t(SourceCode::FirstOwn + m.captured(1).toInt());
+    return int16_t(SourceCode::FirstOwn + 100 + position);
 }
 
 Printers cupsPrinters(const CupsOptions& options)

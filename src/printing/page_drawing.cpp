@@ -46,9 +46,9 @@ QImage rasterise(const PageDrawing& drawing)
             table.append(0xFF000000 | m.colour);
     if (table.size() > 256)
         throw Error(QStringLiteral("A sheet of more than 255 colours cannot be drawn as an image"));
-    QImage image(drawing.size.cx, drawing.size.cy, QImage::Format_Indexed8);
+    QImage image(drawing.size.width(), drawing.size.height(), QImage::Format_Indexed8);
     if (image.isNull())
-        throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots").arg(drawing.size.cx).arg(drawing.size.cy));
+        throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots").arg(drawing.size.width()).arg(drawing.size.height()));
     image.setColorTable(table);
     image.fill(0u);
     const QRect sheet = image.rect();

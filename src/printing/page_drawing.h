@@ -5,7 +5,7 @@
 // of the human-readable line is one small picture made once per run and placed wherever the
 // glyph appears. The print run hands such a drawing to print documents that can take it (the
 // PDF writer); the result on paper is the same as the sheet image the label renderer draws.
-#include "printing/units.h"
+#include "support/units.h"
 
 #include <QImage>
 #include <QPoint>
@@ -51,7 +51,7 @@ struct PageDrawing {
         QRect rect() const { return QRect(at, QSize(mask->width, mask->height)); }
     };
 
-    TSize size;               // the sheet in dots; nothing outside it is printed
+    QSize size{0, 0};               // the sheet in dots; nothing outside it is printed
     std::vector<Mark> marks;  // painted in order, over white paper
 };
 

@@ -13,14 +13,14 @@ int32_t toDots(int32_t hundredthsMm, int32_t dpi) { return roundHalfEven(double(
 const std::vector<StandardPaper>& standardPapers()
 {
     static const std::vector<StandardPaper> papers = {
-        {"Letter", DMPAPER_LETTER, {21590, 27940}},
+        {"Letter", PaperCode::Letter, {21590, 27940}},
         {"Tabloid", 3, {27940, 43180}},
-        {"Legal", DMPAPER_LEGAL, {21590, 35560}},
+        {"Legal", PaperCode::Legal, {21590, 35560}},
         {"Statement", 6, {13970, 21590}},
         {"Executive", 7, {18415, 26670}},
-        {"A3", DMPAPER_A3, {29700, 42000}},
-        {"A4", DMPAPER_A4, {21000, 29700}},
-        {"A5", DMPAPER_A5, {14800, 21000}},
+        {"A3", PaperCode::A3, {29700, 42000}},
+        {"A4", PaperCode::A4, {21000, 29700}},
+        {"A5", PaperCode::A5, {14800, 21000}},
         {"B4 (JIS)", 12, {25700, 36400}},
         {"B5 (JIS)", 13, {18200, 25700}},
         {"Folio", 14, {21590, 33020}},
@@ -38,7 +38,7 @@ const std::vector<StandardPaper>& standardPapers()
     return papers;
 }
 
-const StandardPaper* standardPaperOfSize(TSize size)
+const StandardPaper* standardPaperOfSize(QSize size)
 {
     for (const StandardPaper& p : standardPapers())
         if (samePaperSize(p.size, size))
@@ -56,10 +56,10 @@ const StandardPaper* standardPaperOfCode(int16_t code)
 
 int16_t regionalPaper()
 {
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? DMPAPER_LETTER : DMPAPER_A4;
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? PaperCode::Letter : PaperCode::A4;
 }
 
-QString paperListName(TSize size, bool borderless, const QString& ownName)
+QString paperListName(QSize size, bool borderless, const QString& ownName)
 {
     const StandardPaper* standard = standardPaperOfSize(size);
     if (!standard)
@@ -70,42 +70,42 @@ QString paperListName(TSize size, bool borderless, const QString& ownName)
     return name;
 }
 
-DeviceMetrics paperMetrics(TSize size, TMargins margins, TSize dpi, bool landscape, int32_t rasterCaps)
+DeviceMetrics paperMetrics(QSize size, QMargins margins, QSize dpi, bool landscape, int32_t rasterCaps)
 {
     if (landscape) {
         // A landscape page lies on the sheet turned a quarter clockwise (as CUPS turns a
         // landscape-shaped page onto portrait paper): its left edge is the sheet's top edge.
-        size = {size.cy, size.cx};
-        margins = {margins.Top, margins.Right, margins.Bottom, margins.Left};
+        size = {size.height(), size.width()};
+        margins = {margins.top(), margins.right(), margins.bottom(), margins.left()};
     }
     DeviceMetrics m;
     m.rasterCaps = rasterCaps;
     m.pixelsPerInch = dpi;
-    m.physicalSize = {toDots(size.cx, dpi.cx), toDots(size.cy, dpi.cy)};
-    m.physicalOffset = {toDots(margins.Left, dpi.cx), toDots(margins.Top, dpi.cy)};
-    const int32_t right = toDots(margins.Right, dpi.cx);
-    const int32_t bottom = toDots(margins.Bottom, dpi.cy);
-    m.printableSize = {m.physicalSize.cx - m.physicalOffset.cx - right, m.physicalSize.cy - m.physicalOffset.cy - bottom};
+    m.physicalSize = {toDots(size.width(), dpi.width()), toDots(size.height(), dpi.height())};
+    m.physicalOffset = {toDots(margins.left(), dpi.width()), toDots(margins.top(), dpi.height())};
+    const int32_t right = toDots(margins.right(), dpi.width());
+    const int32_t bottom = toDots(margins.bottom(), dpi.height());
+    m.printableSize = {m.physicalSize.width() - m.physicalOffset.width() - right, m.physicalSize.height() - m.physicalOffset.height() - bottom};
     return m;
 }
 
-TSize requestedResolution(const DeviceMode* mode, const std::vector<TSize>& resolutions, TSize fallback)
+QSize requestedResolution(const DeviceMode* mode, const std::vector<QSize>& resolutions, QSize fallback)
 {
     if (!mode)
         return fallback;
-    const bool hasY = (mode->dmFields & DM_YRESOLUTION) && mode->dmYResolution > 0;
-    if ((mode->dmFields & DM_PRINTQUALITY) && mode->dmPrintQuality > 0)
-        return {mode->dmPrintQuality, hasY ? mode->dmYResolution : mode->dmPrintQuality};
+    const bool hasY = (mode->fields & ModeField::YResolution) && mode->yResolution > 0;
+    if ((mode->fields & ModeField::PrintQuality) && mode->printQuality > 0)
+        return {mode->printQuality, hasY ? mode->yResolution : mode->printQuality};
     if (!hasY)
         return fallback;
-    const int32_t y = mode->dmYResolution;
-    if (fallback.cy == y)
+    const int32_t y = mode->yResolution;
+    if (fallback.height() == y)
         return fallback;
-    for (const TSize& r : resolutions)
-        if (r.cx == y && r.cy == y)
+    for (const QSize& r : resolutions)
+        if (r.width() == y && r.height() == y)
             return r;
-    for (const TSize& r : resolutions)
-        if (r.cy == y)
+    for (const QSize& r : resolutions)
+        if (r.height() == y)
             return r;
     return {y, y};
 }

@@ -14,35 +14,35 @@ namespace ostrilo {
 struct StandardPaper {
     const char* name;  // the name every printer lists it by ("A4", "Letter")
     int16_t code;
-    TSize size;
+    QSize size{0, 0};
 };
 const std::vector<StandardPaper>& standardPapers();
 
 // True when two sizes agree within 1 mm on both sides (drivers round their sizes differently).
-inline bool samePaperSize(TSize a, TSize b) { return std::abs(a.cx - b.cx) <= 100 && std::abs(a.cy - b.cy) <= 100; }
+inline bool samePaperSize(QSize a, QSize b) { return std::abs(a.width() - b.width()) <= 100 && std::abs(a.height() - b.height()) <= 100; }
 // The standard paper of that size (see samePaperSize); null when none.
-const StandardPaper* standardPaperOfSize(TSize size);
+const StandardPaper* standardPaperOfSize(QSize size);
 // The standard paper with that code; null when none.
 const StandardPaper* standardPaperOfCode(int16_t code);
 // The paper of the user's region: Letter where the US measurement system is used, else A4.
 int16_t regionalPaper();
 // A size in hundredths of a mm as tenths of a mm, rounded.
-inline TSize tenthsOfMm(TSize hundredths) { return {(hundredths.cx + 5) / 10, (hundredths.cy + 5) / 10}; }
+inline QSize tenthsOfMm(QSize hundredths) { return {(hundredths.width() + 5) / 10, (hundredths.height() + 5) / 10}; }
 
 // The name a paper is listed by, the same on every printer: the standard paper's name for its
 // size ("A4"), followed by " (Borderless)" for a paper the printer lists without margins; a
 // paper of no standard size keeps `ownName`, the printer's own name for it.
-QString paperListName(TSize size, bool borderless, const QString& ownName);
+QString paperListName(QSize size, bool borderless, const QString& ownName);
 
 // The geometry of a paper of `size` (width x length) with `margins` (left, top, right, bottom),
 // both in hundredths of a mm as the paper lies in portrait, at `dpi`, turned for landscape.
 // Dots are round(hundredths x dpi / 2540), with the horizontal dpi across and the vertical dpi
 // down the page.
-DeviceMetrics paperMetrics(TSize size, TMargins margins, TSize dpi, bool landscape, int32_t rasterCaps);
+DeviceMetrics paperMetrics(QSize size, QMargins margins, QSize dpi, bool landscape, int32_t rasterCaps);
 
-// The resolution a device mode asks for: a positive dmPrintQuality is the horizontal resolution
-// (with dmYResolution, or the same, vertically); a quality code keeps the chosen vertical
+// The resolution a device mode asks for: a positive printQuality is the horizontal resolution
+// (with yResolution, or the same, vertically); a quality code keeps the chosen vertical
 // resolution (the first listed resolution with it, preferring a square one); otherwise `fallback`.
-TSize requestedResolution(const DeviceMode* mode, const std::vector<TSize>& resolutions, TSize fallback);
+QSize requestedResolution(const DeviceMode* mode, const std::vector<QSize>& resolutions, QSize fallback);
 
 } // namespace ostrilo

@@ -43,7 +43,7 @@ void PdfPrintDocument::writePage(const std::function<void(QPoint onSheet)>& draw
 {
     start();
     // The caller places the sheet on the printable area; the page begins at the paper's edge.
-    const QPoint onSheet = dest + QPoint(m_metrics.physicalOffset.cx, m_metrics.physicalOffset.cy);
+    const QPoint onSheet = dest + QPoint(m_metrics.physicalOffset.width(), m_metrics.physicalOffset.height());
     for (int copy = 0; copy < m_copies; ++copy) {
         m_writer->beginPage(m_metrics.physicalSize, m_metrics.pixelsPerInch);
         draw(onSheet);

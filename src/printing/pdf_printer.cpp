@@ -12,27 +12,27 @@ namespace ostrilo {
 namespace {
 constexpr int kDefaultDpi = 600;
 constexpr int kMaxCopies = 999;
-const std::vector<TSize> kResolutions = {{300, 300}, {600, 600}, {1200, 1200}};
+const std::vector<QSize> kResolutions = {{300, 300}, {600, 600}, {1200, 1200}};
 
 DeviceMode defaultMode()
 {
     DeviceMode dm;
-    dm.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_PRINTQUALITY | DM_YRESOLUTION;
-    dm.dmOrientation = DMORIENT_PORTRAIT;
-    dm.dmPaperSize = regionalPaper();
-    dm.dmCopies = 1;
-    dm.dmPrintQuality = kDefaultDpi;
-    dm.dmYResolution = kDefaultDpi;
+    dm.fields = ModeField::Orientation | ModeField::PaperSize | ModeField::Copies | ModeField::PrintQuality | ModeField::YResolution;
+    dm.orientation = PageOrientation::Portrait;
+    dm.paperSize = regionalPaper();
+    dm.copies = 1;
+    dm.printQuality = kDefaultDpi;
+    dm.yResolution = kDefaultDpi;
     return dm;
 }
 
 // The paper of a device mode in hundredths of a mm (portrait): its code's size, the custom size,
 // or A4 for a code this printer does not know.
-TSize paperSize(const DeviceMode* mode)
+QSize paperSize(const DeviceMode* mode)
 {
-    const int16_t code = mode ? mode->dmPaperSize : regionalPaper();
-    if (mode && code == DMPAPER_USER && mode->dmPaperWidth > 0 && mode->dmPaperLength > 0)
-        return {mode->dmPaperWidth * 10, mode->dmPaperLength * 10};
+    const int16_t code = mode ? mode->paperSize : regionalPaper();
+    if (mode && code == PaperCode::Custom && mode->paperWidth > 0 && mode->paperLength > 0)
+        return {mode->paperWidth * 10, mode->paperLength * 10};
     if (const StandardPaper* p = standardPaperOfCode(code))
         return p->size;
     return {21000, 29700};
@@ -88,9 +88,9 @@ bool PdfPrinter::describe(PrinterDescription& out)
 
 DeviceMetrics PdfPrinter::metrics(const DeviceMode* mode)
 {
-    const TSize dpi = requestedResolution(mode, kResolutions, {kDefaultDpi, kDefaultDpi});
-    const bool landscape = mode && mode->dmOrientation == DMORIENT_LANDSCAPE;
-    return paperMetrics(paperSize(mode), TMargins{}, dpi, landscape, RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP);
+    const QSize dpi = requestedResolution(mode, kResolutions, {kDefaultDpi, kDefaultDpi});
+    const bool landscape = mode && mode->orientation == PageOrientation::Landscape;
+    return paperMetrics(paperSize(mode), QMargins{}, dpi, landscape, RasterCap::BitBlt | RasterCap::Bitmap64 | RasterCap::DiBitmap);
 }
 
 std::unique_ptr<PrintDocument> PdfPrinter::begin(const DeviceMode* mode, const PrintJob& job)
@@ -98,7 +98,7 @@ std::unique_ptr<PrintDocument> PdfPrinter::begin(const DeviceMode* mode, const P
     if (job.outputFile.isEmpty())
         throw Error(QStringLiteral("Choose the file that the \"%1\" printer writes to").arg(printerName()));
     // A file has no printer to make copies: each page is written as many times, one after another.
-    const int copies = mode && (mode->dmFields & DM_COPIES) ? std::clamp<int>(mode->dmCopies, 1, kMaxCopies) : 1;
+    const int copies = mode && (mode->fields & ModeField::Copies) ? std::clamp<int>(mode->copies, 1, kMaxCopies) : 1;
     return std::make_unique<PdfFileDocument>(metrics(mode), job.title, copies, job.outputFile);
 }
 

@@ -251,7 +251,7 @@ struct PdfSheetWriter::Impl {
 
     // The open page.
     bool inPage = false;
-    TSize pageDots, dpi;
+    QSize pageDots, dpi;
     int pageObject = 0;
     std::string content;
     std::string xobjects;
@@ -293,8 +293,8 @@ struct PdfSheetWriter::Impl {
     }
     static std::string ref(int n) { return std::to_string(n) + " 0 R"; }
 
-    std::string pointsX(int64_t dots) const { return decimal(dots * 72, dpi.cx); }
-    std::string pointsY(int64_t dots) const { return decimal(dots * 72, dpi.cy); }
+    std::string pointsX(int64_t dots) const { return decimal(dots * 72, dpi.width()); }
+    std::string pointsY(int64_t dots) const { return decimal(dots * 72, dpi.height()); }
 
     // Runs a public operation; any failure abandons the document.
     template <class F>
@@ -353,7 +353,7 @@ struct PdfSheetWriter::Impl {
     std::string placement(int64_t x, int64_t y, int64_t w, int64_t h) const
     {
         return pointsX(w) + " 0 0 " + pointsY(h) + ' ' + pointsX(x) + ' ' +
-               pointsY(int64_t(pageDots.cy) - y - h) + " cm";
+               pointsY(int64_t(pageDots.height()) - y - h) + " cm";
     }
     std::string addXObject(int object)
     {
@@ -635,8 +635,8 @@ struct PdfSheetWriter::Impl {
         const int64_t dx = int64_t(dest.x()) - source.x(), dy = int64_t(dest.y()) - source.y();
         const int64_t x0 = std::max<int64_t>({source.x(), 0, -dx});
         const int64_t y0 = std::max<int64_t>({source.y(), 0, -dy});
-        const int64_t x1 = std::min<int64_t>(image.width(), pageDots.cx - dx);
-        const int64_t y1 = std::min<int64_t>(image.height(), pageDots.cy - dy);
+        const int64_t x1 = std::min<int64_t>(image.width(), pageDots.width() - dx);
+        const int64_t y1 = std::min<int64_t>(image.height(), pageDots.height() - dy);
         if (x0 >= x1 || y0 >= y1)
             return;
         Region r;
@@ -776,13 +776,13 @@ struct PdfSheetWriter::Impl {
         const int64_t dx = int64_t(dest.x()) - source.x(), dy = int64_t(dest.y()) - source.y();
         const int64_t x0 = std::max<int64_t>({source.x(), 0, -dx});
         const int64_t y0 = std::max<int64_t>({source.y(), 0, -dy});
-        const int64_t x1 = std::min<int64_t>(drawing.size.cx, pageDots.cx - dx);
-        const int64_t y1 = std::min<int64_t>(drawing.size.cy, pageDots.cy - dy);
+        const int64_t x1 = std::min<int64_t>(drawing.size.width(), pageDots.width() - dx);
+        const int64_t y1 = std::min<int64_t>(drawing.size.height(), pageDots.height() - dy);
         if (x0 >= x1 || y0 >= y1 || drawing.marks.empty())
             return;
         const QRect visible(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
         // From here on one unit is one dot and y runs downwards from the page's top edge.
-        content += "q " + decimal(72, dpi.cx) + " 0 0 -" + decimal(72, dpi.cy) + " 0 " + pointsY(pageDots.cy) +
+        content += "q " + decimal(72, dpi.width()) + " 0 0 -" + decimal(72, dpi.height()) + " 0 " + pointsY(pageDots.height()) +
                    " cm\n";
         bool haveColour = false;
         QRgb colour = 0;
@@ -820,14 +820,14 @@ struct PdfSheetWriter::Impl {
         content += "Q\n";
     }
 
-    void beginPage(TSize dots, TSize resolution)
+    void beginPage(QSize dots, QSize resolution)
     {
-        if (dots.cx < 1 || dots.cy < 1)
-            throw Error("The page size " + std::to_string(dots.cx) + " x " +
-                        std::to_string(dots.cy) + " dots is not a paper size.");
-        if (resolution.cx < 1 || resolution.cy < 1)
-            throw Error("The resolution " + std::to_string(resolution.cx) + " x " +
-                        std::to_string(resolution.cy) + " dpi is not a printer resolution.");
+        if (dots.width() < 1 || dots.height() < 1)
+            throw Error("The page size " + std::to_string(dots.width()) + " x " +
+                        std::to_string(dots.height()) + " dots is not a paper size.");
+        if (resolution.width() < 1 || resolution.height() < 1)
+            throw Error("The resolution " + std::to_string(resolution.width()) + " x " +
+                        std::to_string(resolution.height()) + " dpi is not a printer resolution.");
         if (inPage)
             endPage();
         inPage = true;
@@ -852,7 +852,7 @@ struct PdfSheetWriter::Impl {
         write("\nendstream\nendobj\n");
         beginObject(pageObject);
         write("<< /Type /Page /Parent " + ref(kPages) + " /MediaBox [0 0 " +
-              pointsX(pageDots.cx) + ' ' + pointsY(pageDots.cy) + "] /Resources << " +
+              pointsX(pageDots.width()) + ' ' + pointsY(pageDots.height()) + "] /Resources << " +
               (xobjects.empty() ? std::string() : "/XObject << " + xobjects + ">> ") +
               ">> /Contents " + ref(contents) + " >>\nendobj\n");
         pageObjects.push_back(pageObject);
@@ -903,7 +903,7 @@ void PdfSheetWriter::setTitle(const QString& title)
     d->title = title;
 }
 
-void PdfSheetWriter::beginPage(TSize pageDots, TSize dpi)
+void PdfSheetWriter::beginPage(QSize pageDots, QSize dpi)
 {
     d->guarded([&] { d->beginPage(pageDots, dpi); });
 }

@@ -7,7 +7,7 @@
 // described by their marks (page_drawing.h) are written mark by mark: a stretched row as one
 // row, a shared glyph once per document. The bytes go to a sink as they are made (a CUPS job or
 // a file), page by page, so memory stays flat in the number of pages.
-#include "printing/units.h"
+#include "support/units.h"
 
 #include <QPoint>
 #include <QString>
@@ -36,7 +36,7 @@ public:
     void setTitle(const QString& title);
     // Starts a page of exactly `pageDots` at `dpi` (MediaBox = dots × 72 / dpi points).
     // A page still open is ended first. Raises Error for a size or resolution below 1.
-    void beginPage(TSize pageDots, TSize dpi);
+    void beginPage(QSize pageDots, QSize dpi);
     // Paints the non-white pixels of `image`, from `source` to its right and bottom edges,
     // with `source` at page dot `dest` (from the page's top-left corner); outside the page is cut.
     // A pixel is white when, laid on white paper (its alpha, if any, over white), it is pure

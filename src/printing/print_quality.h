@@ -16,10 +16,10 @@ struct PrintQuality {
 
 // In the order of the window's list.
 inline constexpr std::array<PrintQuality, 4> kPrintQualities{{
-    {DMRES_HIGH, "High", "high"},
-    {DMRES_MEDIUM, "Medium", "medium"},
-    {DMRES_LOW, "Low", "low"},
-    {DMRES_DRAFT, "Draft", "draft"},
+    {QualityCode::High, "High", "high"},
+    {QualityCode::Medium, "Medium", "medium"},
+    {QualityCode::Low, "Low", "low"},
+    {QualityCode::Draft, "Draft", "draft"},
 }};
 
 // Position in kPrintQualities of a device mode's quality (sign-extended to 32 bits, as the

@@ -4,7 +4,7 @@
 // documents. Drivers: the CUPS queues (cups_platform.h), the built-in "PDF file" printer
 // (pdf_printer.h) and, in tests, a scripted fake (tests/common/fake_printers.h).
 #include "printing/page_drawing.h"
-#include "printing/units.h"
+#include "support/units.h"
 
 #include <QPoint>
 #include <QString>
@@ -17,69 +17,69 @@ class QImage;
 
 namespace ostrilo {
 
-// Bits of DeviceMode::dmFields: which fields a device mode declares.
+// Bits of DeviceMode::fields: which fields a device mode declares.
 enum : uint32_t {
-    DM_ORIENTATION = 0x0001,
-    DM_PAPERSIZE = 0x0002,
-    DM_PAPERLENGTH = 0x0004,
-    DM_PAPERWIDTH = 0x0008,
-    DM_COPIES = 0x0100,
-    DM_DEFAULTSOURCE = 0x0200,
-    DM_PRINTQUALITY = 0x0400,
-    DM_YRESOLUTION = 0x2000,
+    ModeField::Orientation = 0x0001,
+    ModeField::PaperSize = 0x0002,
+    ModeField::PaperLength = 0x0004,
+    ModeField::PaperWidth = 0x0008,
+    ModeField::Copies = 0x0100,
+    ModeField::DefaultSource = 0x0200,
+    ModeField::PrintQuality = 0x0400,
+    ModeField::YResolution = 0x2000,
 };
 
-// Paper codes (dmPaperSize): a few named ones; the user-defined size takes its width and length
-// from dmPaperWidth/dmPaperLength. Codes above 256 are the printer's own papers.
+// Paper codes (paperSize): a few named ones; the user-defined size takes its width and length
+// from paperWidth/paperLength. Codes above 256 are the printer's own papers.
 enum : int16_t {
-    DMPAPER_LETTER = 1,
-    DMPAPER_LEGAL = 5,
-    DMPAPER_A3 = 8,
-    DMPAPER_A4 = 9,
-    DMPAPER_A5 = 11,
-    DMPAPER_USER = 256,
+    PaperCode::Letter = 1,
+    PaperCode::Legal = 5,
+    PaperCode::A3 = 8,
+    PaperCode::A4 = 9,
+    PaperCode::A5 = 11,
+    PaperCode::Custom = 256,
 };
-enum : int16_t { DMORIENT_PORTRAIT = 1, DMORIENT_LANDSCAPE = 2 };
-// Quality codes (dmPrintQuality below zero); a positive dmPrintQuality is a horizontal resolution.
-enum : int16_t { DMRES_DRAFT = -1, DMRES_LOW = -2, DMRES_MEDIUM = -3, DMRES_HIGH = -4 };
-// Paper-source codes (dmDefaultSource) with a fixed meaning.
+enum : int16_t { PageOrientation::Portrait = 1, PageOrientation::Landscape = 2 };
+// Quality codes (printQuality below zero); a positive printQuality is a horizontal resolution.
+enum : int16_t { QualityCode::Draft = -1, QualityCode::Low = -2, QualityCode::Medium = -3, QualityCode::High = -4 };
+// Paper-source codes (defaultSource) with a fixed meaning.
 enum : int16_t {
-    DMBIN_UPPER = 1,
-    DMBIN_LOWER = 2,
-    DMBIN_MIDDLE = 3,
-    DMBIN_MANUAL = 4,
-    DMBIN_ENVELOPE = 5,
-    DMBIN_AUTO = 7,
-    DMBIN_LARGECAPACITY = 11,
-    DMBIN_USER = 256,
+    SourceCode::Upper = 1,
+    SourceCode::Lower = 2,
+    SourceCode::Middle = 3,
+    SourceCode::Manual = 4,
+    SourceCode::Envelope = 5,
+    SourceCode::Auto = 7,
+    SourceCode::LargeCapacity = 11,
+    SourceCode::FirstOwn = 256,
 };
 
 // Raster capabilities (DeviceMetrics::rasterCaps).
 enum : int32_t {
-    RC_BITBLT = 0x0001,
-    RC_BANDING = 0x0002,
-    RC_SCALING = 0x0004,
-    RC_BITMAP64 = 0x0008,
-    RC_GDI20_OUTPUT = 0x0010,
-    RC_DI_BITMAP = 0x0080,
-    RC_PALETTE = 0x0100,
-    RC_STRETCHBLT = 0x0800,
-    RC_FLOODFILL = 0x1000,
-    RC_STRETCHDIB = 0x2000,
+    RasterCap::BitBlt = 0x0001,
+    RasterCap::Banding = 0x0002,
+    RasterCap::Scaling = 0x0004,
+    RasterCap::Bitmap64 = 0x0008,
+    RasterCap::Gdi20Output = 0x0010,
+    RasterCap::DiBitmap = 0x0080,
+    RasterCap::Palette = 0x0100,
+    RasterCap::StretchBlt = 0x0800,
+    RasterCap::FloodFill = 0x1000,
+    RasterCap::StretchDib = 0x2000,
 };
 
-// The job settings of a printer as its driver holds them. Every field is 16 bits wide; dmFields
+// The job settings of a printer as its driver holds them. Every field is 16 bits wide; fields
 // says which of them the device mode declares.
 struct DeviceMode {
-    uint32_t dmFields = 0;
-    int16_t dmOrientation = 0;    // DMORIENT_*
-    int16_t dmPaperSize = 0;      // paper code
-    int16_t dmPaperLength = 0;    // user-defined paper: length (height), tenths of a mm
-    int16_t dmPaperWidth = 0;     // user-defined paper: width, tenths of a mm
-    int16_t dmCopies = 0;
-    int16_t dmDefaultSource = 0;  // paper-source code
-    int16_t dmPrintQuality = 0;   // DMRES_* or horizontal dots per inch
-    int16_t dmYResolution = 0;    // vertical dots per inch
+    uint32_t fields = 0;
+    int16_t orientation = 0;    // DMORIENT_*
+    int16_t paperSize = 0;      // paper code
+    int16_t paperLength = 0;    // user-defined paper: length (height), tenths of a mm
+    int16_t paperWidth = 0;     // user-defined paper: width, tenths of a mm
+    int16_t copies = 0;
+    int16_t defaultSource = 0;  // paper-source code
+    int16_t printQuality = 0;   // DMRES_* or horizontal dots per inch
+    int16_t yResolution = 0;    // vertical dots per inch
     friend bool operator==(const DeviceMode&, const DeviceMode&) = default;
 };
 
@@ -103,7 +103,7 @@ struct PrinterCapabilities {
     struct Paper {
         QString name;
         int16_t code = 0;
-        TSize size;  // width and length, tenths of a mm
+        QSize size{0, 0};  // width and length, tenths of a mm
     };
     struct Bin {
         QString name;
@@ -112,17 +112,17 @@ struct PrinterCapabilities {
     std::optional<DeviceMode> defaults;  // none: the printer has no device mode
     std::vector<Paper> papers;           // in the printer's order
     std::vector<Bin> bins;               // in the printer's order
-    std::vector<TSize> resolutions;      // (x, y) dots per inch, in the printer's order
+    std::vector<QSize> resolutions;      // (x, y) dots per inch, in the printer's order
     int maxCopies = -1;                  // -1: unknown
 };
 
 // The geometry and raster capabilities of a device mode, all in printer dots.
 struct DeviceMetrics {
     int32_t rasterCaps = 0;  // RC_* bits
-    TSize pixelsPerInch;     // horizontal and vertical dots per inch
-    TSize physicalSize;      // the whole sheet in the chosen orientation
-    TSize physicalOffset;    // left and top edges of the sheet to the printable area
-    TSize printableSize;     // the printable area
+    QSize pixelsPerInch{0, 0};     // horizontal and vertical dots per inch
+    QSize physicalSize{0, 0};      // the whole sheet in the chosen orientation
+    QSize physicalOffset{0, 0};    // left and top edges of the sheet to the printable area
+    QSize printableSize{0, 0};     // the printable area
 };
 
 // What a print document is begun with, besides the device mode.

@@ -11,15 +11,15 @@ namespace ostrilo {
 
 namespace {
 // Dots for a length along one axis: in millimetres the value is divided by 25.4 first.
-int32_t toDots(TUnit unit, int32_t ppi, double value)
+int32_t toDots(Unit unit, int32_t ppi, double value)
 {
-    return roundHalfEven(unit == UnitIn ? ppi * value : ppi * (value / 25.4));
+    return roundHalfEven(unit == Unit::In ? ppi * value : ppi * (value / 25.4));
 }
 
-double toUnits(TUnit unit, int32_t ppi, int32_t dots)
+double toUnits(Unit unit, int32_t ppi, int32_t dots)
 {
     const double inches = double(dots) / ppi;
-    return unit == UnitIn ? inches : inches * 25.4;
+    return unit == Unit::In ? inches : inches * 25.4;
 }
 
 // A name as the driver's fixed slot holds it: up to the first NUL, at most `slot` characters.
@@ -76,9 +76,9 @@ private:
 };
 } // namespace
 
-cPrnMan::cPrnMan() = default;
+PrinterManager::PrinterManager() = default;
 
-cPrnMan::cPrnMan(Printers printers) : m_printers(std::move(printers))
+PrinterManager::PrinterManager(Printers printers) : m_printers(std::move(printers))
 {
     const int n = int(m_printers.drivers.size());
     m_current = n == 0 ? -1 : std::clamp(m_printers.current, 0, n - 1);
@@ -86,16 +86,16 @@ cPrnMan::cPrnMan(Printers printers) : m_printers(std::move(printers))
         PrinterList << d->name();
 }
 
-cPrnMan::~cPrnMan() = default;
+PrinterManager::~PrinterManager() = default;
 
-PrinterDriver& cPrnMan::driver() const
+PrinterDriver& PrinterManager::driver() const
 {
     if (m_current < 0)
         throw Error(QStringLiteral("No printer is available"));
     return *m_printers.drivers[size_t(m_current)];
 }
 
-const PrinterCapabilities& cPrnMan::capabilities()
+const PrinterCapabilities& PrinterManager::capabilities()
 {
     if (!m_caps)
         m_caps = driver().capabilities();
@@ -103,13 +103,13 @@ const PrinterCapabilities& cPrnMan::capabilities()
 }
 
 // Discards the current device mode and builds a new one from the driver's defaults.
-void cPrnMan::resetDeviceMode()
+void PrinterManager::resetDeviceMode()
 {
     m_mode = capabilities().defaults;
-    m_capabilities = m_mode ? m_mode->dmFields : 0;
+    m_capabilities = m_mode ? m_mode->fields : 0;
 }
 
-void cPrnMan::SetActivePrinter(int Index)
+void PrinterManager::SetActivePrinter(int Index)
 {
     if (Index >= 0) {
         if (size_t(Index) >= m_printers.drivers.size())
@@ -125,33 +125,33 @@ void cPrnMan::SetActivePrinter(int Index)
     LoadResolutions();
     LoadBins();
     RefreshSettings();
-    FPapersize_Changed = false;
-    FPrintquality_Changed = false;
-    FCopies_Changed = false;
-    FOrientation_Changed = false;
-    FBin_Changed = false;
-    FResolution_Changed = false;
+    m_paperSizeChanged = false;
+    m_printQualityChanged = false;
+    m_copiesChanged = false;
+    m_orientationChanged = false;
+    m_binChanged = false;
+    m_resolutionChanged = false;
 }
 
-void cPrnMan::LoadPrinterInfo()
+void PrinterManager::LoadPrinterInfo()
 {
     PrinterDescription d;
     if (driver().describe(d))
         static_cast<PrinterDescription&>(PrinterInfo) = d;
     const int32_t caps = driver().metrics(deviceMode()).rasterCaps;
-    PrinterInfo.Banding = caps & RC_BANDING;
-    PrinterInfo.BitBlt = caps & RC_BITBLT;
-    PrinterInfo.Bitmap64 = caps & RC_BITMAP64;
-    PrinterInfo.DiBitmap = caps & RC_DI_BITMAP;
-    PrinterInfo.FloodFill = caps & RC_FLOODFILL;
-    PrinterInfo.GDI20Out = caps & RC_GDI20_OUTPUT;
-    PrinterInfo.Palette = caps & RC_PALETTE;
-    PrinterInfo.Scaling = caps & RC_SCALING;
-    PrinterInfo.StretchBlt = caps & RC_STRETCHBLT;
-    PrinterInfo.StretchDIBits = caps & RC_STRETCHDIB;
+    PrinterInfo.Banding = caps & RasterCap::Banding;
+    PrinterInfo.BitBlt = caps & RasterCap::BitBlt;
+    PrinterInfo.Bitmap64 = caps & RasterCap::Bitmap64;
+    PrinterInfo.DiBitmap = caps & RasterCap::DiBitmap;
+    PrinterInfo.FloodFill = caps & RasterCap::FloodFill;
+    PrinterInfo.GDI20Out = caps & RasterCap::Gdi20Output;
+    PrinterInfo.Palette = caps & RasterCap::Palette;
+    PrinterInfo.Scaling = caps & RasterCap::Scaling;
+    PrinterInfo.StretchBlt = caps & RasterCap::StretchBlt;
+    PrinterInfo.StretchDIBits = caps & RasterCap::StretchDib;
 }
 
-void cPrnMan::LoadPapers()
+void PrinterManager::LoadPapers()
 {
     Papers.clear();
     if (!m_mode)
@@ -166,39 +166,39 @@ void cPrnMan::LoadPapers()
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(Papers.begin(), Papers.end(),
-                     [&](const TPaper& a, const TPaper& b) { return collator.compare(a.Name, b.Name) < 0; });
-    const bool hasUser = std::any_of(Papers.begin(), Papers.end(), [](const TPaper& t) { return t.ID == DMPAPER_USER; });
+                     [&](const PrinterPaper& a, const PrinterPaper& b) { return collator.compare(a.Name, b.Name) < 0; });
+    const bool hasUser = std::any_of(Papers.begin(), Papers.end(), [](const PrinterPaper& t) { return t.ID == PaperCode::Custom; });
     if (!hasUser)
-        Papers.push_back({QStringLiteral("< Custom size >"), DMPAPER_USER, TSize{0, 0}});
+        Papers.push_back({QStringLiteral("< Custom size >"), PaperCode::Custom, QSize{0, 0}});
 }
 
-void cPrnMan::LoadPaperInfo()
+void PrinterManager::LoadPaperInfo()
 {
     const DeviceMetrics m = driver().metrics(deviceMode());
     PaperInfo.PixelsPerInch = m.pixelsPerInch;
     PaperInfo.PhysPageSize = m.physicalSize;
     PaperInfo.OffsetStart = m.physicalOffset;
     PaperInfo.PageSize = m.printableSize;
-    PaperInfo.HardMargins.Left = PaperInfo.OffsetStart.cx;
-    PaperInfo.HardMargins.Top = PaperInfo.OffsetStart.cy;
-    PaperInfo.HardMargins.Right = PaperInfo.PhysPageSize.cx - PaperInfo.PageSize.cx - PaperInfo.OffsetStart.cx;
-    PaperInfo.HardMargins.Bottom = PaperInfo.PhysPageSize.cy - PaperInfo.PageSize.cy - PaperInfo.OffsetStart.cy;
+    PaperInfo.HardMargins.setLeft(PaperInfo.OffsetStart.width());
+    PaperInfo.HardMargins.setTop(PaperInfo.OffsetStart.height());
+    PaperInfo.HardMargins.setRight(PaperInfo.PhysPageSize.width() - PaperInfo.PageSize.width() - PaperInfo.OffsetStart.width());
+    PaperInfo.HardMargins.setBottom(PaperInfo.PhysPageSize.height() - PaperInfo.PageSize.height() - PaperInfo.OffsetStart.height());
     PaperInfo.Loaded = true;
 }
 
-void cPrnMan::LoadResolutions()
+void PrinterManager::LoadResolutions()
 {
     if (!m_mode)
         return;
-    const std::vector<TSize>& pairs = capabilities().resolutions;
+    const std::vector<QSize>& pairs = capabilities().resolutions;
     if (pairs.empty())
         return;
     Resolutions.clear();
-    for (const TSize& r : pairs)
-        Resolutions.push_back({r.cx, r.cy});
+    for (const QSize& r : pairs)
+        Resolutions.push_back({r.width(), r.height()});
 }
 
-void cPrnMan::LoadBins()
+void PrinterManager::LoadBins()
 {
     Bins.clear();
     if (!m_mode)
@@ -207,63 +207,63 @@ void cPrnMan::LoadBins()
         Bins.push_back({slotText(b.name, kBinNameSlot), b.code});
 }
 
-void cPrnMan::ApplySettings()
+void PrinterManager::ApplySettings()
 {
     resetDeviceMode();
     if (m_mode) {
         DeviceMode* dm = &*m_mode;
-        if (FPapersize_Changed) {
-            dm->dmPaperSize = FPapersize;
-            if (FPapersize == DMPAPER_USER) {
-                dm->dmPaperLength = low16(roundHalfEven(double(FPaperlength) * 10));
-                dm->dmPaperWidth = low16(roundHalfEven(double(FPaperwidth) * 10));
-                dm->dmFields |= DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH;
+        if (m_paperSizeChanged) {
+            dm->paperSize = m_paperSize;
+            if (m_paperSize == PaperCode::Custom) {
+                dm->paperLength = low16(roundHalfEven(double(m_paperLength) * 10));
+                dm->paperWidth = low16(roundHalfEven(double(m_paperWidth) * 10));
+                dm->fields |= ModeField::PaperSize | ModeField::PaperLength | ModeField::PaperWidth;
             } else {
-                dm->dmFields |= DM_PAPERSIZE;
+                dm->fields |= ModeField::PaperSize;
             }
         }
-        if (FCopies_Changed) {
-            dm->dmCopies = low16(FCopies);
-            dm->dmFields |= DM_COPIES;
+        if (m_copiesChanged) {
+            dm->copies = low16(m_copies);
+            dm->fields |= ModeField::Copies;
         }
-        if (FOrientation_Changed) {
-            dm->dmOrientation = low16(FOrientation);
-            dm->dmFields |= DM_ORIENTATION;
+        if (m_orientationChanged) {
+            dm->orientation = low16(m_orientation);
+            dm->fields |= ModeField::Orientation;
         }
-        if (FBin_Changed) {
-            dm->dmDefaultSource = low16(FBin);
-            dm->dmFields |= DM_DEFAULTSOURCE;
+        if (m_binChanged) {
+            dm->defaultSource = low16(m_bin);
+            dm->fields |= ModeField::DefaultSource;
         }
-        if (FResolution_Changed) {
-            dm->dmYResolution = low16(FResolutionY);
-            dm->dmPrintQuality = low16(FResolutionX);
-            dm->dmFields |= DM_YRESOLUTION | DM_PRINTQUALITY;
+        if (m_resolutionChanged) {
+            dm->yResolution = low16(m_resolutionY);
+            dm->printQuality = low16(m_resolutionX);
+            dm->fields |= ModeField::YResolution | ModeField::PrintQuality;
         }
-        if (FPrintquality_Changed) {
-            dm->dmPrintQuality = low16(FPrintquality);
-            dm->dmFields |= DM_PRINTQUALITY;
+        if (m_printQualityChanged) {
+            dm->printQuality = low16(m_printQuality);
+            dm->fields |= ModeField::PrintQuality;
         }
     }
     RefreshSettings();
 }
 
-void cPrnMan::RefreshSettings()
+void PrinterManager::RefreshSettings()
 {
     if (const DeviceMode* dm = deviceMode()) {
-        FPapersize = dm->dmPaperSize;
-        FPaperlength = float(dm->dmPaperLength) / 10;
-        FPaperwidth = float(dm->dmPaperWidth) / 10;
-        FPrintquality = uint32_t(int32_t(dm->dmPrintQuality));
-        FCopies = dm->dmCopies;
-        FOrientation = dm->dmOrientation;
-        FBin = dm->dmDefaultSource;
+        m_paperSize = dm->paperSize;
+        m_paperLength = float(dm->paperLength) / 10;
+        m_paperWidth = float(dm->paperWidth) / 10;
+        m_printQuality = uint32_t(int32_t(dm->printQuality));
+        m_copies = dm->copies;
+        m_orientation = dm->orientation;
+        m_bin = dm->defaultSource;
     }
-    const TSize ppi = driver().metrics(deviceMode()).pixelsPerInch;
-    FResolutionX = ppi.cx;
-    FResolutionY = ppi.cy;
+    const QSize ppi = driver().metrics(deviceMode()).pixelsPerInch;
+    m_resolutionX = ppi.width();
+    m_resolutionY = ppi.height();
 }
 
-int cPrnMan::FindPrinterIndexByName(const QString& PrinterName) const
+int PrinterManager::FindPrinterIndexByName(const QString& PrinterName) const
 {
     for (qsizetype i = 0; i < PrinterList.size(); ++i)
         if (PrinterList[i].compare(PrinterName, Qt::CaseInsensitive) == 0)
@@ -271,77 +271,77 @@ int cPrnMan::FindPrinterIndexByName(const QString& PrinterName) const
     return -1;
 }
 
-QString cPrnMan::FindPaperNameByID(int16_t ID) const
+QString PrinterManager::FindPaperNameByID(int16_t ID) const
 {
-    for (const TPaper& paper : Papers)
+    for (const PrinterPaper& paper : Papers)
         if (paper.ID == ID)
             return paper.Name;
     return {};
 }
 
-bool cPrnMan::CopiesAssignable() const { return m_mode && (m_capabilities & DM_COPIES); }
+bool PrinterManager::CopiesAssignable() const { return m_mode && (m_capabilities & ModeField::Copies); }
 
-bool cPrnMan::OrientationAssignable() const { return m_mode && (m_capabilities & DM_ORIENTATION); }
+bool PrinterManager::OrientationAssignable() const { return m_mode && (m_capabilities & ModeField::Orientation); }
 
-int cPrnMan::GetMaxCopies() const
+int PrinterManager::GetMaxCopies() const
 {
     if (!m_mode || !m_caps)
         return -1;
     return m_caps->maxCopies;
 }
 
-float cPrnMan::Paperlength() const { return FUnitMeas == UnitIn ? FPaperlength / 25.4f : FPaperlength; }
-void cPrnMan::setPaperlength(float Value) { FPaperlength = FUnitMeas == UnitIn ? Value * 25.4f : Value; }
-float cPrnMan::Paperwidth() const { return FUnitMeas == UnitIn ? FPaperwidth / 25.4f : FPaperwidth; }
-void cPrnMan::setPaperwidth(float Value) { FPaperwidth = FUnitMeas == UnitIn ? Value * 25.4f : Value; }
+float PrinterManager::Paperlength() const { return m_unit == Unit::In ? m_paperLength / 25.4f : m_paperLength; }
+void PrinterManager::setPaperlength(float Value) { m_paperLength = m_unit == Unit::In ? Value * 25.4f : Value; }
+float PrinterManager::Paperwidth() const { return m_unit == Unit::In ? m_paperWidth / 25.4f : m_paperWidth; }
+void PrinterManager::setPaperwidth(float Value) { m_paperWidth = m_unit == Unit::In ? Value * 25.4f : Value; }
 
-void cPrnMan::setPapersize(int16_t Value)
+void PrinterManager::setPapersize(int16_t Value)
 {
-    FPapersize = Value;
-    FPapersize_Changed = true;
+    m_paperSize = Value;
+    m_paperSizeChanged = true;
     ApplySettings();
     LoadPaperInfo();
 }
 
-void cPrnMan::setPrintquality(uint32_t Value)
+void PrinterManager::setPrintquality(uint32_t Value)
 {
-    FPrintquality = Value;
-    FPrintquality_Changed = true;
+    m_printQuality = Value;
+    m_printQualityChanged = true;
     ApplySettings();
 }
 
-void cPrnMan::setCopies(int32_t Value)
+void PrinterManager::setCopies(int32_t Value)
 {
-    FCopies = Value;
-    FCopies_Changed = true;
+    m_copies = Value;
+    m_copiesChanged = true;
     ApplySettings();
 }
 
-void cPrnMan::setOrientation(int32_t Value)
+void PrinterManager::setOrientation(int32_t Value)
 {
-    FOrientation = Value;
-    FOrientation_Changed = true;
-    ApplySettings();
-    LoadPaperInfo();
-}
-
-void cPrnMan::setBin(int32_t Value)
-{
-    FBin = Value;
-    FBin_Changed = true;
-    ApplySettings();
-}
-
-void cPrnMan::setResolution(TSize Value)
-{
-    FResolutionX = Value.cx;
-    FResolutionY = Value.cy;
-    FResolution_Changed = true;
+    m_orientation = Value;
+    m_orientationChanged = true;
     ApplySettings();
     LoadPaperInfo();
 }
 
-std::unique_ptr<PrintDocument> cPrnMan::BeginDoc(const PrintJob& job)
+void PrinterManager::setBin(int32_t Value)
+{
+    m_bin = Value;
+    m_binChanged = true;
+    ApplySettings();
+}
+
+void PrinterManager::setResolution(QSize Value)
+{
+    m_resolutionX = Value.width();
+    m_resolutionY = Value.height();
+    m_resolutionChanged = true;
+    ApplySettings();
+    LoadPaperInfo();
+}
+
+std::unique_ptr<PrintDocument> PrinterManager::BeginDoc(const PrintJob& job)
 {
     PrinterDriver& d = driver();
     if (!m_caps)
@@ -349,22 +349,22 @@ std::unique_ptr<PrintDocument> cPrnMan::BeginDoc(const PrintJob& job)
     return std::make_unique<TrackedDocument>(d.begin(deviceMode(), job), m_openDocuments);
 }
 
-bool cPrnMan::Printing() const { return *m_openDocuments > 0; }
-bool cPrnMan::PrintsToFile() const { return m_current >= 0 && driver().printsToFile(); }
+bool PrinterManager::Printing() const { return *m_openDocuments > 0; }
+bool PrinterManager::PrintsToFile() const { return m_current >= 0 && driver().printsToFile(); }
 
-TSize cPrnMan::UnitsToDots(TSize ppi, TSizeFloat Val) const
+QSize PrinterManager::UnitsToDots(QSize ppi, QSizeF Val) const
 {
-    return {toDots(FUnitMeas, ppi.cx, Val.X), toDots(FUnitMeas, ppi.cy, Val.Y)};
+    return {toDots(m_unit, ppi.width(), Val.X), toDots(m_unit, ppi.height(), Val.Y)};
 }
 
-TSizeFloat cPrnMan::DotsToUnits(TSize ppi, TSize Val) const
+QSizeF PrinterManager::DotsToUnits(QSize ppi, QSize Val) const
 {
-    return {toUnits(FUnitMeas, ppi.cx, Val.cx), toUnits(FUnitMeas, ppi.cy, Val.cy)};
+    return {toUnits(m_unit, ppi.width(), Val.width()), toUnits(m_unit, ppi.height(), Val.height())};
 }
 
-int32_t cPrnMan::UnitsToDotsX(TSize ppi, float Val) const { return toDots(FUnitMeas, ppi.cx, Val); }
-int32_t cPrnMan::UnitsToDotsY(TSize ppi, float Val) const { return toDots(FUnitMeas, ppi.cy, Val); }
-float cPrnMan::DotsToUnitsX(TSize ppi, int32_t Val) const { return float(toUnits(FUnitMeas, ppi.cx, Val)); }
-float cPrnMan::DotsToUnitsY(TSize ppi, int32_t Val) const { return float(toUnits(FUnitMeas, ppi.cy, Val)); }
+int32_t PrinterManager::UnitsToDotsX(QSize ppi, float Val) const { return toDots(m_unit, ppi.width(), Val); }
+int32_t PrinterManager::UnitsToDotsY(QSize ppi, float Val) const { return toDots(m_unit, ppi.height(), Val); }
+float PrinterManager::DotsToUnitsX(QSize ppi, int32_t Val) const { return float(toUnits(m_unit, ppi.width(), Val)); }
+float PrinterManager::DotsToUnitsY(QSize ppi, int32_t Val) const { return float(toUnits(m_unit, ppi.height(), Val)); }
 
 } // namespace ostrilo

@@ -9,7 +9,7 @@
 // capabilities and the device mode that documents are begun with; a manager made without
 // printers holds only its unit and serves the conversions.
 #include "printing/printer_driver.h"
-#include "printing/units.h"
+#include "support/units.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,31 +22,31 @@ namespace ostrilo {
 
 // A paper of the active printer. Size is width and length in tenths of a mm as the driver
 // reports them (0 x 0 for the "< Custom size >" entry).
-struct TPaper {
+struct PrinterPaper {
     QString Name;  // at most 64 characters
     int16_t ID = 0;
-    TSize Size;
+    QSize Size{0, 0};
 };
-using TPapers = std::vector<TPaper>;
+using PrinterPapers = std::vector<PrinterPaper>;
 
-struct TResolution {
+struct PrinterResolution {
     int32_t ResX = 0;
     int32_t ResY = 0;
-    friend bool operator==(const TResolution&, const TResolution&) = default;
+    friend bool operator==(const PrinterResolution&, const PrinterResolution&) = default;
 };
-using TResolutions = std::vector<TResolution>;
+using PrinterResolutions = std::vector<PrinterResolution>;
 
 // A paper source (bin) of the active printer.
-struct TBin {
+struct PaperSource {
     QString Name;  // at most 24 characters
     int16_t ID = 0;
 };
-using TBins = std::vector<TBin>;
+using PaperSources = std::vector<PaperSource>;
 
-using TPaperSizes = std::vector<TSize>;
+using PaperSizes = std::vector<QSize>;
 
 // Description of the active printer: the eleven strings, then its raster capabilities.
-struct TPrinterInfo : PrinterDescription {
+struct PrinterDetails : PrinterDescription {
     bool Banding = false;
     bool BitBlt = false;
     bool Bitmap64 = false;
@@ -59,15 +59,15 @@ struct TPrinterInfo : PrinterDescription {
     bool StretchDIBits = false;
 };
 
-class cPrnMan {
+class PrinterManager {
 public:
     // Only the unit: no printers (enough for the conversions).
-    cPrnMan();
+    PrinterManager();
     // Takes the printers and a copy of their names; no printer is made active.
-    explicit cPrnMan(Printers printers);
-    ~cPrnMan();
-    cPrnMan(const cPrnMan&) = delete;
-    cPrnMan& operator=(const cPrnMan&) = delete;
+    explicit PrinterManager(Printers printers);
+    ~PrinterManager();
+    PrinterManager(const PrinterManager&) = delete;
+    PrinterManager& operator=(const PrinterManager&) = delete;
 
     // Makes the printer at Index active (a negative index reloads the current one) with its
     // driver defaults, loads its description, papers, paper geometry, resolutions and paper
@@ -89,23 +89,23 @@ public:
     void setPaperlength(float Value);
     float Paperwidth() const;
     void setPaperwidth(float Value);
-    int16_t Papersize() const { return FPapersize; }
+    int16_t Papersize() const { return m_paperSize; }
     void setPapersize(int16_t Value);
     // The device mode's quality sign-extended: DMRES_* codes read as their 32-bit two's-complement
     // patterns (compare through int32_t), a positive value is a horizontal resolution.
-    uint32_t Printquality() const { return FPrintquality; }
+    uint32_t Printquality() const { return m_printQuality; }
     void setPrintquality(uint32_t Value);
-    int32_t Copies() const { return FCopies; }
+    int32_t Copies() const { return m_copies; }
     void setCopies(int32_t Value);
-    int32_t Orientation() const { return FOrientation; }
+    int32_t Orientation() const { return m_orientation; }
     void setOrientation(int32_t Value);
-    int32_t Bin() const { return FBin; }
+    int32_t Bin() const { return m_bin; }
     void setBin(int32_t Value);
     // The resolution the printer actually uses (cx horizontal, cy vertical dots per inch).
-    TSize Resolution() const { return {FResolutionX, FResolutionY}; }
-    void setResolution(TSize Value);
-    TUnit UnitMeas() const { return FUnitMeas; }
-    void setUnitMeas(TUnit unit) { FUnitMeas = unit; }
+    QSize Resolution() const { return {m_resolutionX, m_resolutionY}; }
+    void setResolution(QSize Value);
+    Unit UnitMeas() const { return m_unit; }
+    void setUnitMeas(Unit unit) { m_unit = unit; }
 
     // The print document on the active printer with the settings written last (see
     // PrinterDriver::begin).
@@ -119,20 +119,20 @@ public:
     // Why the print server's printers are missing from the list; empty when it answered.
     QString ListError() const { return m_printers.listError; }
 
-    TSize UnitsToDots(TSize PixelsPerInch, TSizeFloat Val) const;
-    TSizeFloat DotsToUnits(TSize PixelsPerInch, TSize Val) const;
-    int32_t UnitsToDotsX(TSize PixelsPerInch, float Val) const;
-    int32_t UnitsToDotsY(TSize PixelsPerInch, float Val) const;
-    float DotsToUnitsX(TSize PixelsPerInch, int32_t Val) const;
-    float DotsToUnitsY(TSize PixelsPerInch, int32_t Val) const;
+    QSize UnitsToDots(QSize PixelsPerInch, QSizeF Val) const;
+    QSizeF DotsToUnits(QSize PixelsPerInch, QSize Val) const;
+    int32_t UnitsToDotsX(QSize PixelsPerInch, float Val) const;
+    int32_t UnitsToDotsY(QSize PixelsPerInch, float Val) const;
+    float DotsToUnitsX(QSize PixelsPerInch, int32_t Val) const;
+    float DotsToUnitsY(QSize PixelsPerInch, int32_t Val) const;
 
     // Change flags (true from a write of the setting until the next SetActivePrinter).
-    bool Papersize_Changed() const { return FPapersize_Changed; }
-    bool Printquality_Changed() const { return FPrintquality_Changed; }
-    bool Copies_Changed() const { return FCopies_Changed; }
-    bool Orientation_Changed() const { return FOrientation_Changed; }
-    bool Bin_Changed() const { return FBin_Changed; }
-    bool Resolution_Changed() const { return FResolution_Changed; }
+    bool Papersize_Changed() const { return m_paperSizeChanged; }
+    bool Printquality_Changed() const { return m_printQualityChanged; }
+    bool Copies_Changed() const { return m_copiesChanged; }
+    bool Orientation_Changed() const { return m_orientationChanged; }
+    bool Bin_Changed() const { return m_binChanged; }
+    bool Resolution_Changed() const { return m_resolutionChanged; }
 
 private:
     PrinterDriver& driver() const;
@@ -150,33 +150,33 @@ private:
     int m_current = -1;
     std::optional<PrinterCapabilities> m_caps;  // of the current printer, once read
     std::optional<DeviceMode> m_mode;           // the current device mode; none without one
-    uint32_t m_capabilities = 0;                // the dmFields of the driver's defaults
+    uint32_t m_capabilities = 0;                // the fields of the driver's defaults
     std::shared_ptr<int> m_openDocuments = std::make_shared<int>(0);
 
-    int16_t FPapersize = 0;
-    float FPaperlength = 0;
-    float FPaperwidth = 0;
-    bool FPapersize_Changed = false;
-    uint32_t FPrintquality = 0;
-    bool FPrintquality_Changed = false;
-    int32_t FCopies = 0;
-    bool FCopies_Changed = false;
-    int32_t FOrientation = 0;
-    bool FOrientation_Changed = false;
-    int32_t FBin = 0;
-    bool FBin_Changed = false;
-    int32_t FResolutionY = 0;
-    int32_t FResolutionX = 0;
-    bool FResolution_Changed = false;
-    TUnit FUnitMeas = UnitMm;
+    int16_t m_paperSize = 0;
+    float m_paperLength = 0;
+    float m_paperWidth = 0;
+    bool m_paperSizeChanged = false;
+    uint32_t m_printQuality = 0;
+    bool m_printQualityChanged = false;
+    int32_t m_copies = 0;
+    bool m_copiesChanged = false;
+    int32_t m_orientation = 0;
+    bool m_orientationChanged = false;
+    int32_t m_bin = 0;
+    bool m_binChanged = false;
+    int32_t m_resolutionY = 0;
+    int32_t m_resolutionX = 0;
+    bool m_resolutionChanged = false;
+    Unit m_unit = Unit::Mm;
 
 public:
     QStringList PrinterList;  // names of the printers, taken once at creation
-    TPrinterInfo PrinterInfo;
-    TPapers Papers;
-    TPaperInfo PaperInfo;
-    TResolutions Resolutions;
-    TBins Bins;
+    PrinterDetails PrinterInfo;
+    PrinterPapers Papers;
+    PaperGeometry PaperInfo;
+    PrinterResolutions Resolutions;
+    PaperSources Bins;
 };
 
 } // namespace ostrilo

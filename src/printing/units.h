@@ -5,38 +5,38 @@
 
 namespace ostrilo {
 
-enum TUnit { UnitMm = 0, UnitIn = 1 };
+enum Unit { Unit::Mm = 0, Unit::In = 1 };
 
-inline const char* unitName(TUnit u) { return u == UnitIn ? "in" : "mm"; }
+inline const char* unitName(Unit u) { return u == Unit::In ? "in" : "mm"; }
 
 // A pair of signed 32-bit integers (width/height or x/y), as the platform's size record.
-struct TSize {
+struct QSize {
     int32_t cx = 0;
     int32_t cy = 0;
-    friend bool operator==(const TSize&, const TSize&) = default;
+    friend bool operator==(const QSize&, const QSize&) = default;
 };
 
 // A width and a height in the current unit.
-struct TSizeFloat {
+struct QSizeF {
     double X = 0;
     double Y = 0;
 };
 
-struct TMargins {
+struct QMargins {
     int32_t Left = 0;
     int32_t Top = 0;
     int32_t Right = 0;
     int32_t Bottom = 0;
-    friend bool operator==(const TMargins&, const TMargins&) = default;
+    friend bool operator==(const QMargins&, const QMargins&) = default;
 };
 
 // Geometry of a paper on a printer, all in printer dots.
-struct TPaperInfo {
-    TSize PixelsPerInch;   // horizontal (cx) and vertical (cy) dots per inch
-    TSize PhysPageSize;    // the whole sheet
-    TSize OffsetStart;     // from the sheet's left and top edges to the printable area
-    TSize PageSize;        // the printable area
-    TMargins HardMargins;  // the non-printable bands on the four sides
+struct PaperGeometry {
+    QSize PixelsPerInch{0, 0};   // horizontal (cx) and vertical (cy) dots per inch
+    QSize PhysPageSize{0, 0};    // the whole sheet
+    QSize OffsetStart{0, 0};     // from the sheet's left and top edges to the printable area
+    QSize PageSize{0, 0};        // the printable area
+    QMargins HardMargins;  // the non-printable bands on the four sides
     bool Loaded = false;   // false until the geometry has been read once
 };
 

@@ -20,12 +20,12 @@ constexpr uchar kBackground = 0;
 constexpr uchar kInk = 1;
 
 // The printable area of the paper in dots (the paper less its hard margins).
-QRect printableArea(const TPaperInfo& paper)
+QRect printableArea(const PaperGeometry& paper)
 {
-    const TMargins& m = paper.HardMargins;
-    const int left = std::max(m.Left, 0), top = std::max(m.Top, 0);
-    const int right = paper.PhysPageSize.cx - std::max(m.Right, 0);
-    const int bottom = paper.PhysPageSize.cy - std::max(m.Bottom, 0);
+    const QMargins& m = paper.HardMargins;
+    const int left = std::max(m.left(), 0), top = std::max(m.top(), 0);
+    const int right = paper.PhysPageSize.width() - std::max(m.right(), 0);
+    const int bottom = paper.PhysPageSize.height() - std::max(m.bottom(), 0);
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
@@ -90,36 +90,36 @@ struct RulerScale {
     int ticksPerLabel; // a number every so many ticks
 };
 
-RulerScale rulerScale(TUnit unit)
+RulerScale rulerScale(Unit unit)
 {
-    return unit == UnitIn ? RulerScale{0.05, 10} : RulerScale{1.0, 10};
+    return unit == Unit::In ? RulerScale{0.05, 10} : RulerScale{1.0, 10};
 }
 
 } // namespace
 
-void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper, const QString& printer)
+void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& paper, const QString& printer)
 {
     SheetSettings grid = s;
     grid.firstLabel = QStringLiteral("1");  // the page shows the whole grid
     const SheetJob job = makeSheetJob({}, grid, paper);
     s = job.settings;
     const SheetLayout l = job.layout();
-    cPrnMan conv;
+    PrinterManager conv;
     conv.setUnitMeas(s.unit);
-    const TSize ppi = paper.PixelsPerInch;
-    const TSize offset = offsetDots(s, conv, ppi);
+    const QSize ppi = paper.PixelsPerInch;
+    const QSize offset = offsetDots(s, conv, ppi);
 
-    page = QImage(std::max(paper.PhysPageSize.cx, 1), std::max(paper.PhysPageSize.cy, 1), QImage::Format_Indexed8);
+    page = QImage(std::max(paper.PhysPageSize.width(), 1), std::max(paper.PhysPageSize.height(), 1), QImage::Format_Indexed8);
     if (page.isNull())
         throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots")
-                        .arg(paper.PhysPageSize.cx)
-                        .arg(paper.PhysPageSize.cy));
+                        .arg(paper.PhysPageSize.width())
+                        .arg(paper.PhysPageSize.height()));
     page.setColorTable({s.background.rgb(), s.bar.rgb()});
     page.fill(uint(kBackground));
     const QRect area = printableArea(paper);
     Canvas c(page, area);
-    auto mmX = [&](double mm) { return roundHalfEven(mm * ppi.cx / 25.4); };
-    auto mmY = [&](double mm) { return roundHalfEven(mm * ppi.cy / 25.4); };
+    auto mmX = [&](double mm) { return roundHalfEven(mm * ppi.width() / 25.4); };
+    auto mmY = [&](double mm) { return roundHalfEven(mm * ppi.height() / 25.4); };
     const int line = std::max(1, mmX(0.15));
 
     // The label grid, each label with a cross at its centre.
@@ -134,14 +134,14 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper
 
     // The rulers: ticks every step from the paper's edge, moved by the offset, numbered in the unit.
     const RulerScale scale = rulerScale(s.unit);
-    const double stepMm = s.unit == UnitIn ? scale.step * 25.4 : scale.step;
+    const double stepMm = s.unit == Unit::In ? scale.step * 25.4 : scale.step;
     const int textPx = mmY(2.5);
     auto tickMm = [&](long long k) { return k % scale.ticksPerLabel == 0 ? 4.0 : k % 5 == 0 ? 2.5 : 1.5; };
-    auto label = [&](long long k) { return FormatUnitValue(float(k * scale.step), s.unit == UnitIn); };
+    auto label = [&](long long k) { return formatUnitValue(float(k * scale.step), s.unit == Unit::In); };
     const int rulerTop = area.top() + mmY(1);
     const int rulerLeft = area.left() + mmX(1);
-    for (long long k = 1; mmX(k * stepMm) + offset.cx <= area.right(); ++k) {
-        const int x = mmX(k * stepMm) + offset.cx;
+    for (long long k = 1; mmX(k * stepMm) + offset.width() <= area.right(); ++k) {
+        const int x = mmX(k * stepMm) + offset.width();
         if (x < area.left())
             continue;
         const int len = mmY(tickMm(k));
@@ -149,8 +149,8 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper
         if (k % scale.ticksPerLabel == 0)
             c.text(QPoint(x + line, rulerTop + len - textPx), label(k), textPx);
     }
-    for (long long k = 1; mmY(k * stepMm) + offset.cy <= area.bottom(); ++k) {
-        const int y = mmY(k * stepMm) + offset.cy;
+    for (long long k = 1; mmY(k * stepMm) + offset.height() <= area.bottom(); ++k) {
+        const int y = mmY(k * stepMm) + offset.height();
         if (y < area.top())
             continue;
         const int len = mmX(tickMm(k));
@@ -178,9 +178,9 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper
         c.text(box.topLeft() + QPoint(textPx, textPx + i * lineHeight), lines[i], textPx);
 }
 
-QString PrintCalibrationPage(SheetSettings& s, cPrnMan& man, const QString& outputFile)
+QString printCalibrationPage(SheetSettings& s, PrinterManager& man, const QString& outputFile)
 {
-    const TPaperInfo& paper = man.PaperInfo;
+    const PaperGeometry& paper = man.PaperInfo;
     if (!paper.Loaded)
         throw Error(QStringLiteral("Choose a printer before printing the calibration page"));
     QImage page;

@@ -16,12 +16,12 @@ namespace ostrilo {
 // left edge of the printable area whose numbers count from the paper's edges, and a caption
 // naming `printer` and the offset in force. Everything but the caption moves with the printer
 // offset; nothing is drawn outside the printable area.
-void drawCalibrationPage(QImage& page, SheetSettings& s, const TPaperInfo& paper, const QString& printer);
+void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& paper, const QString& printer);
 
 // Prints that page, one copy, as one document on the active printer of `man` (`outputFile`
 // for a printer that writes to a file). Returns what the user must know about a page handed over
 // that does not print yet (its queue is paused), else an empty text. Raises Error, with the
 // document cancelled, on failure.
-QString PrintCalibrationPage(SheetSettings& s, cPrnMan& man, const QString& outputFile = {});
+QString printCalibrationPage(SheetSettings& s, PrinterManager& man, const QString& outputFile = {});
 
 } // namespace ostrilo

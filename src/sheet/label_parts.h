@@ -4,7 +4,7 @@
 // renderer (page images) and the sheet drawing (marks for the print run); not for other callers.
 #include "barcode/barcode.h"
 #include "printing/prn_man.h"
-#include "printing/units.h"
+#include "support/units.h"
 #include "sheet/sheet_settings.h"
 
 #include <QFont>
@@ -25,10 +25,10 @@ struct LabelStyle {
     int modul = 1;
     int height = 0;
     int top = 0;  // the band above the bars for the symbology name
-    TBarcodeType typ = bcCode39Extended;
+    Symbology typ = Symbology::Code39Extended;
     QMap<QString, QString> options;
     bool checksum = false;
-    TBarcodeOption show = bcoNone;
+    TextShown show = TextShown::None;
     bool perimeter = false;
     QFont font;
     double angle = 0;  // degrees, counter-clockwise; the labels of a sheet are upright
@@ -37,10 +37,10 @@ struct LabelStyle {
 // The first steps of a label: the module in dots (at least 1); the automatic font, which
 // overwrites the chosen font and gives the label canvas a copy of it; the band for the
 // symbology name, measured in the canvas's font.
-LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, QFont& canvasFont);
+LabelStyle labelStyle(SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, QFont& canvasFont);
 
 // A new barcode component for `code` in the style, painting in the colour indexes above.
-void setUpBarcode(TKelBarcode& bc, const LabelStyle& st, const QString& code);
+void setUpBarcode(Barcode& bc, const LabelStyle& st, const QString& code);
 
 // Draws the label of `code` into the 8-bit `image` (colour indexes above) with its w × h cell's
 // top-left corner at `at`; parts outside the image are cut. The cell's background is not

@@ -43,11 +43,11 @@ int textHeightOfX(const QFont& font)
     return QFontMetrics(font, &device).height();
 }
 
-TBarcodeOption showTextOption(const SheetSettings& s)
+TextShown showTextOption(const SheetSettings& s)
 {
     if (s.showText)
-        return s.showType ? bcoBoth : bcoCode;
-    return s.showType ? bcoTyp : bcoNone;
+        return s.showType ? TextShown::Both : TextShown::Code;
+    return s.showType ? TextShown::Type : TextShown::None;
 }
 
 QList<QRgb> colourTable(const SheetSettings& s)
@@ -83,7 +83,7 @@ void fillRect(const Target& t, QRect r, uchar value)
 // (needed where it may already hold something else).
 void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const LabelStyle& st, const QString& code)
 {
-    TKelBarcode bc;
+    Barcode bc;
     setUpBarcode(bc, st, code);
 
     // Every symbology takes at least one module per character: a code this long cannot come
@@ -166,21 +166,21 @@ size_t drawLabels(const Target& t, const std::vector<LabelJob>& jobs, int w, int
 
 } // namespace
 
-LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, QFont& canvasFont)
+LabelStyle labelStyle(SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, QFont& canvasFont)
 {
-    const TSize ppi = paper.PixelsPerInch;
+    const QSize ppi = paper.PixelsPerInch;
     LabelStyle st;
     st.modul = std::max(1, man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::modul))));
     if (s.autoFont) {
         s.font.setFamilies({QStringLiteral("Arial")});
-        s.font.setPointSize(autoFontPointSize(ppi.cy));
+        s.font.setPointSize(autoFontPointSize(ppi.height()));
         canvasFont = s.font;
     }
     st.height = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::height)));
     st.top = s.showType ? textHeightOfX(canvasFont) : 0;
     if (s.typ < 0 || s.typ >= kBarcodeTypeCount)
         throw Error(QStringLiteral("Unknown symbology index %1").arg(s.typ));
-    st.typ = TBarcodeType(s.typ);
+    st.typ = Symbology(s.typ);
     st.options = s.typeOptions;
     st.checksum = s.checksum;
     st.show = showTextOption(s);
@@ -189,7 +189,7 @@ LabelStyle labelStyle(SheetSettings& s, const TPaperInfo& paper, const cPrnMan& 
     return st;
 }
 
-void setUpBarcode(TKelBarcode& bc, const LabelStyle& st, const QString& code)
+void setUpBarcode(Barcode& bc, const LabelStyle& st, const QString& code)
 {
     bc.setHeight(st.height);
     bc.setColor(QColor(kBackgroundIndex, kBackgroundIndex, kBackgroundIndex));
@@ -202,10 +202,10 @@ void setUpBarcode(TKelBarcode& bc, const LabelStyle& st, const QString& code)
     bc.setTyp(st.typ);
     bc.setOptions(st.options);
     bc.setChecksum(st.checksum);
-    bc.setCheckSumMethod(csmModulo10);
+    bc.setCheckSumMethod(ChecksumMethod::Modulo10);
     bc.setShowTextFont(st.font);  // drawn without anti-aliasing: sheets keep their two colours
     bc.setShowText(st.show);
-    bc.setShowTextPosition(stpBottomCenter);
+    bc.setShowTextPosition(TextPosition::BottomCenter);
     bc.setText(code);
 }
 
@@ -220,8 +220,8 @@ int autoFontPointSize(int verticalPpi)
     return roundHalfEven(std::max(size, 5.0f));
 }
 
-void RenderLabel(LabelCanvas& label, int w, int h, const QString& code, SheetSettings& s,
-                 const TPaperInfo& paper, const cPrnMan& man, double angle)
+void renderLabel(LabelCanvas& label, int w, int h, const QString& code, SheetSettings& s,
+                 const PaperGeometry& paper, const PrinterManager& man, double angle)
 {
     if (label.image.size() != QSize(w, h) || label.image.format() != QImage::Format_Indexed8)
         label.image = newImage(w, h, QImage::Format_Indexed8);
@@ -232,23 +232,23 @@ void RenderLabel(LabelCanvas& label, int w, int h, const QString& code, SheetSet
     drawLabel(Target(label.image), QPoint(0, 0), w, h, false, st, code);
 }
 
-LabelBarcode MeasureLabelBarcode(const QString& code, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man,
+LabelBarcode measureLabelBarcode(const QString& code, SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man,
                                  QFont& canvasFont, double angle)
 {
     LabelStyle st = labelStyle(s, paper, man, canvasFont);
     st.angle = angle;
-    TKelBarcode bc;
+    Barcode bc;
     setUpBarcode(bc, st, code);
     const qint64 height = qint64(bc.CanvasHeight()) + st.top;
     return {bc.CanvasWidth(), int(std::min<qint64>(height, INT_MAX)), bc.Text()};
 }
 
-void RenderSheet(QImage& page, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,
+void renderSheet(QImage& page, SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, int rows,
                  int cols, const RunCodes& codes, qsizetype& codeIndex)
 {
     // The previous sheet's image is reused when it has the size (every pixel is filled below);
     // otherwise it is freed before the next one is made, so there is one page image at a time.
-    const QSize size(paper.PhysPageSize.cx, paper.PhysPageSize.cy);
+    const QSize size(paper.PhysPageSize.width(), paper.PhysPageSize.height());
     const qint64 bytes = (qint64(size.width()) + 3) / 4 * 4 * std::max(size.height(), 0);
     if (bytes > kMaxPageImageBytes)
         throw Error(QStringLiteral("A page of %1 × %2 dots needs %3 MB of memory, more than the %4 MB a page may take")

@@ -47,16 +47,16 @@ void textOut(QPainter& g, const QFontMetrics& fm, int x, int y, const QString& t
 
 bool hasNonPrintableZones(const ScreenPage& page)
 {
-    return page.ScreenInfo.OffsetStart.cx > 0 || page.ScreenInfo.OffsetStart.cy > 0;
+    return page.ScreenInfo.OffsetStart.width() > 0 || page.ScreenInfo.OffsetStart.height() > 0;
 }
 
 void dashedPrintableArea(QPainter& g, const ScreenPage& page)
 {
-    const TPaperInfo& s = page.ScreenInfo;
+    const PaperGeometry& s = page.ScreenInfo;
     g.setPen(QPen(Qt::black, 0, Qt::DashLine));
     g.setBrush(Qt::NoBrush);
-    outline(g, s.HardMargins.Left, s.HardMargins.Top, s.HardMargins.Left + s.PageSize.cx,
-            s.HardMargins.Top + s.PageSize.cy);
+    outline(g, s.HardMargins.left(), s.HardMargins.top(), s.HardMargins.left() + s.PageSize.width(),
+            s.HardMargins.top() + s.PageSize.height());
     g.setPen(QPen(Qt::black, 0, Qt::SolidLine));
 }
 
@@ -93,18 +93,18 @@ IndexRange visibleRange(long long origin, long long pitch, long long size, long 
 
 } // namespace
 
-ScreenPage computeScreenPage(const TPaperInfo& paper, TUnit unit, QSize area)
+ScreenPage computeScreenPage(const PaperGeometry& paper, Unit unit, QSize area)
 {
-    const double ppiX = paper.PixelsPerInch.cx;
-    const double ppiY = paper.PixelsPerInch.cy;
+    const double ppiX = paper.PixelsPerInch.width();
+    const double ppiY = paper.PixelsPerInch.height();
     auto mmX = [&](int dots) { return dots / ppiX * 25.4; };
     auto mmY = [&](int dots) { return dots / ppiY * 25.4; };
 
-    const double physW = mmX(paper.PhysPageSize.cx), physH = mmY(paper.PhysPageSize.cy);
-    const double offX = mmX(paper.OffsetStart.cx), offY = mmY(paper.OffsetStart.cy);
-    const double pageW = mmX(paper.PageSize.cx), pageH = mmY(paper.PageSize.cy);
-    const float left = float(mmX(paper.HardMargins.Left)), right = float(mmX(paper.HardMargins.Right));
-    const float top = float(mmY(paper.HardMargins.Top)), bottom = float(mmY(paper.HardMargins.Bottom));
+    const double physW = mmX(paper.PhysPageSize.width()), physH = mmY(paper.PhysPageSize.height());
+    const double offX = mmX(paper.OffsetStart.width()), offY = mmY(paper.OffsetStart.height());
+    const double pageW = mmX(paper.PageSize.width()), pageH = mmY(paper.PageSize.height());
+    const float left = float(mmX(paper.HardMargins.left())), right = float(mmX(paper.HardMargins.right()));
+    const float top = float(mmY(paper.HardMargins.top())), bottom = float(mmY(paper.HardMargins.bottom()));
 
     ScreenPage page;
     const int areaW = std::max(area.width(), 1), areaH = std::max(area.height(), 1);
@@ -114,7 +114,7 @@ ScreenPage computeScreenPage(const TPaperInfo& paper, TUnit unit, QSize area)
 
     const double scale = page.ScrScale;
     auto px = [&](double mm) { return roundHalfEven(mm / scale); };
-    TPaperInfo& s = page.ScreenInfo;
+    PaperGeometry& s = page.ScreenInfo;
     s.PixelsPerInch = paper.PixelsPerInch;
     s.PhysPageSize = {px(physW), px(physH)};
     s.OffsetStart = {px(offX), px(offY)};
@@ -122,22 +122,22 @@ ScreenPage computeScreenPage(const TPaperInfo& paper, TUnit unit, QSize area)
     s.HardMargins = {px(left), px(top), px(right), px(bottom)};
     s.Loaded = paper.Loaded;
 
-    if (unit == UnitIn)
+    if (unit == Unit::In)
         page.ScrScale /= 25.4f;
     return page;
 }
 
 void drawEmptyPage(QImage& bmp, const ScreenPage& page, const QColor& background)
 {
-    const TSize size = page.ScreenInfo.PhysPageSize;
-    bmp = QImage(std::max(size.cx, 0), std::max(size.cy, 0), QImage::Format_RGB32);
+    const QSize size = page.ScreenInfo.PhysPageSize;
+    bmp = QImage(std::max(size.width(), 0), std::max(size.height(), 0), QImage::Format_RGB32);
     if (bmp.isNull())
         return;
     QPainter g(&bmp);
-    g.fillRect(0, 0, size.cx, size.cy, background);
+    g.fillRect(0, 0, size.width(), size.height(), background);
     g.setPen(QPen(Qt::black, 0));
     g.setBrush(Qt::NoBrush);
-    outline(g, 0, 0, size.cx, size.cy);
+    outline(g, 0, 0, size.width(), size.height());
     if (hasNonPrintableZones(page))
         dashedPrintableArea(g, page);
 }
@@ -156,11 +156,11 @@ PreviewGeometry computePreviewGeometry(const SheetSettings& s, const ScreenPage&
     g.bx = (g.p - g.L) / 2;
     g.by = (g.q - g.b) / 2;
 
-    const TPaperInfo& si = page.ScreenInfo;
+    const PaperGeometry& si = page.ScreenInfo;
     const long long n = cols, m = rows;
-    g.x0 = s.marginH.isEmpty() ? int((si.PageSize.cx - n * g.p - (n - 1) * g.sh) / 2 + si.HardMargins.Left)
+    g.x0 = s.marginH.isEmpty() ? int((si.PageSize.width() - n * g.p - (n - 1) * g.sh) / 2 + si.HardMargins.left())
                                : px(s.marginH);
-    g.y0 = s.marginV.isEmpty() ? int((si.PageSize.cy - m * g.q - (m - 1) * g.sv) / 2 + si.HardMargins.Top)
+    g.y0 = s.marginV.isEmpty() ? int((si.PageSize.height() - m * g.q - (m - 1) * g.sv) / 2 + si.HardMargins.top())
                                : px(s.marginV);
     return g;
 }
@@ -170,8 +170,8 @@ void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s)
     const int m = readCount(s.rows, 1);
     const int n = readCount(s.cols, 1);
 
-    const TPaperInfo& si = page.ScreenInfo;
-    const int W = std::max(si.PhysPageSize.cx, 0), H = std::max(si.PhysPageSize.cy, 0);
+    const PaperGeometry& si = page.ScreenInfo;
+    const int W = std::max(si.PhysPageSize.width(), 0), H = std::max(si.PhysPageSize.height(), 0);
     bmp = QImage(W, H, QImage::Format_RGB32);
     if (bmp.isNull())
         return;
@@ -179,15 +179,15 @@ void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s)
     g.fillRect(0, 0, W, H, s.background);
 
     // Non-printable bands.
-    const TMargins& hm = si.HardMargins;
+    const QMargins& hm = si.HardMargins;
     auto band = [&](int x1, int y1, int x2, int y2) {
         if (x2 > x1 && y2 > y1)
             g.fillRect(x1, y1, x2 - x1, y2 - y1, Qt::red);
     };
-    band(0, 0, W, si.OffsetStart.cy);
-    band(0, H - hm.Bottom, W, H);
-    band(0, 0, hm.Left, H);
-    band(W - hm.Right, 0, W, H);
+    band(0, 0, W, si.OffsetStart.height());
+    band(0, H - hm.bottom(), W, H);
+    band(0, 0, hm.left(), H);
+    band(W - hm.right(), 0, W, H);
 
     g.setBrush(Qt::NoBrush);
     g.setPen(QPen(Qt::black, 0));

@@ -5,7 +5,7 @@
 // its number, the band of the bars and where the texts go. No barcode is drawn and the code
 // list is not read. Everything here works on a QImage and plain values, without a window.
 #include "printing/prn_man.h"
-#include "printing/units.h"
+#include "support/units.h"
 #include "sheet/sheet_settings.h"
 
 #include <QColor>
@@ -23,12 +23,12 @@ struct ScreenPage {
     float ScrScale = 1.0f;
     // The paper's geometry in preview pixels; PhysPageSize, OffsetStart, PageSize and
     // HardMargins are filled.
-    TPaperInfo ScreenInfo;
+    PaperGeometry ScreenInfo;
 };
 
 // Fits `paper` (in printer dots) into the preview area, at most `area` pixels (420 × 594 in a
 // window of its smallest size, more when the window grows), with its proportions kept.
-ScreenPage computeScreenPage(const TPaperInfo& paper, TUnit unit, QSize area = QSize(kPreviewWidth, kPreviewHeight));
+ScreenPage computeScreenPage(const PaperGeometry& paper, Unit unit, QSize area = QSize(kPreviewWidth, kPreviewHeight));
 
 // Makes `bmp` the size of the screen page and draws the empty page: background with a black
 // outline and, when the paper has non-printable zones, the printable area dashed.

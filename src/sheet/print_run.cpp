@@ -95,24 +95,24 @@ QString jobTitle(const QString& codeListFile, const RunCodes& runCodes)
     return QStringLiteral("Ostrilo labels, %1 codes").arg(codes);
 }
 
-TransferOffsets transferOffsets(const TMargins& g)
+TransferOffsets transferOffsets(const QMargins& g)
 {
     TransferOffsets o;
-    if (g.Left > 0)
-        o.source.setX(g.Left);
+    if (g.left() > 0)
+        o.source.setX(g.left());
     else
-        o.dest.setX(-g.Left);
-    if (g.Top > 0)
-        o.source.setY(g.Top);
+        o.dest.setX(-g.left());
+    if (g.top() > 0)
+        o.source.setY(g.top());
     else
-        o.dest.setY(-g.Top);
+        o.dest.setY(-g.top());
     return o;
 }
 
-PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& man, const PrintRunHooks& hooks)
+PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterManager& man, const PrintRunHooks& hooks)
 {
     const CodeList& dataList = input.dataList;
-    const TPaperInfo& paper = man.PaperInfo;
+    const PaperGeometry& paper = man.PaperInfo;
     PrintRunResult result;
     if (dataList.isEmpty()) {
         result.status = PrintRunResult::EmptyList;
@@ -170,9 +170,9 @@ PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& m
         report(hooks, pageProgressText(sheet + 1, pagesCounter));
         bool described = false;
         try {
-            described = marks && DrawSheet(drawing, s, paper, man, rows, cols, sheetCodes, codeIndex, glyphs);
+            described = marks && drawSheet(drawing, s, paper, man, rows, cols, sheetCodes, codeIndex, glyphs);
             if (!described)
-                RenderSheet(page, s, paper, man, rows, cols, sheetCodes, codeIndex);
+                renderSheet(page, s, paper, man, rows, cols, sheetCodes, codeIndex);
         } catch (const LabelError& e) {
             throw entryError(e, e.index(), sheetCodes);
         }

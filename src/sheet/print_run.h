@@ -89,7 +89,7 @@ QString jobTitle(const QString& codeListFile, const RunCodes& runCodes);
 // normalisation pass (and the chosen font by the automatic font) for the caller to show.
 // Raises Error, after cancelling the document, when a sheet cannot be drawn or sent; a code the
 // symbology refuses is named with its position in the data list (from 1).
-PrintRunResult PrintAll(const PrintRunInput& input, SheetSettings& s, cPrnMan& man, const PrintRunHooks& hooks = {});
+PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterManager& man, const PrintRunHooks& hooks = {});
 
 // The offsets with which a sheet image, whose origin is the corner of the physical sheet, is
 // transferred onto a printer page, whose origin is the corner of the printable area: per axis,
@@ -98,6 +98,6 @@ struct TransferOffsets {
     QPoint source;
     QPoint dest;
 };
-TransferOffsets transferOffsets(const TMargins& hardMargins);
+TransferOffsets transferOffsets(const QMargins& hardMargins);
 
 } // namespace ostrilo

@@ -20,27 +20,27 @@ namespace {
 // The quiet zones of the symbologies that define one, in modules. A symbology without a row
 // is not checked.
 struct QuietZoneRow {
-    TBarcodeType typ;
+    Symbology typ;
     QuietZone zone;
 };
 constexpr QuietZoneRow kQuietZones[] = {
-    {bcCode_2_5_interleaved, {10, 10}},
-    {bcCode39, {10, 10}},
-    {bcCode39Extended, {10, 10}},
-    {bcCode128A, {10, 10}},
-    {bcCode128B, {10, 10}},
-    {bcCode128C, {10, 10}},
-    {bcCodeEAN128A, {10, 10}},
-    {bcCodeEAN128B, {10, 10}},
-    {bcCodeEAN128C, {10, 10}},
-    {bcCode93, {10, 10}},
-    {bcCode93Extended, {10, 10}},
-    {bcCodeCodabar, {10, 10}},
-    {bcCodeEAN13, {11, 7}},
-    {bcCodeEAN8, {7, 7}},
-    {bcCodeUPC_A, {9, 9}},
-    {bcCodeUPC_E0, {9, 9}},
-    {bcCodeUPC_E1, {9, 9}},
+    {Symbology::Interleaved2of5, {10, 10}},
+    {Symbology::Code39, {10, 10}},
+    {Symbology::Code39Extended, {10, 10}},
+    {Symbology::Code128A, {10, 10}},
+    {Symbology::Code128B, {10, 10}},
+    {Symbology::Code128C, {10, 10}},
+    {Symbology::EAN128A, {10, 10}},
+    {Symbology::EAN128B, {10, 10}},
+    {Symbology::EAN128C, {10, 10}},
+    {Symbology::Code93, {10, 10}},
+    {Symbology::Code93Extended, {10, 10}},
+    {Symbology::Codabar, {10, 10}},
+    {Symbology::EAN13, {11, 7}},
+    {Symbology::EAN8, {7, 7}},
+    {Symbology::UPCA, {9, 9}},
+    {Symbology::UPCE0, {9, 9}},
+    {Symbology::UPCE1, {9, 9}},
 };
 
 // The lowest bar height a scanner reads well, in millimetres, and as a share of the symbol's
@@ -123,9 +123,9 @@ QString namedList(const std::vector<qint64>& first, qint64 total, const char* pr
     return text;
 }
 
-QString unitWord(TUnit unit)
+QString unitWord(Unit unit)
 {
-    return unit == UnitIn ? QStringLiteral("in") : QStringLiteral("mm");
+    return unit == Unit::In ? QStringLiteral("in") : QStringLiteral("mm");
 }
 
 } // namespace
@@ -134,8 +134,8 @@ QuietZone quietZoneMinimum(int typ)
 {
     // The types encoded by libzint carry theirs in their own table (4 modules for QR Code, 1
     // for Data Matrix, 2 for PDF417 ...).
-    if (typ >= 0 && typ < kBarcodeTypeCount && IsLibZintType(TBarcodeType(typ)))
-        return {QuietZoneModules(TBarcodeType(typ)), QuietZoneModules(TBarcodeType(typ))};
+    if (typ >= 0 && typ < kBarcodeTypeCount && isLibZintType(Symbology(typ)))
+        return {quietZoneModules(Symbology(typ)), quietZoneModules(Symbology(typ))};
     for (const QuietZoneRow& row : kQuietZones)
         if (int(row.typ) == typ)
             return row.zone;
@@ -144,14 +144,14 @@ QuietZone quietZoneMinimum(int typ)
 
 // The lengths of a sheet in the user's unit, for messages.
 struct ReadinessMeasure {
-    const SheetReadiness& r;
+    const sheetReadiness& r;
     QString dotsX(qint64 dots) const { return length(r.m_man.DotsToUnitsX(r.m_paper.PixelsPerInch, int32_t(dots))); }
     QString dotsY(qint64 dots) const { return length(r.m_man.DotsToUnitsY(r.m_paper.PixelsPerInch, int32_t(dots))); }
     // A length for a message: in millimetres one decimal from 10 mm up and two below, in
     // inches three; no trailing zeros.
     QString number(double value) const
     {
-        const bool inches = r.m_s.unit == UnitIn;
+        const bool inches = r.m_s.unit == Unit::In;
         const int decimals = inches ? 3 : std::abs(value) >= 10 ? 1 : 2;
         QLocale locale;
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -172,16 +172,16 @@ struct ReadinessMeasure {
     }
     QString dpi() const
     {
-        const TSize ppi = r.m_paper.PixelsPerInch;
-        return ppi.cx == ppi.cy ? QStringLiteral("%1 dpi").arg(ppi.cx) : QStringLiteral("%1 × %2 dpi").arg(ppi.cx).arg(ppi.cy);
+        const QSize ppi = r.m_paper.PixelsPerInch;
+        return ppi.width() == ppi.height() ? QStringLiteral("%1 dpi").arg(ppi.width()) : QStringLiteral("%1 × %2 dpi").arg(ppi.width()).arg(ppi.height());
     }
 };
 
-SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man)
+sheetReadiness::sheetReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man)
     : m_s(s), m_paper(paper), m_man(man)
 {
     const ReadinessMeasure say{*this};
-    const TSize ppi = paper.PixelsPerInch;
+    const QSize ppi = paper.PixelsPerInch;
     auto refuse = [this](ReadinessProblem::Kind kind, const QString& text) {
         m_sheet.push_back({kind, true, text});
         m_sheetRefused = true;
@@ -189,12 +189,12 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
     auto warn = [this](ReadinessProblem::Kind kind, const QString& text) { m_sheet.push_back({kind, false, text}); };
 
     // The page image.
-    const qint64 pageBytes = ((qint64(paper.PhysPageSize.cx) + 3) / 4 * 4) * qint64(paper.PhysPageSize.cy);
+    const qint64 pageBytes = ((qint64(paper.PhysPageSize.width()) + 3) / 4 * 4) * qint64(paper.PhysPageSize.height());
     if (pageBytes > kMaxPageImageBytes)
         refuse(ReadinessProblem::PageMemory,
                QStringLiteral("The paper of %1 at %2 needs %3 MB of memory for each page, more than the %4 MB a page "
                               "may take: choose a lower resolution or a smaller paper")
-                   .arg(say.size(paper.PhysPageSize.cx, paper.PhysPageSize.cy), say.dpi())
+                   .arg(say.size(paper.PhysPageSize.width(), paper.PhysPageSize.height()), say.dpi())
                    .arg((pageBytes + (1 << 20) - 1) >> 20)
                    .arg(kMaxPageImageBytes >> 20));
 
@@ -213,7 +213,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
                    .arg(modulDots)
                    .arg(say.dpi())
                    .arg(kMaxModuleDots)
-                   .arg(FormatUnitValue(man.DotsToUnitsX(ppi, kMaxModuleDots), s.unit == UnitIn) + QLatin1Char(' ')
+                   .arg(formatUnitValue(man.DotsToUnitsX(ppi, kMaxModuleDots), s.unit == Unit::In) + QLatin1Char(' ')
                         + unitWord(s.unit)));
     else if (modulDots < 1)
         warn(ReadinessProblem::ModuleBelowDot,
@@ -225,8 +225,8 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
     const double height = readLengthField(s, &SheetSettings::height);
     m_barHeightValue = height;
     m_barHeight = man.UnitsToDotsY(ppi, float(height));
-    const double heightMm = s.unit == UnitIn ? height * 25.4 : height;
-    const bool barHeight = s.typ < 0 || s.typ >= kBarcodeTypeCount || UsesBarHeight(TBarcodeType(s.typ));
+    const double heightMm = s.unit == Unit::In ? height * 25.4 : height;
+    const bool barHeight = s.typ < 0 || s.typ >= kBarcodeTypeCount || usesBarHeight(Symbology(s.typ));
     if (heightMm < kMinBarHeightMm && barHeight)
         warn(ReadinessProblem::BarHeightLow,
              QStringLiteral("Barcode height: %1 is lower than the %2 mm a scanner reads well")
@@ -246,15 +246,15 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
     if (l.w < 1 || l.h < 1) {
         refuse(ReadinessProblem::LabelSize,
                QStringLiteral("The label is %1 (%2 × %3 dots at %4): a label of zero size prints nothing")
-                   .arg(FormatUnitValue(float(readLengthField(s, &SheetSettings::labelW)), s.unit == UnitIn)
+                   .arg(formatUnitValue(float(readLengthField(s, &SheetSettings::labelW)), s.unit == Unit::In)
                         + QStringLiteral(" × ") + say.length(readLengthField(s, &SheetSettings::labelH)))
                    .arg(l.w)
                    .arg(l.h)
                    .arg(say.dpi()));
         return;
     }
-    const Axis across{l.x0, qint64(l.w) + l.s, m_cols, l.w, paper.PhysPageSize.cx, paper.OffsetStart.cx, paper.PageSize.cx};
-    const Axis down{l.y0, qint64(l.h) + l.t, m_rows, l.h, paper.PhysPageSize.cy, paper.OffsetStart.cy, paper.PageSize.cy};
+    const Axis across{l.x0, qint64(l.w) + l.s, m_cols, l.w, paper.PhysPageSize.width(), paper.OffsetStart.width(), paper.PageSize.width()};
+    const Axis down{l.y0, qint64(l.h) + l.t, m_rows, l.h, paper.PhysPageSize.height(), paper.OffsetStart.height(), paper.PageSize.height()};
     const Span colsIn = across.inPrintable(), rowsIn = down.inPrintable();
     m_colIn0 = colsIn.first;
     m_colIn1 = colsIn.last;
@@ -266,9 +266,9 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
                QStringLiteral("None of the %1 labels of %2 lies on the printable area of the paper (%3, printable "
                               "%4 from %5, %6); the first label's top left corner is at %7, %8: nothing would be printed")
                    .arg(total)
-                   .arg(say.size(l.w, l.h), say.size(paper.PhysPageSize.cx, paper.PhysPageSize.cy),
-                        say.size(paper.PageSize.cx, paper.PageSize.cy), say.dotsX(paper.OffsetStart.cx),
-                        say.dotsY(paper.OffsetStart.cy), say.dotsX(l.x0), say.dotsY(l.y0)));
+                   .arg(say.size(l.w, l.h), say.size(paper.PhysPageSize.width(), paper.PhysPageSize.height()),
+                        say.size(paper.PageSize.width(), paper.PageSize.height()), say.dotsX(paper.OffsetStart.width()),
+                        say.dotsY(paper.OffsetStart.height()), say.dotsX(l.x0), say.dotsY(l.y0)));
         return;
     }
     const qint64 inside = colsIn.size() * rowsIn.size();
@@ -296,7 +296,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, 
     }
 }
 
-bool SheetReadiness::labelOnPrintableArea(qint64 k) const
+bool sheetReadiness::labelOnPrintableArea(qint64 k) const
 {
     if (m_cols < 1 || k < 0)
         return false;
@@ -306,19 +306,19 @@ bool SheetReadiness::labelOnPrintableArea(qint64 k) const
 
 namespace {
 
-void configure(TKelBarcode& bc, const SheetSettings& s, int modul)
+void configure(Barcode& bc, const SheetSettings& s, int modul)
 {
     bc.setModul(modul);
     bc.setRatio(2.0);
-    bc.setTyp(TBarcodeType(s.typ));
+    bc.setTyp(Symbology(s.typ));
     bc.setOptions(s.typeOptions);
     bc.setChecksum(s.checksum);
-    bc.setCheckSumMethod(csmModulo10);
+    bc.setCheckSumMethod(ChecksumMethod::Modulo10);
 }
 
 } // namespace
 
-std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) const
+std::vector<ReadinessProblem> sheetReadiness::codeProblems(const QString& code) const
 {
     std::vector<ReadinessProblem> found;
     if (m_labelW < 1 || code == QLatin1String("|") || code.isEmpty())
@@ -329,9 +329,9 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
     // Every linear symbology takes at least one module per character: a code this long cannot
     // fit, and its symbol is not built at all. (A QR Code or Data Matrix holds many characters
     // per module of width; libzint bounds their length itself.)
-    const TBarcodeType typ = TBarcodeType(m_s.typ);
+    const Symbology typ = Symbology(m_s.typ);
     const qint64 far = kFarWiderFactor * m_labelW;
-    if (!IsLibZintType(typ) && qint64(code.size()) * m_modul > far) {
+    if (!isLibZintType(typ) && qint64(code.size()) * m_modul > far) {
         found.push_back({ReadinessProblem::SymbolFarTooWide, true,
                          QStringLiteral("its %1 characters make a symbol of at least %2 dots, far wider than its "
                                         "label (%3 dots)")
@@ -340,7 +340,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
                              .arg(m_labelW)});
         return found;
     }
-    TKelBarcode bc;
+    Barcode bc;
     configure(bc, m_s, m_modul);
     bc.setText(code);
     qint64 width = 0;
@@ -382,20 +382,20 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
     }
     // A matrix or stacked symbol has the height of its modules: it must fit the label too, with
     // its quiet zone above and below.
-    if (!UsesBarHeight(typ)) {
-        TKelBarcode tall;
+    if (!usesBarHeight(typ)) {
+        Barcode tall;
         configure(tall, m_s, m_modul);
         // With the human-readable line under it, in the font the label renderer gives it.
         QFont font = m_s.font;
         if (m_s.autoFont) {
             font.setFamilies({QStringLiteral("Arial")});
-            font.setPointSize(autoFontPointSize(m_paper.PixelsPerInch.cy));
+            font.setPointSize(autoFontPointSize(m_paper.PixelsPerInch.height()));
         }
         tall.setShowTextFont(font);
-        tall.setShowText(m_s.showText ? bcoCode : bcoNone);
+        tall.setShowText(m_s.showText ? TextShown::Code : TextShown::None);
         tall.setText(code);
         const qint64 height = tall.CanvasHeight();
-        const qint64 need = height + 2 * qint64(QuietZoneModules(typ)) * m_modul;
+        const qint64 need = height + 2 * qint64(quietZoneModules(typ)) * m_modul;
         if (need > m_labelH)
             found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
                              QStringLiteral("the symbol is %1 high with its quiet zones, higher than its label (%2): "
@@ -404,8 +404,8 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
     }
     // Bars lower than 15 % of the symbol's width, compared as lengths on paper (a matrix or
     // stacked symbol's height follows from its modules).
-    const TSize ppi = m_paper.PixelsPerInch;
-    if (UsesBarHeight(typ) && qint64(m_barHeight) * ppi.cx * 100 < qint64(kMinBarHeightPercent) * width * ppi.cy)
+    const QSize ppi = m_paper.PixelsPerInch;
+    if (usesBarHeight(typ) && qint64(m_barHeight) * ppi.width() * 100 < qint64(kMinBarHeightPercent) * width * ppi.height())
         found.push_back({ReadinessProblem::BarHeightBelowWidth, false,
                          QStringLiteral("the bars (%1) are lower than %2 % of the symbol's width (%3)")
                              .arg(say.length(m_barHeightValue))
@@ -414,17 +414,17 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
     return found;
 }
 
-bool SheetReadiness::labelFails(qint64 k, const QString& code) const
+bool sheetReadiness::labelFails(qint64 k, const QString& code) const
 {
     if (m_sheetRefused || !labelOnPrintableArea(k))
         return true;
     return !codeProblems(code).empty();
 }
 
-ReadinessReport checkReadiness(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man,
+ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man,
                                const RunCodes& codes)
 {
-    const SheetReadiness check(s, paper, man);
+    const sheetReadiness check(s, paper, man);
     ReadinessReport report;
     for (const ReadinessProblem& p : check.sheetProblems())
         (p.refusal ? report.refusals : report.warnings) << p.message;

@@ -10,7 +10,7 @@
 //     if (r.refused()) throw Error(r.refusals.join(u'\n'));
 //     if (!r.warnings.isEmpty() && !askUser(r.warnings)) return;
 // and in a preview, for each label k of a sheet and its code:
-//     const SheetReadiness check(s, paper, man);
+//     const sheetReadiness check(s, paper, man);
 //     if (check.labelFails(k, code)) markLabel(k);
 #include "printing/prn_man.h"
 #include "sheet/run_codes.h"
@@ -27,7 +27,7 @@ struct QuietZone {
     int left = 0;
     int right = 0;
 };
-// The minimum of symbology `typ` (a TBarcodeType), from one table in readiness.cpp to which
+// The minimum of symbology `typ` (a Symbology), from one table in readiness.cpp to which
 // new symbologies add a row.
 QuietZone quietZoneMinimum(int typ);
 
@@ -62,11 +62,11 @@ struct ReadinessProblem {
 };
 
 // The checks of one sheet's settings on one paper, measured once; then asked per code.
-class SheetReadiness {
+class sheetReadiness {
 public:
     // Reads the fields of `s` (they need not be normalised). Raises ConvertError naming the
     // field when one does not convert.
-    SheetReadiness(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man);
+    sheetReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man);
 
     // The problems of the sheet alone: label size, the grid on the page, module, bar height,
     // page memory.
@@ -83,8 +83,8 @@ public:
 private:
     friend struct ReadinessMeasure;
     SheetSettings m_s;
-    TPaperInfo m_paper;
-    const cPrnMan& m_man;  // converts lengths in its unit; must outlive the check
+    PaperGeometry m_paper;
+    const PrinterManager& m_man;  // converts lengths in its unit; must outlive the check
     std::vector<ReadinessProblem> m_sheet;
     // Measured once.
     qint64 m_cols = 0, m_rows = 0;
@@ -108,7 +108,7 @@ struct ReadinessReport {
 // Checks the sheet and every code of the run `codes` (the labels it leaves free have none),
 // naming entries by their place in the data list, as the user sees them.
 // Raises ConvertError naming the field when one does not convert.
-ReadinessReport checkReadiness(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man,
+ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man,
                                const RunCodes& codes);
 
 } // namespace ostrilo

@@ -177,7 +177,7 @@ struct LabelMarks {
 void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& st, const QString& code,
                    QRgb ink, const QRect& page, GlyphStamps& glyphs)
 {
-    TKelBarcode bc;
+    Barcode bc;
     setUpBarcode(bc, st, code);
     const int sw = bc.CanvasWidth();
     const int sh = bc.CanvasHeight() + st.top;
@@ -301,7 +301,7 @@ GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, quint32 glyph, QPoin
     return m_stamps.emplace(std::move(key), st).first->second;
 }
 
-bool DrawSheet(PageDrawing& drawing, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,
+bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, int rows,
                int cols, const RunCodes& codes, qsizetype& codeIndex, GlyphStamps& glyphs)
 {
     normalizeFields(s);
@@ -314,7 +314,7 @@ bool DrawSheet(PageDrawing& drawing, SheetSettings& s, const TPaperInfo& paper, 
 
     drawing.size = paper.PhysPageSize;
     drawing.marks.clear();
-    const QRect page(0, 0, paper.PhysPageSize.cx, paper.PhysPageSize.cy);
+    const QRect page(0, 0, paper.PhysPageSize.width(), paper.PhysPageSize.height());
     if (background != kWhite && !page.isEmpty()) {
         auto all = std::make_shared<DotMask>(DotMask::blank(page.width(), page.height(), 1));
         all->setInk(all->row(0), 0, page.width());

@@ -1,13 +1,13 @@
 #pragma once
 // Sheets described by their marks (printing/page_drawing.h) for the print run: the same labels
-// RenderSheet draws, dot for dot, at a cost that follows what is printed rather than the page's
+// renderSheet draws, dot for dot, at a cost that follows what is printed rather than the page's
 // dots. Bars become one row of dots repeated down their height; each glyph of the human-readable
 // lines is drawn once per run (GlyphStamps) and placed wherever it appears. A label whose shape
 // cannot be described that way (text cut by the label's edge, a symbol drawn by other means) is
 // drawn dot by dot into a picture of its own size.
 #include "printing/page_drawing.h"
 #include "printing/prn_man.h"
-#include "printing/units.h"
+#include "support/units.h"
 #include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
 
@@ -47,12 +47,12 @@ private:
     std::unordered_map<Key, Stamp, KeyHash> m_stamps;
 };
 
-// Describes one sheet into `drawing` exactly as RenderSheet draws it (same normalisation, layout,
+// Describes one sheet into `drawing` exactly as renderSheet draws it (same normalisation, layout,
 // code index and errors), spreading its labels over the machine's cores. Returns false, with
 // nothing drawn and `codeIndex` unchanged, for sheets that only a page image renders faithfully:
 // overlapping cells (a later label covers an earlier one, background included) and bar or
 // background colours that are not opaque or bars in white.
-bool DrawSheet(PageDrawing& drawing, SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int rows,
+bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, int rows,
                int cols, const RunCodes& codes, qsizetype& codeIndex, GlyphStamps& glyphs);
 
 } // namespace ostrilo

@@ -16,8 +16,8 @@ namespace {
 
 // The converter of lengths to dots for the settings' unit (no printer needed).
 struct Converter {
-    cPrnMan man;
-    explicit Converter(TUnit unit) { man.setUnitMeas(unit); }
+    PrinterManager man;
+    explicit Converter(Unit unit) { man.setUnitMeas(unit); }
 };
 
 // For each of `n` target pixels along an axis of `size` source dots: the first source dot of
@@ -44,7 +44,7 @@ SheetLayout SheetJob::layout() const
     return layoutSheet(settings, paper, conv.man, cols, rows);
 }
 
-SheetJob makeSheetJob(const CodeList& dataList, const SheetSettings& s, const TPaperInfo& paper)
+SheetJob makeSheetJob(const CodeList& dataList, const SheetSettings& s, const PaperGeometry& paper)
 {
     SheetJob job;
     job.settings = s;
@@ -65,7 +65,7 @@ void renderJobSheet(const SheetJob& job, int index, QImage& page)
     SheetSettings s = job.settings;  // the automatic font writes into it
     qsizetype codeIndex = qsizetype(index) * job.perSheet();
     try {
-        RenderSheet(page, s, job.paper, conv.man, job.rows, job.cols, job.codes, codeIndex);
+        renderSheet(page, s, job.paper, conv.man, job.rows, job.cols, job.codes, codeIndex);
     } catch (const LabelError& e) {
         throw entryError(e, e.index(), job.codes);
     }
@@ -74,7 +74,7 @@ void renderJobSheet(const SheetJob& job, int index, QImage& page)
 std::vector<FailingLabel> failingLabels(const SheetJob& job, int index)
 {
     const Converter conv(job.settings.unit);
-    const SheetReadiness check(job.settings, job.paper, conv.man);
+    const sheetReadiness check(job.settings, job.paper, conv.man);
     std::vector<FailingLabel> found;
     const qsizetype first = qsizetype(index) * job.perSheet();
     const qsizetype end = std::min(first + job.perSheet(), job.codes.size());

@@ -1,11 +1,11 @@
 #pragma once
 // A print job's sheets one at a time, exactly as the print run draws them: the run code list
 // with the labels of a partly used first sheet kept free, the number of sheets, and any one
-// sheet drawn by RenderSheet. The real preview and `ostrilo preview` draw their pages through
+// sheet drawn by renderSheet. The real preview and `ostrilo preview` draw their pages through
 // it, so what they show is what the printer gets; reduceSheet makes a sheet small for a screen,
 // failingLabels says which labels of a sheet the preview marks as not ready to print.
 #include "printing/prn_man.h"
-#include "printing/units.h"
+#include "support/units.h"
 #include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
 #include "support/code_list.h"
@@ -18,7 +18,7 @@ namespace ostrilo {
 
 struct SheetJob {
     SheetSettings settings;            // normalised
-    TPaperInfo paper;                  // the printer's paper, in printer dots
+    PaperGeometry paper;                  // the printer's paper, in printer dots
     int rows = 1, cols = 1;
     int skipped = 0;                   // labels left free at the start of the first sheet
     RunCodes codes;                    // the run, `skipped` free labels first
@@ -33,7 +33,7 @@ struct SheetJob {
 // The job of `dataList` with the settings `s` on `paper`: columns and rows (1 when not a number;
 // a sheet without cells raises Error), the first label (Error when it is not a label of the
 // sheet), the normalisation pass on a copy of `s` (ConvertError), the run code list.
-SheetJob makeSheetJob(const CodeList& dataList, const SheetSettings& s, const TPaperInfo& paper);
+SheetJob makeSheetJob(const CodeList& dataList, const SheetSettings& s, const PaperGeometry& paper);
 
 // Draws sheet `index` (from 0) of `job` into `page` in printer dots, as the print run sends it.
 // A code the symbology refuses raises Error naming its entry in the data list.
@@ -54,7 +54,7 @@ struct FailingLabel {
 // that does not convert.
 std::vector<FailingLabel> failingLabels(const SheetJob& job, int index);
 
-// A sheet drawn by RenderSheet (index 0 background, index 1 bars) reduced, or enlarged, to
+// A sheet drawn by renderSheet (index 0 background, index 1 bars) reduced, or enlarged, to
 // `target` pixels: each pixel takes the share of bar dots under it, as one of 256 shades
 // between the two colours (an 8-bit indexed image). At the sheet's own size every pixel keeps
 // its colour exactly.

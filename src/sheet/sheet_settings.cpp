@@ -28,7 +28,7 @@ std::array<QString*, 8> SheetSettings::lengthFields()
     return {&height, &modul, &labelW, &labelH, &sepH, &sepV, &marginH, &marginV};
 }
 
-QString dimensionHint(TUnit unit)
+QString dimensionHint(Unit unit)
 {
     return QStringLiteral("[ ") + QLatin1String(unitName(unit)) + QStringLiteral(" ]");
 }
@@ -68,14 +68,14 @@ double readLengthField(const SheetSettings& s, QString SheetSettings::*field)
     } catch (const ConvertError&) {
         throw ConvertError(QStringLiteral("%1: '%2' is not a number of %3")
                                .arg(QLatin1String(fieldCaption(field)), text,
-                                    s.unit == UnitIn ? QStringLiteral("inches") : QStringLiteral("millimetres")));
+                                    s.unit == Unit::In ? QStringLiteral("inches") : QStringLiteral("millimetres")));
     }
 }
 
 namespace {
 void normalizeOne(SheetSettings& s, QString SheetSettings::*field)
 {
-    s.*field = FormatUnitValue(float(readLengthField(s, field)), s.unit == UnitIn);
+    s.*field = formatUnitValue(float(readLengthField(s, field)), s.unit == Unit::In);
 }
 } // namespace
 
@@ -93,12 +93,12 @@ void normalizeFields(SheetSettings& s)
             normalizeOne(s, f);
 }
 
-void switchUnit(SheetSettings& s, TUnit newUnit)
+void switchUnit(SheetSettings& s, Unit newUnit)
 {
     float factor = 1.0f;
-    if (s.unit == UnitIn && newUnit == UnitMm)
+    if (s.unit == Unit::In && newUnit == Unit::Mm)
         factor = 25.4f;
-    else if (s.unit == UnitMm && newUnit == UnitIn)
+    else if (s.unit == Unit::Mm && newUnit == Unit::In)
         factor = 0.03937008f;
 
     // Read every field before touching any, so a bad one leaves the form as it was.
@@ -110,7 +110,7 @@ void switchUnit(SheetSettings& s, TUnit newUnit)
 
     for (size_t i = 0; i < fields.size(); ++i)
         if (!(s.*fields[i].field).isEmpty())
-            s.*fields[i].field = FormatUnitValue(values[i] * factor, newUnit == UnitIn);
+            s.*fields[i].field = formatUnitValue(values[i] * factor, newUnit == Unit::In);
     s.unit = newUnit;
 }
 
@@ -129,18 +129,18 @@ int skippedLabels(const SheetSettings& s, int cols, int rows)
 
 namespace {
 // The value of an offset field in its unit, 0 when empty, checked against the limit.
-double offsetValue(const QString& field, TUnit unit, const char* axis)
+double offsetValue(const QString& field, Unit unit, const char* axis)
 {
     if (field.trimmed().isEmpty())
         return 0;
     const double value = readLength(field);
-    const double mm = unit == UnitIn ? value * 25.4 : value;
+    const double mm = unit == Unit::In ? value * 25.4 : value;
     // In inches the limit is shown as 0.394, a little over 10 mm: what is shown is accepted.
-    const double slack = unit == UnitIn ? 0.0005 * 25.4 : 1e-6;
+    const double slack = unit == Unit::In ? 0.0005 * 25.4 : 1e-6;
     if (!std::isfinite(mm) || std::abs(mm) > kMaxOffsetMm + slack)
         throw Error(QStringLiteral("The %1 printer offset, %2 %3, is beyond the %4 %3 a printer may be corrected by")
                         .arg(QLatin1String(axis), field, QLatin1String(unitName(unit)),
-                             unit == UnitIn ? QStringLiteral("±0.394") : QStringLiteral("±10")));
+                             unit == Unit::In ? QStringLiteral("±0.394") : QStringLiteral("±10")));
     return value;
 }
 } // namespace
@@ -150,7 +150,7 @@ void setOffsetFields(SheetSettings& s, PrinterOffset offset)
     auto field = [&](double mm) {
         if (mm == 0)
             return QString();
-        return FormatUnitValue(float(s.unit == UnitIn ? mm / 25.4 : mm), s.unit == UnitIn);
+        return formatUnitValue(float(s.unit == Unit::In ? mm / 25.4 : mm), s.unit == Unit::In);
     };
     s.offsetX = field(offset.x);
     s.offsetY = field(offset.y);
@@ -158,11 +158,11 @@ void setOffsetFields(SheetSettings& s, PrinterOffset offset)
 
 PrinterOffset offsetFromFields(const SheetSettings& s)
 {
-    const double factor = s.unit == UnitIn ? 25.4 : 1.0;
+    const double factor = s.unit == Unit::In ? 25.4 : 1.0;
     return {offsetValue(s.offsetX, s.unit, "horizontal") * factor, offsetValue(s.offsetY, s.unit, "vertical") * factor};
 }
 
-TSize offsetDots(const SheetSettings& s, const cPrnMan& man, TSize ppi)
+QSize offsetDots(const SheetSettings& s, const PrinterManager& man, QSize ppi)
 {
     return {man.UnitsToDotsX(ppi, float(offsetValue(s.offsetX, s.unit, "horizontal"))),
             man.UnitsToDotsY(ppi, float(offsetValue(s.offsetY, s.unit, "vertical")))};
@@ -198,11 +198,11 @@ QString noGridMessage(const QString& cols, const QString& rows)
     return QStringLiteral("A sheet needs at least one column and one row (columns: %1, rows: %2)").arg(cols, rows);
 }
 
-SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int cols, int rows)
+SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, int cols, int rows)
 {
     if (cols < 1 || rows < 1)
         throw Error(noGridMessage(QString::number(cols), QString::number(rows)));
-    const TSize ppi = paper.PixelsPerInch;
+    const QSize ppi = paper.PixelsPerInch;
     SheetLayout l;
     l.cols = cols;
     l.rows = rows;
@@ -211,8 +211,8 @@ SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const c
     // could overflow.
     const auto dots = [&](QString SheetSettings::*field, bool across) {
         const double value = readLengthField(s, field);
-        const int dpi = across ? ppi.cx : ppi.cy;
-        const double exact = (s.unit == UnitIn ? value : value / 25.4) * dpi;
+        const int dpi = across ? ppi.width() : ppi.height();
+        const double exact = (s.unit == Unit::In ? value : value / 25.4) * dpi;
         if (!(std::abs(exact) <= kMaxLayoutDots))
             throw Error(QStringLiteral("%1: %2 %3 is %4 dots at %5 dpi, more than the %6 dots a sheet can span")
                             .arg(QLatin1String(fieldCaption(field)), s.*field, QLatin1String(unitName(s.unit)))
@@ -238,17 +238,17 @@ SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const c
                          .arg(l.t)
                          .arg(cols)
                          .arg(rows)
-                         .arg(ppi.cx)
-                         .arg(ppi.cy));
+                         .arg(ppi.width())
+                         .arg(ppi.height()));
     };
     // Centring is on the whole physical page; C++ division truncates toward zero as required.
     const long long gridW = (long long)cols * l.w + (long long)l.s * (cols - 1);
     const long long gridH = (long long)rows * l.h + (long long)l.t * (rows - 1);
-    long long x0 = s.marginH.isEmpty() ? (paper.PhysPageSize.cx - gridW) / 2 : dots(&SheetSettings::marginH, true);
-    long long y0 = s.marginV.isEmpty() ? (paper.PhysPageSize.cy - gridH) / 2 : dots(&SheetSettings::marginV, false);
-    const TSize offset = offsetDots(s, man, ppi);
-    x0 += offset.cx;
-    y0 += offset.cy;
+    long long x0 = s.marginH.isEmpty() ? (paper.PhysPageSize.width() - gridW) / 2 : dots(&SheetSettings::marginH, true);
+    long long y0 = s.marginV.isEmpty() ? (paper.PhysPageSize.height() - gridH) / 2 : dots(&SheetSettings::marginV, false);
+    const QSize offset = offsetDots(s, man, ppi);
+    x0 += offset.width();
+    y0 += offset.height();
     // Both corners of the first and of the last cell on each axis.
     const long long lastX = x0 + ((long long)l.w + l.s) * (cols - 1), lastY = y0 + ((long long)l.h + l.t) * (rows - 1);
     for (long long v : {x0, y0, lastX, lastY, x0 + l.w, y0 + l.h, lastX + l.w, lastY + l.h})

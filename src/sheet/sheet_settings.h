@@ -5,7 +5,7 @@
 // SheetSettings from its controls, calls these and writes the texts back; the headless
 // commands build the same value from their arguments.
 #include "printing/prn_man.h"
-#include "printing/units.h"
+#include "support/units.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,7 +16,7 @@
 namespace ostrilo {
 
 struct SheetSettings {
-    TUnit unit = UnitMm;
+    Unit unit = Unit::Mm;
     // Length fields, in `unit`; empty margins mean "centred".
     QString height = QStringLiteral("20");       // HeightEdit
     QString modul = QStringLiteral("0.33");      // ModulEdit
@@ -90,15 +90,15 @@ void setOffsetFields(SheetSettings& s, PrinterOffset offset);
 // is not a number and Error for one beyond kMaxOffsetMm.
 PrinterOffset offsetFromFields(const SheetSettings& s);
 // The same in printer dots at `ppi`, each field converted as every length is.
-TSize offsetDots(const SheetSettings& s, const cPrnMan& man, TSize ppi);
+QSize offsetDots(const SheetSettings& s, const PrinterManager& man, QSize ppi);
 
 // Hint of the six dimension fields while empty: "[ mm ]" or "[ in ]".
-QString dimensionHint(TUnit unit);
+QString dimensionHint(Unit unit);
 // Hint of the two margin fields.
 inline QString marginHint() { return QStringLiteral("centered"); }
 
 // The field normalisation pass: each dimension field, then each non-empty margin and printer
-// offset, is read, converted and rewritten with FormatUnitValue. Raises ConvertError on the first field that
+// offset, is read, converted and rewritten with formatUnitValue. Raises ConvertError on the first field that
 // is not a number; fields rewritten before it keep their new text.
 void normalizeFields(SheetSettings& s);
 // Only the six dimension fields (the preview's pass).
@@ -107,7 +107,7 @@ void normalizeDimensionFields(SheetSettings& s);
 // The unit switch: every non-empty length field (the printer offset included) is converted to `newUnit` with a 32-bit
 // factor. All fields are checked first: when one does not convert, ConvertError is raised
 // and nothing has changed (unit and fields stay as they were).
-void switchUnit(SheetSettings& s, TUnit newUnit);
+void switchUnit(SheetSettings& s, Unit newUnit);
 
 // The three counters under the data source button; 0 means unknown and shows as "?".
 struct Counters {
@@ -145,6 +145,6 @@ inline constexpr int kMaxLayoutDots = 1 << 29;
 // The refusal of a grid without a column or without a row, naming the columns and rows given.
 QString noGridMessage(const QString& cols, const QString& rows);
 
-SheetLayout layoutSheet(const SheetSettings& s, const TPaperInfo& paper, const cPrnMan& man, int cols, int rows);
+SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, int cols, int rows);
 
 } // namespace ostrilo

@@ -52,47 +52,47 @@ int gs1FixedLength(const QString& ai)
     return 0;
 }
 
-bool isGs1Type(TBarcodeType t)
+bool isGs1Type(Symbology t)
 {
-    return t == bcCodeGS1_128 || t == bcCodeGS1DataMatrix || t == bcCodeDataBarExpanded ||
-           t == bcCodeDataBarExpandedStacked;
+    return t == Symbology::GS1_128 || t == Symbology::GS1DataMatrix || t == Symbology::DataBarExpanded ||
+           t == Symbology::DataBarExpandedStacked;
 }
 
-bool isEan128(TBarcodeType t)
+bool isEan128(Symbology t)
 {
-    return t == bcCodeEAN128A || t == bcCodeEAN128B || t == bcCodeEAN128C;
+    return t == Symbology::EAN128A || t == Symbology::EAN128B || t == Symbology::EAN128C;
 }
 
-ZXing::BarcodeFormats formatsOf(TBarcodeType t)
+ZXing::BarcodeFormats formatsOf(Symbology t)
 {
     using F = ZXing::BarcodeFormat;
     switch (t) {
-    case bcCode_2_5_interleaved: return F::ITF;
-    case bcCode39:
-    case bcCode39Extended: return F::Code39;
-    case bcCode93:
-    case bcCode93Extended: return F::Code93;
-    case bcCodeCodabar: return F::Codabar;
-    case bcCodeEAN8: return F::EAN8;
-    case bcCodeEAN13: return F::EAN13 | F::UPCA;
-    case bcCodeUPC_A: return F::UPCA;
-    case bcCodeUPC_E0:
-    case bcCodeUPC_E1: return F::UPCE;
-    case bcCode128A:
-    case bcCode128B:
-    case bcCode128C:
-    case bcCodeEAN128A:
-    case bcCodeEAN128B:
-    case bcCodeEAN128C:
-    case bcCode128:
-    case bcCodeGS1_128: return F::Code128;
-    case bcCodeQR: return F::QRCode;
-    case bcCodeDataMatrix:
-    case bcCodeGS1DataMatrix: return F::DataMatrix;
-    case bcCodePDF417: return F::PDF417;
-    case bcCodeAztec: return F::Aztec;
-    case bcCodeDataBar: return F::DataBar;
-    case bcCodeDataBarExpanded: return F::DataBarExpanded;
+    case Symbology::Interleaved2of5: return F::ITF;
+    case Symbology::Code39:
+    case Symbology::Code39Extended: return F::Code39;
+    case Symbology::Code93:
+    case Symbology::Code93Extended: return F::Code93;
+    case Symbology::Codabar: return F::Codabar;
+    case Symbology::EAN8: return F::EAN8;
+    case Symbology::EAN13: return F::EAN13 | F::UPCA;
+    case Symbology::UPCA: return F::UPCA;
+    case Symbology::UPCE0:
+    case Symbology::UPCE1: return F::UPCE;
+    case Symbology::Code128A:
+    case Symbology::Code128B:
+    case Symbology::Code128C:
+    case Symbology::EAN128A:
+    case Symbology::EAN128B:
+    case Symbology::EAN128C:
+    case Symbology::Code128:
+    case Symbology::GS1_128: return F::Code128;
+    case Symbology::QRCode: return F::QRCode;
+    case Symbology::DataMatrix:
+    case Symbology::GS1DataMatrix: return F::DataMatrix;
+    case Symbology::PDF417: return F::PDF417;
+    case Symbology::Aztec: return F::Aztec;
+    case Symbology::DataBar: return F::DataBar;
+    case Symbology::DataBarExpanded: return F::DataBarExpanded;
     default: return F::None;
     }
 }
@@ -111,13 +111,13 @@ struct Job {
     int cells = 0;
     bool overlap = false;
     QRect printable;  // in page dots: the paper the printer reaches
-    TBarcodeType typ = bcCode128B;
+    Symbology typ = Symbology::Code128B;
     bool linear = true;
     int contrast = 100;
     std::array<uchar, 3> luminance{};  // of background, bar and paper on the red channel
     ZXing::DecodeHints hints;
     const RunCodes* codes = nullptr;
-    const SheetReadiness* readiness = nullptr;
+    const sheetReadiness* readiness = nullptr;
 };
 
 // A thread's reusable images.
@@ -205,7 +205,7 @@ Read decode(const std::vector<uchar>& dots, int w, int h, const ZXing::DecodeHin
 
 // Whether `read` carries `expected`: the same data, GS1 data as its element string with the
 // symbology identifier of GS1.
-bool carries(const Read& read, const QString& expected, TBarcodeType typ)
+bool carries(const Read& read, const QString& expected, Symbology typ)
 {
     if (!read.ok)
         return false;
@@ -214,9 +214,9 @@ bool carries(const Read& read, const QString& expected, TBarcodeType typ)
         text = gs1ElementString(text);
     if (text != expected)
         return false;
-    if (isEan128(typ) || typ == bcCodeGS1_128)
+    if (isEan128(typ) || typ == Symbology::GS1_128)
         return read.symbologyId == "]C1";
-    if (typ == bcCodeGS1DataMatrix)
+    if (typ == Symbology::GS1DataMatrix)
         return read.symbologyId == "]d2";
     return true;
 }
@@ -417,11 +417,11 @@ bool gradePasses(Grade g, Grade minimum)
     return g == Grade::NotVerifiable || g <= minimum;
 }
 
-bool isVerifiable(TBarcodeType typ, const QString& text)
+bool isVerifiable(Symbology typ, const QString& text)
 {
     if (formatsOf(typ) == ZXing::BarcodeFormat::None)
         return false;
-    if (typ == bcCode_2_5_interleaved && !text.isEmpty() && text.size() < 6)
+    if (typ == Symbology::Interleaved2of5 && !text.isEmpty() && text.size() < 6)
         return false;
     return true;
 }
@@ -485,33 +485,33 @@ QString gs1ElementString(const QString& bracketed)
     return out;
 }
 
-QString expectedScan(TBarcodeType typ, const QString& code, bool checksum, const QMap<QString, QString>& options)
+QString expectedScan(Symbology typ, const QString& code, bool checksum, const QMap<QString, QString>& options)
 {
     if (isGs1Type(typ))
         return gs1ElementString(code.trimmed());
-    if (typ == bcCodeDataBar) {
+    if (typ == Symbology::DataBar) {
         // The GTIN-14 with its check digit, padded with zeros in front.
         QString digits = code.trimmed();
         if (digits.size() < 14)
-            digits = AppendMod10CheckDigit(digits.rightJustified(13, QLatin1Char('0')));
+            digits = appendMod10CheckDigit(digits.rightJustified(13, QLatin1Char('0')));
         return digits;
     }
-    if (IsLibZintType(typ))
+    if (isLibZintType(typ))
         return code;
-    TKelBarcode bc;
+    Barcode bc;
     bc.setModul(1);
     bc.setRatio(2.0);
     bc.setTyp(typ);
     bc.setOptions(options);
     bc.setChecksum(checksum);
-    bc.setCheckSumMethod(csmModulo10);
+    bc.setCheckSumMethod(ChecksumMethod::Modulo10);
     bc.setText(code);
     bc.BuildPattern();
     const QString shown = bc.Text();
     switch (typ) {
-    case bcCodeUPC_E0: return QLatin1Char('0') + shown;  // the number system, then the digits
-    case bcCodeUPC_E1: return QLatin1Char('1') + shown;
-    case bcCodeCodabar: {
+    case Symbology::UPCE0: return QLatin1Char('0') + shown;  // the number system, then the digits
+    case Symbology::UPCE1: return QLatin1Char('1') + shown;
+    case Symbology::Codabar: {
         // Start and stop characters are shown but are no data.
         QString s = shown;
         auto isStartStop = [](QChar c) {
@@ -528,11 +528,11 @@ QString expectedScan(TBarcodeType typ, const QString& code, bool checksum, const
     }
 }
 
-VerifyReport VerifyJob(const CodeList& dataList, const SheetSettings& settings, const cPrnMan& man,
+VerifyReport VerifyJob(const CodeList& dataList, const SheetSettings& settings, const PrinterManager& man,
                        const VerifyHooks& hooks)
 {
     VerifyReport report;
-    const TPaperInfo& paper = man.PaperInfo;
+    const PaperGeometry& paper = man.PaperInfo;
     if (!paper.Loaded)
         throw Error(QStringLiteral("No printer is chosen: its paper and resolution are not known"));
     SheetSettings s = settings;
@@ -545,17 +545,17 @@ VerifyReport VerifyJob(const CodeList& dataList, const SheetSettings& settings, 
     job.layout = layoutSheet(s, paper, man, cols, rows);
     job.cells = std::max(1, rows * cols);
     job.overlap = (cols > 1 && job.layout.s < 0) || (rows > 1 && job.layout.t < 0);
-    job.printable = QRect(QPoint(paper.OffsetStart.cx, paper.OffsetStart.cy), QSize(paper.PageSize.cx, paper.PageSize.cy))
-                        .intersected(QRect(0, 0, paper.PhysPageSize.cx, paper.PhysPageSize.cy));
+    job.printable = QRect(QPoint(paper.OffsetStart.width(), paper.OffsetStart.height()), QSize(paper.PageSize.width(), paper.PageSize.height()))
+                        .intersected(QRect(0, 0, paper.PhysPageSize.width(), paper.PhysPageSize.height()));
     QFont canvasFont;
     job.style = labelStyle(s, paper, man, canvasFont);
     job.typ = job.style.typ;
-    job.linear = UsesBarHeight(job.typ);
+    job.linear = usesBarHeight(job.typ);
     job.contrast = symbolContrastPercent(s.background, s.bar);
     job.luminance = {uchar(s.background.red()), uchar(s.bar.red()), 255};
     report.contrastPercent = job.contrast;
     job.codes = &codes;
-    const SheetReadiness readiness(s, paper, man);
+    const sheetReadiness readiness(s, paper, man);
     job.readiness = &readiness;
 
     ZXing::DecodeHints& hints = job.hints;
@@ -563,8 +563,8 @@ VerifyReport VerifyJob(const CodeList& dataList, const SheetSettings& settings, 
     hints.setTryRotate(false);
     hints.setTryHarder(job.linear);
     hints.setTryDownscale(!job.linear);
-    hints.setTryCode39ExtendedMode(job.typ == bcCode39Extended);
-    hints.setValidateCode39CheckSum((job.typ == bcCode39 || job.typ == bcCode39Extended) && job.style.checksum);
+    hints.setTryCode39ExtendedMode(job.typ == Symbology::Code39Extended);
+    hints.setValidateCode39CheckSum((job.typ == Symbology::Code39 || job.typ == Symbology::Code39Extended) && job.style.checksum);
     hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Ignore);
     hints.setMaxNumberOfSymbols(1);
 

@@ -40,7 +40,7 @@ bool gradePasses(Grade g, Grade minimum);
 
 // The symbology can be read by the decoder at all (for `text` where it matters: zxing-cpp
 // reads interleaved 2 of 5 from six digits on).
-bool isVerifiable(TBarcodeType typ, const QString& text = QString());
+bool isVerifiable(Symbology typ, const QString& text = QString());
 
 // The symbol contrast of bars of `bar` on `background`, in percent of the red channel (0 when
 // the bars are not darker than the background).
@@ -80,13 +80,13 @@ struct VerifyHooks {
 // labels a partly used first sheet leaves free are skipped, as the print run does) on the
 // active paper of `man`, on as many threads as the machine has cores (at most 4).
 // Raises Error for a sheet that cannot be laid out (as the print run would).
-VerifyReport VerifyJob(const CodeList& dataList, const SheetSettings& s, const cPrnMan& man,
+VerifyReport VerifyJob(const CodeList& dataList, const SheetSettings& s, const PrinterManager& man,
                        const VerifyHooks& hooks = {});
 
 // What a scanner returns for the label of `code` in symbology `typ` (with "Add checksum" as
 // `checksum`): the data with the check digits the component adds, GS1 data as its element
 // string. Raises Error when the symbology refuses the code.
-QString expectedScan(TBarcodeType typ, const QString& code, bool checksum, const QMap<QString, QString>& options);
+QString expectedScan(Symbology typ, const QString& code, bool checksum, const QMap<QString, QString>& options);
 
 // A GS1 text in brackets, "(01)09501101530003(10)ABC" or with square brackets, as its element
 // string: the identifiers and data in a row, a group separator (0x1D) after each element of

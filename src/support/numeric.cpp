@@ -31,7 +31,7 @@ int roundHalfEven(float value)
     return roundHalfEven(double(value));
 }
 
-QString NormalizeDecimal(const QString& text)
+QString normalizeDecimal(const QString& text)
 {
     const QString sep = QLocale().decimalPoint();
     QString out = text;
@@ -42,7 +42,7 @@ QString NormalizeDecimal(const QString& text)
     return out;
 }
 
-QString FormatUnitValue(float value, bool inches)
+QString formatUnitValue(float value, bool inches)
 {
     const int decimals = inches ? 3 : 2;
     QLocale locale;
@@ -68,7 +68,7 @@ double readLength(const QString& text)
     QLocale locale;
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double v = locale.toDouble(NormalizeDecimal(text).trimmed(), &ok);
+    const double v = locale.toDouble(normalizeDecimal(text).trimmed(), &ok);
     if (!ok || !std::isfinite(v))
         throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     return v;

@@ -13,13 +13,13 @@ int roundHalfEven(float value);
 
 // Makes either decimal separator acceptable: with "." as the locale's separator every ","
 // becomes "."; otherwise every "." becomes the locale's separator. Nothing else changes.
-QString NormalizeDecimal(const QString& text);
+QString normalizeDecimal(const QString& text);
 
 // Writes a length for a field: "0.##" in millimetres, "0.###" in inches (at least one
 // integer digit, no trailing zeros), with the locale's decimal separator.
-QString FormatUnitValue(float value, bool inches);
+QString formatUnitValue(float value, bool inches);
 
-// Reads a length typed by the user: NormalizeDecimal, then conversion under the locale.
+// Reads a length typed by the user: normalizeDecimal, then conversion under the locale.
 // A text that is not a number, the empty text included, raises ConvertError naming it.
 double readLength(const QString& text);
 

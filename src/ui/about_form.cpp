@@ -126,7 +126,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), TAboutForm::kGradientEnd);
+        p.fillRect(rect(), AboutWindow::kGradientEnd);
         p.setPen(Qt::white);
         p.drawLine(width() - 1, 0, width() - 1, height() - 1);
         p.drawLine(0, height() - 1, width() - 1, height() - 1);
@@ -197,7 +197,7 @@ bool openAddress(const QString& address)
     return QDesktopServices::openUrl(url);
 }
 
-TAboutForm::TAboutForm(const AboutSettings& settings, QWidget* parent)
+AboutWindow::AboutWindow(const AboutSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
       m_settings(settings),
@@ -272,9 +272,9 @@ TAboutForm::TAboutForm(const AboutSettings& settings, QWidget* parent)
         setTextColor(b, QColor(75, 75, 75));
     }
 
-    connect(HomeBt, &QPushButton::clicked, this, &TAboutForm::HomeBtClick);
-    connect(ContactBt, &QPushButton::clicked, this, &TAboutForm::ContactBtClick);
-    connect(MakerLabel, &ClickLabel::clicked, this, &TAboutForm::MakerLabelClick);
+    connect(HomeBt, &QPushButton::clicked, this, &AboutWindow::HomeBtClick);
+    connect(ContactBt, &QPushButton::clicked, this, &AboutWindow::ContactBtClick);
+    connect(MakerLabel, &ClickLabel::clicked, this, &AboutWindow::MakerLabelClick);
 
     // Below the usual window, only when the program has an address to check.
     NoticesCheck = new QCheckBox(QStringLiteral("Check online for notices and new versions"), this);
@@ -286,12 +286,12 @@ TAboutForm::TAboutForm(const AboutSettings& settings, QWidget* parent)
     FormCreate();
 }
 
-void TAboutForm::setBlurBehind(BlurBehind blurBehind)
+void AboutWindow::setBlurBehind(BlurBehind blurBehind)
 {
     m_blurBehind = std::move(blurBehind);
 }
 
-void TAboutForm::setNoticesChoice(bool offered, bool checked)
+void AboutWindow::setNoticesChoice(bool offered, bool checked)
 {
     NoticesCheck->setChecked(checked);
     if (offered == !NoticesCheck->isHidden())
@@ -302,12 +302,12 @@ void TAboutForm::setNoticesChoice(bool offered, bool checked)
     GoldPanel->setGeometry(0, 0, GoldPanel->width(), height());
 }
 
-bool TAboutForm::noticesChecked() const
+bool AboutWindow::noticesChecked() const
 {
     return NoticesCheck->isChecked();
 }
 
-void TAboutForm::FormCreate()
+void AboutWindow::FormCreate()
 {
     const QString twoSpaces = QStringLiteral("  ");
     setLabelText(ProdNameLabel, twoSpaces + kProductName + twoSpaces);
@@ -317,18 +317,18 @@ void TAboutForm::FormCreate()
     ContactBt->setToolTip(QStringLiteral("Send us your comments or suggestions"));
 }
 
-QRect TAboutForm::blurRegion() const
+QRect AboutWindow::blurRegion() const
 {
     return QRect(QPoint(kGlassSide, 0), QPoint(width() - kGlassSide - 1, kStripHeight - 1));
 }
 
-void TAboutForm::showEvent(QShowEvent* event)
+void AboutWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
 }
 
-void TAboutForm::FormShow()
+void AboutWindow::FormShow()
 {
     if (const QScreen* s = screen())
         move(s->geometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
@@ -344,7 +344,7 @@ void TAboutForm::FormShow()
     update();
 }
 
-void TAboutForm::paintEvent(QPaintEvent*)
+void AboutWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -357,19 +357,19 @@ void TAboutForm::paintEvent(QPaintEvent*)
     }
 }
 
-void TAboutForm::HomeBtClick()
+void AboutWindow::HomeBtClick()
 {
     QCoreApplication::processEvents();
     openAddress(m_settings.homePage);
 }
 
-void TAboutForm::ContactBtClick()
+void AboutWindow::ContactBtClick()
 {
     QCoreApplication::processEvents();
     openAddress(m_settings.contactPage);
 }
 
-void TAboutForm::MakerLabelClick()
+void AboutWindow::MakerLabelClick()
 {
     QCoreApplication::processEvents();
     openAddress(m_settings.makerPage);

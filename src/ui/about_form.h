@@ -41,14 +41,14 @@ QImage aboutGradient(QSize size, QColor start, QColor end);
 // it; a failure shows nothing.
 bool openAddress(const QString& address);
 
-class TAboutForm : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
     // The request for blur behind a region of the window: 0 or any error code when the desktop
     // offers it, -1 when it does not.
     using BlurBehind = std::function<int(QWidget* window, const QRect& region)>;
 
-    explicit TAboutForm(const AboutSettings& settings, QWidget* parent = nullptr);
+    explicit AboutWindow(const AboutSettings& settings, QWidget* parent = nullptr);
 
     // The check box that turns the online notices on, shown only when they are `offered` (there
     // is an address to check); the window grows by its line.

@@ -122,7 +122,7 @@ std::vector<std::pair<int, int>> selectedRuns(const QListView* list, qsizetype* 
 
 } // namespace
 
-TDataForm::TDataForm(QWidget* parent)
+DataSourceWindow::DataSourceWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
       m_model(new CodeListModel(this))
@@ -268,7 +268,7 @@ TDataForm::TDataForm(QWidget* parent)
     connect(HelpBt, &QPushButton::clicked, this, [this] { guarded([this] { HelpBtClick(); }); });
     connect(ExamplesBt, &QPushButton::clicked, this, [this] { guarded([this] { ExamplesBtClick(); }); });
     connect(GenerateBt, &QPushButton::clicked, this, [this] { guarded([this] { GenerateBtClick(); }); });
-    connect(GenMemo, &QPlainTextEdit::textChanged, this, &TDataForm::GenMemoChange);
+    connect(GenMemo, &QPlainTextEdit::textChanged, this, &DataSourceWindow::GenMemoChange);
     // Any change of the list makes it "changed" until it is loaded or saved.
     const auto listChanged = [this] { m_listChanged = true; };
     connect(m_model, &QAbstractItemModel::rowsInserted, this, listChanged);
@@ -276,14 +276,14 @@ TDataForm::TDataForm(QWidget* parent)
     connect(m_model, &QAbstractItemModel::modelReset, this, listChanged);
     connect(m_model, &QAbstractItemModel::dataChanged, this, listChanged);
     connect(GenMemo, &QPlainTextEdit::textChanged, this, [this] { showGeneratorWarnings({}); });
-    connect(NumberEdit, &QLineEdit::textChanged, this, &TDataForm::NumberEditChange);
+    connect(NumberEdit, &QLineEdit::textChanged, this, &DataSourceWindow::NumberEditChange);
 
     FormCreate();
 }
 
-TDataForm::~TDataForm() = default;
+DataSourceWindow::~DataSourceWindow() = default;
 
-void TDataForm::FormCreate()
+void DataSourceWindow::FormCreate()
 {
     LastDatFile.clear();
     LastGenFile.clear();
@@ -291,12 +291,12 @@ void TDataForm::FormCreate()
     GenMemoChange();
 }
 
-const QStringList& TDataForm::codes() const
+const QStringList& DataSourceWindow::codes() const
 {
     return m_model->codes();
 }
 
-QStringList TDataForm::printableCodes() const
+QStringList DataSourceWindow::printableCodes() const
 {
     QStringList result;
     result.reserve(m_model->count());
@@ -306,27 +306,27 @@ QStringList TDataForm::printableCodes() const
     return result;
 }
 
-int TDataForm::codeCount() const
+int DataSourceWindow::codeCount() const
 {
     return m_model->count();
 }
 
-TGenHelpForm* TDataForm::helpForm() const
+GeneratorHelpWindow* DataSourceWindow::helpForm() const
 {
     return m_helpForm.data();
 }
 
-void TDataForm::clearCodes()
+void DataSourceWindow::clearCodes()
 {
     m_model->clear();
 }
 
-void TDataForm::guarded(const std::function<void()>& body)
+void DataSourceWindow::guarded(const std::function<void()>& body)
 {
     showingErrors(this, body);
 }
 
-void TDataForm::RefreshListState()
+void DataSourceWindow::RefreshListState()
 {
     const int n = m_model->count();
     DeleteCodeBt->setEnabled(n > 0);
@@ -339,7 +339,7 @@ void TDataForm::RefreshListState()
     emit countChanged(n);
 }
 
-QPoint TDataForm::GetGenCaret() const
+QPoint DataSourceWindow::GetGenCaret() const
 {
     const QTextCursor c = GenMemo->textCursor();
     const QTextBlock endBlock = GenMemo->document()->findBlock(c.selectionEnd());
@@ -349,25 +349,25 @@ QPoint TDataForm::GetGenCaret() const
 
 // --- showing and closing -------------------------------------------------------------------
 
-void TDataForm::showEvent(QShowEvent* event)
+void DataSourceWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TDataForm::FormShow()
+void DataSourceWindow::FormShow()
 {
     m_random.seedFromClock();
 }
 
-void TDataForm::closeEvent(QCloseEvent* event)
+void DataSourceWindow::closeEvent(QCloseEvent* event)
 {
     FormCloseQuery();
     event->accept();
 }
 
-void TDataForm::hideEvent(QHideEvent* event)
+void DataSourceWindow::hideEvent(QHideEvent* event)
 {
     // Hidden by the close box, Escape or the program: the help window goes with it.
     QDialog::hideEvent(event);
@@ -375,7 +375,7 @@ void TDataForm::hideEvent(QHideEvent* event)
         FormCloseQuery();
 }
 
-void TDataForm::FormCloseQuery()
+void DataSourceWindow::FormCloseQuery()
 {
     if (m_helpForm)
         m_helpForm->close();
@@ -383,7 +383,7 @@ void TDataForm::FormCloseQuery()
 
 // --- the code list -------------------------------------------------------------------------
 
-QString TDataForm::chooseFile(QFileDialog* dialog, QString& lastFile)
+QString DataSourceWindow::chooseFile(QFileDialog* dialog, QString& lastFile)
 {
     if (!lastFile.isEmpty())
         dialog->selectFile(lastFile);
@@ -394,7 +394,7 @@ QString TDataForm::chooseFile(QFileDialog* dialog, QString& lastFile)
     return lastFile;
 }
 
-void TDataForm::loadCodeListFile(const QString& path)
+void DataSourceWindow::loadCodeListFile(const QString& path)
 {
     TextFileContent content = readTextFile(path);
     m_model->setCodes(std::move(content.lines));
@@ -403,14 +403,14 @@ void TDataForm::loadCodeListFile(const QString& path)
     m_listFile = path;
 }
 
-void TDataForm::saveCodeListFile(const QString& path)
+void DataSourceWindow::saveCodeListFile(const QString& path)
 {
     writeLinesFile(path, m_model->codes(), m_encoding);
     m_listFile = path;
     m_listChanged = false;
 }
 
-bool TDataForm::askToSave(const QString& what, const std::function<bool()>& save)
+bool DataSourceWindow::askToSave(const QString& what, const std::function<bool()>& save)
 {
     const auto answer = QMessageBox::question(this, QStringLiteral("Ostrilo"),
                                               what + QStringLiteral(" was changed and not saved. Save it first?"),
@@ -421,7 +421,7 @@ bool TDataForm::askToSave(const QString& what, const std::function<bool()>& save
     return answer == QMessageBox::Save && save();
 }
 
-bool TDataForm::keepCodeListSafe()
+bool DataSourceWindow::keepCodeListSafe()
 {
     if (m_model->count() == 0 || !m_listChanged)
         return true;
@@ -434,7 +434,7 @@ bool TDataForm::keepCodeListSafe()
     });
 }
 
-bool TDataForm::keepScriptSafe()
+bool DataSourceWindow::keepScriptSafe()
 {
     if (GenMemo->document()->isEmpty() || !GenMemo->document()->isModified())
         return true;
@@ -446,7 +446,7 @@ bool TDataForm::keepScriptSafe()
     });
 }
 
-void TDataForm::LoadFileBtClick()
+void DataSourceWindow::LoadFileBtClick()
 {
     // The list state is refreshed however the load ends.
     const auto refresh = qScopeGuard([this] { RefreshListState(); });
@@ -456,13 +456,13 @@ void TDataForm::LoadFileBtClick()
         loadCodeListFile(file);
 }
 
-void TDataForm::SaveFileBtClick()
+void DataSourceWindow::SaveFileBtClick()
 {
     if (const QString file = chooseFile(m_saveDialog, LastDatFile); !file.isEmpty())
         saveCodeListFile(file);
 }
 
-void TDataForm::AddCodeBtClick()
+void DataSourceWindow::AddCodeBtClick()
 {
     bool ok = false;
     const QString code =
@@ -477,7 +477,7 @@ void TDataForm::AddCodeBtClick()
     RefreshListState();
 }
 
-void TDataForm::EditCodeBtClick()
+void DataSourceWindow::EditCodeBtClick()
 {
     const QModelIndex current = DataList->currentIndex();
     if (!current.isValid())
@@ -490,7 +490,7 @@ void TDataForm::EditCodeBtClick()
     RefreshListState();
 }
 
-void TDataForm::DeleteCodeBtClick()
+void DataSourceWindow::DeleteCodeBtClick()
 {
     qsizetype selected = 0;
     const auto runs = selectedRuns(DataList, &selected);
@@ -511,24 +511,24 @@ void TDataForm::DeleteCodeBtClick()
     RefreshListState();
 }
 
-void TDataForm::DataListKeyDown()
+void DataSourceWindow::DataListKeyDown()
 {
     // The Delete key acts as the Delete button, also while that button is disabled.
     guarded([this] { DeleteCodeBtClick(); });
 }
 
-void TDataForm::DataListMouseEnter()
+void DataSourceWindow::DataListMouseEnter()
 {
     if (m_model->count() > 0)
         CodesPanel->show();
 }
 
-void TDataForm::DataListMouseLeave()
+void DataSourceWindow::DataListMouseLeave()
 {
     CodesPanel->hide();
 }
 
-bool TDataForm::eventFilter(QObject* watched, QEvent* event)
+bool DataSourceWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == DataList) {
         switch (event->type()) {
@@ -548,7 +548,7 @@ bool TDataForm::eventFilter(QObject* watched, QEvent* event)
 
 // --- the script ----------------------------------------------------------------------------
 
-void TDataForm::insertTemplate(const QString& text)
+void DataSourceWindow::insertTemplate(const QString& text)
 {
     QTextCursor c = GenMemo->textCursor();
     if (GetGenCaret().x() > 1) {
@@ -564,7 +564,7 @@ void TDataForm::insertTemplate(const QString& text)
     GenMemo->setFocus();
 }
 
-void TDataForm::loadScriptFile(const QString& path)
+void DataSourceWindow::loadScriptFile(const QString& path)
 {
     const TextFileContent content = readTextFile(path);
     GenMemo->setPlainText(content.lines.join(u'\n'));
@@ -572,13 +572,13 @@ void TDataForm::loadScriptFile(const QString& path)
     m_encoding = content.encoding;
 }
 
-void TDataForm::saveScriptFile(const QString& path)
+void DataSourceWindow::saveScriptFile(const QString& path)
 {
     writeTextFile(path, GenMemo->toPlainText().replace(u'\n', QStringLiteral("\r\n")), m_encoding);
     GenMemo->document()->setModified(false);
 }
 
-void TDataForm::LoadGenBtClick()
+void DataSourceWindow::LoadGenBtClick()
 {
     if (!keepScriptSafe())
         return;
@@ -586,13 +586,13 @@ void TDataForm::LoadGenBtClick()
         loadScriptFile(file);
 }
 
-void TDataForm::SaveGenBtClick()
+void DataSourceWindow::SaveGenBtClick()
 {
     if (const QString file = chooseFile(m_saveDialog, LastGenFile); !file.isEmpty())
         saveScriptFile(file);
 }
 
-void TDataForm::ClearGenBtClick()
+void DataSourceWindow::ClearGenBtClick()
 {
     if (!keepScriptSafe())
         return;
@@ -600,7 +600,7 @@ void TDataForm::ClearGenBtClick()
     GenMemoChange();
 }
 
-void TDataForm::GenMemoChange()
+void DataSourceWindow::GenMemoChange()
 {
     const bool hasScript = !GenMemo->document()->isEmpty();
     GenerateBt->setEnabled(hasScript);
@@ -608,24 +608,24 @@ void TDataForm::GenMemoChange()
     SaveGenBt->setEnabled(hasScript);
 }
 
-void TDataForm::NumberEditChange()
+void DataSourceWindow::NumberEditChange()
 {
     GenMemoChange();
 }
 
-void TDataForm::openHelp(int page)
+void DataSourceWindow::openHelp(int page)
 {
     if (m_helpForm) {
         m_helpForm->raise();
         m_helpForm->activateWindow();
     } else {
-        m_helpForm = new TGenHelpForm(this);
+        m_helpForm = new GeneratorHelpWindow(this);
         m_helpForm->show();
     }
     m_helpForm->selectPage(page);
 }
 
-void TDataForm::showGeneratorWarnings(const QStringList& warnings)
+void DataSourceWindow::showGeneratorWarnings(const QStringList& warnings)
 {
     if (warnings.isEmpty()) {
         GenMsgLabel->clear();
@@ -642,17 +642,17 @@ void TDataForm::showGeneratorWarnings(const QStringList& warnings)
     GenMsgLabel->show();
 }
 
-void TDataForm::HelpBtClick()
+void DataSourceWindow::HelpBtClick()
 {
     openHelp(SeqPage);
 }
 
-void TDataForm::ExamplesBtClick()
+void DataSourceWindow::ExamplesBtClick()
 {
     openHelp(ExamplePage);
 }
 
-void TDataForm::GenerateBtClick()
+void DataSourceWindow::GenerateBtClick()
 {
     // The script's lines as typed; the editor's wrapping of long lines plays no part.
     const QStringList lines = GenMemo->toPlainText().split(u'\n');

@@ -29,13 +29,13 @@ namespace ostrilo {
 
 class CodeListModel;
 struct JobSettings;
-class TGenHelpForm;
+class GeneratorHelpWindow;
 
-class TDataForm : public QDialog {
+class DataSourceWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TDataForm(QWidget* parent = nullptr);
-    ~TDataForm() override;
+    explicit DataSourceWindow(QWidget* parent = nullptr);
+    ~DataSourceWindow() override;
 
     // Every entry of the list, in order: codes, blank markers "|" and empty entries.
     const QStringList& codes() const;
@@ -52,7 +52,7 @@ public:
     // The number of entries the count panel stands for (its Tag).
     int codesPanelTag() const { return m_codesPanelTag; }
     // The open help window, if any.
-    TGenHelpForm* helpForm() const;
+    GeneratorHelpWindow* helpForm() const;
     // Clock and regional settings for the generator's dat command (tests fix them).
     void setGeneratorOptions(const GeneratorOptions& options) { m_genOptions = options; }
 
@@ -157,7 +157,7 @@ private:
     CodeListModel* m_model;
     QFileDialog* m_openDialog;
     QFileDialog* m_saveDialog;
-    QPointer<TGenHelpForm> m_helpForm;
+    QPointer<GeneratorHelpWindow> m_helpForm;
     QString LastDatFile;
     QString m_listFile;  // see listFile()
     QString LastGenFile;

@@ -10,7 +10,7 @@
 
 namespace ostrilo {
 
-void TDataForm::readJobCodes(JobSettings& job) const
+void DataSourceWindow::readJobCodes(JobSettings& job) const
 {
     job.codes = codes();
     const QString script = GenMemo->toPlainText();
@@ -20,7 +20,7 @@ void TDataForm::readJobCodes(JobSettings& job) const
     }
 }
 
-void TDataForm::writeJobCodes(const JobSettings& job)
+void DataSourceWindow::writeJobCodes(const JobSettings& job)
 {
     if (job.codes) {
         m_model->setCodes(*job.codes);

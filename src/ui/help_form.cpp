@@ -38,16 +38,16 @@ QString displayed(const QString& text)
 }
 
 // The page of each tab and the label of each command page, with their object names.
-const std::pair<QWidget* TGenHelpForm::*, const char*> kPages[kHelpPageCount] = {
-    {&TGenHelpForm::SeqTab, "SeqTab"}, {&TGenHelpForm::ConTab, "ConTab"}, {&TGenHelpForm::RanTab, "RanTab"},
-    {&TGenHelpForm::DatTab, "DatTab"}, {&TGenHelpForm::TxtTab, "TxtTab"}, {&TGenHelpForm::CsvTab, "CsvTab"},
-    {&TGenHelpForm::BnkTab, "BnkTab"}, {&TGenHelpForm::NumTab, "NumTab"}, {&TGenHelpForm::ExampleTab, "ExampleTab"},
+const std::pair<QWidget* GeneratorHelpWindow::*, const char*> kPages[kHelpPageCount] = {
+    {&GeneratorHelpWindow::SeqTab, "SeqTab"}, {&GeneratorHelpWindow::ConTab, "ConTab"}, {&GeneratorHelpWindow::RanTab, "RanTab"},
+    {&GeneratorHelpWindow::DatTab, "DatTab"}, {&GeneratorHelpWindow::TxtTab, "TxtTab"}, {&GeneratorHelpWindow::CsvTab, "CsvTab"},
+    {&GeneratorHelpWindow::BnkTab, "BnkTab"}, {&GeneratorHelpWindow::NumTab, "NumTab"}, {&GeneratorHelpWindow::ExampleTab, "ExampleTab"},
 };
-const std::pair<QLabel* TGenHelpForm::*, const char*> kCommandLabels[NumPage + 1] = {
-    {&TGenHelpForm::SeqLabel, "SeqLabel"}, {&TGenHelpForm::ConLabel, "ConLabel"},
-    {&TGenHelpForm::RanLabel, "RanLabel"}, {&TGenHelpForm::DatLabel, "DatLabel"},
-    {&TGenHelpForm::TxtLabel, "TxtLabel"}, {&TGenHelpForm::CsvLabel, "CsvLabel"},
-    {&TGenHelpForm::BnkLabel, "BnkLabel"}, {&TGenHelpForm::NumLabel, "NumLabel"},
+const std::pair<QLabel* GeneratorHelpWindow::*, const char*> kCommandLabels[NumPage + 1] = {
+    {&GeneratorHelpWindow::SeqLabel, "SeqLabel"}, {&GeneratorHelpWindow::ConLabel, "ConLabel"},
+    {&GeneratorHelpWindow::RanLabel, "RanLabel"}, {&GeneratorHelpWindow::DatLabel, "DatLabel"},
+    {&GeneratorHelpWindow::TxtLabel, "TxtLabel"}, {&GeneratorHelpWindow::CsvLabel, "CsvLabel"},
+    {&GeneratorHelpWindow::BnkLabel, "BnkLabel"}, {&GeneratorHelpWindow::NumLabel, "NumLabel"},
 };
 
 QLabel* pageLabel(const char* name, QWidget* page)
@@ -63,7 +63,7 @@ QLabel* pageLabel(const char* name, QWidget* page)
 
 } // namespace
 
-TGenHelpForm::TGenHelpForm(TDataForm* dataForm)
+GeneratorHelpWindow::GeneratorHelpWindow(DataSourceWindow* dataForm)
     : QWidget(dataForm, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_dataForm(dataForm)
 {
@@ -117,7 +117,7 @@ TGenHelpForm::TGenHelpForm(TDataForm* dataForm)
     datLayout->addSpacing(12);
     datLayout->addWidget(SpecifiersLabel, 0, Qt::AlignHCenter);
     datLayout->addStretch(1);
-    connect(SpecifiersLabel, &ClickLabel::clicked, this, &TGenHelpForm::SpecifiersLabelClick);
+    connect(SpecifiersLabel, &ClickLabel::clicked, this, &GeneratorHelpWindow::SpecifiersLabelClick);
 
     // Examples page: a note, then the five links.
     auto* exampleLayout = new QVBoxLayout(ExampleTab);
@@ -146,7 +146,7 @@ TGenHelpForm::TGenHelpForm(TDataForm* dataForm)
     selectPage(SeqPage);
 }
 
-void TGenHelpForm::selectPage(int page)
+void GeneratorHelpWindow::selectPage(int page)
 {
     if (page < 0 || page >= kHelpPageCount)
         return;
@@ -154,19 +154,19 @@ void TGenHelpForm::selectPage(int page)
     PageControl->setCurrentIndex(page);
 }
 
-int TGenHelpForm::currentPage() const
+int GeneratorHelpWindow::currentPage() const
 {
     return PageControl->currentIndex();
 }
 
-void TGenHelpForm::showEvent(QShowEvent* event)
+void GeneratorHelpWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TGenHelpForm::FormShow()
+void GeneratorHelpWindow::FormShow()
 {
     if (const QScreen* s = screen()) {
         const QRect screenRect = s->geometry();
@@ -176,7 +176,7 @@ void TGenHelpForm::FormShow()
         (this->*kCommandLabels[page].first)->setText(displayed(helpPageText(page)));
 }
 
-void TGenHelpForm::SpecifiersLabelClick()
+void GeneratorHelpWindow::SpecifiersLabelClick()
 {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), displayed(dateTimeSpecifiers()),
                     QMessageBox::Ok, this);
@@ -184,7 +184,7 @@ void TGenHelpForm::SpecifiersLabelClick()
     box.exec();
 }
 
-void TGenHelpForm::ExampleLabelClick(int tag)
+void GeneratorHelpWindow::ExampleLabelClick(int tag)
 {
     // The example replaces the script and the list: nothing unsaved goes without a question.
     if (!m_dataForm->keepScriptSafe() || !m_dataForm->keepCodeListSafe())

@@ -10,13 +10,13 @@ class QStackedWidget;
 namespace ostrilo {
 
 class ClickLabel;
-class TDataForm;
+class DataSourceWindow;
 
-class TGenHelpForm : public QWidget {
+class GeneratorHelpWindow : public QWidget {
     Q_OBJECT
 public:
     // A tool window beside `dataForm`, which owns it; it frees itself when closed.
-    explicit TGenHelpForm(TDataForm* dataForm);
+    explicit GeneratorHelpWindow(DataSourceWindow* dataForm);
 
     void selectPage(int page);  // a HelpPage
     int currentPage() const;
@@ -50,7 +50,7 @@ private:
     void SpecifiersLabelClick();
     void ExampleLabelClick(int tag);
 
-    TDataForm* m_dataForm;
+    DataSourceWindow* m_dataForm;
     QButtonGroup* m_tabs;
 };
 

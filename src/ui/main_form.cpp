@@ -139,7 +139,7 @@ QIcon aboutGlyph()
 
 } // namespace
 
-TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
+MainWindow::MainWindow(ManagerFactory makeManager, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_makeManager(std::move(makeManager))
@@ -160,8 +160,8 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
     m_about = AboutSettings::load();
-    m_notices = new TNoticesCheck(this);
-    connect(m_notices, &TNoticesCheck::aboutChanged, this, [this](const AboutSettings& about) { m_about = about; });
+    m_notices = new NoticesCheck(this);
+    connect(m_notices, &NoticesCheck::aboutChanged, this, [this](const AboutSettings& about) { m_about = about; });
     m_prevBmp = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
     m_prevBmp.fill(kPrevPanelColor);
 
@@ -177,7 +177,7 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
     m_realPreviewTimer = new QTimer(this);
     m_realPreviewTimer->setSingleShot(true);
     m_realPreviewTimer->setInterval(150);
-    connect(m_realPreviewTimer, &QTimer::timeout, this, &TMainForm::updateRealPreview);
+    connect(m_realPreviewTimer, &QTimer::timeout, this, &MainWindow::updateRealPreview);
     watchSettings();
     setUpVerify();
 
@@ -186,9 +186,9 @@ TMainForm::TMainForm(ManagerFactory makeManager, QWidget* parent)
             w->setToolTipDuration(kHintDurationMs);
 }
 
-TMainForm::~TMainForm() = default;  // FormDestroy: the manager and the preview image go with the window
+MainWindow::~MainWindow() = default;  // FormDestroy: the manager and the preview image go with the window
 
-void TMainForm::buildPrinterControls()
+void MainWindow::buildPrinterControls()
 {
     PrintersCombo = pickList("PrintersCombo", QStringLiteral("Select printer..."), QRect(8, 8, 250, 21), this);
     PapersCombo = pickList("PapersCombo", QStringLiteral("Paper size..."), QRect(8, 35, 250, 21), this);
@@ -202,33 +202,33 @@ void TMainForm::buildPrinterControls()
     InRadio = choice<QRadioButton>("InRadio", QStringLiteral("Inches"), 159, 89, 75, 17, this);
     MmRadio->setChecked(true);
 
-    MorePanel = new TMorePanel(this);
+    MorePanel = new MoreOptionsPanel(this);
     MorePanel->move(150, 36);
-    InfoPanel = new TInfoPanel(this);
+    InfoPanel = new PrinterInfoPanel(this);
     InfoPanel->move(180, 262);
 
-    connect(PrintersCombo, &QComboBox::activated, this, &TMainForm::PrintersComboChange);
-    connect(PapersCombo, &QComboBox::activated, this, &TMainForm::PapersComboChange);
-    connect(MorePanel->QualityCombo, &QComboBox::activated, this, &TMainForm::QualityComboChange);
-    connect(MorePanel->BinsCombo, &QComboBox::activated, this, &TMainForm::BinsComboChange);
-    connect(MorePanel->ResolCombo, &QComboBox::activated, this, &TMainForm::ResolComboChange);
+    connect(PrintersCombo, &QComboBox::activated, this, &MainWindow::PrintersComboChange);
+    connect(PapersCombo, &QComboBox::activated, this, &MainWindow::PapersComboChange);
+    connect(MorePanel->QualityCombo, &QComboBox::activated, this, &MainWindow::QualityComboChange);
+    connect(MorePanel->BinsCombo, &QComboBox::activated, this, &MainWindow::BinsComboChange);
+    connect(MorePanel->ResolCombo, &QComboBox::activated, this, &MainWindow::ResolComboChange);
     for (QRadioButton* r : {MorePanel->PortraitRadio, MorePanel->LandscapeRadio})
         connect(r, &QRadioButton::clicked, this, [this, r] { OrientationRadioClick(r->property("Tag").toInt()); });
-    connect(MoreBt, &QPushButton::clicked, this, &TMainForm::MoreBtClick);
-    connect(ShowInfoBt, &QPushButton::clicked, this, &TMainForm::ShowInfoBtClick);
-    connect(MorePanel->RefreshControlsLabel, &ClickLabel::clicked, this, &TMainForm::RefreshLabelClick);
-    connect(InfoPanel->RefreshInfoLabel, &ClickLabel::clicked, this, &TMainForm::RefreshLabelClick);
+    connect(MoreBt, &QPushButton::clicked, this, &MainWindow::MoreBtClick);
+    connect(ShowInfoBt, &QPushButton::clicked, this, &MainWindow::ShowInfoBtClick);
+    connect(MorePanel->RefreshControlsLabel, &ClickLabel::clicked, this, &MainWindow::RefreshLabelClick);
+    connect(InfoPanel->RefreshInfoLabel, &ClickLabel::clicked, this, &MainWindow::RefreshLabelClick);
     connect(MorePanel->CloseOptionsLabel, &ClickLabel::clicked, MorePanel, &QWidget::hide);
-    connect(MorePanel->OffsetXEdit, &QLineEdit::editingFinished, this, &TMainForm::OffsetEditDone);
-    connect(MorePanel->OffsetYEdit, &QLineEdit::editingFinished, this, &TMainForm::OffsetEditDone);
-    connect(MorePanel->CalibrationBt, &QPushButton::clicked, this, &TMainForm::CalibrationBtClick);
+    connect(MorePanel->OffsetXEdit, &QLineEdit::editingFinished, this, &MainWindow::OffsetEditDone);
+    connect(MorePanel->OffsetYEdit, &QLineEdit::editingFinished, this, &MainWindow::OffsetEditDone);
+    connect(MorePanel->CalibrationBt, &QPushButton::clicked, this, &MainWindow::CalibrationBtClick);
     connect(InfoPanel->CloseInfoLabel, &ClickLabel::clicked, InfoPanel, &QWidget::hide);
     // Only a click (the user's own change) converts the fields; setChecked does not.
-    connect(MmRadio, &QRadioButton::clicked, this, &TMainForm::UnitsRadioClick);
-    connect(InRadio, &QRadioButton::clicked, this, &TMainForm::UnitsRadioClick);
+    connect(MmRadio, &QRadioButton::clicked, this, &MainWindow::UnitsRadioClick);
+    connect(InRadio, &QRadioButton::clicked, this, &MainWindow::UnitsRadioClick);
 }
 
-void TMainForm::buildBarcodeGroup()
+void MainWindow::buildBarcodeGroup()
 {
     BarcodeGroup = named(new QGroupBox(QStringLiteral(" Barcode "), this), "BarcodeGroup");
     BarcodeGroup->setGeometry(8, 115, 250, 160);
@@ -238,7 +238,7 @@ void TMainForm::buildBarcodeGroup()
     TypCombo = pickList("TypCombo", QString(), QRect(70, 22, 130, 21), BarcodeGroup);
     for (const char* item : SymbologyListItems)
         TypCombo->addItem(QLatin1String(item));
-    TypCombo->setItemDelegate(new TLineAboveDelegate(kOwnEncoderTypeCount, TypCombo));
+    TypCombo->setItemDelegate(new LineAboveDelegate(kOwnEncoderTypeCount, TypCombo));
     TypCombo->setMaxVisibleItems(TypCombo->count());
     TypCombo->setCurrentIndex(4);
     captionBefore(QStringLiteral("Type:"), TypCombo);
@@ -262,10 +262,10 @@ void TMainForm::buildBarcodeGroup()
     AutoFontCheck->move(std::min(AutoFontCheck->x(), BarcodeGroup->width() - 3 - AutoFontCheck->width()),
                         AutoFontCheck->y());
 
-    BackColorShape = new TShape(QStringLiteral("BackColorShape"), Qt::white, BarcodeGroup);
+    BackColorShape = new ColorSwatch(QStringLiteral("BackColorShape"), Qt::white, BarcodeGroup);
     BackColorShape->setGeometry(161, 79, 23, 20);
     BackColorShape->setToolTip(QStringLiteral("Background color"));
-    BarColorShape = new TShape(QStringLiteral("BarColorShape"), Qt::black, BarcodeGroup);
+    BarColorShape = new ColorSwatch(QStringLiteral("BarColorShape"), Qt::black, BarcodeGroup);
     BarColorShape->setGeometry(190, 79, 23, 20);
     BarColorShape->setToolTip(QStringLiteral("Barcode color"));
 
@@ -278,15 +278,15 @@ void TMainForm::buildBarcodeGroup()
     ShowTextCheck->setChecked(true);
     ShowTypeCheck->setChecked(true);
 
-    connect(TypCombo, &QComboBox::currentIndexChanged, this, &TMainForm::TypComboChange);
-    connect(OptionCombo, &QComboBox::activated, this, &TMainForm::OptionComboChange);
-    connect(FontBt, &QPushButton::clicked, this, &TMainForm::FontBtClick);
-    connect(AutoFontCheck, &QCheckBox::toggled, this, &TMainForm::AutoFontCheckClick);
-    connect(BackColorShape, &TShape::mouseUp, this, [this] { pickColour(BackColorShape); });  // BackColorShapeMouseUp
-    connect(BarColorShape, &TShape::mouseUp, this, [this] { pickColour(BarColorShape); });    // BarColorShapeMouseUp
+    connect(TypCombo, &QComboBox::currentIndexChanged, this, &MainWindow::TypComboChange);
+    connect(OptionCombo, &QComboBox::activated, this, &MainWindow::OptionComboChange);
+    connect(FontBt, &QPushButton::clicked, this, &MainWindow::FontBtClick);
+    connect(AutoFontCheck, &QCheckBox::toggled, this, &MainWindow::AutoFontCheckClick);
+    connect(BackColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BackColorShape); });  // BackColorShapeMouseUp
+    connect(BarColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BarColorShape); });    // BarColorShapeMouseUp
 }
 
-void TMainForm::buildDistributionGroup()
+void MainWindow::buildDistributionGroup()
 {
     DistributionGroup = named(new QGroupBox(QStringLiteral(" Distribution "), this), "DistributionGroup");
     DistributionGroup->setGeometry(8, 281, 250, 220);
@@ -334,12 +334,12 @@ void TMainForm::buildDistributionGroup()
                                               "left (1): the labels before it are already used"));
     captionBefore(QStringLiteral("First label:"), FirstLabelEdit);
 
-    connect(ColsEdit, &QLineEdit::textChanged, this, &TMainForm::ColsEditChange);
-    connect(RowsEdit, &QLineEdit::textChanged, this, &TMainForm::ColsEditChange);
-    connect(FirstLabelEdit, &QLineEdit::textChanged, this, &TMainForm::ColsEditChange);
+    connect(ColsEdit, &QLineEdit::textChanged, this, &MainWindow::ColsEditChange);
+    connect(RowsEdit, &QLineEdit::textChanged, this, &MainWindow::ColsEditChange);
+    connect(FirstLabelEdit, &QLineEdit::textChanged, this, &MainWindow::ColsEditChange);
 }
 
-void TMainForm::buildBottom()
+void MainWindow::buildBottom()
 {
     OpenDataBt = button("OpenDataBt", QStringLiteral("Data source"), QRect(8, 512, 120, 22), this);
     // "Preview" shares its row with "Real sheet", which shows the pages as they will print.
@@ -399,14 +399,14 @@ void TMainForm::buildBottom()
         MsgCancelBt->setEnabled(false);
     });
 
-    connect(OpenDataBt, &QPushButton::clicked, this, &TMainForm::OpenDataBtClick);
-    connect(PreviewBt, &QPushButton::clicked, this, &TMainForm::PreviewBtClick);
-    connect(RealPreviewBt, &QPushButton::clicked, this, &TMainForm::RealPreviewBtClick);
-    connect(PrintBt, &QPushButton::clicked, this, &TMainForm::PrintAll);
-    connect(AboutBt, &QPushButton::clicked, this, &TMainForm::AboutBtClick);
+    connect(OpenDataBt, &QPushButton::clicked, this, &MainWindow::OpenDataBtClick);
+    connect(PreviewBt, &QPushButton::clicked, this, &MainWindow::PreviewBtClick);
+    connect(RealPreviewBt, &QPushButton::clicked, this, &MainWindow::RealPreviewBtClick);
+    connect(PrintBt, &QPushButton::clicked, this, &MainWindow::printAll);
+    connect(AboutBt, &QPushButton::clicked, this, &MainWindow::AboutBtClick);
 }
 
-void TMainForm::buildPreviewArea()
+void MainWindow::buildPreviewArea()
 {
     PrevPanel = named(new QFrame(this), "PrevPanel");
     PrevPanel->setGeometry(kControlsWidth, 0, width() - kControlsWidth, height());
@@ -423,23 +423,23 @@ void TMainForm::buildPreviewArea()
     PrevBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     PrevBevel->setLineWidth(1);
     PrevBevel->setGeometry(3, 3, kPreviewWidth + 2, kPreviewHeight + 2);
-    PrevPaint = new TPaintBox(&m_prevBmp, PrevPanel);
+    PrevPaint = new ImageBox(&m_prevBmp, PrevPanel);
     PrevPaint->setGeometry(4, 4, kPreviewWidth, kPreviewHeight);
     PrevPaint->installEventFilter(this);  // a double click opens the real preview
     PrevPaint->setToolTip(QStringLiteral("Double-click: the pages as they will be printed"));
 
-    RealPreview = new TRealPreview(PrevPanel);
+    RealPreview = new RealPreviewWindow(PrevPanel);
     RealPreview->hide();
-    connect(RealPreview, &TRealPreview::printRequested, this, &TMainForm::PrintAll);
-    connect(RealPreview, &TRealPreview::schematicRequested, this, &TMainForm::showSchematic);
+    connect(RealPreview, &RealPreviewWindow::printRequested, this, &MainWindow::printAll);
+    connect(RealPreview, &RealPreviewWindow::schematicRequested, this, &MainWindow::showSchematic);
 }
 
-void TMainForm::showEvent(QShowEvent* e)
+void MainWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (FInitialized)
+    if (m_initialized)
         return;
-    FInitialized = true;
+    m_initialized = true;
     // The size and place the window had when it was last closed, else centred.
     if (!restoreGeometry(QSettings().value(QLatin1String(kGeometryKey)).toByteArray())) {
         if (QScreen* screen = this->screen())
@@ -449,7 +449,7 @@ void TMainForm::showEvent(QShowEvent* e)
     writeDefaults();
     watchLengthFields(this, [this] { return settings(); });
     guarded([this] {
-        m_man = m_makeManager ? m_makeManager() : std::make_unique<cPrnMan>(systemPrinters());
+        m_man = m_makeManager ? m_makeManager() : std::make_unique<PrinterManager>(systemPrinters());
         m_man->setUnitMeas(m_curUnit);
         PrintersCombo->clear();
         PrintersCombo->addItems(m_man->PrinterList);
@@ -459,12 +459,12 @@ void TMainForm::showEvent(QShowEvent* e)
     m_notices->windowShown();
 }
 
-void TMainForm::writeDefaults()
+void MainWindow::writeDefaults()
 {
     ColsEdit->setText(QStringLiteral("3"));
     RowsEdit->setText(QStringLiteral("8"));
     FirstLabelEdit->setText(SheetSettings().firstLabel);
-    m_curUnit = UnitMm;
+    m_curUnit = Unit::Mm;
     const SheetSettings defaults;
     writeBack(defaults);
     showDimensionHints();
@@ -472,13 +472,13 @@ void TMainForm::writeDefaults()
     MarginVEdit->setPlaceholderText(marginHint());
 }
 
-void TMainForm::showDimensionHints()
+void MainWindow::showDimensionHints()
 {
     for (QLineEdit* e : {HeightEdit, ModulEdit, LabelWEdit, LabelHEdit, SeparationHEdit, SeparationVEdit})
         e->setPlaceholderText(dimensionHint(m_curUnit));
 }
 
-void TMainForm::closeEvent(QCloseEvent* e)
+void MainWindow::closeEvent(QCloseEvent* e)
 {
     // A print run in progress is asked to stop after its current sheet; the window closes once
     // it has. The online notices' check is stopped and waited for.
@@ -489,7 +489,7 @@ void TMainForm::closeEvent(QCloseEvent* e)
         return;
     }
     // Codes or a script not saved are not lost without a question.
-    if (auto* data = findChild<TDataForm*>(); data && !data->mayClose()) {
+    if (auto* data = findChild<DataSourceWindow*>(); data && !data->mayClose()) {
         e->ignore();
         return;
     }
@@ -499,17 +499,17 @@ void TMainForm::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-void TMainForm::guarded(const std::function<void()>& body)
+void MainWindow::guarded(const std::function<void()>& body)
 {
     showingErrors(this, body);
 }
 
-void TMainForm::postPageChanged()
+void MainWindow::postPageChanged()
 {
-    QMetaObject::invokeMethod(this, &TMainForm::UpdateScreenPage, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::UpdateScreenPage, Qt::QueuedConnection);
 }
 
-SheetSettings TMainForm::settings() const
+SheetSettings MainWindow::settings() const
 {
     SheetSettings s;
     s.unit = m_curUnit;
@@ -539,19 +539,19 @@ SheetSettings TMainForm::settings() const
     return s;
 }
 
-void TMainForm::TypComboChange()
+void MainWindow::TypComboChange()
 {
     if (TypCombo->currentIndex() < 0)
         return;  // the list is being refilled
-    const TBarcodeType t = TBarcodeType(TypCombo->currentIndex());
-    const auto options = TypeOptions(t);
+    const Symbology t = Symbology(TypCombo->currentIndex());
+    const auto options = symbologyOptions(t);
     OptionCombo->clear();
     if (!options.empty()) {
         // Each libzint type has at most one option: it takes the place of "Add checksum",
         // which these types do not offer.
-        const TTypeOption& o = options.front();
+        const TypeOption& o = options.front();
         const QString picked = m_typeOptions.value(QLatin1String(o.name), o.defaultValue());
-        for (const TOptionValue& v : o.values) {
+        for (const OptionChoice& v : o.values) {
             OptionCombo->addItem(QLatin1String(v.caption), QLatin1String(v.value));
             if (picked.compare(QLatin1String(v.value), Qt::CaseInsensitive) == 0)
                 OptionCombo->setCurrentIndex(OptionCombo->count() - 1);
@@ -561,21 +561,21 @@ void TMainForm::TypComboChange()
     }
     OptionCombo->setVisible(!options.empty());
     ChecksumBox->setVisible(options.empty());
-    ChecksumBox->setEnabled(OffersChecksum(t));
+    ChecksumBox->setEnabled(offersChecksum(t));
 
-    const bool height = UsesBarHeight(t);
+    const bool height = usesBarHeight(t);
     HeightEdit->setVisible(height);
     HeightNoteLabel->setVisible(!height);
     HeightNoteLabel->setToolTip(QStringLiteral("%1 has no bar height: its size follows the thickness")
                                     .arg(QLatin1String(SymbologyListItems[t])));
 }
 
-void TMainForm::OptionComboChange()
+void MainWindow::OptionComboChange()
 {
     m_typeOptions.insert(OptionCombo->property("option").toString(), OptionCombo->currentData().toString());
 }
 
-void TMainForm::writeBack(const SheetSettings& s)
+void MainWindow::writeBack(const SheetSettings& s)
 {
     HeightEdit->setText(s.height);
     ModulEdit->setText(s.modul);
@@ -589,29 +589,29 @@ void TMainForm::writeBack(const SheetSettings& s)
     MorePanel->OffsetYEdit->setText(s.offsetY);
 }
 
-bool TMainForm::paperLoaded() const
+bool MainWindow::paperLoaded() const
 {
     return m_man && m_man->PaperInfo.Loaded;
 }
 
-void TMainForm::setDataSource(TDataForm* dataForm)
+void MainWindow::setDataSource(DataSourceWindow* dataForm)
 {
     m_openDataSource = [dataForm] { dataForm->exec(); };
     m_codeList = [dataForm] { return dataForm->codes(); };
     m_codeListFile = [dataForm] { return dataForm->listFile(); };
     setJobCodesSource([dataForm](JobSettings& job) { dataForm->readJobCodes(job); },
                       [dataForm](const JobSettings& job) { dataForm->writeJobCodes(job); });
-    connect(dataForm, &TDataForm::countChanged, this, &TMainForm::setCodeCount);
+    connect(dataForm, &DataSourceWindow::countChanged, this, &MainWindow::setCodeCount);
 }
 
-void TMainForm::setCodeCount(int count)
+void MainWindow::setCodeCount(int count)
 {
     m_codes = count;
     ColsEditChange();
     scheduleRealPreview();
 }
 
-void TMainForm::ColsEditChange()
+void MainWindow::ColsEditChange()
 {
     const Counters c = computeCounters(m_codes, ColsEdit->text(), RowsEdit->text(), FirstLabelEdit->text());
     CodesLabel->setText(Counters::show(c.codes));
@@ -622,16 +622,16 @@ void TMainForm::ColsEditChange()
     PagesLabel->setProperty("Tag", c.pages);
 }
 
-void TMainForm::UnitsRadioClick()
+void MainWindow::UnitsRadioClick()
 {
     guarded([this] {
-        const TUnit newUnit = InRadio->isChecked() ? UnitIn : UnitMm;
+        const Unit newUnit = InRadio->isChecked() ? Unit::In : Unit::Mm;
         SheetSettings s = settings();
         try {
             switchUnit(s, newUnit);
         } catch (...) {
             // Nothing was converted: the form stays in its unit.
-            (m_curUnit == UnitIn ? InRadio : MmRadio)->setChecked(true);
+            (m_curUnit == Unit::In ? InRadio : MmRadio)->setChecked(true);
             throw;
         }
         m_curUnit = newUnit;
@@ -644,7 +644,7 @@ void TMainForm::UnitsRadioClick()
     });
 }
 
-void TMainForm::FontBtClick()
+void MainWindow::FontBtClick()
 {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, m_font, this);
@@ -654,13 +654,13 @@ void TMainForm::FontBtClick()
     }
 }
 
-void TMainForm::AutoFontCheckClick()
+void MainWindow::AutoFontCheckClick()
 {
     FontBt->setEnabled(!AutoFontCheck->isChecked());
 }
 
 // The colour dialog preset to the swatch's colour; the swatch takes the colour confirmed.
-void TMainForm::pickColour(TShape* swatch)
+void MainWindow::pickColour(ColorSwatch* swatch)
 {
     const QColor c = QColorDialog::getColor(swatch->brushColor(), this);
     if (c.isValid()) {
@@ -669,7 +669,7 @@ void TMainForm::pickColour(TShape* swatch)
     }
 }
 
-void TMainForm::OpenDataBtClick()
+void MainWindow::OpenDataBtClick()
 {
     guarded([this] {
         if (m_openDataSource)
@@ -677,17 +677,17 @@ void TMainForm::OpenDataBtClick()
     });
 }
 
-void TMainForm::AboutBtClick()
+void MainWindow::AboutBtClick()
 {
     guarded([this] {
-        TAboutForm about(m_about, this);
+        AboutWindow about(m_about, this);
         about.setNoticesChoice(m_notices->offered(), m_notices->enabled());
         about.exec();
         m_notices->setEnabled(about.noticesChecked());
     });
 }
 
-void TMainForm::UpdateScreenPage()
+void MainWindow::UpdateScreenPage()
 {
     guarded([this] {
         drawScreenPage();
@@ -695,20 +695,20 @@ void TMainForm::UpdateScreenPage()
     });
 }
 
-void TMainForm::drawScreenPage()
+void MainWindow::drawScreenPage()
 {
     if (!paperLoaded() || m_prevBmp.isNull())
         return;
     m_screen = computeScreenPage(m_man->PaperInfo, m_curUnit, PrevPanel->size() - QSize(10, 6));
     drawEmptyPage(m_prevBmp, m_screen, BackColorShape->brushColor());
     m_schematicShown = false;
-    const QSize size(m_screen.ScreenInfo.PhysPageSize.cx, m_screen.ScreenInfo.PhysPageSize.cy);
+    const QSize size(m_screen.ScreenInfo.PhysPageSize.width(), m_screen.ScreenInfo.PhysPageSize.height());
     PrevPaint->resize(size);
     PrevBevel->resize(size + QSize(2, 2));
     PrevPaint->update();
 }
 
-void TMainForm::PreviewBtClick()
+void MainWindow::PreviewBtClick()
 {
     guarded([this] {
         if (!paperLoaded() || m_prevBmp.isNull())
@@ -729,7 +729,7 @@ void TMainForm::PreviewBtClick()
 
 // ---- Printer controls -------------------------------------------------------------------
 
-void TMainForm::refreshPanels()
+void MainWindow::refreshPanels()
 {
     if (!paperLoaded())
         return;
@@ -737,14 +737,14 @@ void TMainForm::refreshPanels()
     showPrinterSettings();
 }
 
-void TMainForm::showPrinterSettings()
+void MainWindow::showPrinterSettings()
 {
     UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
     UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
     postPageChanged();
 }
 
-void TMainForm::PrintersComboChange(int index)
+void MainWindow::PrintersComboChange(int index)
 {
     guarded([this, index] {
         const int printer = m_man->FindPrinterIndexByName(PrintersCombo->itemText(index));
@@ -769,20 +769,20 @@ void TMainForm::PrintersComboChange(int index)
     });
 }
 
-void TMainForm::activatePrinter(int printer)
+void MainWindow::activatePrinter(int printer)
 {
     m_man->SetActivePrinter(printer);
 
     PapersCombo->clear();
-    for (const TPaper& p : m_man->Papers)
+    for (const PrinterPaper& p : m_man->Papers)
         PapersCombo->addItem(p.Name, int(p.ID));
     QComboBox* resol = MorePanel->ResolCombo;
     resol->clear();
-    for (const TResolution& r : m_man->Resolutions)
-        resol->addItem(resolutionItemText(TSize{r.ResX, r.ResY}), QSize(r.ResX, r.ResY));
+    for (const PrinterResolution& r : m_man->Resolutions)
+        resol->addItem(resolutionItemText(QSize{r.ResX, r.ResY}), QSize(r.ResX, r.ResY));
     QComboBox* bins = MorePanel->BinsCombo;
     bins->clear();
-    for (const TBin& b : m_man->Bins)
+    for (const PaperSource& b : m_man->Bins)
         bins->addItem(b.Name, int(b.ID));
 
     showPrinterSettings();
@@ -793,7 +793,7 @@ void TMainForm::activatePrinter(int printer)
         w->setEnabled(true);
 }
 
-void TMainForm::PapersComboChange(int index)
+void MainWindow::PapersComboChange(int index)
 {
     guarded([this, index] {
         const int code = PapersCombo->itemData(index).toInt();
@@ -832,7 +832,7 @@ void TMainForm::PapersComboChange(int index)
     });
 }
 
-void TMainForm::QualityComboChange(int index)
+void MainWindow::QualityComboChange(int index)
 {
     guarded([this, index] {
         if (index < 0 || size_t(index) >= kPrintQualities.size())
@@ -842,7 +842,7 @@ void TMainForm::QualityComboChange(int index)
     });
 }
 
-void TMainForm::BinsComboChange(int index)
+void MainWindow::BinsComboChange(int index)
 {
     guarded([this, index] {
         m_man->setBin(MorePanel->BinsCombo->itemData(index).toInt());
@@ -850,17 +850,17 @@ void TMainForm::BinsComboChange(int index)
     });
 }
 
-void TMainForm::ResolComboChange(int index)
+void MainWindow::ResolComboChange(int index)
 {
     guarded([this, index] {
         const QSize pair = MorePanel->ResolCombo->itemData(index).toSize();
-        m_man->setResolution(TSize{pair.width(), pair.height()});
+        m_man->setResolution(QSize{pair.width(), pair.height()});
         UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
         postPageChanged();
     });
 }
 
-void TMainForm::OrientationRadioClick(int tag)
+void MainWindow::OrientationRadioClick(int tag)
 {
     guarded([this, tag] {
         m_man->setOrientation(tag);
@@ -869,32 +869,32 @@ void TMainForm::OrientationRadioClick(int tag)
     });
 }
 
-void TMainForm::MoreBtClick()
+void MainWindow::MoreBtClick()
 {
     MorePanel->setVisible(!MorePanel->isVisible());
     MorePanel->raise();
 }
 
-void TMainForm::ShowInfoBtClick()
+void MainWindow::ShowInfoBtClick()
 {
     InfoPanel->setVisible(!InfoPanel->isVisible());
     InfoPanel->raise();
 }
 
-void TMainForm::RefreshLabelClick()
+void MainWindow::RefreshLabelClick()
 {
     guarded([this] { refreshPanels(); });
 }
 
 // ---- The real preview and the window's size ----------------------------------------------
 
-void TMainForm::resizeEvent(QResizeEvent* e)
+void MainWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     layoutPreviewPanel();
 }
 
-void TMainForm::layoutPreviewPanel()
+void MainWindow::layoutPreviewPanel()
 {
     if (!PrevPanel)
         return;
@@ -919,7 +919,7 @@ void TMainForm::layoutPreviewPanel()
     }
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* e)
+bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == PrevPaint && e->type() == QEvent::MouseButtonDblClick && RealPreviewBt->isEnabled()) {
         RealPreviewBtClick();
@@ -928,14 +928,14 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-void TMainForm::showSchematic()
+void MainWindow::showSchematic()
 {
     RealPreview->hide();
     PrevBevel->show();
     PrevPaint->show();
 }
 
-void TMainForm::RealPreviewBtClick()
+void MainWindow::RealPreviewBtClick()
 {
     if (!paperLoaded())
         return;
@@ -947,13 +947,13 @@ void TMainForm::RealPreviewBtClick()
     updateRealPreview();
 }
 
-void TMainForm::scheduleRealPreview()
+void MainWindow::scheduleRealPreview()
 {
     if (RealPreview && RealPreview->isVisible())
         m_realPreviewTimer->start();
 }
 
-void TMainForm::updateRealPreview()
+void MainWindow::updateRealPreview()
 {
     m_realPreviewTimer->stop();
     if (!RealPreview->isVisible() || !paperLoaded())
@@ -969,25 +969,25 @@ void TMainForm::updateRealPreview()
 }
 
 // Every control the pages depend on redraws the real preview when it changes.
-void TMainForm::watchSettings()
+void MainWindow::watchSettings()
 {
     for (QGroupBox* group : {BarcodeGroup, DistributionGroup}) {
         for (QLineEdit* e : group->findChildren<QLineEdit*>())
-            connect(e, &QLineEdit::textChanged, this, &TMainForm::scheduleRealPreview);
+            connect(e, &QLineEdit::textChanged, this, &MainWindow::scheduleRealPreview);
         for (QCheckBox* c : group->findChildren<QCheckBox*>())
-            connect(c, &QCheckBox::toggled, this, &TMainForm::scheduleRealPreview);
+            connect(c, &QCheckBox::toggled, this, &MainWindow::scheduleRealPreview);
     }
-    connect(TypCombo, &QComboBox::currentIndexChanged, this, &TMainForm::scheduleRealPreview);
+    connect(TypCombo, &QComboBox::currentIndexChanged, this, &MainWindow::scheduleRealPreview);
 }
 
 // ---- Printer offset and calibration page ---------------------------------------------------
 
-QString TMainForm::activePrinterName() const
+QString MainWindow::activePrinterName() const
 {
     return paperLoaded() ? m_man->PrinterInfo.PrinterName : QString();
 }
 
-void TMainForm::showPrinterOffset()
+void MainWindow::showPrinterOffset()
 {
     SheetSettings s;
     s.unit = m_curUnit;
@@ -999,7 +999,7 @@ void TMainForm::showPrinterOffset()
     scheduleRealPreview();
 }
 
-void TMainForm::OffsetEditDone()
+void MainWindow::OffsetEditDone()
 {
     guarded([this] {
         if (!paperLoaded())
@@ -1016,7 +1016,7 @@ void TMainForm::OffsetEditDone()
     });
 }
 
-void TMainForm::CalibrationBtClick()
+void MainWindow::CalibrationBtClick()
 {
     guarded([this] {
         if (!paperLoaded() || m_running)
@@ -1029,7 +1029,7 @@ void TMainForm::CalibrationBtClick()
                 return;
         }
         SheetSettings s = settings();
-        const QString waiting = PrintCalibrationPage(s, *m_man, file);
+        const QString waiting = printCalibrationPage(s, *m_man, file);
         writeBack(s);
         if (!waiting.isEmpty()) {
             QMessageBox::warning(this, QStringLiteral("Ostrilo"), waiting);

@@ -29,28 +29,28 @@ class QTimer;
 
 namespace ostrilo {
 
-class TDataForm;
-class TInfoPanel;
-class TMorePanel;
-class TNoticesCheck;
-class TPaintBox;
-class TRealPreview;
-class TShape;
+class DataSourceWindow;
+class PrinterInfoPanel;
+class MoreOptionsPanel;
+class NoticesCheck;
+class ImageBox;
+class RealPreviewWindow;
+class ColorSwatch;
 class VerifyAction;
 
-class TMainForm : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // Makes the printer manager when the window is first shown; by default the one over the
     // system's printers and the built-in "PDF file" printer.
-    using ManagerFactory = std::function<std::unique_ptr<cPrnMan>()>;
+    using ManagerFactory = std::function<std::unique_ptr<PrinterManager>()>;
 
-    explicit TMainForm(ManagerFactory makeManager = {}, QWidget* parent = nullptr);
-    ~TMainForm() override;
+    explicit MainWindow(ManagerFactory makeManager = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The data source window: "Data source" shows it modally, "Print all" takes its list, and
     // every change of its list sets the codes counter.
-    void setDataSource(TDataForm* dataForm);
+    void setDataSource(DataSourceWindow* dataForm);
     // The same three links one by one (tests).
     void setOpenDataSource(std::function<void()> open) { m_openDataSource = std::move(open); }
     void setCodeListSource(std::function<QStringList()> codes) { m_codeList = std::move(codes); }
@@ -66,11 +66,11 @@ public:
 
     // The sheet as the controls hold it now.
     SheetSettings settings() const;
-    TUnit CurUnit() const { return m_curUnit; }
+    Unit CurUnit() const { return m_curUnit; }
     QString CurUnitStr() const { return QLatin1String(unitName(m_curUnit)); }
 
     // The printer manager; null until the window has been shown.
-    cPrnMan* printerManager() const { return m_man.get(); }
+    PrinterManager* printerManager() const { return m_man.get(); }
 
     // Where the window remembers its settings between runs: they are put back when it is first
     // shown and kept when it closes. None (the default) remembers nothing.
@@ -93,7 +93,7 @@ public:
     const QImage& PrevBmp() const { return m_prevBmp; }
     const ScreenPage& screenPage() const { return m_screen; }
     // The real preview of the pages (shown in place of the schematic by "Real sheet").
-    TRealPreview* realPreview() const { return RealPreview; }
+    RealPreviewWindow* realPreview() const { return RealPreview; }
 
 signals:
     // A text shown in the message panel during "Print all".
@@ -142,7 +142,7 @@ private:
     // height field or the note that the type has no bar height.
     void TypComboChange();
     void OptionComboChange();
-    void pickColour(TShape* swatch);
+    void pickColour(ColorSwatch* swatch);
     void OpenDataBtClick();
     void AboutBtClick();
     void PrintersComboChange(int index);
@@ -155,7 +155,7 @@ private:
     void MoreBtClick();
     void ShowInfoBtClick();
     void RefreshLabelClick();
-    void PrintAll();
+    void printAll();
     // A setting that the real preview shows has changed: redraw it soon.
     void scheduleRealPreview();
     void watchSettings();
@@ -188,15 +188,15 @@ private:
     void showProgress(const QString& text);
 
     ManagerFactory m_makeManager;
-    std::unique_ptr<cPrnMan> m_man;
+    std::unique_ptr<PrinterManager> m_man;
     std::function<void()> m_openDataSource;
     AboutSettings m_about;  // the web addresses behind the About window's buttons
-    TNoticesCheck* m_notices;  // the online notices and their bar
+    NoticesCheck* m_notices;  // the online notices and their bar
     std::function<QStringList()> m_codeList;
     std::function<QString()> m_codeListFile;  // the file the list holds, for the job's title
 
-    bool FInitialized = false;
-    TUnit m_curUnit = UnitMm;
+    bool m_initialized = false;
+    Unit m_curUnit = Unit::Mm;
     int m_codes = 0;
     QFont m_font = SheetSettings::defaultFont();  // the FontDialog's font
     int m_chosenPrinter = -1;        // item of PrintersCombo made active last
@@ -224,8 +224,8 @@ private:
     QComboBox* PapersCombo;
     QPushButton* MoreBt;
     QPushButton* ShowInfoBt;
-    TMorePanel* MorePanel;
-    TInfoPanel* InfoPanel;
+    MoreOptionsPanel* MorePanel;
+    PrinterInfoPanel* InfoPanel;
     QRadioButton* MmRadio;
     QRadioButton* InRadio;
     // Barcode.
@@ -235,8 +235,8 @@ private:
     QLineEdit* ModulEdit;
     QPushButton* FontBt;
     QCheckBox* AutoFontCheck;
-    TShape* BackColorShape;
-    TShape* BarColorShape;
+    ColorSwatch* BackColorShape;
+    ColorSwatch* BarColorShape;
     QCheckBox* ShowTextCheck;
     QCheckBox* ShowTypeCheck;
     QCheckBox* ChecksumBox;
@@ -272,8 +272,8 @@ private:
     // Preview.
     QFrame* PrevPanel = nullptr;
     QFrame* PrevBevel;
-    TPaintBox* PrevPaint;
-    TRealPreview* RealPreview = nullptr;
+    ImageBox* PrevPaint;
+    RealPreviewWindow* RealPreview = nullptr;
     VerifyAction* m_verify = nullptr;
     void setUpVerify();  // main_verify.cpp
 };

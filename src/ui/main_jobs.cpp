@@ -37,7 +37,7 @@ QString jobFilter()
 
 } // namespace
 
-void TMainForm::buildJobControls()
+void MainWindow::buildJobControls()
 {
     // On the heading row of the label size, at the right of the group.
     ProductBt = new QPushButton(QStringLiteral("Label product..."), DistributionGroup);
@@ -45,9 +45,9 @@ void TMainForm::buildJobControls()
     ProductBt->setToolTip(QStringLiteral("Choose a label product: fills the Distribution fields and chooses its paper"));
     const int w = 110;
     ProductBt->setGeometry(DistributionGroup->width() - 6 - w, 15, w, 21);
-    connect(ProductBt, &QPushButton::clicked, this, &TMainForm::ProductBtClick);
+    connect(ProductBt, &QPushButton::clicked, this, &MainWindow::ProductBtClick);
     for (QLineEdit* e : {LabelWEdit, LabelHEdit, ColsEdit, RowsEdit, SeparationHEdit, SeparationVEdit, MarginHEdit, MarginVEdit})
-        connect(e, &QLineEdit::textChanged, this, &TMainForm::showProduct);
+        connect(e, &QLineEdit::textChanged, this, &MainWindow::showProduct);
 
     // Under the counters, level with "Print all".
     JobBt = new QPushButton(QStringLiteral("Job"), this);
@@ -56,25 +56,25 @@ void TMainForm::buildJobControls()
     JobBt->setGeometry(142, 577, 70, 21);
     auto* menu = new QMenu(JobBt);
     menu->setObjectName(QStringLiteral("JobMenu"));
-    menu->addAction(QStringLiteral("Open job..."), QKeySequence::Open, this, &TMainForm::OpenJobClick);
-    menu->addAction(QStringLiteral("Save job..."), QKeySequence::Save, this, &TMainForm::SaveJobClick);
+    menu->addAction(QStringLiteral("Open job..."), QKeySequence::Open, this, &MainWindow::OpenJobClick);
+    menu->addAction(QStringLiteral("Save job..."), QKeySequence::Save, this, &MainWindow::SaveJobClick);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Save as template..."), this, &TMainForm::SaveTemplateClick);
+    menu->addAction(QStringLiteral("Save as template..."), this, &MainWindow::SaveTemplateClick);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Reset to defaults"), this, &TMainForm::ResetDefaultsClick);
+    menu->addAction(QStringLiteral("Reset to defaults"), this, &MainWindow::ResetDefaultsClick);
     JobBt->setMenu(menu);
     addActions(menu->actions());  // the shortcuts work from anywhere in the window
 }
 
 // ---- The settings as a job ---------------------------------------------------------------
 
-void TMainForm::setJobCodesSource(std::function<void(JobSettings&)> read, std::function<void(const JobSettings&)> write)
+void MainWindow::setJobCodesSource(std::function<void(JobSettings&)> read, std::function<void(const JobSettings&)> write)
 {
     m_readJobCodes = std::move(read);
     m_writeJobCodes = std::move(write);
 }
 
-JobSettings TMainForm::jobSettings() const
+JobSettings MainWindow::jobSettings() const
 {
     JobSettings job;
     job.sheet = settings();
@@ -89,14 +89,14 @@ JobSettings TMainForm::jobSettings() const
     return job;
 }
 
-QStringList TMainForm::applyJobSettings(const JobSettings& job)
+QStringList MainWindow::applyJobSettings(const JobSettings& job)
 {
     // The sheet: unit first, as every length is in it.
     const SheetSettings& s = job.sheet;
     if (m_verify)
         m_verify->setBeforePrintingGrade(job.verifyGrade);
     m_curUnit = s.unit;
-    (s.unit == UnitIn ? InRadio : MmRadio)->setChecked(true);
+    (s.unit == Unit::In ? InRadio : MmRadio)->setChecked(true);
     showDimensionHints();
     writeBack(s);
     ColsEdit->setText(s.cols);
@@ -147,12 +147,12 @@ QStringList TMainForm::applyJobSettings(const JobSettings& job)
 
 // ---- Remembered settings -------------------------------------------------------------------
 
-void TMainForm::setRememberedSettings(std::optional<RememberedSettings> store)
+void MainWindow::setRememberedSettings(std::optional<RememberedSettings> store)
 {
     m_remembered = std::move(store);
 }
 
-void TMainForm::restoreRememberedSettings()
+void MainWindow::restoreRememberedSettings()
 {
     if (!m_remembered)
         return;
@@ -167,7 +167,7 @@ void TMainForm::restoreRememberedSettings()
     }
 }
 
-void TMainForm::keepRememberedSettings()
+void MainWindow::keepRememberedSettings()
 {
     if (!m_remembered)
         return;
@@ -181,27 +181,27 @@ void TMainForm::keepRememberedSettings()
 
 // ---- Label products ----------------------------------------------------------------------
 
-void TMainForm::setTemplateSources(TemplateSources sources)
+void MainWindow::setTemplateSources(TemplateSources sources)
 {
     m_templateSources = std::move(sources);
     m_catalog.reset();
 }
 
-const TemplateCatalog& TMainForm::catalog()
+const TemplateCatalog& MainWindow::catalog()
 {
     if (!m_catalog)
         m_catalog = std::make_unique<TemplateCatalog>(TemplateCatalog::load(m_templateSources.value_or(TemplateSources::standard())));
     return *m_catalog;
 }
 
-void TMainForm::rememberProduct(const QString& name)
+void MainWindow::rememberProduct(const QString& name)
 {
     const LabelTemplate* t = catalog().find(name);
     m_product = t ? std::optional<LabelTemplate>(*t) : std::nullopt;
     showProduct();
 }
 
-void TMainForm::chooseProductPaper()
+void MainWindow::chooseProductPaper()
 {
     if (m_product && paperLoaded() && sheetMatchesTemplate(settings(), *m_product)) {
         chooseTemplatePaper(*m_man, *m_product);
@@ -209,10 +209,10 @@ void TMainForm::chooseProductPaper()
     }
 }
 
-void TMainForm::ProductBtClick()
+void MainWindow::ProductBtClick()
 {
     guarded([this] {
-        TProductForm form(catalog(), this);
+        LabelProductWindow form(catalog(), this);
         if (m_product)
             form.selectProduct(m_product->name());
         if (form.exec() == QDialog::Accepted && form.chosen())
@@ -220,7 +220,7 @@ void TMainForm::ProductBtClick()
     });
 }
 
-void TMainForm::applyProduct(const LabelTemplate& t)
+void MainWindow::applyProduct(const LabelTemplate& t)
 {
     SheetSettings s = settings();
     applyTemplate(s, t);
@@ -232,7 +232,7 @@ void TMainForm::applyProduct(const LabelTemplate& t)
     showProduct();
 }
 
-void TMainForm::showProduct()
+void MainWindow::showProduct()
 {
     if (!ProductBt)
         return;
@@ -245,7 +245,7 @@ void TMainForm::showProduct()
 
 // ---- The job menu ------------------------------------------------------------------------
 
-void TMainForm::openJobFile(const QString& path)
+void MainWindow::openJobFile(const QString& path)
 {
     // A file that is no job at all raises before anything changes.
     const JobReadResult r = readJobFile(path, jobSettings());
@@ -261,16 +261,16 @@ void TMainForm::openJobFile(const QString& path)
                                             "and keep their former value:\n\n%1").arg(problems.join(QLatin1Char('\n'))));
 }
 
-void TMainForm::saveJobFile(const QString& path)
+void MainWindow::saveJobFile(const QString& path)
 {
     writeJobFile(path, jobSettings());
 }
 
-void TMainForm::OpenJobClick()
+void MainWindow::OpenJobClick()
 {
     guarded([this] {
         // A job may bring its own codes and script: unsaved ones are not dropped without a question.
-        if (auto* data = findChild<TDataForm*>(); data && !data->mayClose())
+        if (auto* data = findChild<DataSourceWindow*>(); data && !data->mayClose())
             return;
         const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open job"), m_lastJobFile, jobFilter());
         if (path.isEmpty())
@@ -280,7 +280,7 @@ void TMainForm::OpenJobClick()
     });
 }
 
-void TMainForm::SaveJobClick()
+void MainWindow::SaveJobClick()
 {
     guarded([this] {
         QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save job"), m_lastJobFile, jobFilter());
@@ -293,7 +293,7 @@ void TMainForm::SaveJobClick()
     });
 }
 
-void TMainForm::SaveTemplateClick()
+void MainWindow::SaveTemplateClick()
 {
     guarded([this] {
         if (!paperLoaded())
@@ -319,9 +319,9 @@ void TMainForm::SaveTemplateClick()
             return;
         if (brand->text().trimmed().isEmpty() || part->text().trimmed().isEmpty())
             throw Error(QStringLiteral("A label product needs a brand and a part."));
-        const TPaperInfo& paper = m_man->PaperInfo;
-        const double pageW = paper.PhysPageSize.cx * 25.4 / paper.PixelsPerInch.cx;
-        const double pageH = paper.PhysPageSize.cy * 25.4 / paper.PixelsPerInch.cy;
+        const PaperGeometry& paper = m_man->PaperInfo;
+        const double pageW = paper.PhysPageSize.width() * 25.4 / paper.PixelsPerInch.width();
+        const double pageH = paper.PhysPageSize.height() * 25.4 / paper.PixelsPerInch.height();
         const LabelTemplate t = templateFromSheet(settings(), pageW, pageH, brand->text(), part->text(), description->text());
         const TemplateSources sources = m_templateSources.value_or(TemplateSources::standard());
         if (sources.userDirs.isEmpty())
@@ -332,7 +332,7 @@ void TMainForm::SaveTemplateClick()
     });
 }
 
-void TMainForm::ResetDefaultsClick()
+void MainWindow::ResetDefaultsClick()
 {
     guarded([this] {
         JobSettings defaults;

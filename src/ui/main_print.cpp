@@ -24,7 +24,7 @@
 
 namespace ostrilo {
 
-void TMainForm::setRunControlsEnabled(bool enabled)
+void MainWindow::setRunControlsEnabled(bool enabled)
 {
     m_notices->setHeld(!enabled);  // a notice never interrupts the run
     if (!enabled) {
@@ -44,13 +44,13 @@ void TMainForm::setRunControlsEnabled(bool enabled)
     MsgPanel->hide();
 }
 
-void TMainForm::showProgress(const QString& text)
+void MainWindow::showProgress(const QString& text)
 {
     MsgLabel->setText(text);
     emit progressShown(text);
 }
 
-void TMainForm::PrintAll()
+void MainWindow::printAll()
 {
     guarded([this] {
         if (m_running)
@@ -105,7 +105,7 @@ void TMainForm::PrintAll()
 
         PrintRunResult result;
         try {
-            result = ostrilo::PrintAll(input, s, *m_man, hooks);  // shows "Printing..." first
+            result = ostrilo::printAll(input, s, *m_man, hooks);  // shows "Printing..." first
         } catch (...) {
             m_running = false;
             writeBack(s);

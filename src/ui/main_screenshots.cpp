@@ -53,7 +53,7 @@ bool save(QWidget& form, const QString& dir, const char* name)
     return false;
 }
 
-void click(TMainForm& form, const char* button)
+void click(MainWindow& form, const char* button)
 {
     if (auto* b = form.findChild<QPushButton*>(QLatin1String(button)))
         b->click();
@@ -61,9 +61,9 @@ void click(TMainForm& form, const char* button)
 
 // The question before a run whose labels may not scan: lower bars and a top margin inside the
 // printer's non-printable band, and one code too long for its label.
-bool saveReadinessQuestion(TMainForm& form, const QString& dir)
+bool saveReadinessQuestion(MainWindow& form, const QString& dir)
 {
-    const cPrnMan* man = form.printerManager();
+    const PrinterManager* man = form.printerManager();
     if (!man || !man->PaperInfo.Loaded)
         return true;
     SheetSettings s = form.settings();
@@ -78,11 +78,11 @@ bool saveReadinessQuestion(TMainForm& form, const QString& dir)
 
 // The "Label product" chooser as a user looking for an Avery sheet sees it; then the user types
 // a part number and chooses it, which fills the Distribution fields and the paper.
-bool saveProductChooser(TMainForm& form, const QString& dir)
+bool saveProductChooser(MainWindow& form, const QString& dir)
 {
     bool saved = false;
     QTimer::singleShot(0, &form, [&] {
-        auto* chooser = qobject_cast<TProductForm*>(QApplication::activeModalWidget());
+        auto* chooser = qobject_cast<LabelProductWindow*>(QApplication::activeModalWidget());
         if (!chooser) {
             std::fprintf(stderr, "ostrilo: the label product chooser did not open\n");
             return;
@@ -99,7 +99,7 @@ bool saveProductChooser(TMainForm& form, const QString& dir)
 }
 
 // Lets the real preview draw the page it shows, off the window's thread.
-bool waitForPreview(const TRealPreview& preview)
+bool waitForPreview(const RealPreviewWindow& preview)
 {
     QElapsedTimer t;
     t.start();
@@ -116,7 +116,7 @@ bool waitForPreview(const TRealPreview& preview)
 
 // The real preview of a three-page job of Code 128 codes on that product, one of them too long
 // for its label (marked), at the window's first size and then at 1600 × 1000.
-bool saveRealPreview(TMainForm& form, const QString& dir)
+bool saveRealPreview(MainWindow& form, const QString& dir)
 {
     if (auto* type = form.findChild<QComboBox*>(QStringLiteral("TypCombo")))
         type->setCurrentIndex(type->findText(QStringLiteral("Code 128B")));
@@ -125,10 +125,10 @@ bool saveRealPreview(TMainForm& form, const QString& dir)
     for (int i = 1; i <= 60; ++i)
         *job.codes << QStringLiteral("LB-%1").arg(i, 4, 10, QLatin1Char('0'));
     (*job.codes)[7] = QStringLiteral("LB-0008-PALLET-2026-X");
-    if (auto* data = form.findChild<TDataForm*>())
+    if (auto* data = form.findChild<DataSourceWindow*>())
         data->writeJobCodes(job);
     click(form, "RealPreviewBt");
-    TRealPreview* preview = form.realPreview();
+    RealPreviewWindow* preview = form.realPreview();
     if (!preview->isVisible() || !waitForPreview(*preview) || !save(form, dir, "preview.png"))
         return false;
     form.resize(1600, 1000);
@@ -141,7 +141,7 @@ bool saveRealPreview(TMainForm& form, const QString& dir)
 
 } // namespace
 
-bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer)
+bool takeScreenshots(MainWindow& form, const QString& dir, const QString& printer)
 {
     QDir().mkpath(dir);
     form.show();
@@ -170,10 +170,10 @@ bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer
         return false;
 
     // The data source window after EXAMPLE 1 of the help window, which shows its SEQ page.
-    if (auto* data = form.findChild<TDataForm*>()) {
+    if (auto* data = form.findChild<DataSourceWindow*>()) {
         data->show();
         data->ExamplesBt->click();
-        if (TGenHelpForm* help = data->helpForm()) {
+        if (GeneratorHelpWindow* help = data->helpForm()) {
             emit help->ExampleLabels[0]->clicked();
             help->selectPage(SeqPage);
             if (!save(*data, dir, "data-source.png") || !save(*help, dir, "help.png"))
@@ -181,16 +181,16 @@ bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer
         }
         data->hide();
     }
-    TAboutForm about(AboutSettings::load(), &form);
+    AboutWindow about(AboutSettings::load(), &form);
     about.show();
     if (!save(about, dir, "about.png"))
         return false;
     about.hide();
 
     // The bar of the online notices, as an offer of a newer version shows it, over the preview.
-    form.findChild<TMorePanel*>()->hide();
-    form.findChild<TInfoPanel*>()->hide();
-    TNoticesCheck* notices = form.findChild<TNoticesCheck*>();
+    form.findChild<MoreOptionsPanel*>()->hide();
+    form.findChild<PrinterInfoPanel*>()->hide();
+    NoticesCheck* notices = form.findChild<NoticesCheck*>();
     notices->showNotice({QStringLiteral("version-1.2.0"),
                          QStringLiteral("Ostrilo 1.2.0 is available (this is version 1.1.0)."),
                          QStringLiteral("https://ostrilo.example.org/download"), true});

@@ -8,7 +8,7 @@
 
 namespace ostrilo {
 
-class TMainForm;
+class MainWindow;
 
 // Shows `form`, takes main.png, chooses `printer` (the first one when empty or absent),
 // presses "Preview" and takes main-preview.png, then opens both panels and takes
@@ -19,6 +19,6 @@ class TMainForm;
 // window at 1600 × 1000) and verify.png (that job verified, the grades on its labels), all into
 // `dir`. Returns false, with a message on stderr, when a
 // picture could not be written.
-bool takeScreenshots(TMainForm& form, const QString& dir, const QString& printer);
+bool takeScreenshots(MainWindow& form, const QString& dir, const QString& printer);
 
 } // namespace ostrilo

@@ -8,7 +8,7 @@
 
 namespace ostrilo {
 
-void TMainForm::setUpVerify()
+void MainWindow::setUpVerify()
 {
     m_verify = new VerifyAction(this);
     addAction(m_verify->action());  // its shortcut works until a menu holds it

@@ -15,19 +15,19 @@ void setEditColour(QLineEdit* edit)
     edit->setPalette(pal);
 }
 
-TShape::TShape(const QString& name, QColor fill, QWidget* parent) : QWidget(parent), m_fill(fill)
+ColorSwatch::ColorSwatch(const QString& name, QColor fill, QWidget* parent) : QWidget(parent), m_fill(fill)
 {
     setObjectName(name);
     setCursor(Qt::PointingHandCursor);
 }
 
-void TShape::setBrushColor(const QColor& c)
+void ColorSwatch::setBrushColor(const QColor& c)
 {
     m_fill = c;
     update();
 }
 
-void TShape::paintEvent(QPaintEvent*)
+void ColorSwatch::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
@@ -36,18 +36,18 @@ void TShape::paintEvent(QPaintEvent*)
     g.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 }
 
-void TShape::mouseReleaseEvent(QMouseEvent* e)
+void ColorSwatch::mouseReleaseEvent(QMouseEvent* e)
 {
     if (rect().contains(e->position().toPoint()))
         emit mouseUp();
 }
 
-TPaintBox::TPaintBox(const QImage* image, QWidget* parent) : QWidget(parent), m_image(image)
+ImageBox::ImageBox(const QImage* image, QWidget* parent) : QWidget(parent), m_image(image)
 {
     setObjectName(QStringLiteral("PrevPaint"));
 }
 
-void TPaintBox::paintEvent(QPaintEvent*)
+void ImageBox::paintEvent(QPaintEvent*)
 {
     if (m_image->isNull())
         return;
@@ -61,7 +61,7 @@ constexpr int kLineBand = 7;  // dots above the item: the line in its middle
 
 } // namespace
 
-void TLineAboveDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void LineAboveDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (index.row() != m_row) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -77,7 +77,7 @@ void TLineAboveDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
-QSize TLineAboveDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize LineAboveDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     if (index.row() == m_row)

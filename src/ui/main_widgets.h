@@ -14,10 +14,10 @@ namespace ostrilo {
 void setEditColour(QLineEdit* edit);
 
 // A rounded-rectangle colour swatch; the only place the colour it shows is kept.
-class TShape : public QWidget {
+class ColorSwatch : public QWidget {
     Q_OBJECT
 public:
-    TShape(const QString& name, QColor fill, QWidget* parent);
+    ColorSwatch(const QString& name, QColor fill, QWidget* parent);
     QColor brushColor() const { return m_fill; }
     void setBrushColor(const QColor& c);
 
@@ -34,10 +34,10 @@ private:
 };
 
 // Shows an image at its top-left corner (PrevPaintPaint); nothing while the image is null.
-class TPaintBox : public QWidget {
+class ImageBox : public QWidget {
     Q_OBJECT
 public:
-    TPaintBox(const QImage* image, QWidget* parent);
+    ImageBox(const QImage* image, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -48,9 +48,9 @@ private:
 
 // Draws a line above the item of row `row` of a list (a combo box's popup), so that the items
 // from there on stand apart, without an item of its own: the item index stays the value.
-class TLineAboveDelegate : public QStyledItemDelegate {
+class LineAboveDelegate : public QStyledItemDelegate {
 public:
-    TLineAboveDelegate(int row, QObject* parent) : QStyledItemDelegate(parent), m_row(row) {}
+    LineAboveDelegate(int row, QObject* parent) : QStyledItemDelegate(parent), m_row(row) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -13,7 +13,7 @@
 
 namespace ostrilo {
 
-TNoticeBar::TNoticeBar(QWidget* parent) : QFrame(parent)
+NoticeBar::NoticeBar(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("NoticeBar"));
     setFrameShape(QFrame::StyledPanel);
@@ -48,10 +48,10 @@ TNoticeBar::TNoticeBar(QWidget* parent) : QFrame(parent)
 
     connect(LinkBt, &QPushButton::clicked, this, [this] { openAddress(m_notice.link); });
     connect(DismissBt, &QPushButton::clicked, this, [this] { emit dismissed(m_notice.id); });
-    connect(CloseBt, &QToolButton::clicked, this, &TNoticeBar::closed);
+    connect(CloseBt, &QToolButton::clicked, this, &NoticeBar::closed);
 }
 
-void TNoticeBar::setNotice(const NoticeToShow& notice)
+void NoticeBar::setNotice(const NoticeToShow& notice)
 {
     m_notice = notice;
     TextLabel->setText(notice.text);
@@ -60,32 +60,32 @@ void TNoticeBar::setNotice(const NoticeToShow& notice)
     LinkBt->setVisible(!notice.link.isEmpty());
 }
 
-TNoticesCheck::TNoticesCheck(QWidget* window) : QObject(window), m_window(window), m_bar(new TNoticeBar(window))
+NoticesCheck::NoticesCheck(QWidget* window) : QObject(window), m_window(window), m_bar(new NoticeBar(window))
 {
     m_bar->hide();
-    connect(m_bar, &TNoticeBar::closed, this, &TNoticesCheck::hideBar);
-    connect(m_bar, &TNoticeBar::dismissed, this, [this](const QString& id) {
+    connect(m_bar, &NoticeBar::closed, this, &NoticesCheck::hideBar);
+    connect(m_bar, &NoticeBar::dismissed, this, [this](const QString& id) {
         QSettings settings;
         dismissNotice(settings, id);
         hideBar();
     });
 }
 
-TNoticesCheck::~TNoticesCheck()
+NoticesCheck::~NoticesCheck()
 {
     stop();
 }
 
-void TNoticesCheck::windowShown()
+void NoticesCheck::windowShown()
 {
     if (m_shown)
         return;
     m_shown = true;
     // After the first painting: the window never waits for the check.
-    QTimer::singleShot(0, this, &TNoticesCheck::startIfDue);
+    QTimer::singleShot(0, this, &NoticesCheck::startIfDue);
 }
 
-void TNoticesCheck::startIfDue()
+void NoticesCheck::startIfDue()
 {
     if (m_task)
         return;
@@ -97,17 +97,17 @@ void TNoticesCheck::startIfDue()
         return;
     recordNoticeCheck(settings, QDate::currentDate());
     m_task = new NoticeTask({check.url, 10000, {}}, this);
-    connect(m_task, &NoticeTask::received, this, &TNoticesCheck::received);
+    connect(m_task, &NoticeTask::received, this, &NoticesCheck::received);
     m_task->start();
 }
 
-void TNoticesCheck::stop()
+void NoticesCheck::stop()
 {
     if (m_task)
         m_task->stop(2000);
 }
 
-void TNoticesCheck::received(const NoticeFile& file)
+void NoticesCheck::received(const NoticeFile& file)
 {
     QSettings settings;
     AboutSettings about = AboutSettings::load(settings);
@@ -125,21 +125,21 @@ void TNoticesCheck::received(const NoticeFile& file)
         showNotice(*notice);
 }
 
-void TNoticesCheck::showNotice(const NoticeToShow& notice)
+void NoticesCheck::showNotice(const NoticeToShow& notice)
 {
     m_waiting = notice;
     if (!m_held)
         present();
 }
 
-void TNoticesCheck::setHeld(bool held)
+void NoticesCheck::setHeld(bool held)
 {
     m_held = held;
     if (!held)
         present();
 }
 
-void TNoticesCheck::present()
+void NoticesCheck::present()
 {
     if (!m_waiting)
         return;
@@ -147,35 +147,35 @@ void TNoticesCheck::present()
     if (m_bar->isHidden()) {
         const QSize base = m_window->size();
         m_sizeLimits = {m_window->minimumSize(), m_window->maximumSize()};
-        m_bar->setGeometry(0, base.height(), base.width(), TNoticeBar::kHeight);
-        m_window->setFixedSize(base.width(), base.height() + TNoticeBar::kHeight);
+        m_bar->setGeometry(0, base.height(), base.width(), NoticeBar::kHeight);
+        m_window->setFixedSize(base.width(), base.height() + NoticeBar::kHeight);
     }
     m_bar->show();
 }
 
-void TNoticesCheck::hideBar()
+void NoticesCheck::hideBar()
 {
     if (m_bar->isHidden())
         return;
     m_bar->hide();
-    const QSize base(m_window->width(), m_window->height() - TNoticeBar::kHeight);
+    const QSize base(m_window->width(), m_window->height() - NoticeBar::kHeight);
     // The window may be resized again as it could before the bar came.
     m_window->setMinimumSize(m_sizeLimits.first);
     m_window->setMaximumSize(m_sizeLimits.second);
     m_window->resize(base);
 }
 
-bool TNoticesCheck::offered() const
+bool NoticesCheck::offered() const
 {
     return noticesOffered(QSettings());
 }
 
-bool TNoticesCheck::enabled() const
+bool NoticesCheck::enabled() const
 {
     return noticesEnabled(QSettings());
 }
 
-void TNoticesCheck::setEnabled(bool enabled)
+void NoticesCheck::setEnabled(bool enabled)
 {
     if (!offered() || enabled == this->enabled())
         return;

@@ -18,10 +18,10 @@ namespace ostrilo {
 class NoticeTask;
 
 // A non-modal bar: the text, a button for its link, "Don't show this again" and a close button.
-class TNoticeBar : public QFrame {
+class NoticeBar : public QFrame {
     Q_OBJECT
 public:
-    explicit TNoticeBar(QWidget* parent = nullptr);
+    explicit NoticeBar(QWidget* parent = nullptr);
 
     void setNotice(const NoticeToShow& notice);
     const NoticeToShow& notice() const { return m_notice; }
@@ -43,11 +43,11 @@ private:
 
 // Runs the online notices for a window of fixed size: the window grows by the bar's height
 // while the bar is shown.
-class TNoticesCheck : public QObject {
+class NoticesCheck : public QObject {
     Q_OBJECT
 public:
-    explicit TNoticesCheck(QWidget* window);
-    ~TNoticesCheck() override;
+    explicit NoticesCheck(QWidget* window);
+    ~NoticesCheck() override;
 
     // The window has been shown for the first time: the check starts once it has painted.
     void windowShown();
@@ -66,7 +66,7 @@ public:
     // Shows `notice` in the bar, at once or when the hold ends.
     void showNotice(const NoticeToShow& notice);
 
-    TNoticeBar* bar() const { return m_bar; }
+    NoticeBar* bar() const { return m_bar; }
     NoticeTask* task() const { return m_task; }
 
 signals:
@@ -80,7 +80,7 @@ private:
     void hideBar();
 
     QWidget* m_window;
-    TNoticeBar* m_bar;
+    NoticeBar* m_bar;
     NoticeTask* m_task = nullptr;
     bool m_shown = false;
     bool m_held = false;

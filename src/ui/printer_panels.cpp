@@ -70,15 +70,15 @@ ClickLabel* linkLabel(const QString& text, const QString& name, bool underline, 
 }
 
 // A length of `dots` across (or, `vertical`, down) the paper in the manager's unit, e.g. "5.08 mm".
-QString lengthText(const cPrnMan& man, TSize ppi, int32_t dots, bool vertical)
+QString lengthText(const PrinterManager& man, QSize ppi, int32_t dots, bool vertical)
 {
     const float units = vertical ? man.DotsToUnitsY(ppi, dots) : man.DotsToUnitsX(ppi, dots);
-    return FormatUnitValue(units, man.UnitMeas() == UnitIn) + QLatin1Char(' ') + QLatin1String(unitName(man.UnitMeas()));
+    return formatUnitValue(units, man.UnitMeas() == Unit::In) + QLatin1Char(' ') + QLatin1String(unitName(man.UnitMeas()));
 }
 
 } // namespace
 
-TFloatingPanel::TFloatingPanel(const QString& name, QSize size, QWidget* parent) : QFrame(parent)
+FloatingPanel::FloatingPanel(const QString& name, QSize size, QWidget* parent) : QFrame(parent)
 {
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -90,7 +90,7 @@ TFloatingPanel::TFloatingPanel(const QString& name, QSize size, QWidget* parent)
     hide();
 }
 
-void TFloatingPanel::mousePressEvent(QMouseEvent* e)
+void FloatingPanel::mousePressEvent(QMouseEvent* e)
 {
     raise();
     m_dragging = true;
@@ -98,7 +98,7 @@ void TFloatingPanel::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
-void TFloatingPanel::mouseMoveEvent(QMouseEvent* e)
+void FloatingPanel::mouseMoveEvent(QMouseEvent* e)
 {
     if (!m_dragging || !parentWidget())
         return;
@@ -109,12 +109,12 @@ void TFloatingPanel::mouseMoveEvent(QMouseEvent* e)
     move(to);
 }
 
-void TFloatingPanel::mouseReleaseEvent(QMouseEvent*)
+void FloatingPanel::mouseReleaseEvent(QMouseEvent*)
 {
     m_dragging = false;
 }
 
-TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePanel"), QSize(310, 228), parent)
+MoreOptionsPanel::MoreOptionsPanel(QWidget* parent) : FloatingPanel(QStringLiteral("MorePanel"), QSize(310, 228), parent)
 {
     caption(QStringLiteral("Quality:"), 10, 13, this);
     QualityCombo = listBox(QStringLiteral("QualityCombo"), QStringLiteral("Default"), QRect(110, 10, 120, 21), this);
@@ -183,17 +183,17 @@ TMorePanel::TMorePanel(QWidget* parent) : TFloatingPanel(QStringLiteral("MorePan
     CloseOptionsLabel = linkLabel(QStringLiteral("X"), QStringLiteral("CloseOptionsLabel"), false, this);
 }
 
-int TMorePanel::maxCopies() const
+int MoreOptionsPanel::maxCopies() const
 {
     return CopiesEdit->property("Tag").toInt();
 }
 
-void TMorePanel::setMaxCopies(int value)
+void MoreOptionsPanel::setMaxCopies(int value)
 {
     CopiesEdit->setProperty("Tag", value);
 }
 
-TInfoPanel::TInfoPanel(QWidget* parent) : TFloatingPanel(QStringLiteral("InfoPanel"), QSize(510, 330), parent)
+PrinterInfoPanel::PrinterInfoPanel(QWidget* parent) : FloatingPanel(QStringLiteral("InfoPanel"), QSize(510, 330), parent)
 {
     constexpr int kRow = 16;
     auto group = [this](const QString& title, QRect r) {
@@ -255,14 +255,14 @@ TInfoPanel::TInfoPanel(QWidget* parent) : TFloatingPanel(QStringLiteral("InfoPan
     CloseInfoLabel = linkLabel(QStringLiteral("X"), QStringLiteral("CloseInfoLabel"), false, this);
 }
 
-QString resolutionItemText(TSize pair)
+QString resolutionItemText(QSize pair)
 {
-    return QStringLiteral("%1 x %2 dpi").arg(pair.cx).arg(pair.cy);
+    return QStringLiteral("%1 x %2 dpi").arg(pair.width()).arg(pair.height());
 }
 
-QString resolutionText(TSize ppi)
+QString resolutionText(QSize ppi)
 {
-    return ppi.cx == ppi.cy ? QStringLiteral("%1 dpi").arg(ppi.cx) : resolutionItemText(ppi);
+    return ppi.width() == ppi.height() ? QStringLiteral("%1 dpi").arg(ppi.width()) : resolutionItemText(ppi);
 }
 
 QString qualityText(uint32_t printQuality)
@@ -271,7 +271,7 @@ QString qualityText(uint32_t printQuality)
     return i < 0 ? QStringLiteral("Not specified") : QString::fromLatin1(kPrintQualities[size_t(i)].caption);
 }
 
-void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& panel)
+void UpdateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreOptionsPanel& panel)
 {
     if (!man.PaperInfo.Loaded)
         return;
@@ -323,19 +323,19 @@ void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& 
         panel.BinsCombo->setEnabled(true);
     }
 
-    const TSize ppi = man.PaperInfo.PixelsPerInch;
-    const int r = panel.ResolCombo->findData(QSize(ppi.cx, ppi.cy));
+    const QSize ppi = man.PaperInfo.PixelsPerInch;
+    const int r = panel.ResolCombo->findData(QSize(ppi.width(), ppi.height()));
     if (r >= 0)
         panel.ResolCombo->setCurrentIndex(r);
 }
 
-void UpdateInfoPanel(const cPrnMan& man, bool printing, const TMorePanel& more, TInfoPanel& info)
+void UpdateInfoPanel(const PrinterManager& man, bool printing, const MoreOptionsPanel& more, PrinterInfoPanel& info)
 {
-    const TPaperInfo& paper = man.PaperInfo;
+    const PaperGeometry& paper = man.PaperInfo;
     if (!paper.Loaded)
         return;
 
-    const TPrinterInfo& p = man.PrinterInfo;
+    const PrinterDetails& p = man.PrinterInfo;
     info.PrinterLabel->setText(p.PrinterName);
     info.ServerLabel->setText(p.ServerName);
     info.ShareLabel->setText(p.ShareName);
@@ -346,20 +346,20 @@ void UpdateInfoPanel(const cPrnMan& man, bool printing, const TMorePanel& more, 
     info.ProcessorLabel->setText(p.PrintProcessor);
     info.DatatypeLabel->setText(p.Datatype);
 
-    const TSize ppi = paper.PixelsPerInch;
+    const QSize ppi = paper.PixelsPerInch;
     info.ResolutionLabel->setText(resolutionText(ppi));
 
-    const TMargins& hm = paper.HardMargins;
-    info.HMarLeftLabel->setText(lengthText(man, ppi, hm.Left, false));
-    info.HMarTopLabel->setText(lengthText(man, ppi, hm.Top, true));
-    info.HMarRightLabel->setText(lengthText(man, ppi, hm.Right, false));
-    info.HMarBottomLabel->setText(lengthText(man, ppi, hm.Bottom, true));
-    info.PhysWidthLabel->setText(lengthText(man, ppi, paper.PhysPageSize.cx, false));
-    info.PhysHeightLabel->setText(lengthText(man, ppi, paper.PhysPageSize.cy, true));
-    info.HorizOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.cx, false));
-    info.VertOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.cy, true));
-    info.PageWidthLabel->setText(lengthText(man, ppi, paper.PageSize.cx, false));
-    info.PageHeightLabel->setText(lengthText(man, ppi, paper.PageSize.cy, true));
+    const QMargins& hm = paper.HardMargins;
+    info.HMarLeftLabel->setText(lengthText(man, ppi, hm.left(), false));
+    info.HMarTopLabel->setText(lengthText(man, ppi, hm.top(), true));
+    info.HMarRightLabel->setText(lengthText(man, ppi, hm.right(), false));
+    info.HMarBottomLabel->setText(lengthText(man, ppi, hm.bottom(), true));
+    info.PhysWidthLabel->setText(lengthText(man, ppi, paper.PhysPageSize.width(), false));
+    info.PhysHeightLabel->setText(lengthText(man, ppi, paper.PhysPageSize.height(), true));
+    info.HorizOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.width(), false));
+    info.VertOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.height(), true));
+    info.PageWidthLabel->setText(lengthText(man, ppi, paper.PageSize.width(), false));
+    info.PageHeightLabel->setText(lengthText(man, ppi, paper.PageSize.height(), true));
     info.CurPaperLabel->setText(man.FindPaperNameByID(man.Papersize()));
 
     info.QualityLabel->setText(qualityText(man.Printquality()));

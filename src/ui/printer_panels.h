@@ -3,7 +3,7 @@
 // paper source, resolution, orientation, copies) and "Information" (the printer's
 // description, its settings, the hard margins and the geometry of the current paper), and
 // the two operations that fill them from the printer manager.
-#include "printing/units.h"
+#include "support/units.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,14 +17,14 @@ class QRadioButton;
 namespace ostrilo {
 
 class ClickLabel;
-class cPrnMan;
+class PrinterManager;
 
 // A panel floating over the window, light grey with a lowered bevel. Pressing a mouse button
 // on its background brings it to the front and lets the user drag it within the window.
-class TFloatingPanel : public QFrame {
+class FloatingPanel : public QFrame {
     Q_OBJECT
 public:
-    TFloatingPanel(const QString& name, QSize size, QWidget* parent);
+    FloatingPanel(const QString& name, QSize size, QWidget* parent);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;  // PanelMouseDown
@@ -37,10 +37,10 @@ private:
 };
 
 // "More options".
-class TMorePanel : public TFloatingPanel {
+class MoreOptionsPanel : public FloatingPanel {
     Q_OBJECT
 public:
-    explicit TMorePanel(QWidget* parent);
+    explicit MoreOptionsPanel(QWidget* parent);
 
     QComboBox* QualityCombo;
     QComboBox* BinsCombo;
@@ -65,10 +65,10 @@ public:
 };
 
 // "Information".
-class TInfoPanel : public TFloatingPanel {
+class PrinterInfoPanel : public FloatingPanel {
     Q_OBJECT
 public:
-    explicit TInfoPanel(QWidget* parent);
+    explicit PrinterInfoPanel(QWidget* parent);
 
     QLabel *PrinterLabel, *ServerLabel, *ShareLabel, *PortLabel, *DriverLabel, *LocationLabel,
         *SepFileLabel, *ProcessorLabel, *DatatypeLabel;
@@ -82,19 +82,19 @@ public:
 };
 
 // "600 x 600 dpi", the text of a resolution list item.
-QString resolutionItemText(TSize pair);
+QString resolutionItemText(QSize pair);
 // "600 dpi", or "1200 x 600 dpi" when the two directions differ.
-QString resolutionText(TSize ppi);
+QString resolutionText(QSize ppi);
 // The caption of a quality code (see kPrintQualities), "Not specified" otherwise.
 QString qualityText(uint32_t printQuality);
 
 // Selects in the panels the settings in force: the paper, copies, orientation, quality,
 // paper source and resolution. Does nothing until a paper has been loaded. Only selects:
 // nothing it does writes back to the printer manager.
-void UpdateOptionsPanel(const cPrnMan& man, QComboBox* PapersCombo, TMorePanel& panel);
+void UpdateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreOptionsPanel& panel);
 
 // Fills the information panel, lengths in the manager's unit. `printing` tells whether a
 // document is being printed. Does nothing until a paper has been loaded.
-void UpdateInfoPanel(const cPrnMan& man, bool printing, const TMorePanel& more, TInfoPanel& info);
+void UpdateInfoPanel(const PrinterManager& man, bool printing, const MoreOptionsPanel& more, PrinterInfoPanel& info);
 
 } // namespace ostrilo

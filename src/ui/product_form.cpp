@@ -79,7 +79,7 @@ private:
     std::vector<const LabelTemplate*> m_rows;
 };
 
-TProductForm::TProductForm(const TemplateCatalog& catalog, QWidget* parent) : QDialog(parent)
+LabelProductWindow::LabelProductWindow(const TemplateCatalog& catalog, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ProductForm"));
     setWindowTitle(QStringLiteral("Label product"));
@@ -117,20 +117,20 @@ TProductForm::TProductForm(const TemplateCatalog& catalog, QWidget* parent) : QD
     layout->addWidget(StatusLabel);
     layout->addWidget(Buttons);
 
-    connect(SearchEdit, &QLineEdit::textChanged, this, &TProductForm::SearchEditChange);
-    connect(ProductList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TProductForm::selectionChanged);
+    connect(SearchEdit, &QLineEdit::textChanged, this, &LabelProductWindow::SearchEditChange);
+    connect(ProductList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LabelProductWindow::selectionChanged);
     connect(ProductList, &QTreeView::activated, this, [this](const QModelIndex& index) {
         if (const LabelTemplate* t = m_model->product(index); t && t->usable())
             accept();
     });
-    connect(Buttons, &QDialogButtonBox::accepted, this, &TProductForm::accept);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &LabelProductWindow::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     SearchEditChange({});
 }
 
-TProductForm::~TProductForm() = default;
+LabelProductWindow::~LabelProductWindow() = default;
 
-void TProductForm::selectProduct(const QString& name)
+void LabelProductWindow::selectProduct(const QString& name)
 {
     const int row = m_model->rowOf(name);
     if (row >= 0) {
@@ -139,7 +139,7 @@ void TProductForm::selectProduct(const QString& name)
     }
 }
 
-void TProductForm::SearchEditChange(const QString& text)
+void LabelProductWindow::SearchEditChange(const QString& text)
 {
     m_model->filter(text);
     int usable = 0;
@@ -156,14 +156,14 @@ void TProductForm::SearchEditChange(const QString& text)
     selectionChanged();
 }
 
-void TProductForm::selectionChanged()
+void LabelProductWindow::selectionChanged()
 {
     const LabelTemplate* t = m_model->product(ProductList->currentIndex());
     const bool selected = t && t->usable() && ProductList->selectionModel()->isSelected(ProductList->currentIndex());
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(selected);
 }
 
-void TProductForm::accept()
+void LabelProductWindow::accept()
 {
     const LabelTemplate* t = m_model->product(ProductList->currentIndex());
     if (!t || !t->usable())

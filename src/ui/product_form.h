@@ -17,12 +17,12 @@ namespace ostrilo {
 
 class ProductListModel;
 
-class TProductForm : public QDialog {
+class LabelProductWindow : public QDialog {
     Q_OBJECT
 public:
     // Offers the products of `catalog` (copied).
-    TProductForm(const TemplateCatalog& catalog, QWidget* parent = nullptr);
-    ~TProductForm() override;
+    LabelProductWindow(const TemplateCatalog& catalog, QWidget* parent = nullptr);
+    ~LabelProductWindow() override;
 
     // The product chosen with "Use" (or a double click); nothing before.
     std::optional<LabelTemplate> chosen() const { return m_chosen; }

@@ -57,9 +57,9 @@ QPushButton* toolButton(const char* name, const QString& text, const QString& ti
 // non-printable zone in red (as the schematic shows it), on a partly used first sheet the
 // labels skipped shown as used, and the labels that fail the readiness checks framed and
 // hatched in red, each naming its problem in a tooltip.
-class TPreviewCanvas : public QWidget {
+class PreviewCanvas : public QWidget {
 public:
-    explicit TPreviewCanvas(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("PreviewCanvas")); }
+    explicit PreviewCanvas(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("PreviewCanvas")); }
 
     std::shared_ptr<const SheetJob> job;
     int page = 0;
@@ -89,11 +89,11 @@ protected:
         for (int k = 0; grades && job && k < job->perSheet(); ++k) {
             const LabelVerdict* v = verdict(k);
             if (v && cellRect(k).contains(at)) {
-                const QString grade = TRealPreview::tr("grade %1").arg(gradeName(v->grade));
+                const QString grade = RealPreviewWindow::tr("grade %1").arg(gradeName(v->grade));
                 QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
                                    v->reason.isEmpty()
-                                       ? TRealPreview::tr("Label %1, entry %2: %3").arg(k + 1).arg(v->entry + 1).arg(grade)
-                                       : TRealPreview::tr("Label %1, entry %2: %3: %4")
+                                       ? RealPreviewWindow::tr("Label %1, entry %2: %3").arg(k + 1).arg(v->entry + 1).arg(grade)
+                                       : RealPreviewWindow::tr("Label %1, entry %2: %3: %4")
                                              .arg(k + 1)
                                              .arg(v->entry + 1)
                                              .arg(grade, v->reason),
@@ -140,11 +140,11 @@ private:
     // The scale from printer dots to the canvas, false for a paper without size.
     bool scale(double& sx, double& sy) const
     {
-        const TPaperInfo& paper = job->paper;
-        if (paper.PhysPageSize.cx <= 0 || paper.PhysPageSize.cy <= 0)
+        const PaperGeometry& paper = job->paper;
+        if (paper.PhysPageSize.width() <= 0 || paper.PhysPageSize.height() <= 0)
             return false;
-        sx = double(width()) / paper.PhysPageSize.cx;
-        sy = double(height()) / paper.PhysPageSize.cy;
+        sx = double(width()) / paper.PhysPageSize.width();
+        sy = double(height()) / paper.PhysPageSize.height();
         return true;
     }
 
@@ -214,21 +214,21 @@ private:
 
     void drawMarks(QPainter& p)
     {
-        const TPaperInfo& paper = job->paper;
+        const PaperGeometry& paper = job->paper;
         double sx = 0, sy = 0;
         if (!scale(sx, sy))
             return;
         auto dots = [&](double x, double y, double w, double h) { return QRectF(x * sx, y * sy, w * sx, h * sy); };
-        const TMargins& m = paper.HardMargins;
-        const double W = paper.PhysPageSize.cx, H = paper.PhysPageSize.cy;
-        for (const QRectF& band : {dots(0, 0, W, m.Top), dots(0, H - m.Bottom, W, m.Bottom), dots(0, 0, m.Left, H),
-                                   dots(W - m.Right, 0, m.Right, H)})
+        const QMargins& m = paper.HardMargins;
+        const double W = paper.PhysPageSize.width(), H = paper.PhysPageSize.height();
+        for (const QRectF& band : {dots(0, 0, W, m.top()), dots(0, H - m.bottom(), W, m.bottom()), dots(0, 0, m.left(), H),
+                                   dots(W - m.right(), 0, m.right(), H)})
             if (band.width() > 0 && band.height() > 0)
                 p.fillRect(band, kZoneColour);
-        if (m.Left > 0 || m.Top > 0 || m.Right > 0 || m.Bottom > 0) {
+        if (m.left() > 0 || m.top() > 0 || m.right() > 0 || m.bottom() > 0) {
             p.setPen(QPen(Qt::black, 0, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
-            p.drawRect(dots(m.Left, m.Top, W - m.Left - m.Right, H - m.Top - m.Bottom));
+            p.drawRect(dots(m.left(), m.top(), W - m.left() - m.right(), H - m.top() - m.bottom()));
         }
         if (!image.isNull()) {
             drawFailing(p);
@@ -255,7 +255,7 @@ private:
     }
 };
 
-TRealPreview::TRealPreview(QWidget* parent) : QWidget(parent)
+RealPreviewWindow::RealPreviewWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RealPreview"));
     m_pool.setMaxThreadCount(1);
@@ -263,14 +263,14 @@ TRealPreview::TRealPreview(QWidget* parent) : QWidget(parent)
     updateControls();
 }
 
-TRealPreview::~TRealPreview()
+RealPreviewWindow::~RealPreviewWindow()
 {
     // A page being drawn reports to this window: wait for it before the window goes.
     m_pool.clear();
     m_pool.waitForDone();
 }
 
-void TRealPreview::buildToolBar()
+void RealPreviewWindow::buildToolBar()
 {
     FirstPageBt = toolButton("FirstPageBt", QStringLiteral("|<"), QStringLiteral("First page"), this);
     PrevPageBt = toolButton("PrevPageBt", QStringLiteral("<"), QStringLiteral("Previous page (Page Up)"), this);
@@ -297,7 +297,7 @@ void TRealPreview::buildToolBar()
     Scroll->setObjectName(QStringLiteral("PreviewScroll"));
     Scroll->setAlignment(Qt::AlignCenter);
     Scroll->setBackgroundRole(QPalette::Dark);
-    Canvas = new TPreviewCanvas(Scroll);
+    Canvas = new PreviewCanvas(Scroll);
     Scroll->setWidget(Canvas);
     Scroll->viewport()->installEventFilter(this);
     StatusLabel = new QLabel(this);
@@ -334,63 +334,63 @@ void TRealPreview::buildToolBar()
     connect(NextPageBt, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
     connect(LastPageBt, &QPushButton::clicked, this, [this] { showPage(pageCount() - 1); });
     connect(PageSpin, &QSpinBox::valueChanged, this, [this](int value) { showPage(value - 1); });
-    connect(FitPageBt, &QPushButton::clicked, this, &TRealPreview::fitPage);
-    connect(FitWidthBt, &QPushButton::clicked, this, &TRealPreview::fitWidth);
-    connect(RealSizeBt, &QPushButton::clicked, this, &TRealPreview::realSize);
-    connect(ZoomInBt, &QPushButton::clicked, this, &TRealPreview::zoomIn);
-    connect(ZoomOutBt, &QPushButton::clicked, this, &TRealPreview::zoomOut);
-    connect(PreviewPrintBt, &QPushButton::clicked, this, &TRealPreview::printRequested);
-    connect(SchematicBt, &QPushButton::clicked, this, &TRealPreview::schematicRequested);
+    connect(FitPageBt, &QPushButton::clicked, this, &RealPreviewWindow::fitPage);
+    connect(FitWidthBt, &QPushButton::clicked, this, &RealPreviewWindow::fitWidth);
+    connect(RealSizeBt, &QPushButton::clicked, this, &RealPreviewWindow::realSize);
+    connect(ZoomInBt, &QPushButton::clicked, this, &RealPreviewWindow::zoomIn);
+    connect(ZoomOutBt, &QPushButton::clicked, this, &RealPreviewWindow::zoomOut);
+    connect(PreviewPrintBt, &QPushButton::clicked, this, &RealPreviewWindow::printRequested);
+    connect(SchematicBt, &QPushButton::clicked, this, &RealPreviewWindow::schematicRequested);
 
     auto shortcut = [this](const QKeySequence& keys, auto slot) {
         auto* s = new QShortcut(keys, this);
         s->setContext(Qt::WidgetWithChildrenShortcut);
         connect(s, &QShortcut::activated, this, slot);
     };
-    shortcut(QKeySequence::ZoomIn, &TRealPreview::zoomIn);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TRealPreview::zoomIn);
-    shortcut(QKeySequence::ZoomOut, &TRealPreview::zoomOut);
+    shortcut(QKeySequence::ZoomIn, &RealPreviewWindow::zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &RealPreviewWindow::zoomIn);
+    shortcut(QKeySequence::ZoomOut, &RealPreviewWindow::zoomOut);
     shortcut(QKeySequence(Qt::Key_PageDown), [this] { showPage(m_page + 1); });
     shortcut(QKeySequence(Qt::Key_PageUp), [this] { showPage(m_page - 1); });
 }
 
-int TRealPreview::pageCount() const
+int RealPreviewWindow::pageCount() const
 {
     return m_job ? m_job->sheetCount() : 0;
 }
 
-bool TRealPreview::pageReady() const
+bool RealPreviewWindow::pageReady() const
 {
     return !Canvas->image.isNull() || !m_pageError.isEmpty() || !m_problem.isEmpty() || pageCount() == 0;
 }
 
-QString TRealPreview::statusText() const
+QString RealPreviewWindow::statusText() const
 {
     return StatusLabel->text();
 }
 
-QImage TRealPreview::shownImage() const
+QImage RealPreviewWindow::shownImage() const
 {
     return Canvas->image;
 }
 
-const std::vector<FailingLabel>& TRealPreview::markedLabels() const
+const std::vector<FailingLabel>& RealPreviewWindow::markedLabels() const
 {
     return Canvas->failing;
 }
 
-void TRealPreview::setGrades(std::shared_ptr<const VerifyReport> report)
+void RealPreviewWindow::setGrades(std::shared_ptr<const VerifyReport> report)
 {
     Canvas->grades = std::move(report);
     Canvas->update();
 }
 
-const LabelVerdict* TRealPreview::gradeOf(int cell) const
+const LabelVerdict* RealPreviewWindow::gradeOf(int cell) const
 {
     return Canvas->verdict(cell);
 }
 
-void TRealPreview::setJob(std::shared_ptr<const SheetJob> job)
+void RealPreviewWindow::setJob(std::shared_ptr<const SheetJob> job)
 {
     Canvas->grades.reset();
     m_job = std::move(job);
@@ -403,7 +403,7 @@ void TRealPreview::setJob(std::shared_ptr<const SheetJob> job)
     refresh();
 }
 
-void TRealPreview::setProblem(const QString& message)
+void RealPreviewWindow::setProblem(const QString& message)
 {
     if (!m_busy)
         *m_sheet = QImage();  // no pages to draw: the memory goes back
@@ -416,7 +416,7 @@ void TRealPreview::setProblem(const QString& message)
     refresh();
 }
 
-void TRealPreview::showPage(int page)
+void RealPreviewWindow::showPage(int page)
 {
     page = std::clamp(page, 0, std::max(pageCount() - 1, 0));
     if (page == m_page && Canvas->page == page)
@@ -427,28 +427,28 @@ void TRealPreview::showPage(int page)
 
 // ---- Zoom ----------------------------------------------------------------------------------
 
-QSize TRealPreview::pageSizeOnScreen() const
+QSize RealPreviewWindow::pageSizeOnScreen() const
 {
     if (!m_job)
         return {};
-    const TPaperInfo& paper = m_job->paper;
-    const double mmW = paper.PhysPageSize.cx * 25.4 / std::max(paper.PixelsPerInch.cx, 1);
-    const double mmH = paper.PhysPageSize.cy * 25.4 / std::max(paper.PixelsPerInch.cy, 1);
+    const PaperGeometry& paper = m_job->paper;
+    const double mmW = paper.PhysPageSize.width() * 25.4 / std::max(paper.PixelsPerInch.width(), 1);
+    const double mmH = paper.PhysPageSize.height() * 25.4 / std::max(paper.PixelsPerInch.height(), 1);
     const double pxPerMm = logicalDpiX() / 25.4 * m_zoom;
     return QSize(std::max(1, int(std::lround(mmW * pxPerMm))), std::max(1, int(std::lround(mmH * pxPerMm))));
 }
 
-QSize TRealPreview::renderSize() const
+QSize RealPreviewWindow::renderSize() const
 {
     // Never finer than the printer's own dots: beyond that the page is enlarged as it is shown.
     const QSize screen = pageSizeOnScreen() * devicePixelRatioF();
-    const TSize dots = m_job->paper.PhysPageSize;
-    if (screen.width() <= dots.cx && screen.height() <= dots.cy)
+    const QSize dots = m_job->paper.PhysPageSize;
+    if (screen.width() <= dots.width() && screen.height() <= dots.height())
         return screen;
-    return QSize(std::max(dots.cx, 1), std::max(dots.cy, 1));
+    return QSize(std::max(dots.width(), 1), std::max(dots.height(), 1));
 }
 
-void TRealPreview::setZoom(double zoom, ZoomMode mode)
+void RealPreviewWindow::setZoom(double zoom, ZoomMode mode)
 {
     m_mode = mode;
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
@@ -458,13 +458,13 @@ void TRealPreview::setZoom(double zoom, ZoomMode mode)
     refresh();
 }
 
-void TRealPreview::applyZoomMode()
+void RealPreviewWindow::applyZoomMode()
 {
     if (!m_job || m_mode == ZoomMode::Fixed)
         return;
-    const TPaperInfo& paper = m_job->paper;
-    const double mmW = paper.PhysPageSize.cx * 25.4 / std::max(paper.PixelsPerInch.cx, 1);
-    const double mmH = paper.PhysPageSize.cy * 25.4 / std::max(paper.PixelsPerInch.cy, 1);
+    const PaperGeometry& paper = m_job->paper;
+    const double mmW = paper.PhysPageSize.width() * 25.4 / std::max(paper.PixelsPerInch.width(), 1);
+    const double mmH = paper.PhysPageSize.height() * 25.4 / std::max(paper.PixelsPerInch.height(), 1);
     if (mmW <= 0 || mmH <= 0)
         return;
     const double pxPerMm = logicalDpiX() / 25.4;
@@ -477,40 +477,40 @@ void TRealPreview::applyZoomMode()
     m_mode == ZoomMode::FitPage ? setZoom(zoom, ZoomMode::FitPage) : setZoom(zoom, ZoomMode::FitWidth);
 }
 
-void TRealPreview::fitPage()
+void RealPreviewWindow::fitPage()
 {
     m_mode = ZoomMode::FitPage;
     applyZoomMode();
 }
 
-void TRealPreview::fitWidth()
+void RealPreviewWindow::fitWidth()
 {
     m_mode = ZoomMode::FitWidth;
     applyZoomMode();
 }
 
-void TRealPreview::realSize()
+void RealPreviewWindow::realSize()
 {
     setZoom(1.0, ZoomMode::Fixed);
 }
 
-void TRealPreview::zoomIn()
+void RealPreviewWindow::zoomIn()
 {
     setZoom(m_zoom * kZoomStep, ZoomMode::Fixed);
 }
 
-void TRealPreview::zoomOut()
+void RealPreviewWindow::zoomOut()
 {
     setZoom(m_zoom / kZoomStep, ZoomMode::Fixed);
 }
 
-void TRealPreview::resizeEvent(QResizeEvent* e)
+void RealPreviewWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     applyZoomMode();
 }
 
-bool TRealPreview::eventFilter(QObject* watched, QEvent* e)
+bool RealPreviewWindow::eventFilter(QObject* watched, QEvent* e)
 {
     // The view shrinks or grows with the window and with the lines under the page: a fitted
     // page is fitted again.
@@ -543,7 +543,7 @@ bool TRealPreview::eventFilter(QObject* watched, QEvent* e)
 
 // ---- Drawing -------------------------------------------------------------------------------
 
-const TRealPreview::Cached* TRealPreview::cached(int page, QSize size) const
+const RealPreviewWindow::Cached* RealPreviewWindow::cached(int page, QSize size) const
 {
     for (const Cached& c : m_cache)
         if (c.generation == m_generation && c.page == page && c.size == size)
@@ -551,7 +551,7 @@ const TRealPreview::Cached* TRealPreview::cached(int page, QSize size) const
     return nullptr;
 }
 
-void TRealPreview::refresh()
+void RealPreviewWindow::refresh()
 {
     Canvas->job = m_job;
     Canvas->page = m_page;
@@ -585,7 +585,7 @@ void TRealPreview::refresh()
     Canvas->update();
 }
 
-void TRealPreview::startNext()
+void RealPreviewWindow::startNext()
 {
     if (m_busy || !m_job || pageCount() == 0)
         return;
@@ -601,7 +601,7 @@ void TRealPreview::startNext()
     const quint64 generation = m_generation;
     std::shared_ptr<const SheetJob> job = m_job;
     std::shared_ptr<QImage> sheet = m_sheet;
-    QPointer<TRealPreview> self(this);
+    QPointer<RealPreviewWindow> self(this);
     m_pool.start([self, job, sheet, generation, page, size] {
         QImage small;
         std::vector<FailingLabel> failing;
@@ -622,7 +622,7 @@ void TRealPreview::startNext()
     });
 }
 
-void TRealPreview::finished(quint64 generation, int page, QSize size, const QImage& image,
+void RealPreviewWindow::finished(quint64 generation, int page, QSize size, const QImage& image,
                             const std::vector<FailingLabel>& failing, const QString& error)
 {
     m_busy = false;
@@ -677,7 +677,7 @@ QString failingText(const std::vector<FailingLabel>& failing)
 
 } // namespace
 
-void TRealPreview::updateControls()
+void RealPreviewWindow::updateControls()
 {
     const int count = pageCount();
     const bool any = count > 0;
@@ -701,8 +701,8 @@ void TRealPreview::updateControls()
     } else if (m_job) {
         if (!m_pageError.isEmpty())
             status << m_pageError;
-        const TMargins& hm = m_job->paper.HardMargins;
-        if (hm.Left > 0 || hm.Top > 0 || hm.Right > 0 || hm.Bottom > 0)
+        const QMargins& hm = m_job->paper.HardMargins;
+        if (hm.left() > 0 || hm.top() > 0 || hm.right() > 0 || hm.bottom() > 0)
             status << QStringLiteral("The red area is a non-printable zone.");
         if (const auto found = m_failing.find(m_page); found != m_failing.end())
             status << failingText(found->second);

@@ -23,13 +23,13 @@ class QSpinBox;
 
 namespace ostrilo {
 
-class TPreviewCanvas;
+class PreviewCanvas;
 
-class TRealPreview : public QWidget {
+class RealPreviewWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TRealPreview(QWidget* parent = nullptr);
-    ~TRealPreview() override;
+    explicit RealPreviewWindow(QWidget* parent = nullptr);
+    ~RealPreviewWindow() override;
 
     // Shows the pages of `job` from the page shown now (the last one when fewer remain).
     void setJob(std::shared_ptr<const SheetJob> job);
@@ -116,7 +116,7 @@ private:
     QPushButton* PreviewPrintBt;
     QPushButton* SchematicBt;
     QScrollArea* Scroll;
-    TPreviewCanvas* Canvas;
+    PreviewCanvas* Canvas;
     QLabel* StatusLabel;
 };
 

@@ -28,9 +28,9 @@ QString shownCode(const QString& code)
 
 } // namespace
 
-VerifyAction::VerifyAction(TMainForm* form)
+VerifyAction::VerifyAction(MainWindow* form)
     : VerifyAction(form, [form]() -> std::optional<VerifyInput> {
-          cPrnMan* man = form->printerManager();
+          PrinterManager* man = form->printerManager();
           if (!man || !man->PaperInfo.Loaded) {
               QMessageBox::information(form, QStringLiteral("Ostrilo"),
                                        VerifyAction::tr("Choose a printer first: the labels are verified at its resolution."));

@@ -16,21 +16,21 @@ class QWidget;
 
 namespace ostrilo {
 
-class TMainForm;
+class MainWindow;
 
 // The job as the window holds it now; nothing when there is none to verify (the provider has
 // already told the user why).
 struct VerifyInput {
     CodeList dataList;
     SheetSettings settings;
-    const cPrnMan* man = nullptr;
+    const PrinterManager* man = nullptr;
 };
 
 class VerifyAction : public QObject {
     Q_OBJECT
 public:
     // Verifies the job of `form` (its codes, its sheet, its printer).
-    explicit VerifyAction(TMainForm* form);
+    explicit VerifyAction(MainWindow* form);
     // Verifies what `input` gives (tests); `parent` owns the dialogs.
     VerifyAction(QWidget* parent, std::function<std::optional<VerifyInput>()> input);
 

@@ -7,8 +7,8 @@
 
 namespace ostrilo {
 
-struct TKelBarcodeProbe {
-    static std::array<int32_t, 4> widths(TKelBarcode& b)
+struct BarcodeProbe {
+    static std::array<int32_t, 4> widths(Barcode& b)
     {
         b.ComputeElementWidths();
         return b.modules;
@@ -17,30 +17,30 @@ struct TKelBarcodeProbe {
 
 namespace {
 
-struct Counted : TKelBarcode {
-    Counted() { OnChange = [this](TKelBarcode* sender) { if (sender == this) ++changes; }; }
+struct Counted : Barcode {
+    Counted() { OnChange = [this](Barcode* sender) { if (sender == this) ++changes; }; }
     int changes = 0;
 };
 
 TEST(BarcodeCore, DefaultsAndTables)
 {
-    TKelBarcode b;
+    Barcode b;
     EXPECT_EQ(b.Modul(), 1);
     EXPECT_EQ(b.Ratio(), 2.0);
-    EXPECT_EQ(b.Typ(), bcCodeEAN13);
+    EXPECT_EQ(b.Typ(), Symbology::EAN13);
     EXPECT_FALSE(b.Checksum());
-    EXPECT_EQ(b.CheckSumMethod(), csmModulo10);
-    EXPECT_EQ(b.ShowText(), bcoNone);
-    EXPECT_EQ(b.ShowTextPosition(), stpTopLeft);
+    EXPECT_EQ(b.CheckSumMethod(), ChecksumMethod::Modulo10);
+    EXPECT_EQ(b.ShowText(), TextShown::None);
+    EXPECT_EQ(b.ShowTextPosition(), TextPosition::TopLeft);
     EXPECT_EQ(b.Color(), QColor(255, 255, 255));
     EXPECT_EQ(b.ColorBar(), QColor(0, 0, 0));
     EXPECT_EQ(b.Height(), 0);
     EXPECT_TRUE(b.Text().isEmpty());
     EXPECT_EQ(b.SymbologyName(), "EAN13");
 
-    EXPECT_STREQ(SymbologyTable[bcCodeCodabar].Name, "Codebar");
-    EXPECT_STREQ(SymbologyTable[bcCodeUPC_A].Name, "UPC_A");
-    EXPECT_STREQ(SymbologyTable[bcCodeUPC_Supp2].Name, "UPC Supp2");
+    EXPECT_STREQ(SymbologyTable[Symbology::Codabar].Name, "Codebar");
+    EXPECT_STREQ(SymbologyTable[Symbology::UPCA].Name, "UPC_A");
+    EXPECT_STREQ(SymbologyTable[Symbology::UPCSupp2].Name, "UPC Supp2");
     EXPECT_STREQ(SymbologyListItems[0], "Interleaved 2 of 5");
     EXPECT_STREQ(SymbologyListItems[22], "EAN-128C");
     int numeric = 0;
@@ -65,7 +65,7 @@ TEST(BarcodeCore, ChangeNotification)
 
     b.setColor(Qt::red);
     b.setColorBar(Qt::blue);
-    b.setCheckSumMethod(csmNone);
+    b.setCheckSumMethod(ChecksumMethod::None);
     EXPECT_EQ(b.changes, 2);
 
     b.setText("abc");
@@ -74,11 +74,11 @@ TEST(BarcodeCore, ChangeNotification)
     b.setText("ABC");  // case-sensitive
     EXPECT_EQ(b.changes, 4);
 
-    b.setHeight(10), b.setTop(1), b.setLeft(2), b.setRatio(2.5), b.setTyp(bcCode39);
-    b.setChecksum(true), b.setAngle(90), b.setShowText(bcoBoth), b.setShowTextPosition(stpBottomCenter);
+    b.setHeight(10), b.setTop(1), b.setLeft(2), b.setRatio(2.5), b.setTyp(Symbology::Code39);
+    b.setChecksum(true), b.setAngle(90), b.setShowText(TextShown::Both), b.setShowTextPosition(TextPosition::BottomCenter);
     EXPECT_EQ(b.changes, 13);
-    b.setHeight(10), b.setTop(1), b.setLeft(2), b.setRatio(2.5), b.setTyp(bcCode39);
-    b.setChecksum(true), b.setAngle(90), b.setShowText(bcoBoth), b.setShowTextPosition(stpBottomCenter);
+    b.setHeight(10), b.setTop(1), b.setLeft(2), b.setRatio(2.5), b.setTyp(Symbology::Code39);
+    b.setChecksum(true), b.setAngle(90), b.setShowText(TextShown::Both), b.setShowTextPosition(TextPosition::BottomCenter);
     EXPECT_EQ(b.changes, 13);
     b.setShowTextFont(b.ShowTextFont());  // always notifies
     EXPECT_EQ(b.changes, 14);
@@ -87,15 +87,15 @@ TEST(BarcodeCore, ChangeNotification)
 TEST(BarcodeCore, RatioIsHeldByType)
 {
     struct Case {
-        TBarcodeType typ;
+        Symbology typ;
         double ratio;
         double held;
         bool notifies;
     };
     const Case cases[] = {
-        {bcCode39, 1.5, 2.0, true},          {bcCode128B, 1.5, 1.5, false},
-        {bcCode_2_5_matrix, 3.7, 3.0, true}, {bcCode_2_5_matrix, 2.0, 2.25, true},
-        {bcCodeEAN13, 2.0, 2.0, false},      {bcCodeMSI, 4.0, 4.0, false},
+        {Symbology::Code39, 1.5, 2.0, true},          {Symbology::Code128B, 1.5, 1.5, false},
+        {Symbology::Matrix2of5, 3.7, 3.0, true}, {Symbology::Matrix2of5, 2.0, 2.25, true},
+        {Symbology::EAN13, 2.0, 2.0, false},      {Symbology::MSI, 4.0, 4.0, false},
     };
     for (const Case& c : cases) {
         Counted b;
@@ -121,19 +121,19 @@ TEST(BarcodeCore, ElementWidths)
         {49, 3.0, {49, 147, 220, 294}},  // beyond a signed byte: kept whole
     };
     for (const Case& c : cases) {
-        TKelBarcode b;
-        b.setTyp(bcCode_2_5_interleaved);
+        Barcode b;
+        b.setTyp(Symbology::Interleaved2of5);
         b.setModul(c.modul);
         b.setRatio(c.ratio);
-        EXPECT_EQ(TKelBarcodeProbe::widths(b), c.widths) << c.modul << " " << c.ratio;
+        EXPECT_EQ(BarcodeProbe::widths(b), c.widths) << c.modul << " " << c.ratio;
     }
 }
 
 TEST(BarcodeCore, RatioThatGivesNoElementIsAnError)
 {
     for (double r : {0.1, -2.0, std::nan(""), 1e12}) {
-        TKelBarcode b;
-        b.setTyp(bcCode128B);
+        Barcode b;
+        b.setTyp(Symbology::Code128B);
         b.setRatio(r);
         EXPECT_THROW(b.Width(), Error) << r;
     }
@@ -141,8 +141,8 @@ TEST(BarcodeCore, RatioThatGivesNoElementIsAnError)
 
 TEST(BarcodeCore, NumericTypesTrimAndRejectNonDigits)
 {
-    TKelBarcode b;
-    b.setTyp(bcCode_2_5_industrial);
+    Barcode b;
+    b.setTyp(Symbology::Industrial2of5);
     b.setText(" 123 ");
     b.BuildPattern();
     EXPECT_EQ(b.Text(), "123");
@@ -150,7 +150,7 @@ TEST(BarcodeCore, NumericTypesTrimAndRejectNonDigits)
     b.BuildPattern();
     EXPECT_EQ(b.Text(), "42");
 
-    b.setTyp(bcCodeEAN13);
+    b.setTyp(Symbology::EAN13);
     b.setText("12a4");
     try {
         b.Width();
@@ -160,7 +160,7 @@ TEST(BarcodeCore, NumericTypesTrimAndRejectNonDigits)
     }
     b.setText("");
     EXPECT_NO_THROW(b.BuildPattern());
-    b.setTyp(TBarcodeType(kBarcodeTypeCount));
+    b.setTyp(Symbology(kBarcodeTypeCount));
     try {
         b.BuildPattern();
         FAIL() << "no error";
@@ -171,8 +171,8 @@ TEST(BarcodeCore, NumericTypesTrimAndRejectNonDigits)
 
 TEST(BarcodeCore, WidthReadAndWrite)
 {
-    TKelBarcode b;
-    b.setTyp(bcCode_2_5_interleaved);
+    Barcode b;
+    b.setTyp(Symbology::Interleaved2of5);
     EXPECT_EQ(b.Width(), 8);
     b.setModul(2);
     EXPECT_EQ(b.Width(), 16);
@@ -190,18 +190,18 @@ TEST(BarcodeCore, WidthReadAndWrite)
 
 TEST(BarcodeCore, AssignCopiesAllButTheFont)
 {
-    TKelBarcode src;
+    Barcode src;
     src.setHeight(40), src.setText("123"), src.setTop(3), src.setLeft(4), src.setModul(5);
-    src.setRatio(2.5), src.setTyp(bcCode39), src.setChecksum(true), src.setShowText(bcoBoth);
-    src.setShowTextPosition(stpBottomRight), src.setAngle(45), src.setColor(Qt::yellow);
-    src.setColorBar(Qt::blue), src.setCheckSumMethod(csmNone);
+    src.setRatio(2.5), src.setTyp(Symbology::Code39), src.setChecksum(true), src.setShowText(TextShown::Both);
+    src.setShowTextPosition(TextPosition::BottomRight), src.setAngle(45), src.setColor(Qt::yellow);
+    src.setColorBar(Qt::blue), src.setCheckSumMethod(ChecksumMethod::None);
     int fired = 0;
-    src.OnChange = [&](TKelBarcode*) { ++fired; };
+    src.OnChange = [&](Barcode*) { ++fired; };
     QFont f("DejaVu Sans", 31);
     src.setShowTextFont(f);
     fired = 0;
 
-    TKelBarcode dst;
+    Barcode dst;
     const QFont before = dst.ShowTextFont();
     dst.Assign(src);
     EXPECT_EQ(fired, 0);
@@ -211,14 +211,14 @@ TEST(BarcodeCore, AssignCopiesAllButTheFont)
     EXPECT_EQ(dst.Left(), 4);
     EXPECT_EQ(dst.Modul(), 5);
     EXPECT_EQ(dst.Ratio(), 2.5);
-    EXPECT_EQ(dst.Typ(), bcCode39);
+    EXPECT_EQ(dst.Typ(), Symbology::Code39);
     EXPECT_TRUE(dst.Checksum());
-    EXPECT_EQ(dst.ShowText(), bcoBoth);
-    EXPECT_EQ(dst.ShowTextPosition(), stpBottomRight);
+    EXPECT_EQ(dst.ShowText(), TextShown::Both);
+    EXPECT_EQ(dst.ShowTextPosition(), TextPosition::BottomRight);
     EXPECT_EQ(dst.Angle(), 45);
     EXPECT_EQ(dst.Color(), QColor(Qt::yellow));
     EXPECT_EQ(dst.ColorBar(), QColor(Qt::blue));
-    EXPECT_EQ(dst.CheckSumMethod(), csmNone);
+    EXPECT_EQ(dst.CheckSumMethod(), ChecksumMethod::None);
     EXPECT_EQ(dst.ShowTextFont(), before);
     dst.setHeight(41);
     EXPECT_EQ(fired, 1);  // the event came along

@@ -17,7 +17,7 @@ using ostrilo::test::DecodeOptions;
 namespace {
 
 struct LabelCase {
-    TBarcodeType type;
+    Symbology type;
     const char* text;
     bool checksum = false;
     const char* shown = nullptr;  // the human-readable text after the build (null: as given)
@@ -25,7 +25,7 @@ struct LabelCase {
     double angle = 0;
 };
 
-void configure(TKelBarcode& bc, const LabelCase& c)
+void configure(Barcode& bc, const LabelCase& c)
 {
     bc.setHeight(50 * c.modul);
     bc.setAngle(c.angle);
@@ -33,18 +33,18 @@ void configure(TKelBarcode& bc, const LabelCase& c)
     bc.setRatio(2.0);
     bc.setTyp(c.type);
     bc.setChecksum(c.checksum);
-    bc.setShowText(bcoBoth);
-    bc.setShowTextPosition(stpBottomCenter);
+    bc.setShowText(TextShown::Both);
+    bc.setShowTextPosition(TextPosition::BottomCenter);
     bc.setText(QString::fromUtf8(c.text));
 }
 
 // What a scanner returns for a symbol whose human-readable line shows `shown`.
-QString scannedFor(TBarcodeType type, const QString& shown)
+QString scannedFor(Symbology type, const QString& shown)
 {
     switch (type) {
-    case bcCodeUPC_E0: return QLatin1Char('0') + shown;  // the number system, then the seven digits
-    case bcCodeUPC_E1: return QLatin1Char('1') + shown;
-    case bcCodeCodabar: {
+    case Symbology::UPCE0: return QLatin1Char('0') + shown;  // the number system, then the seven digits
+    case Symbology::UPCE1: return QLatin1Char('1') + shown;
+    case Symbology::Codabar: {
         // Start and stop characters typed with the data are shown but not part of the data.
         QString s = shown;
         auto isStartStop = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('D'); };
@@ -58,20 +58,20 @@ QString scannedFor(TBarcodeType type, const QString& shown)
     }
 }
 
-const char* formatOf(TBarcodeType type)
+const char* formatOf(Symbology type)
 {
     switch (type) {
-    case bcCode_2_5_interleaved: return "ITF";
-    case bcCode39:
-    case bcCode39Extended: return "Code39";
-    case bcCode93:
-    case bcCode93Extended: return "Code93";
-    case bcCodeCodabar: return "Codabar";
-    case bcCodeEAN8: return "EAN-8";
-    case bcCodeEAN13: return "EAN-13";
-    case bcCodeUPC_A: return "UPC-A";
-    case bcCodeUPC_E0:
-    case bcCodeUPC_E1: return "UPC-E";
+    case Symbology::Interleaved2of5: return "ITF";
+    case Symbology::Code39:
+    case Symbology::Code39Extended: return "Code39";
+    case Symbology::Code93:
+    case Symbology::Code93Extended: return "Code93";
+    case Symbology::Codabar: return "Codabar";
+    case Symbology::EAN8: return "EAN-8";
+    case Symbology::EAN13: return "EAN-13";
+    case Symbology::UPCA: return "UPC-A";
+    case Symbology::UPCE0:
+    case Symbology::UPCE1: return "UPC-E";
     default: return "Code128";
     }
 }
@@ -79,8 +79,8 @@ const char* formatOf(TBarcodeType type)
 DecodeOptions optionsFor(const LabelCase& c)
 {
     DecodeOptions o;
-    o.code39FullAscii = c.type == bcCode39Extended;
-    o.code39CheckDigit = (c.type == bcCode39 || c.type == bcCode39Extended) && c.checksum;
+    o.code39FullAscii = c.type == Symbology::Code39Extended;
+    o.code39CheckDigit = (c.type == Symbology::Code39 || c.type == Symbology::Code39Extended) && c.checksum;
     return o;
 }
 
@@ -89,63 +89,63 @@ std::vector<LabelCase> labelCases()
 {
     std::vector<LabelCase> cases = {
         // (zxing reads interleaved 2 of 5 from six digits on)
-        {bcCode_2_5_interleaved, "123456"},
-        {bcCode_2_5_interleaved, "1234567890"},
-        {bcCode_2_5_interleaved, "12345", false, "012345"},
-        {bcCode_2_5_interleaved, "1234567", true, "01234567"},
-        {bcCode_2_5_interleaved, "00998877", false, nullptr, 1},
-        {bcCode39, "CODE39"},
-        {bcCode39, "A-1 $/+%."},
-        {bcCode39, "HELLO", true},
-        {bcCode39, "1", true, nullptr, 3},
-        {bcCode39Extended, "Hello, World!"},
-        {bcCode39Extended, "abc", true},
-        {bcCode39Extended, "x{|}~`@"},
-        {bcCode128A, "ABC 123"},
-        {bcCode128A, "TAB\tEND"},
-        {bcCode128B, "Hello World"},
-        {bcCode128B, "a", true},
-        {bcCode128C, "1234"},
-        {bcCode128C, "12345", false, "012345"},
-        {bcCode128C, "9", true, "09", 1},
-        {bcCode93, "CODE 93"},
-        {bcCode93, "TEST-93.$/+%"},
-        {bcCode93, "A", true},
-        {bcCode93Extended, "hello"},
-        {bcCode93Extended, "Mixed Case 123!"},
-        {bcCodeCodabar, "123456"},
-        {bcCodeCodabar, "1-2$3:4/5.6+"},
-        {bcCodeCodabar, "40156", true},
-        {bcCodeCodabar, "C1234D"},
-        {bcCodeCodabar, "A40156B", false, nullptr, 1},
-        {bcCodeEAN8, "96385074"},
-        {bcCodeEAN8, "9638507", true},
-        {bcCodeEAN8, "123", true},
-        {bcCodeEAN13, "5901234123457"},
-        {bcCodeEAN13, "590123412345", true},
-        {bcCodeEAN13, "12345", true},
-        {bcCodeEAN13, "4006381333931", false, nullptr, 1},
-        {bcCodeUPC_A, "036000291452"},
-        {bcCodeUPC_A, "03600029145", true, "036000291452"},
-        {bcCodeUPC_E0, "1234565"},
-        {bcCodeUPC_E1, "1234562"},
-        {bcCodeEAN128A, "10ABC"},
-        {bcCodeEAN128B, "10abc123"},
-        {bcCodeEAN128C, "0112345678901231"},
-        {bcCodeEAN128C, "123"},
-        {bcCodeEAN128C, "011234567890123", true},
-        {bcCodeEAN128A, "1012345", true},
+        {Symbology::Interleaved2of5, "123456"},
+        {Symbology::Interleaved2of5, "1234567890"},
+        {Symbology::Interleaved2of5, "12345", false, "012345"},
+        {Symbology::Interleaved2of5, "1234567", true, "01234567"},
+        {Symbology::Interleaved2of5, "00998877", false, nullptr, 1},
+        {Symbology::Code39, "CODE39"},
+        {Symbology::Code39, "A-1 $/+%."},
+        {Symbology::Code39, "HELLO", true},
+        {Symbology::Code39, "1", true, nullptr, 3},
+        {Symbology::Code39Extended, "Hello, World!"},
+        {Symbology::Code39Extended, "abc", true},
+        {Symbology::Code39Extended, "x{|}~`@"},
+        {Symbology::Code128A, "ABC 123"},
+        {Symbology::Code128A, "TAB\tEND"},
+        {Symbology::Code128B, "Hello World"},
+        {Symbology::Code128B, "a", true},
+        {Symbology::Code128C, "1234"},
+        {Symbology::Code128C, "12345", false, "012345"},
+        {Symbology::Code128C, "9", true, "09", 1},
+        {Symbology::Code93, "CODE 93"},
+        {Symbology::Code93, "TEST-93.$/+%"},
+        {Symbology::Code93, "A", true},
+        {Symbology::Code93Extended, "hello"},
+        {Symbology::Code93Extended, "Mixed Case 123!"},
+        {Symbology::Codabar, "123456"},
+        {Symbology::Codabar, "1-2$3:4/5.6+"},
+        {Symbology::Codabar, "40156", true},
+        {Symbology::Codabar, "C1234D"},
+        {Symbology::Codabar, "A40156B", false, nullptr, 1},
+        {Symbology::EAN8, "96385074"},
+        {Symbology::EAN8, "9638507", true},
+        {Symbology::EAN8, "123", true},
+        {Symbology::EAN13, "5901234123457"},
+        {Symbology::EAN13, "590123412345", true},
+        {Symbology::EAN13, "12345", true},
+        {Symbology::EAN13, "4006381333931", false, nullptr, 1},
+        {Symbology::UPCA, "036000291452"},
+        {Symbology::UPCA, "03600029145", true, "036000291452"},
+        {Symbology::UPCE0, "1234565"},
+        {Symbology::UPCE1, "1234562"},
+        {Symbology::EAN128A, "10ABC"},
+        {Symbology::EAN128B, "10abc123"},
+        {Symbology::EAN128C, "0112345678901231"},
+        {Symbology::EAN128C, "123"},
+        {Symbology::EAN128C, "011234567890123", true},
+        {Symbology::EAN128A, "1012345", true},
         // Turned labels read the same.
-        {bcCode128B, "Turned", false, nullptr, 2, 90},
-        {bcCodeEAN13, "5901234123457", false, nullptr, 2, 180},
-        {bcCode39, "TURNED", false, nullptr, 2, 270},
+        {Symbology::Code128B, "Turned", false, nullptr, 2, 90},
+        {Symbology::EAN13, "5901234123457", false, nullptr, 2, 180},
+        {Symbology::Code39, "TURNED", false, nullptr, 2, 270},
     };
     // UPC-E with Checksum for every last digit, which selects how the number expands.
     static const char* const upcE[] = {"123450", "123451", "123452", "123453", "123454",
                                        "123455", "123456", "123457", "123458", "123459"};
     for (const char* t : upcE) {
-        cases.push_back({bcCodeUPC_E0, t, true});
-        cases.push_back({bcCodeUPC_E1, t, true});
+        cases.push_back({Symbology::UPCE0, t, true});
+        cases.push_back({Symbology::UPCE1, t, true});
     }
     return cases;
 }
@@ -158,7 +158,7 @@ TEST(BarcodeDecoding, EverySymbolReadsAsItsHumanReadableLine)
         SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\""
                                         << (c.checksum ? " with checksum" : "") << " modul " << c.modul
                                         << " at " << c.angle << "°");
-        TKelBarcode bc;
+        Barcode bc;
         configure(bc, c);
         const QImage image = cli::renderBarcodeImage(bc, cli::labelFont(c.modul));
         const QString shown = bc.Text();
@@ -168,7 +168,7 @@ TEST(BarcodeDecoding, EverySymbolReadsAsItsHumanReadableLine)
             EXPECT_EQ(shown, QString::fromUtf8(c.text));
         }
         auto d = decodeImage(image, optionsFor(c));
-        if (c.type == bcCodeEAN13 && d.format == QLatin1String("UPC-A")) {
+        if (c.type == Symbology::EAN13 && d.format == QLatin1String("UPC-A")) {
             // An EAN-13 number beginning with 0 is a UPC-A number: the decoder says so.
             d.format = QStringLiteral("EAN-13");
             d.text.prepend(QLatin1Char('0'));
@@ -176,7 +176,7 @@ TEST(BarcodeDecoding, EverySymbolReadsAsItsHumanReadableLine)
         EXPECT_TRUE(d.ok) << "not read";
         EXPECT_EQ(d.format.toStdString(), formatOf(c.type));
         EXPECT_EQ(d.text, scannedFor(c.type, shown));
-        if (c.type >= bcCodeEAN128A) {
+        if (c.type >= Symbology::EAN128A) {
             EXPECT_EQ(d.symbologyId, QStringLiteral("]C1")) << "no FNC1 in first position";
         }
     }
@@ -186,12 +186,12 @@ namespace {
 
 // An EAN-13 symbol followed by an add-on symbol `gap` modules to its right, both of the same
 // height, without human-readable lines.
-QImage withAddOn(TKelBarcode& addOn, int modul, int gap)
+QImage withAddOn(Barcode& addOn, int modul, int gap)
 {
-    TKelBarcode main;
-    configure(main, {bcCodeEAN13, "5901234123457", false, nullptr, modul});
-    main.setShowText(bcoNone);
-    addOn.setShowText(bcoNone);
+    Barcode main;
+    configure(main, {Symbology::EAN13, "5901234123457", false, nullptr, modul});
+    main.setShowText(TextShown::None);
+    addOn.setShowText(TextShown::None);
     const QImage left = cli::renderBarcodeImage(main, cli::labelFont(modul));
     const QImage right = cli::renderBarcodeImage(addOn, cli::labelFont(modul));
     QImage both(left.width() + gap * modul + right.width(), std::max(left.height(), right.height()),
@@ -210,28 +210,28 @@ QImage withAddOn(TKelBarcode& addOn, int modul, int gap)
 TEST(BarcodeDecoding, AddOnsReadBesideTheirMainSymbol)
 {
     struct Case {
-        TBarcodeType type;
+        Symbology type;
         const char* text;
         bool checksum;
         const char* shown;
         const char* scanned;
     };
     const Case cases[] = {
-        {bcCodeUPC_Supp2, "12", false, "12", "12"},
-        {bcCodeUPC_Supp2, "7", false, "07", "07"},
-        {bcCodeUPC_Supp2, "99", false, "99", "99"},
-        {bcCodeUPC_Supp5, "52495", false, "52495", "52495"},
-        {bcCodeUPC_Supp5, "123", false, "00123", "00123"},
-        {bcCodeUPC_Supp5, "90000", false, "90000", "90000"},
+        {Symbology::UPCSupp2, "12", false, "12", "12"},
+        {Symbology::UPCSupp2, "7", false, "07", "07"},
+        {Symbology::UPCSupp2, "99", false, "99", "99"},
+        {Symbology::UPCSupp5, "52495", false, "52495", "52495"},
+        {Symbology::UPCSupp5, "123", false, "00123", "00123"},
+        {Symbology::UPCSupp5, "90000", false, "90000", "90000"},
         // With Checksum the line also shows the add-on check digit, which the two-digit
         // add-on does not carry and the five-digit one carries only through its parity.
-        {bcCodeUPC_Supp2, "12", true, "125", "12"},
-        {bcCodeUPC_Supp5, "52495", true, "524951", "52495"},
+        {Symbology::UPCSupp2, "12", true, "125", "12"},
+        {Symbology::UPCSupp5, "52495", true, "524951", "52495"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\""
                                         << (c.checksum ? " with checksum" : ""));
-        TKelBarcode addOn;
+        Barcode addOn;
         configure(addOn, {c.type, c.text, c.checksum});
         const QImage image = withAddOn(addOn, 2, 9);
         EXPECT_EQ(addOn.Text(), QString::fromLatin1(c.shown));
@@ -249,27 +249,27 @@ TEST(BarcodeDecoding, AddOnsReadBesideTheirMainSymbol)
 TEST(BarcodeDecoding, Ean128ChecksumOfOneGs1ElementIsItsCheckDigit)
 {
     struct Case {
-        TBarcodeType type;
+        Symbology type;
         const char* text;
         const char* shown;
         bool gs1;  // a valid element string
     };
     const Case cases[] = {
-        {bcCodeEAN128C, "010950110153000", "0109501101530003", true},
-        {bcCodeEAN128C, "010001234567890", "0100012345678905", true},
-        {bcCodeEAN128B, "011061414100041", "0110614141000415", true},
-        {bcCodeEAN128A, "014006381333931", "0140063813339314", true},
-        {bcCodeEAN128C, "021061414100041", "0210614141000415", true},
-        {bcCodeEAN128C, "0000614141123456789", "00006141411234567890", true},
-        {bcCodeEAN128B, "0010614141123456789", "00106141411234567897", true},
+        {Symbology::EAN128C, "010950110153000", "0109501101530003", true},
+        {Symbology::EAN128C, "010001234567890", "0100012345678905", true},
+        {Symbology::EAN128B, "011061414100041", "0110614141000415", true},
+        {Symbology::EAN128A, "014006381333931", "0140063813339314", true},
+        {Symbology::EAN128C, "021061414100041", "0210614141000415", true},
+        {Symbology::EAN128C, "0000614141123456789", "00006141411234567890", true},
+        {Symbology::EAN128B, "0010614141123456789", "00106141411234567897", true},
         // Not exactly one such element: the digit over the whole text.
-        {bcCodeEAN128C, "123", "1236", false},
-        {bcCodeEAN128C, "01095011015300", "010950110153004", false},
-        {bcCodeEAN128C, "0309501101530003", "03095011015300039", false},
+        {Symbology::EAN128C, "123", "1236", false},
+        {Symbology::EAN128C, "01095011015300", "010950110153004", false},
+        {Symbology::EAN128C, "0309501101530003", "03095011015300039", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\"");
-        TKelBarcode bc;
+        Barcode bc;
         configure(bc, {c.type, c.text, true});
         const QImage image = cli::renderBarcodeImage(bc, cli::labelFont(2));
         EXPECT_EQ(bc.Text(), QLatin1String(c.shown));

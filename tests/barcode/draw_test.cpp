@@ -22,13 +22,13 @@ const QColor kSpace(255, 255, 0);
 const QColor kBar(0, 0, 255);
 
 struct Symbol {
-    TBarcodeType type;
+    Symbology type;
     const char* text;
     int modul;
     int height;
 };
 
-void configure(TKelBarcode& bc, const Symbol& s, double angle, int left, int top)
+void configure(Barcode& bc, const Symbol& s, double angle, int left, int top)
 {
     bc.setTyp(s.type);
     bc.setText(QString::fromLatin1(s.text));
@@ -42,7 +42,7 @@ void configure(TKelBarcode& bc, const Symbol& s, double angle, int left, int top
 }
 
 // Shows the line as `show` asks at `pos`, in Arial `pixels` high.
-void showText(TKelBarcode& bc, TBarcodeOption show, TShowTextPosition pos, int pixels)
+void showText(Barcode& bc, TextShown show, TextPosition pos, int pixels)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
@@ -126,16 +126,16 @@ void turn(double deg, double& s, double& c)
 TEST(BarcodeDrawing, PaintsEveryPixelByTheElementUnderItsCentreWithinTheCanvasBox)
 {
     const Symbol symbols[] = {
-        {bcCode_2_5_interleaved, "1234", 2, 30},
-        {bcCode_2_5_interleaved, "", 1, 7},
-        {bcCodePostNet, "1907", 1, 12},
+        {Symbology::Interleaved2of5, "1234", 2, 30},
+        {Symbology::Interleaved2of5, "", 1, 7},
+        {Symbology::PostNet, "1907", 1, 12},
     };
     const double angles[] = {0, 90, 180, 270, 45, 30, 135, 222.5, -60, 400, -90, 1e-9, 89.999999};
     const int left = 7, top = 5;
     for (const Symbol& sym : symbols) {
         for (double angle : angles) {
             SCOPED_TRACE(testing::Message() << sym.text << " type " << int(sym.type) << " at " << angle << "°");
-            TKelBarcode bc;
+            Barcode bc;
             configure(bc, sym, angle, left, top);
             const QString pattern = bc.BuildPattern();
             const Model model(pattern, sym.modul, sym.height);
@@ -178,8 +178,8 @@ TEST(BarcodeDrawing, PaintsEveryPixelByTheElementUnderItsCentreWithinTheCanvasBo
 // on the baseline at every angle.
 TEST(BarcodeDrawing, PlacesTheStartAndTheShortBarsAsTurned)
 {
-    TKelBarcode bc;
-    configure(bc, {bcCodePostNet, "0", 1, 12}, 0, 10, 20);
+    Barcode bc;
+    configure(bc, {Symbology::PostNet, "0", 1, 12}, 0, 10, 20);
     // "51" + "5151A1A1A1" + "5": a tall start bar, the tall bars of 0, then short ones.
     ASSERT_EQ(bc.BuildPattern(), QStringLiteral("51") + "5151A1A1A1" + "5");
     struct Case {
@@ -216,11 +216,11 @@ TEST(BarcodeDrawing, PlacesTheStartAndTheShortBarsAsTurned)
 // row shows every bar.
 TEST(BarcodeDrawing, PostNetKeepsItsBaselineFreeOfText)
 {
-    for (TShowTextPosition pos : {stpBottomCenter, stpBottomLeft, stpTopRight}) {
+    for (TextPosition pos : {TextPosition::BottomCenter, TextPosition::BottomLeft, TextPosition::TopRight}) {
         SCOPED_TRACE(int(pos));
-        TKelBarcode bc;
-        configure(bc, {bcCodePostNet, "12345", 2, 30}, 0, 0, 0);
-        showText(bc, bcoCode, pos, 12);
+        Barcode bc;
+        configure(bc, {Symbology::PostNet, "12345", 2, 30}, 0, 0, 0);
+        showText(bc, TextShown::Code, pos, 12);
         const Model model(bc.BuildPattern(), 2, 30);
         QImage img = blankImage(bc.CanvasWidth(), bc.CanvasHeight());
         QPainter p(&img);
@@ -241,7 +241,7 @@ TEST(BarcodeDrawing, PostNetKeepsItsBaselineFreeOfText)
 TEST(BarcodeDrawing, CanvasSizeOfTheTurnedBoxRoundsHalvesToEven)
 {
     struct Case {
-        TBarcodeType type;
+        Symbology type;
         const char* text;
         double ratio;
         int height;
@@ -249,19 +249,19 @@ TEST(BarcodeDrawing, CanvasSizeOfTheTurnedBoxRoundsHalvesToEven)
         int width, canvasW, canvasH;
     };
     const Case cases[] = {
-        {bcCode_2_5_interleaved, "", 2.0, 10, 0, 8, 8, 10},
-        {bcCode_2_5_interleaved, "", 3.0, 11, 0, 9, 10, 12},
-        {bcCode_2_5_interleaved, "", 3.0, 11, 90, 9, 12, 10},
-        {bcCode_2_5_interleaved, "", 3.0, 11, 180, 9, 10, 12},
-        {bcCode_2_5_interleaved, "", 3.0, 11, 270, 9, 12, 10},
-        {bcCode_2_5_interleaved, "", 3.0, 11, -90, 9, 12, 10},
-        {bcCode_2_5_interleaved, "", 2.0, 10, 450, 8, 10, 8},
-        {bcCode_2_5_industrial, "1234567", 2.0, 50, 45, 100, 107, 107},
-        {bcCode_2_5_industrial, "1234567", 2.0, 50, 30, 100, 112, 94},  // 86.6+25.0+.5, 50+43.3+.5
+        {Symbology::Interleaved2of5, "", 2.0, 10, 0, 8, 8, 10},
+        {Symbology::Interleaved2of5, "", 3.0, 11, 0, 9, 10, 12},
+        {Symbology::Interleaved2of5, "", 3.0, 11, 90, 9, 12, 10},
+        {Symbology::Interleaved2of5, "", 3.0, 11, 180, 9, 10, 12},
+        {Symbology::Interleaved2of5, "", 3.0, 11, 270, 9, 12, 10},
+        {Symbology::Interleaved2of5, "", 3.0, 11, -90, 9, 12, 10},
+        {Symbology::Interleaved2of5, "", 2.0, 10, 450, 8, 10, 8},
+        {Symbology::Industrial2of5, "1234567", 2.0, 50, 45, 100, 107, 107},
+        {Symbology::Industrial2of5, "1234567", 2.0, 50, 30, 100, 112, 94},  // 86.6+25.0+.5, 50+43.3+.5
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.text << " at " << k.angle);
-        TKelBarcode bc;
+        Barcode bc;
         bc.setTyp(k.type);
         bc.setText(k.text);
         bc.setRatio(k.ratio);
@@ -314,25 +314,25 @@ TEST(BarcodeDrawing, PlacesTheTextAndTheNameCells)
     const int th = fm.height();
 
     struct Case {
-        TShowTextPosition pos;
-        TBarcodeOption show;
+        TextPosition pos;
+        TextShown show;
         const char* text;
         int left, top;
     };
     const Case cases[] = {
-        {stpTopLeft, bcoCode, "1234", 30, 40},
-        {stpTopRight, bcoCode, "1234", 30, 40},
-        {stpTopCenter, bcoCode, "1234", 30, 40},
-        {stpBottomLeft, bcoCode, "1234", 30, 40},
-        {stpBottomRight, bcoBoth, "1234", 30, 40},
-        {stpBottomCenter, bcoBoth, "1234", 0, 15},
-        {stpBottomCenter, bcoTyp, "1234", 0, 15},
-        {stpBottomCenter, bcoCode, "12345678901234567890", 0, 15},  // wider than its symbol: X < 0
+        {TextPosition::TopLeft, TextShown::Code, "1234", 30, 40},
+        {TextPosition::TopRight, TextShown::Code, "1234", 30, 40},
+        {TextPosition::TopCenter, TextShown::Code, "1234", 30, 40},
+        {TextPosition::BottomLeft, TextShown::Code, "1234", 30, 40},
+        {TextPosition::BottomRight, TextShown::Both, "1234", 30, 40},
+        {TextPosition::BottomCenter, TextShown::Both, "1234", 0, 15},
+        {TextPosition::BottomCenter, TextShown::Type, "1234", 0, 15},
+        {TextPosition::BottomCenter, TextShown::Code, "12345678901234567890", 0, 15},  // wider than its symbol: X < 0
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "position " << int(k.pos) << " show " << int(k.show) << " " << k.text);
-        TKelBarcode bc;
-        bc.setTyp(bcCode_2_5_interleaved);
+        Barcode bc;
+        bc.setTyp(Symbology::Interleaved2of5);
         bc.setText(k.text);
         bc.setModul(std::strlen(k.text) > 10 ? 1 : 3);
         bc.setHeight(60);
@@ -347,16 +347,16 @@ TEST(BarcodeDrawing, PlacesTheTextAndTheNameCells)
         const QString s = QLatin1Char(' ') + bc.Text() + QLatin1Char(' ');
         const int tw = fm.horizontalAdvance(s);
         int x = k.left;
-        if (k.pos == stpTopRight || k.pos == stpBottomRight)
+        if (k.pos == TextPosition::TopRight || k.pos == TextPosition::BottomRight)
             x = k.left + w - tw;
-        if (k.pos == stpTopCenter || k.pos == stpBottomCenter)
+        if (k.pos == TextPosition::TopCenter || k.pos == TextPosition::BottomCenter)
             x = k.left + (w - tw) / 2;
-        const bool atTop = k.pos <= stpTopCenter;
+        const bool atTop = k.pos <= TextPosition::TopCenter;
         const int y = atTop ? k.top : k.top + 60 - th;
         std::vector<QRect> want;
-        if (k.show != bcoTyp)
+        if (k.show != TextShown::Type)
             want.push_back(QRect(x, y, tw, th));
-        if (k.show != bcoCode)
+        if (k.show != TextShown::Code)
             want.push_back(QRect(k.left, k.top - th, fm.horizontalAdvance(bc.SymbologyName()), th));
 
         QImage img = blankImage(300, 120);
@@ -373,9 +373,9 @@ TEST(BarcodeDrawing, PlacesTheTextAndTheNameCells)
 // Whole pixels in the two colours only, text included, also on a turned symbol.
 TEST(BarcodeDrawing, PaintsWholePixelsWithoutAntialiasing)
 {
-    TKelBarcode bc;
-    configure(bc, {bcCode_2_5_interleaved, "90817263", 2, 80}, 33, 0, 30);
-    showText(bc, bcoBoth, stpBottomCenter, 20);
+    Barcode bc;
+    configure(bc, {Symbology::Interleaved2of5, "90817263", 2, 80}, 33, 0, 30);
+    showText(bc, TextShown::Both, TextPosition::BottomCenter, 20);
     QImage img = blankImage(bc.CanvasWidth(), bc.CanvasHeight() + 30);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -404,10 +404,10 @@ TEST(BarcodeDrawing, LeavesThePainterAsItFoundIt)
     p.setFont(font);
     p.setRenderHint(QPainter::Antialiasing);
 
-    TKelBarcode bc;
-    configure(bc, {bcCode_2_5_interleaved, "1234", 1, 40}, 0, 0, 20);
-    bc.setShowText(bcoBoth);
-    bc.setShowTextPosition(stpBottomRight);
+    Barcode bc;
+    configure(bc, {Symbology::Interleaved2of5, "1234", 1, 40}, 0, 0, 20);
+    bc.setShowText(TextShown::Both);
+    bc.setShowTextPosition(TextPosition::BottomRight);
     auto expectUnchanged = [&] {
         EXPECT_EQ(p.pen(), pen);
         EXPECT_EQ(p.brush(), brush);

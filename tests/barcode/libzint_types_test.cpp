@@ -20,16 +20,16 @@ using ostrilo::test::DecodeOptions;
 
 namespace {
 
-TTypeOptions optionsOf(const char* list)
+OptionValues optionsOf(const char* list)
 {
-    TTypeOptions options;
+    OptionValues options;
     for (const QString& item : QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        ParseTypeOption(item, options);
+        parseTypeOption(item, options);
     return options;
 }
 
-void configure(TKelBarcode& bc, TBarcodeType type, const QString& text, const char* options, int modul,
-               double angle, TBarcodeOption show = bcoBoth)
+void configure(Barcode& bc, Symbology type, const QString& text, const char* options, int modul,
+               double angle, TextShown show = TextShown::Both)
 {
     bc.setHeight(40 * modul);
     bc.setAngle(angle);
@@ -37,7 +37,7 @@ void configure(TKelBarcode& bc, TBarcodeType type, const QString& text, const ch
     bc.setTyp(type);
     bc.setOptions(optionsOf(options));
     bc.setShowText(show);
-    bc.setShowTextPosition(stpBottomCenter);
+    bc.setShowTextPosition(TextPosition::BottomCenter);
     bc.setText(text);
 }
 
@@ -51,36 +51,36 @@ QString utf8(const char* s)
 TEST(LibZintTypes, ListedAfterTheTwentyThreeWithTheirOptions)
 {
     EXPECT_STREQ(SymbologyListItems[22], "EAN-128C");
-    EXPECT_STREQ(SymbologyListItems[bcCode128], "Code 128");
-    EXPECT_STREQ(SymbologyListItems[bcCodeQR], "QR Code");
-    EXPECT_STREQ(SymbologyTable[bcCodeQR].Name, "QR Code");
+    EXPECT_STREQ(SymbologyListItems[Symbology::Code128], "Code 128");
+    EXPECT_STREQ(SymbologyListItems[Symbology::QRCode], "QR Code");
+    EXPECT_STREQ(SymbologyTable[Symbology::QRCode].Name, "QR Code");
     EXPECT_STREQ(SymbologyListItems[kBarcodeTypeCount - 1], "GS1 DataBar Expanded Stacked");
-    EXPECT_TRUE(SymbologyTable[bcCodeDataBar].num);
-    EXPECT_FALSE(SymbologyTable[bcCodeGS1_128].num);
+    EXPECT_TRUE(SymbologyTable[Symbology::DataBar].num);
+    EXPECT_FALSE(SymbologyTable[Symbology::GS1_128].num);
 
-    ASSERT_EQ(TypeOptions(bcCodeQR).size(), 2u);
-    EXPECT_STREQ(TypeOptions(bcCodeQR)[0].name, "ecc");  // the one the window shows
-    EXPECT_STREQ(TypeOptions(bcCodeQR)[1].name, "gs1-digital-link");
-    EXPECT_EQ(TypeOptions(bcCodeQR)[0].defaultValue(), "M");
-    EXPECT_EQ(TypeOptions(bcCodeMicroQR)[0].values.size(), 3u);  // no H
-    EXPECT_STREQ(TypeOptions(bcCodeDataMatrix)[0].name, "shape");
-    EXPECT_EQ(TypeOptions(bcCodeMicroPDF417)[0].values.size(), 5u);  // automatic, 1 to 4
-    EXPECT_TRUE(TypeOptions(bcCodeEAN13).empty());
-    EXPECT_TRUE(TypeOptions(bcCode128).empty());
+    ASSERT_EQ(symbologyOptions(Symbology::QRCode).size(), 2u);
+    EXPECT_STREQ(symbologyOptions(Symbology::QRCode)[0].name, "ecc");  // the one the window shows
+    EXPECT_STREQ(symbologyOptions(Symbology::QRCode)[1].name, "gs1-digital-link");
+    EXPECT_EQ(symbologyOptions(Symbology::QRCode)[0].defaultValue(), "M");
+    EXPECT_EQ(symbologyOptions(Symbology::MicroQRCode)[0].values.size(), 3u);  // no H
+    EXPECT_STREQ(symbologyOptions(Symbology::DataMatrix)[0].name, "shape");
+    EXPECT_EQ(symbologyOptions(Symbology::MicroPDF417)[0].values.size(), 5u);  // automatic, 1 to 4
+    EXPECT_TRUE(symbologyOptions(Symbology::EAN13).empty());
+    EXPECT_TRUE(symbologyOptions(Symbology::Code128).empty());
 
-    EXPECT_TRUE(UsesBarHeight(bcCodeEAN13));
-    EXPECT_TRUE(UsesBarHeight(bcCodeGS1_128));
-    EXPECT_FALSE(UsesBarHeight(bcCodeQR));
-    EXPECT_FALSE(UsesBarHeight(bcCodePDF417));
-    EXPECT_EQ(QuietZoneModules(bcCodeQR), 4);
-    EXPECT_EQ(QuietZoneModules(bcCodeDataMatrix), 1);
-    EXPECT_EQ(QuietZoneModules(bcCodePDF417), 2);
+    EXPECT_TRUE(usesBarHeight(Symbology::EAN13));
+    EXPECT_TRUE(usesBarHeight(Symbology::GS1_128));
+    EXPECT_FALSE(usesBarHeight(Symbology::QRCode));
+    EXPECT_FALSE(usesBarHeight(Symbology::PDF417));
+    EXPECT_EQ(quietZoneModules(Symbology::QRCode), 4);
+    EXPECT_EQ(quietZoneModules(Symbology::DataMatrix), 1);
+    EXPECT_EQ(quietZoneModules(Symbology::PDF417), 2);
 }
 
 TEST(LibZintTypes, EverySymbolReadsAsTheTextGiven)
 {
     struct Case {
-        TBarcodeType type;
+        Symbology type;
         const char* text;
         const char* options;
         const char* format;
@@ -89,32 +89,32 @@ TEST(LibZintTypes, EverySymbolReadsAsTheTextGiven)
     };
     const char* const greeting = "Grüße 日本 😀";
     const Case cases[] = {
-        {bcCodeQR, "https://example.com/labels?id=0042", "", "QRCode"},
-        {bcCodeQR, greeting, "ecc=H", "QRCode"},
-        {bcCodeQR, "日本", "ecc=L", "QRCode"},
-        {bcCodeQR, "Grüße", "", "QRCode"},
-        {bcCodeDataMatrix, "Hello, Data Matrix", "", "DataMatrix"},
-        {bcCodeDataMatrix, "Hello, Data Matrix", "shape=rectangle", "DataMatrix"},
-        {bcCodeDataMatrix, greeting, "shape=any", "DataMatrix"},
-        {bcCodeGS1DataMatrix, "(01)09501101530003(17)261231(10)ABC123", "", "DataMatrix",
+        {Symbology::QRCode, "https://example.com/labels?id=0042", "", "QRCode"},
+        {Symbology::QRCode, greeting, "ecc=H", "QRCode"},
+        {Symbology::QRCode, "日本", "ecc=L", "QRCode"},
+        {Symbology::QRCode, "Grüße", "", "QRCode"},
+        {Symbology::DataMatrix, "Hello, Data Matrix", "", "DataMatrix"},
+        {Symbology::DataMatrix, "Hello, Data Matrix", "shape=rectangle", "DataMatrix"},
+        {Symbology::DataMatrix, greeting, "shape=any", "DataMatrix"},
+        {Symbology::GS1DataMatrix, "(01)09501101530003(17)261231(10)ABC123", "", "DataMatrix",
          "010950110153000317261231" "10ABC123", "]d2"},
-        {bcCodePDF417, "Shipping label 12345", "columns=4", "PDF417"},
-        {bcCodePDF417, greeting, "", "PDF417"},
-        {bcCodeAztec, "Hello Aztec 123", "ecc=50", "Aztec"},
-        {bcCodeAztec, greeting, "", "Aztec"},
-        {bcCodeDataBar, "0950110153000", "", "DataBar", "09501101530003"},
-        {bcCodeDataBar, "09501101530003", "", "DataBar"},
-        {bcCodeDataBarExpanded, "(01)09501101530003(17)261231", "", "DataBarExpanded"},
-        {bcCode128, "Hello 1234567890 world", "", "Code128"},
-        {bcCode128, "Grüße", "", "Code128"},
-        {bcCodeGS1_128, "(01)09501101530003(17)261231(10)AB-12", "", "Code128",
+        {Symbology::PDF417, "Shipping label 12345", "columns=4", "PDF417"},
+        {Symbology::PDF417, greeting, "", "PDF417"},
+        {Symbology::Aztec, "Hello Aztec 123", "ecc=50", "Aztec"},
+        {Symbology::Aztec, greeting, "", "Aztec"},
+        {Symbology::DataBar, "0950110153000", "", "DataBar", "09501101530003"},
+        {Symbology::DataBar, "09501101530003", "", "DataBar"},
+        {Symbology::DataBarExpanded, "(01)09501101530003(17)261231", "", "DataBarExpanded"},
+        {Symbology::Code128, "Hello 1234567890 world", "", "Code128"},
+        {Symbology::Code128, "Grüße", "", "Code128"},
+        {Symbology::GS1_128, "(01)09501101530003(17)261231(10)AB-12", "", "Code128",
          "010950110153000317261231" "10AB-12", "]C1"},
     };
     for (const Case& c : cases) {
         for (double angle : {0.0, 90.0, 180.0, 270.0}) {
             SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\" " << c.options
                                             << " at " << angle << "°");
-            TKelBarcode bc;
+            Barcode bc;
             configure(bc, c.type, utf8(c.text), c.options, 3, angle);
             const QImage image = cli::renderBarcodeImage(bc, cli::labelFont(3));
             DecodeOptions o;
@@ -155,7 +155,7 @@ QPoint turned(int x, int y, int w, int h, int angle)
 TEST(LibZintTypes, ModulesAreWholeDotsAtTheirPlace)
 {
     struct Case {
-        TBarcodeType type;
+        Symbology type;
         int zintSymbology;
         int option1;
         const char* text;
@@ -164,23 +164,23 @@ TEST(LibZintTypes, ModulesAreWholeDotsAtTheirPlace)
     };
     const int modul = 3;
     const Case cases[] = {
-        {bcCodeMicroQR, BARCODE_MICROQR, 0, "12345", "", {1}},
-        {bcCodeMicroQR, BARCODE_MICROQR, 2, "HELLO", "ecc=M", {1}},
-        {bcCodeQR, BARCODE_QRCODE, 2, "module check", "", {1}},
-        {bcCodeDataMatrix, BARCODE_DATAMATRIX, 0, "DM", "", {1}},
-        {bcCodeAztec, BARCODE_AZTEC, 0, "Az", "", {1}},
-        {bcCodeMicroPDF417, BARCODE_MICROPDF417, 0, "micro", "", {2}},
-        {bcCodeDataBarStacked, BARCODE_DBAR_STK, 0, "0950110153000", "", {5, 1, 7}},
-        {bcCodeDataBarLimited, BARCODE_DBAR_LTD, 0, "0950110153000", "", {40}},  // the bar height
+        {Symbology::MicroQRCode, BARCODE_MICROQR, 0, "12345", "", {1}},
+        {Symbology::MicroQRCode, BARCODE_MICROQR, 2, "HELLO", "ecc=M", {1}},
+        {Symbology::QRCode, BARCODE_QRCODE, 2, "module check", "", {1}},
+        {Symbology::DataMatrix, BARCODE_DATAMATRIX, 0, "DM", "", {1}},
+        {Symbology::Aztec, BARCODE_AZTEC, 0, "Az", "", {1}},
+        {Symbology::MicroPDF417, BARCODE_MICROPDF417, 0, "micro", "", {2}},
+        {Symbology::DataBarStacked, BARCODE_DBAR_STK, 0, "0950110153000", "", {5, 1, 7}},
+        {Symbology::DataBarLimited, BARCODE_DBAR_LTD, 0, "0950110153000", "", {40}},  // the bar height
     };
     for (const Case& c : cases) {
         const test::ZintSymbol z = test::zintEncode(c.zintSymbology, c.text, 0, UNICODE_MODE, c.option1);
         ASSERT_LT(z.rc, ZINT_ERROR) << z.error;
-        const bool linear = UsesBarHeight(c.type);
+        const bool linear = usesBarHeight(c.type);
         for (int angle : {0, 90, 180, 270}) {
             SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " at " << angle << "°");
-            TKelBarcode bc;
-            configure(bc, c.type, QString::fromLatin1(c.text), c.options, modul, angle, linear ? bcoNone : bcoCode);
+            Barcode bc;
+            configure(bc, c.type, QString::fromLatin1(c.text), c.options, modul, angle, linear ? TextShown::None : TextShown::Code);
             const QImage image = cli::renderBarcodeImage(bc, cli::labelFont(modul));
             const QStringList rows = bc.BuildPattern().split(QLatin1Char('\n'));
             ASSERT_EQ(size_t(rows.size()), z.rows.size());
@@ -204,7 +204,7 @@ TEST(LibZintTypes, ModulesAreWholeDotsAtTheirPlace)
                 continue;
             // The line under the symbol begins a quiet zone below it.
             const int box = angle % 180 == 0 ? h : w;
-            const int gap = std::max(1, QuietZoneModules(c.type)) * modul;
+            const int gap = std::max(1, quietZoneModules(c.type)) * modul;
             for (int y = box; y < box + gap; ++y)
                 for (int x = 0; x < image.width(); ++x)
                     ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << "dot " << x << ", " << y;
@@ -216,14 +216,14 @@ TEST(LibZintTypes, ModulesAreWholeDotsAtTheirPlace)
 // The height field does not stretch a matrix symbol; a linear libzint symbol takes it.
 TEST(LibZintTypes, BarHeightAppliesToLinearSymbolsOnly)
 {
-    TKelBarcode qr;
-    configure(qr, bcCodeQR, QStringLiteral("x"), "", 2, 0, bcoNone);
+    Barcode qr;
+    configure(qr, Symbology::QRCode, QStringLiteral("x"), "", 2, 0, TextShown::None);
     qr.setHeight(500);
     EXPECT_EQ(qr.CanvasHeight(), 21 * 2 + 0);
     EXPECT_EQ(qr.Width(), 42);
 
-    TKelBarcode gs1;
-    configure(gs1, bcCodeGS1_128, QStringLiteral("(01)09501101530003"), "", 2, 0, bcoNone);
+    Barcode gs1;
+    configure(gs1, Symbology::GS1_128, QStringLiteral("(01)09501101530003"), "", 2, 0, TextShown::None);
     gs1.setHeight(77);
     EXPECT_EQ(gs1.CanvasHeight(), 78);  // 77 rounds up to even, as for every linear symbol
 }
@@ -231,61 +231,61 @@ TEST(LibZintTypes, BarHeightAppliesToLinearSymbolsOnly)
 TEST(LibZintTypes, RefusalsNameThePositionAndTheReason)
 {
     struct Case {
-        TBarcodeType type;
+        Symbology type;
         const char* text;
         const char* options;
         const char* message;
     };
     const Case cases[] = {
-        {bcCodeQR, "", "", "QR Code cannot encode an empty text"},
-        {bcCode128, "ab日本", "", "Code 128 cannot encode the character \"日\" at position 3"},
-        {bcCodeGS1_128, "01)09501101530003", "",
+        {Symbology::QRCode, "", "", "QR Code cannot encode an empty text"},
+        {Symbology::Code128, "ab日本", "", "Code 128 cannot encode the character \"日\" at position 3"},
+        {Symbology::GS1_128, "01)09501101530003", "",
          "GS1-128 cannot encode the text at position 1: the text must begin with an application identifier in "
          "brackets, such as (01)"},
-        {bcCodeGS1_128, "(01)09501101530003(17", "",
+        {Symbology::GS1_128, "(01)09501101530003(17", "",
          "GS1-128 cannot encode the text at position 19: the bracket is not closed"},
-        {bcCodeGS1_128, "(1)123", "",
+        {Symbology::GS1_128, "(1)123", "",
          "GS1-128 cannot encode the text at position 1: \"(1)\" is not an application identifier of 2 to 4 digits"},
-        {bcCodeGS1_128, "(01)09501101530003(10)", "",
+        {Symbology::GS1_128, "(01)09501101530003(10)", "",
          "GS1-128 cannot encode the text at position 19: the element (10) has no data"},
-        {bcCodeGS1_128, "(10)AB)C", "", "GS1-128 cannot encode the text at position 7: the bracket has no opening bracket"},
-        {bcCodeGS1_128, "(10)Grüße", "", "GS1-128 cannot encode the character \"ü\" at position 7"},
-        {bcCodeGS1_128, "(01)09501101530004", "",
+        {Symbology::GS1_128, "(10)AB)C", "", "GS1-128 cannot encode the text at position 7: the bracket has no opening bracket"},
+        {Symbology::GS1_128, "(10)Grüße", "", "GS1-128 cannot encode the character \"ü\" at position 7"},
+        {Symbology::GS1_128, "(01)09501101530004", "",
          "GS1-128 cannot encode the text at position 18: bad checksum '4', expected '3' in the element (01)"},
-        {bcCodeGS1DataMatrix, "(01)09501101530003(17)261331", "",
+        {Symbology::GS1DataMatrix, "(01)09501101530003(17)261331", "",
          "GS1 Data Matrix cannot encode the text at position 25: invalid month '13' in the element (17)"},
-        {bcCodeGS1_128, "(01)0950110153000", "",
+        {Symbology::GS1_128, "(01)0950110153000", "",
          "GS1-128 cannot encode the text at position 1: invalid data length in the element (01)"},
-        {bcCodeDataBar, "09501101530004", "", "GS1 DataBar cannot encode the text at position 14: the check digit is 4, it should be 3"},
-        {bcCodeDataBar, "0950110153000a", "", "Barcode must be numeric"},
-        {bcCodeDataBar, "095011015300031", "", "GS1 DataBar takes at most 14 characters; the text has 15"},
-        {bcCodeMicroQR, "this text is far too long for any Micro QR symbol", "",
+        {Symbology::DataBar, "09501101530004", "", "GS1 DataBar cannot encode the text at position 14: the check digit is 4, it should be 3"},
+        {Symbology::DataBar, "0950110153000a", "", "Barcode must be numeric"},
+        {Symbology::DataBar, "095011015300031", "", "GS1 DataBar takes at most 14 characters; the text has 15"},
+        {Symbology::MicroQRCode, "this text is far too long for any Micro QR symbol", "",
          "Micro QR: the text is too long for the largest symbol (49 characters)"},
-        {bcCodeQR, "x", "ecc=X", "QR Code: \"X\" is not a value of the option ecc; it takes L, M, Q, H"},
+        {Symbology::QRCode, "x", "ecc=X", "QR Code: \"X\" is not a value of the option ecc; it takes L, M, Q, H"},
         // GS1 Digital Link addresses, with gs1-digital-link=on.
-        {bcCodeQR, "https://id.gs1.org/01/09501101530004/10/ABC", "gs1-digital-link=on",
+        {Symbology::QRCode, "https://id.gs1.org/01/09501101530004/10/ABC", "gs1-digital-link=on",
          "QR Code: the text is not a GS1 Digital Link address: the check digit of (01) 09501101530004 is 4, it should be 3"},
-        {bcCodeQR, "www.example.com/01/09501101530003", "gs1-digital-link=on",
+        {Symbology::QRCode, "www.example.com/01/09501101530003", "gs1-digital-link=on",
          "QR Code: the text is not a GS1 Digital Link address: it does not begin with https:// or http://"},
-        {bcCodeQR, "https://example.com/product/123", "gs1-digital-link=on",
+        {Symbology::QRCode, "https://example.com/product/123", "gs1-digital-link=on",
          "QR Code: the text is not a GS1 Digital Link address: its path names no primary key such as /01/ and a GTIN"},
-        {bcCodeQR, "https://id.gs1.org/01/09501101530", "gs1-digital-link=on",
+        {Symbology::QRCode, "https://id.gs1.org/01/09501101530", "gs1-digital-link=on",
          "QR Code: the text is not a GS1 Digital Link address: (01) takes 8 or 12 or 13 or 14 digits, not \"09501101530\""},
-        {bcCodeQR, "https://id.gs1.org/01/09501101530003/10", "gs1-digital-link=on",
+        {Symbology::QRCode, "https://id.gs1.org/01/09501101530003/10", "gs1-digital-link=on",
          "QR Code: the text is not a GS1 Digital Link address: the path ends with \"10\" without its value"},
-        {bcCodeQR, "https://id.gs1.org/01/09501101530003/10/AB%7E?17=261331", "gs1-digital-link=on",
+        {Symbology::QRCode, "https://id.gs1.org/01/09501101530003/10/AB%7E?17=261331", "gs1-digital-link=on",
          "QR Code: the text is not a GS1 Digital Link address: (10) cannot hold the character \"~\" (in \"AB~\")"},
-        {bcCodeQR, "https://id.gs1.org/01/09501101530003?17=261331", "gs1-digital-link=on",
+        {Symbology::QRCode, "https://id.gs1.org/01/09501101530003?17=261331", "gs1-digital-link=on",
          "QR Code: the text is not a GS1 Digital Link address: (17) 261331 is not a date YYMMDD"},
-        {bcCodeQR, "https://id.gs1.org/414/9501101530004", "gs1-digital-link=on",
+        {Symbology::QRCode, "https://id.gs1.org/414/9501101530004", "gs1-digital-link=on",
          "QR Code: the text is not a GS1 Digital Link address: the check digit of (414) 9501101530004 is 4, it should be 3"},
-        {bcCodePDF417, "x", "columns=31", "PDF417: \"31\" is not a value of the option columns; it takes auto, 1, 2, 3, "
+        {Symbology::PDF417, "x", "columns=31", "PDF417: \"31\" is not a value of the option columns; it takes auto, 1, 2, 3, "
                                           "4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, "
                                           "24, 25, 26, 27, 28, 29, 30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\"");
-        TKelBarcode bc;
+        Barcode bc;
         configure(bc, c.type, utf8(c.text), c.options, 1, 0);
         try {
             bc.CanvasWidth();
@@ -303,12 +303,12 @@ TEST(LibZintTypes, DigitalLinkAddressesThatAreSoundAreEncoded)
                             "http://example.com/shop/01/9501101530003/21/X-1?17=261231&linkType=gs1:pip",
                             "https://id.gs1.org/00/106141411234567897", "https://id.gs1.org/414/9501101530003"}) {
         SCOPED_TRACE(uri);
-        TKelBarcode bc;
-        configure(bc, bcCodeQR, QString::fromLatin1(uri), "gs1-digital-link=on", 1, 0);
+        Barcode bc;
+        configure(bc, Symbology::QRCode, QString::fromLatin1(uri), "gs1-digital-link=on", 1, 0);
         EXPECT_NO_THROW(bc.CanvasWidth());
     }
-    TKelBarcode any;
-    configure(any, bcCodeQR, QStringLiteral("https://id.gs1.org/01/09501101530004"), "", 1, 0);
+    Barcode any;
+    configure(any, Symbology::QRCode, QStringLiteral("https://id.gs1.org/01/09501101530004"), "", 1, 0);
     EXPECT_NO_THROW(any.CanvasWidth());
 }
 
@@ -316,23 +316,23 @@ TEST(LibZintTypes, DigitalLinkAddressesThatAreSoundAreEncoded)
 // settings, but the command line refuses them.
 TEST(LibZintTypes, OptionsOfOtherTypesAreLeftAloneUnlessStrict)
 {
-    const TTypeOptions shape = optionsOf("shape=rectangle");
-    EXPECT_NO_THROW(CheckTypeOptions(bcCodeQR, shape, false));
+    const OptionValues shape = optionsOf("shape=rectangle");
+    EXPECT_NO_THROW(checkTypeOptions(Symbology::QRCode, shape, false));
     try {
-        CheckTypeOptions(bcCodeQR, shape, true);
+        checkTypeOptions(Symbology::QRCode, shape, true);
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "QR Code has no option \"shape\"; its options are: ecc, gs1-digital-link");
     }
     try {
-        CheckTypeOptions(bcCode128, shape, true);
+        checkTypeOptions(Symbology::Code128, shape, true);
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "Code 128 has no options (\"shape\" given)");
     }
-    TTypeOptions o;
-    EXPECT_THROW(ParseTypeOption(QStringLiteral("ecc"), o), Error);
-    ParseTypeOption(QStringLiteral(" ecc = h "), o);
+    OptionValues o;
+    EXPECT_THROW(parseTypeOption(QStringLiteral("ecc"), o), Error);
+    parseTypeOption(QStringLiteral(" ecc = h "), o);
     EXPECT_EQ(o.value(QStringLiteral("ecc")), "h");
-    EXPECT_NO_THROW(CheckTypeOptions(bcCodeQR, o, true));  // values in either case
+    EXPECT_NO_THROW(checkTypeOptions(Symbology::QRCode, o, true));  // values in either case
 }

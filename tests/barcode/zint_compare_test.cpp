@@ -28,7 +28,7 @@ enum class Feed {
 };
 
 struct Case {
-    TBarcodeType typ;
+    Symbology typ;
     const char* text;
     bool checksum;
     int zintType;
@@ -139,7 +139,7 @@ void comparePostNet(const std::vector<Element>& ours, const std::vector<std::str
 
 void check(const Case& c)
 {
-    TKelBarcode b;
+    Barcode b;
     b.setTyp(c.typ);
     b.setChecksum(c.checksum);
     b.setText(QString::fromLatin1(c.text));
@@ -166,63 +166,63 @@ constexpr int kGs1 = GS1_MODE | GS1NOCHECK_MODE;
 // The full-ASCII forms write "$", "%", "+", "-", ".", "/" with shift pairs, where zint writes
 // them as they are; both read the same, so the data here avoids them.
 const Case kCases[] = {
-    {bcCode_2_5_interleaved, "12345", false, BARCODE_C25INTER, Compare::Classes},
-    {bcCode_2_5_interleaved, "0123456789", true, BARCODE_C25INTER, Compare::Classes},
-    {bcCode_2_5_industrial, "0123456789", false, BARCODE_C25IND, Compare::Classes},
-    {bcCode_2_5_industrial, "7", false, BARCODE_C25IND, Compare::Classes},
-    {bcCode_2_5_matrix, "0123456789", false, BARCODE_C25STANDARD, Compare::Classes},
-    {bcCode_2_5_matrix, "42", false, BARCODE_C25STANDARD, Compare::Classes},
-    {bcCode39, "CODE-39. $/+%", false, BARCODE_CODE39, Compare::Classes},
-    {bcCode39, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", true, BARCODE_CODE39, Compare::Classes, Feed::AsIs, 1},
-    {bcCode39, "A", true, BARCODE_CODE39, Compare::Classes, Feed::AsIs, 1},
-    {bcCode39Extended, "Hello, World!\x01\x7f", false, BARCODE_EXCODE39, Compare::Classes},
-    {bcCode39Extended, "a{}|~`@[\\]^_:;<=>?\"#&'()*,\x1b\x1f", true, BARCODE_EXCODE39, Compare::Classes,
+    {Symbology::Interleaved2of5, "12345", false, BARCODE_C25INTER, Compare::Classes},
+    {Symbology::Interleaved2of5, "0123456789", true, BARCODE_C25INTER, Compare::Classes},
+    {Symbology::Industrial2of5, "0123456789", false, BARCODE_C25IND, Compare::Classes},
+    {Symbology::Industrial2of5, "7", false, BARCODE_C25IND, Compare::Classes},
+    {Symbology::Matrix2of5, "0123456789", false, BARCODE_C25STANDARD, Compare::Classes},
+    {Symbology::Matrix2of5, "42", false, BARCODE_C25STANDARD, Compare::Classes},
+    {Symbology::Code39, "CODE-39. $/+%", false, BARCODE_CODE39, Compare::Classes},
+    {Symbology::Code39, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", true, BARCODE_CODE39, Compare::Classes, Feed::AsIs, 1},
+    {Symbology::Code39, "A", true, BARCODE_CODE39, Compare::Classes, Feed::AsIs, 1},
+    {Symbology::Code39Extended, "Hello, World!\x01\x7f", false, BARCODE_EXCODE39, Compare::Classes},
+    {Symbology::Code39Extended, "a{}|~`@[\\]^_:;<=>?\"#&'()*,\x1b\x1f", true, BARCODE_EXCODE39, Compare::Classes,
      Feed::AsIs, 1},
-    {bcCode128A, "\x01" "ABC 12", false, BARCODE_CODE128, Compare::Modules},
-    {bcCode128A, "\x1f" "_^]\x10@", false, BARCODE_CODE128, Compare::Modules},
-    {bcCode128B, "Ab", false, BARCODE_CODE128B, Compare::Modules},
-    {bcCode128B, "hello world ~{}|` 12345", true, BARCODE_CODE128B, Compare::Modules},
-    {bcCode128C, "1234", false, BARCODE_CODE128, Compare::Modules},
-    {bcCode128C, "12345", true, BARCODE_CODE128, Compare::Modules},
-    {bcCode93, "CODE 93-$/+%.", false, BARCODE_CODE93, Compare::Modules},
-    {bcCode93, "TEST93", true, BARCODE_CODE93, Compare::Modules},
-    {bcCode93, "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG 0123456789", false, BARCODE_CODE93, Compare::Modules},
-    {bcCode93Extended, "Hello world!\x01\x7f", false, BARCODE_CODE93, Compare::Modules},
-    {bcCode93Extended, "a{}|~`@[\\]^_:;<=>?\"#&'()*,\x1b\x1f", true, BARCODE_CODE93, Compare::Modules},
-    {bcCodeMSI, "1234", false, BARCODE_MSI_PLESSEY, Compare::Classes, Feed::AsIs, 1},
-    {bcCodeMSI, "123", false, BARCODE_MSI_PLESSEY, Compare::Classes, Feed::AsIs, 1},
-    {bcCodeMSI, "8052", true, BARCODE_MSI_PLESSEY, Compare::Classes, Feed::AsIs, 1},
-    {bcCodeMSI, "9", false, BARCODE_MSI_PLESSEY, Compare::Classes, Feed::AsIs, 1},
-    {bcCodePostNet, "12345", true, BARCODE_POSTNET, Compare::PostNet},
-    {bcCodePostNet, "123456789", false, BARCODE_POSTNET, Compare::PostNet},
-    {bcCodePostNet, "55555", true, BARCODE_POSTNET, Compare::PostNet},
-    {bcCodeCodabar, "12", false, BARCODE_CODABAR, Compare::Classes, Feed::Codabar},
-    {bcCodeCodabar, "A40156B", false, BARCODE_CODABAR, Compare::Classes, Feed::Codabar},
-    {bcCodeCodabar, "C0123456789-$:/.+D", true, BARCODE_CODABAR, Compare::Classes, Feed::Codabar},
-    {bcCodeEAN8, "9638507", true, BARCODE_EANX_CHK, Compare::Modules},
-    {bcCodeEAN8, "96385074", false, BARCODE_EANX_CHK, Compare::Modules},
-    {bcCodeEAN8, "123", true, BARCODE_EANX_CHK, Compare::Modules},
-    {bcCodeEAN13, "400638133393", true, BARCODE_EANX_CHK, Compare::Modules},
-    {bcCodeEAN13, "4006381333931", false, BARCODE_EANX_CHK, Compare::Modules},
-    {bcCodeEAN13, "590123412345", true, BARCODE_EANX_CHK, Compare::Modules},
-    {bcCodeEAN13, "12345678901", true, BARCODE_EANX_CHK, Compare::Modules},  // padded
-    {bcCodeUPC_A, "03600029145", true, BARCODE_UPCA_CHK, Compare::Modules},
-    {bcCodeUPC_A, "036000291450", true, BARCODE_UPCA_CHK, Compare::Modules},
-    {bcCodeUPC_A, "036000291452", false, BARCODE_UPCA_CHK, Compare::Modules},
-    {bcCodeUPC_E0, "123456", true, BARCODE_UPCE_CHK, Compare::Modules, Feed::UpcE0},
-    {bcCodeUPC_E1, "123456", true, BARCODE_UPCE_CHK, Compare::Modules, Feed::UpcE1},
-    {bcCodeUPC_Supp2, "34", false, BARCODE_EANX, Compare::Modules},
-    {bcCodeUPC_Supp2, "34", true, BARCODE_EANX, Compare::Modules, Feed::DropCheck},
-    {bcCodeUPC_Supp2, "7", false, BARCODE_EANX, Compare::Modules},
-    {bcCodeUPC_Supp5, "52495", false, BARCODE_EANX, Compare::Modules},
-    {bcCodeUPC_Supp5, "52495", true, BARCODE_EANX, Compare::Modules, Feed::DropCheck},
-    {bcCodeUPC_Supp5, "90000", false, BARCODE_EANX, Compare::Modules},
-    {bcCodeEAN128B, "90abc", false, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
-    {bcCodeEAN128B, "10AB-12x", false, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
-    {bcCodeEAN128C, "0112345678901231", false, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
-    {bcCodeEAN128C, "01123", false, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
-    {bcCodeEAN128C, "011234", true, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
-    {bcCodeEAN128C, "011234567890123", true, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
+    {Symbology::Code128A, "\x01" "ABC 12", false, BARCODE_CODE128, Compare::Modules},
+    {Symbology::Code128A, "\x1f" "_^]\x10@", false, BARCODE_CODE128, Compare::Modules},
+    {Symbology::Code128B, "Ab", false, BARCODE_CODE128B, Compare::Modules},
+    {Symbology::Code128B, "hello world ~{}|` 12345", true, BARCODE_CODE128B, Compare::Modules},
+    {Symbology::Code128C, "1234", false, BARCODE_CODE128, Compare::Modules},
+    {Symbology::Code128C, "12345", true, BARCODE_CODE128, Compare::Modules},
+    {Symbology::Code93, "CODE 93-$/+%.", false, BARCODE_CODE93, Compare::Modules},
+    {Symbology::Code93, "TEST93", true, BARCODE_CODE93, Compare::Modules},
+    {Symbology::Code93, "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG 0123456789", false, BARCODE_CODE93, Compare::Modules},
+    {Symbology::Code93Extended, "Hello world!\x01\x7f", false, BARCODE_CODE93, Compare::Modules},
+    {Symbology::Code93Extended, "a{}|~`@[\\]^_:;<=>?\"#&'()*,\x1b\x1f", true, BARCODE_CODE93, Compare::Modules},
+    {Symbology::MSI, "1234", false, BARCODE_MSI_PLESSEY, Compare::Classes, Feed::AsIs, 1},
+    {Symbology::MSI, "123", false, BARCODE_MSI_PLESSEY, Compare::Classes, Feed::AsIs, 1},
+    {Symbology::MSI, "8052", true, BARCODE_MSI_PLESSEY, Compare::Classes, Feed::AsIs, 1},
+    {Symbology::MSI, "9", false, BARCODE_MSI_PLESSEY, Compare::Classes, Feed::AsIs, 1},
+    {Symbology::PostNet, "12345", true, BARCODE_POSTNET, Compare::PostNet},
+    {Symbology::PostNet, "123456789", false, BARCODE_POSTNET, Compare::PostNet},
+    {Symbology::PostNet, "55555", true, BARCODE_POSTNET, Compare::PostNet},
+    {Symbology::Codabar, "12", false, BARCODE_CODABAR, Compare::Classes, Feed::Codabar},
+    {Symbology::Codabar, "A40156B", false, BARCODE_CODABAR, Compare::Classes, Feed::Codabar},
+    {Symbology::Codabar, "C0123456789-$:/.+D", true, BARCODE_CODABAR, Compare::Classes, Feed::Codabar},
+    {Symbology::EAN8, "9638507", true, BARCODE_EANX_CHK, Compare::Modules},
+    {Symbology::EAN8, "96385074", false, BARCODE_EANX_CHK, Compare::Modules},
+    {Symbology::EAN8, "123", true, BARCODE_EANX_CHK, Compare::Modules},
+    {Symbology::EAN13, "400638133393", true, BARCODE_EANX_CHK, Compare::Modules},
+    {Symbology::EAN13, "4006381333931", false, BARCODE_EANX_CHK, Compare::Modules},
+    {Symbology::EAN13, "590123412345", true, BARCODE_EANX_CHK, Compare::Modules},
+    {Symbology::EAN13, "12345678901", true, BARCODE_EANX_CHK, Compare::Modules},  // padded
+    {Symbology::UPCA, "03600029145", true, BARCODE_UPCA_CHK, Compare::Modules},
+    {Symbology::UPCA, "036000291450", true, BARCODE_UPCA_CHK, Compare::Modules},
+    {Symbology::UPCA, "036000291452", false, BARCODE_UPCA_CHK, Compare::Modules},
+    {Symbology::UPCE0, "123456", true, BARCODE_UPCE_CHK, Compare::Modules, Feed::UpcE0},
+    {Symbology::UPCE1, "123456", true, BARCODE_UPCE_CHK, Compare::Modules, Feed::UpcE1},
+    {Symbology::UPCSupp2, "34", false, BARCODE_EANX, Compare::Modules},
+    {Symbology::UPCSupp2, "34", true, BARCODE_EANX, Compare::Modules, Feed::DropCheck},
+    {Symbology::UPCSupp2, "7", false, BARCODE_EANX, Compare::Modules},
+    {Symbology::UPCSupp5, "52495", false, BARCODE_EANX, Compare::Modules},
+    {Symbology::UPCSupp5, "52495", true, BARCODE_EANX, Compare::Modules, Feed::DropCheck},
+    {Symbology::UPCSupp5, "90000", false, BARCODE_EANX, Compare::Modules},
+    {Symbology::EAN128B, "90abc", false, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
+    {Symbology::EAN128B, "10AB-12x", false, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
+    {Symbology::EAN128C, "0112345678901231", false, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
+    {Symbology::EAN128C, "01123", false, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
+    {Symbology::EAN128C, "011234", true, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
+    {Symbology::EAN128C, "011234567890123", true, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
 };
 
 TEST(ZintCompare, EverySymbologyMatchesZint)
@@ -236,12 +236,12 @@ TEST(ZintCompare, EverySymbologyMatchesZint)
 // number, which the data here is by ending in 5 to 9 with no zero before.
 TEST(ZintCompare, UpcEEveryCheckDigit)
 {
-    for (TBarcodeType typ : {bcCodeUPC_E0, bcCodeUPC_E1}) {
+    for (Symbology typ : {Symbology::UPCE0, Symbology::UPCE1}) {
         std::set<QChar> seen;
         for (int n = 111115; seen.size() < 10 && n < 199999; n += 13) {
             if (QString::number(n).contains(QLatin1Char('0')) || n % 10 < 5)
                 continue;
-            TKelBarcode b;
+            Barcode b;
             b.setTyp(typ);
             b.setChecksum(true);
             b.setText(QString::number(n));
@@ -251,7 +251,7 @@ TEST(ZintCompare, UpcEEveryCheckDigit)
                 continue;
             const QByteArray text = QString::number(n).toLatin1();
             check({typ, text.constData(), true, BARCODE_UPCE_CHK, Compare::Modules,
-                   typ == bcCodeUPC_E0 ? Feed::UpcE0 : Feed::UpcE1});
+                   typ == Symbology::UPCE0 ? Feed::UpcE0 : Feed::UpcE1});
         }
         EXPECT_EQ(seen.size(), 10u);
     }
@@ -288,12 +288,12 @@ TEST(ZintCompare, Ean128AMatchesZintWithStartA)
     const std::string startA = zintEncode(BARCODE_CODE128, "\x01").rows.at(0).substr(0, 11);
     for (const char* text : {"90ABC", "10XY-7 _", "21A1B2C3"}) {
         SCOPED_TRACE(text);
-        TKelBarcode b;
-        b.setTyp(bcCodeEAN128A);
+        Barcode b;
+        b.setTyp(Symbology::EAN128A);
         b.setText(text);
         const std::vector<Element> ours = elementsOf(b.BuildPattern());
         std::string theirs =
-            zintEncode(BARCODE_GS1_128, feedOf({bcCodeEAN128A, text, false, 0, Compare::Modules, Feed::Gs1}, b.Text()),
+            zintEncode(BARCODE_GS1_128, feedOf({Symbology::EAN128A, text, false, 0, Compare::Modules, Feed::Gs1}, b.Text()),
                        0, kGs1)
                 .rows.at(0);
         theirs.replace(0, 11, startA);

@@ -11,23 +11,23 @@ TEST(PatternCommand, PrintsPatternAndTextAfterTheBuild)
 {
     struct Case {
         QStringList args;
-        ostrilo::TBarcodeType typ;
+        ostrilo::Symbology typ;
         const char* text;
         bool checksum;
         int modul;
         const char* textAfter;
     };
     const Case cases[] = {
-        {{"--type", "0", "--text", "12345"}, ostrilo::bcCode_2_5_interleaved, "12345", false, 1, "012345"},
-        {{"--type", "Code 128B", "--text", "Ab"}, ostrilo::bcCode128B, "Ab", false, 1, "Ab"},
+        {{"--type", "0", "--text", "12345"}, ostrilo::Symbology::Interleaved2of5, "12345", false, 1, "012345"},
+        {{"--type", "Code 128B", "--text", "Ab"}, ostrilo::Symbology::Code128B, "Ab", false, 1, "Ab"},
         {{"--type", "EAN-13", "--text", "400638133393", "--checksum", "--modul", "2"},
-         ostrilo::bcCodeEAN13, "400638133393", true, 2, "4006381333931"},
-        {{"--type", "22", "--text", "12", "--checksum"}, ostrilo::bcCodeEAN128C, "12", true, 1, "123"},
+         ostrilo::Symbology::EAN13, "400638133393", true, 2, "4006381333931"},
+        {{"--type", "22", "--text", "12", "--checksum"}, ostrilo::Symbology::EAN128C, "12", true, 1, "123"},
     };
     for (const Case& c : cases) {
         const auto r = runOstrilo(QStringList{"pattern"} + c.args);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-        ostrilo::TKelBarcode b;
+        ostrilo::Barcode b;
         b.setTyp(c.typ);
         b.setChecksum(c.checksum);
         b.setModul(c.modul);

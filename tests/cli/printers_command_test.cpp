@@ -20,7 +20,7 @@ TEST(PrintersCommand, ReportsEveryPrinterAndTheOnesThatFailInTheirPlace)
     test::FakePrinter broken = test::fakeOfficePrinter(QStringLiteral("Broken"));
     broken.unreachable = QStringLiteral("The printer \"Broken\" cannot be reached: it is switched off");
     auto fake = std::make_shared<test::FakePrinters>(std::vector<test::FakePrinter>{test::fakeOfficePrinter(), broken});
-    cPrnMan man(fake->printers());
+    PrinterManager man(fake->printers());
     int failures = 0;
     const QString json = cli::printersReport(man, true, failures);
     EXPECT_EQ(failures, 1);
@@ -29,8 +29,8 @@ TEST(PrintersCommand, ReportsEveryPrinterAndTheOnesThatFailInTheirPlace)
     const QJsonObject office = printers[0].toObject();
     EXPECT_EQ(office["name"].toString(), "Office");
     EXPECT_EQ(office["papers"].toArray()[1].toObject(),
-              (QJsonObject{{"name", "A4"}, {"id", DMPAPER_A4}, {"width", 2100}, {"length", 2970}}));
-    EXPECT_EQ(office["bins"].toArray()[1].toObject(), (QJsonObject{{"name", "Manual feed"}, {"id", DMBIN_MANUAL}}));
+              (QJsonObject{{"name", "A4"}, {"id", PaperCode::A4}, {"width", 2100}, {"length", 2970}}));
+    EXPECT_EQ(office["bins"].toArray()[1].toObject(), (QJsonObject{{"name", "Manual feed"}, {"id", SourceCode::Manual}}));
     EXPECT_EQ(office["resolutions"].toArray(), (QJsonArray{QJsonArray{600, 600}, QJsonArray{1200, 600}}));
     EXPECT_EQ(office["max_copies"].toInt(), 999);
     const QJsonObject pi = office["paper_info"].toObject();

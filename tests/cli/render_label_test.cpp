@@ -14,7 +14,7 @@
 using namespace ostrilo;
 using ostrilo::test::runOstrilo;
 
-TEST(RenderLabel, WritesTheLabelDrawingAsPng)
+TEST(renderLabel, WritesTheLabelDrawingAsPng)
 {
     QTemporaryDir dir;
     QImage png96(1, 1, QImage::Format_RGB32);  // a label canvas measures its font at 96 dpi
@@ -28,12 +28,12 @@ TEST(RenderLabel, WritesTheLabelDrawingAsPng)
 
     // The label renderer's drawing: CanvasWidth × CanvasHeight + Top with the name's band on
     // top, in the sheet's two colours only (no anti-aliased text).
-    TKelBarcode bc;
+    Barcode bc;
     bc.setHeight(120);
     bc.setModul(3);
-    bc.setTyp(bcCode_2_5_interleaved);
-    bc.setShowText(bcoBoth);
-    bc.setShowTextPosition(stpBottomCenter);
+    bc.setTyp(Symbology::Interleaved2of5);
+    bc.setShowText(TextShown::Both);
+    bc.setShowTextPosition(TextPosition::BottomCenter);
     bc.setText(QStringLiteral("12345"));
     const int band = QFontMetrics(cli::labelFont(3), &png96).height();
     const QImage got(png);
@@ -54,17 +54,17 @@ TEST(RenderLabel, WritesTheLabelDrawingAsPng)
                                     "--show", "none", "--height", "5", "--out", png});
     ASSERT_EQ(turned.exitCode, 0) << turned.err.toStdString();
     const QImage t(png);
-    bc.setShowText(bcoNone);
+    bc.setShowText(TextShown::None);
     bc.setModul(2);
     bc.setHeight(5);
     bc.setAngle(90);
-    bc.setTyp(bcCode_2_5_interleaved);
+    bc.setTyp(Symbology::Interleaved2of5);
     bc.setText(QStringLiteral("123456"));
     EXPECT_EQ(t.size(), QSize(bc.CanvasWidth(), bc.CanvasHeight()));
     EXPECT_EQ(t.height(), bc.Width());
 }
 
-TEST(RenderLabel, TypeOptionsReachTheDrawing)
+TEST(renderLabel, TypeOptionsReachTheDrawing)
 {
     // A higher error correction level takes a larger QR Code for the same text; both scan.
     QTemporaryDir dir;
@@ -84,7 +84,7 @@ TEST(RenderLabel, TypeOptionsReachTheDrawing)
     EXPECT_LT(sizes[0].width(), sizes[1].width());
 }
 
-TEST(RenderLabel, RefusesBadOptionsNamingThem)
+TEST(renderLabel, RefusesBadOptionsNamingThem)
 {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("x.png"));
@@ -114,16 +114,16 @@ TEST(RenderLabel, RefusesBadOptionsNamingThem)
     EXPECT_FALSE(QFile::exists(png));
 }
 
-TEST(RenderLabel, ReadsTypesByOrdinalListTextOrName)
+TEST(renderLabel, ReadsTypesByOrdinalListTextOrName)
 {
-    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("6")), bcCode128B);
-    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("Code 128B")), bcCode128B);
-    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("code128b")), bcCode128B);
-    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("EAN-13")), bcCodeEAN13);
-    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("UPC Supp5")), bcCodeUPC_Supp5);
-    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("Codebar")), bcCodeCodabar);
-    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("2_5_interleaved")), bcCode_2_5_interleaved);
-    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("22")), bcCodeEAN128C);
+    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("6")), Symbology::Code128B);
+    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("Code 128B")), Symbology::Code128B);
+    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("code128b")), Symbology::Code128B);
+    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("EAN-13")), Symbology::EAN13);
+    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("UPC Supp5")), Symbology::UPCSupp5);
+    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("Codebar")), Symbology::Codabar);
+    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("2_5_interleaved")), Symbology::Interleaved2of5);
+    EXPECT_EQ(cli::parseBarcodeType(QStringLiteral("22")), Symbology::EAN128C);
     for (const char* bad : {"-1", "", "Code", "EAN-14"})
         EXPECT_THROW(cli::parseBarcodeType(QString::fromLatin1(bad)), Error) << bad;
 }

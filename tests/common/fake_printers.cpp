@@ -11,10 +11,10 @@ FakePrinter fakeOfficePrinter(const QString& name)
     p.name = name;
     p.description.DriverName = QStringLiteral("Fake Laser");
     p.description.PortName = QStringLiteral("fake://office");
-    p.papers = {{QStringLiteral("Letter"), DMPAPER_LETTER, {2159, 2794}},
-                {QStringLiteral("A4"), DMPAPER_A4, {2100, 2970}},
-                {QStringLiteral("a3"), DMPAPER_A3, {2970, 4200}}};
-    p.bins = {{QStringLiteral("Automatic"), DMBIN_AUTO}, {QStringLiteral("Manual feed"), DMBIN_MANUAL}};
+    p.papers = {{QStringLiteral("Letter"), PaperCode::Letter, {2159, 2794}},
+                {QStringLiteral("A4"), PaperCode::A4, {2100, 2970}},
+                {QStringLiteral("a3"), PaperCode::A3, {2970, 4200}}};
+    p.bins = {{QStringLiteral("Automatic"), SourceCode::Auto}, {QStringLiteral("Manual feed"), SourceCode::Manual}};
     p.resolutions = {{600, 600}, {1200, 600}};
     p.margins = {100, 120, 90, 150};
     return p;
@@ -108,28 +108,28 @@ public:
         const FakePrinter& p = script();
         if (p.metrics)
             return p.metrics(dm);
-        TSize dpi = p.dpi;
-        if (dm && (dm->dmFields & DM_PRINTQUALITY) && dm->dmPrintQuality > 0)
-            dpi = {dm->dmPrintQuality, (dm->dmFields & DM_YRESOLUTION) ? dm->dmYResolution : dm->dmPrintQuality};
-        TSize paper{2100, 2970};  // tenths of a mm
-        if (dm && dm->dmPaperSize == DMPAPER_USER) {
-            paper = {dm->dmPaperWidth, dm->dmPaperLength};
+        QSize dpi = p.dpi;
+        if (dm && (dm->fields & ModeField::PrintQuality) && dm->printQuality > 0)
+            dpi = {dm->printQuality, (dm->fields & ModeField::YResolution) ? dm->yResolution : dm->printQuality};
+        QSize paper{2100, 2970};  // tenths of a mm
+        if (dm && dm->paperSize == PaperCode::Custom) {
+            paper = {dm->paperWidth, dm->paperLength};
         } else if (dm) {
             for (const PrinterCapabilities::Paper& pp : p.papers)
-                if (pp.code == dm->dmPaperSize) {
+                if (pp.code == dm->paperSize) {
                     paper = pp.size;
                     break;
                 }
         }
-        if (dm && dm->dmOrientation == DMORIENT_LANDSCAPE)
-            std::swap(paper.cx, paper.cy);
+        if (dm && dm->orientation == PageOrientation::Landscape)
+            paper.transpose();
         DeviceMetrics m;
         m.rasterCaps = p.rasterCaps;
         m.pixelsPerInch = dpi;
-        m.physicalSize = {roundHalfEven(paper.cx * double(dpi.cx) / 254), roundHalfEven(paper.cy * double(dpi.cy) / 254)};
-        m.physicalOffset = {p.margins.Left, p.margins.Top};
-        m.printableSize = {m.physicalSize.cx - p.margins.Left - p.margins.Right,
-                           m.physicalSize.cy - p.margins.Top - p.margins.Bottom};
+        m.physicalSize = {roundHalfEven(paper.width() * double(dpi.width()) / 254), roundHalfEven(paper.height() * double(dpi.height()) / 254)};
+        m.physicalOffset = {p.margins.left(), p.margins.top()};
+        m.printableSize = {m.physicalSize.width() - p.margins.left() - p.margins.right(),
+                           m.physicalSize.height() - p.margins.top() - p.margins.bottom()};
         return m;
     }
 

@@ -22,20 +22,20 @@ struct FakePrinter {
     QString unreachable;             // non-empty: reading the capabilities raises this message
 
     bool hasDeviceMode = true;
-    DeviceMode defaults{DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_DEFAULTSOURCE | DM_PRINTQUALITY | DM_YRESOLUTION,
-                        DMORIENT_PORTRAIT, DMPAPER_A4, 0, 0, 1, DMBIN_AUTO, 600, 600};
+    DeviceMode defaults{ModeField::Orientation | ModeField::PaperSize | ModeField::Copies | ModeField::DefaultSource | ModeField::PrintQuality | ModeField::YResolution,
+                        PageOrientation::Portrait, PaperCode::A4, 0, 0, 1, SourceCode::Auto, 600, 600};
 
     // Capabilities in the driver's order.
     std::vector<PrinterCapabilities::Paper> papers;  // sizes in tenths of a mm
     std::vector<PrinterCapabilities::Bin> bins;
-    std::vector<TSize> resolutions;
+    std::vector<QSize> resolutions;
     int maxCopies = 999;
 
     // Geometry: the paper of the device mode at its resolution (dpi when the mode names none),
     // with these hard margins in dots; `metrics` replaces all of it when set.
-    TSize dpi{600, 600};
-    TMargins margins;
-    int32_t rasterCaps = RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP;
+    QSize dpi{600, 600};
+    QMargins margins;
+    int32_t rasterCaps = RasterCap::BitBlt | RasterCap::Bitmap64 | RasterCap::DiBitmap;
     std::function<DeviceMetrics(const DeviceMode*)> metrics;
 
     bool printsToFile = false;

@@ -50,7 +50,7 @@ TEST(GenScript, CutArgTakesPlainArguments)
     };
     for (const Case& c : cases) {
         QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(CutArg(u' ', text), QString::fromUtf8(c.arg)) << c.text;
+        EXPECT_EQ(cutArg(u' ', text), QString::fromUtf8(c.arg)) << c.text;
         EXPECT_EQ(text, QString::fromUtf8(c.rest)) << c.text;
     }
 }
@@ -82,7 +82,7 @@ TEST(GenScript, CutQuotedArgKeepsQuotedSeparatorsAndDoubledQuotes)
         QString text = QString::fromUtf8(c.text);
         std::vector<QString> got;
         while (!text.isEmpty() && got.size() < 10)
-            got.push_back(CutQuotedArg(QChar(c.sep), text));
+            got.push_back(cutQuotedArg(QChar(c.sep), text));
         std::vector<QString> want;
         for (const char* a : c.args)
             want.push_back(QString::fromUtf8(a));
@@ -92,24 +92,24 @@ TEST(GenScript, CutQuotedArgKeepsQuotedSeparatorsAndDoubledQuotes)
 
 namespace {
 
-TCom parseOne(const QString& line, const QString& baseDir = {})
+ScriptCommand parseOne(const QString& line, const QString& baseDir = {})
 {
-    const TScript s = parseScript({line}, baseDir);
+    const GeneratorScript s = parseScript({line}, baseDir);
     EXPECT_EQ(s.records.size(), 1u) << line.toStdString();
-    return s.records.empty() ? TCom{} : s.records.front();
+    return s.records.empty() ? ScriptCommand{} : s.records.front();
 }
 
 } // namespace
 
 TEST(GenScript, SkipsCommentsEmptyAndUnknownLines)
 {
-    const TScript s = parseScript({"", "   ", "; seq 1 0 9", " \t; comment", "seq1 0 9", "seq\t1 0 9", "foo 1 2",
+    const GeneratorScript s = parseScript({"", "   ", "; seq 1 0 9", " \t; comment", "seq1 0 9", "seq\t1 0 9", "foo 1 2",
                                    "con a ; b", "SEQ 1 0 9", "Seq 1 0 9"});
     ASSERT_EQ(s.records.size(), 3u);
-    EXPECT_EQ(s.records[0].Kind, KndCon);
+    EXPECT_EQ(s.records[0].Kind, CommandKind::Con);
     EXPECT_EQ(s.records[0].Str1, "a");  // a later ";" is not a comment, the datum is cut at the space
     for (int i : {1, 2}) {
-        EXPECT_EQ(s.records[i].Kind, KndSeq);
+        EXPECT_EQ(s.records[i].Kind, CommandKind::Seq);
         EXPECT_EQ(s.records[i].Num2, 9);
     }
     EXPECT_FALSE(s.numberText.has_value());
@@ -121,40 +121,40 @@ TEST(GenScript, SeqAndRanRecords)
 {
     struct Case {
         const char* line;
-        TKind kind;
+        CommandKind kind;
         bool alpha;
         qint32 rept, num1, num2, stp, digits;
         const char* str1;
         const char* str2;
     };
     const Case cases[] = {
-        {"seq 2 aa cc", KndSeq, true, 2, 0, 0, 1, 2, "AA", "CC"},
-        {"seq 1 zzz aaa", KndSeq, true, 1, 0, 0, -1, 3, "ZZZ", "AAA"},
-        {"seq 1 zzz aaa -2", KndSeq, true, 1, 0, 0, -2, 3, "ZZZ", "AAA"},
-        {"seq 1 0 fff", KndSeq, true, 1, 0, 0, 1, 1, "0", "FFF"},
-        {"seq 1 ab abc", KndSeq, true, 1, 0, 0, 1, 2, "AB", "ABC"},  // a prefix orders first
-        {"seq 1 abc ab", KndSeq, true, 1, 0, 0, -1, 3, "ABC", "AB"},
-        {"seq 1 a0 z9 x", KndSeq, true, 1, 0, 0, 1, 2, "A0", "Z9"},  // step not a number: default
-        {"seq 1 -1 -5", KndSeq, false, 1, -1, -5, -1, 2, "", ""},
-        {"seq 3 0 99 +2", KndSeq, false, 3, 0, 99, 2, 2, "", ""},
-        {"seq 1 50 45", KndSeq, false, 1, 50, 45, -1, 2, "", ""},
-        {"seq 1 0 999", KndSeq, false, 1, 0, 999, 1, 3, "", ""},
-        {"seq 1 100 0 -5", KndSeq, false, 1, 100, 0, -5, 3, "", ""},
-        {"seq 1 7 7", KndSeq, false, 1, 7, 7, -1, 1, "", ""},    // equal bounds step down
-        {"seq 1 0 $ff", KndSeq, false, 1, 0, 255, 1, 3, "", ""}, // hexadecimal bounds are numbers
-        {"seq x 0 9", KndSeq, false, 1, 0, 9, 1, 1, "", ""},     // repeat not a number: 1
-        {"seq", KndSeq, false, 1, 0, 0, -1, 0, "", ""},
-        {"seq 1  10 20", KndSeq, false, 1, 0, 10, 20, 2, "", ""},  // two spaces: from is empty
-        {"seq 1 abc", KndSeq, false, 1, 0, 0, -1, 3, "", ""},      // one bound only: numeric mode
-        {"ran 2 a zz", KndRan, true, 2, 11, 36, 0, 2, "", ""},
-        {"ran 1 0 fff", KndRan, true, 1, 1, 16, 0, 3, "", ""},
-        {"ran 1 - zz", KndRan, true, 1, 0, 36, 0, 2, "", ""},  // not in the alphabet: position 0
-        {"ran 3 0 99", KndRan, false, 3, 0, 99, 0, 2, "", ""},
-        {"ran 1 100 999", KndRan, false, 1, 100, 999, 0, 3, "", ""},
+        {"seq 2 aa cc", CommandKind::Seq, true, 2, 0, 0, 1, 2, "AA", "CC"},
+        {"seq 1 zzz aaa", CommandKind::Seq, true, 1, 0, 0, -1, 3, "ZZZ", "AAA"},
+        {"seq 1 zzz aaa -2", CommandKind::Seq, true, 1, 0, 0, -2, 3, "ZZZ", "AAA"},
+        {"seq 1 0 fff", CommandKind::Seq, true, 1, 0, 0, 1, 1, "0", "FFF"},
+        {"seq 1 ab abc", CommandKind::Seq, true, 1, 0, 0, 1, 2, "AB", "ABC"},  // a prefix orders first
+        {"seq 1 abc ab", CommandKind::Seq, true, 1, 0, 0, -1, 3, "ABC", "AB"},
+        {"seq 1 a0 z9 x", CommandKind::Seq, true, 1, 0, 0, 1, 2, "A0", "Z9"},  // step not a number: default
+        {"seq 1 -1 -5", CommandKind::Seq, false, 1, -1, -5, -1, 2, "", ""},
+        {"seq 3 0 99 +2", CommandKind::Seq, false, 3, 0, 99, 2, 2, "", ""},
+        {"seq 1 50 45", CommandKind::Seq, false, 1, 50, 45, -1, 2, "", ""},
+        {"seq 1 0 999", CommandKind::Seq, false, 1, 0, 999, 1, 3, "", ""},
+        {"seq 1 100 0 -5", CommandKind::Seq, false, 1, 100, 0, -5, 3, "", ""},
+        {"seq 1 7 7", CommandKind::Seq, false, 1, 7, 7, -1, 1, "", ""},    // equal bounds step down
+        {"seq 1 0 $ff", CommandKind::Seq, false, 1, 0, 255, 1, 3, "", ""}, // hexadecimal bounds are numbers
+        {"seq x 0 9", CommandKind::Seq, false, 1, 0, 9, 1, 1, "", ""},     // repeat not a number: 1
+        {"seq", CommandKind::Seq, false, 1, 0, 0, -1, 0, "", ""},
+        {"seq 1  10 20", CommandKind::Seq, false, 1, 0, 10, 20, 2, "", ""},  // two spaces: from is empty
+        {"seq 1 abc", CommandKind::Seq, false, 1, 0, 0, -1, 3, "", ""},      // one bound only: numeric mode
+        {"ran 2 a zz", CommandKind::Ran, true, 2, 11, 36, 0, 2, "", ""},
+        {"ran 1 0 fff", CommandKind::Ran, true, 1, 1, 16, 0, 3, "", ""},
+        {"ran 1 - zz", CommandKind::Ran, true, 1, 0, 36, 0, 2, "", ""},  // not in the alphabet: position 0
+        {"ran 3 0 99", CommandKind::Ran, false, 3, 0, 99, 0, 2, "", ""},
+        {"ran 1 100 999", CommandKind::Ran, false, 1, 100, 999, 0, 3, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const TCom com = parseOne(QString::fromUtf8(c.line));
+        const ScriptCommand com = parseOne(QString::fromUtf8(c.line));
         EXPECT_EQ(com.Kind, c.kind);
         EXPECT_EQ(com._alpha, c.alpha);
         EXPECT_EQ(com.Rept, c.rept);
@@ -165,20 +165,20 @@ TEST(GenScript, SeqAndRanRecords)
         EXPECT_EQ(com.Str1, QString::fromUtf8(c.str1));
         EXPECT_EQ(com.Str2, QString::fromUtf8(c.str2));
         EXPECT_EQ(com._repeat, 1);
-        EXPECT_EQ(com._number, c.kind == KndSeq && !c.alpha ? c.num1 : 0);
-        EXPECT_EQ(com._string, c.kind == KndSeq && c.alpha ? QString::fromUtf8(c.str1) : QString());
+        EXPECT_EQ(com._number, c.kind == CommandKind::Seq && !c.alpha ? c.num1 : 0);
+        EXPECT_EQ(com._string, c.kind == CommandKind::Seq && c.alpha ? QString::fromUtf8(c.str1) : QString());
     }
 }
 
 TEST(GenScript, BoundsLongerThan255CharactersKeepTheirLength)
 {
     const QString from(300, u'A');
-    const TCom seq = parseOne("seq 1 " + from + " " + QString(300, u'Z'));
+    const ScriptCommand seq = parseOne("seq 1 " + from + " " + QString(300, u'Z'));
     EXPECT_TRUE(seq._alpha);
     EXPECT_EQ(seq._digits, 300);
-    const TCom ran = parseOne("ran 1 a " + QString(260, u'z'));
+    const ScriptCommand ran = parseOne("ran 1 a " + QString(260, u'z'));
     EXPECT_EQ(ran._digits, 260);
-    const TCom num = parseOne("seq 1 0 " + QString(260, u'0') + "9");
+    const ScriptCommand num = parseOne("seq 1 0 " + QString(260, u'0') + "9");
     EXPECT_FALSE(num._alpha);
     EXPECT_EQ(num.Num2, 9);
     EXPECT_EQ(num._digits, 261);
@@ -190,13 +190,13 @@ TEST(GenScript, ConDatBnkAndNum)
     EXPECT_EQ(parseOne("con \"\"").Str1, "");
     EXPECT_EQ(parseOne("CON \" 1 2 \"").Str1, " 1 2 ");
     EXPECT_EQ(parseOne("con").Str1, "");
-    const TCom dat = parseOne("dat 5 \"hh nn\"");
-    EXPECT_EQ(dat.Kind, KndDat);
+    const ScriptCommand dat = parseOne("dat 5 \"hh nn\"");
+    EXPECT_EQ(dat.Kind, CommandKind::Dat);
     EXPECT_EQ(dat.Rept, 5);
     EXPECT_EQ(dat.Str1, "hh nn");
     EXPECT_EQ(parseOne("dat").Str1, "");
 
-    TScript s = parseScript({"bnk 2 5", "num 200", "bnk 3", "num abc"});
+    GeneratorScript s = parseScript({"bnk 2 5", "num 200", "bnk 3", "num abc"});
     EXPECT_TRUE(s.records.empty());
     EXPECT_EQ(s.blankCount, 3);  // a later bnk overrides: interval back to 0
     EXPECT_EQ(s.blankInterval, 0);
@@ -217,8 +217,8 @@ TEST(GenScript, TxtAndCsvNeedAnExistingFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     const QString base = dir.path();
-    const TCom txt = parseOne("txt 2 \"data.txt\"", base);
-    EXPECT_EQ(txt.Kind, KndTxt);
+    const ScriptCommand txt = parseOne("txt 2 \"data.txt\"", base);
+    EXPECT_EQ(txt.Kind, CommandKind::Txt);
     EXPECT_EQ(txt.Rept, 2);
     EXPECT_EQ(txt.Str1, "data.txt");
     EXPECT_EQ(parseOne("txt 1 " + dir.filePath("data.txt")).Str1, dir.filePath("data.txt"));
@@ -237,8 +237,8 @@ TEST(GenScript, TxtAndCsvNeedAnExistingFile)
                          Csv{"csv 1 \"my data.csv\" 300 coma", 1, 300, ","},
                          Csv{"csv \"4\" \"my data.csv\" \"5\" \"coma\"", 4, 5, ","}}) {
         SCOPED_TRACE(c.line);
-        const TCom csv = parseOne(QString::fromUtf8(c.line), base);
-        EXPECT_EQ(csv.Kind, KndCsv);
+        const ScriptCommand csv = parseOne(QString::fromUtf8(c.line), base);
+        EXPECT_EQ(csv.Kind, CommandKind::Csv);
         EXPECT_EQ(csv.Rept, c.rept);
         EXPECT_EQ(csv.Str1, "my data.csv");
         EXPECT_EQ(csv._digits, c.column);
@@ -246,7 +246,7 @@ TEST(GenScript, TxtAndCsvNeedAnExistingFile)
         EXPECT_EQ(csv._number, 0);
     }
     // Missing files, an unquoted name cut at its space, a folder and no name drop the line.
-    const TScript dropped = parseScript({"txt 1 missing.txt", "csv 1 my data.csv 1", "txt 1 \".\"", "txt 1"}, base);
+    const GeneratorScript dropped = parseScript({"txt 1 missing.txt", "csv 1 my data.csv 1", "txt 1 \".\"", "txt 1"}, base);
     EXPECT_TRUE(dropped.records.empty());
 }
 
@@ -273,7 +273,7 @@ TEST(GenScript, SurprisingLinesAreWarnedWithTheirLineNumber)
         "",
         "con 12x",
     };
-    const TScript s = parseScript(script, dir.path());
+    const GeneratorScript s = parseScript(script, dir.path());
     EXPECT_EQ(s.records.size(), 5u);  // the seq, ran, seq, txt and con lines
     const QStringList expected = {
         "line 2, \"sequence 1 0 9\": \"sequence\" is not a command; the line is left out",

@@ -329,7 +329,7 @@ TEST(Generator, UnreadableDataFileStopsTheRunWithItsName)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("gone.txt");
     writeBytes(path, "a\n");
-    TScript script = parseScript({"con x", "txt 1 \"" + path + "\""});
+    GeneratorScript script = parseScript({"con x", "txt 1 \"" + path + "\""});
     ASSERT_EQ(script.records.size(), 2u);
     ASSERT_TRUE(QFile::remove(path));  // deleted between the parse and the run
 

@@ -73,7 +73,7 @@ QStringList printArgs(const QString& printer, const QString& codesFile)
 // The printer as the program sees it with its defaults (A4 portrait here), and the sheets it
 // draws for `codes`: the images sent to the printer, before the hard-margin cut.
 struct Expected {
-    TPaperInfo paper;
+    PaperGeometry paper;
     SheetLayout layout;
     std::vector<QImage> sheets;
 };
@@ -81,27 +81,27 @@ struct Expected {
 Expected expectedSheets(const QString& printer, const QStringList& codes)
 {
     Expected e;
-    cPrnMan man(systemPrinters());
+    PrinterManager man(systemPrinters());
     const int index = man.FindPrinterIndexByName(printer);
     EXPECT_GE(index, 0) << printer.toStdString();
     if (index < 0)
         return e;
     man.SetActivePrinter(index);
     const auto paper = std::find_if(man.Papers.begin(), man.Papers.end(),
-                                    [&](const TPaper& p) { return p.Name == a4(printer); });
+                                    [&](const PrinterPaper& p) { return p.Name == a4(printer); });
     EXPECT_NE(paper, man.Papers.end()) << printer.toStdString() << " has no A4";
     if (paper != man.Papers.end())
         man.setPapersize(paper->ID);
     e.paper = man.PaperInfo;
     // A4 at the printer's resolution, as CUPS makes it (4961 x 7016 dots at 600 dpi).
-    EXPECT_EQ(e.paper.PhysPageSize, (TSize{int32_t(std::lround(21000.0 * e.paper.PixelsPerInch.cx / 2540)),
-                                           int32_t(std::lround(29700.0 * e.paper.PixelsPerInch.cy / 2540))}));
+    EXPECT_EQ(e.paper.PhysPageSize, (QSize{int32_t(std::lround(21000.0 * e.paper.PixelsPerInch.width() / 2540)),
+                                           int32_t(std::lround(29700.0 * e.paper.PixelsPerInch.height() / 2540))}));
     SheetSettings s;
-    s.typ = cli::parseBarcodeType(QString::fromLatin1(kType));
+    s.typ = int(cli::parseBarcodeType(QString::fromLatin1(kType)));
     qsizetype codeIndex = 0;
     while (codeIndex < codes.size()) {
         QImage page;
-        RenderSheet(page, s, e.paper, man, kRows, kCols, RunCodes(codes), codeIndex);
+        renderSheet(page, s, e.paper, man, kRows, kCols, RunCodes(codes), codeIndex);
         e.sheets.push_back(page);
     }
     e.layout = layoutSheet(s, e.paper, man, kCols, kRows);
@@ -110,12 +110,12 @@ Expected expectedSheets(const QString& printer, const QStringList& codes)
 
 // The page as it must come out of the printer: the sheet image in the printable area, white
 // paper around it.
-QImage expectedPaper(const QImage& sheet, const TPaperInfo& paper)
+QImage expectedPaper(const QImage& sheet, const PaperGeometry& paper)
 {
-    QImage out(paper.PhysPageSize.cx, paper.PhysPageSize.cy, QImage::Format_RGB32);
+    QImage out(paper.PhysPageSize.width(), paper.PhysPageSize.height(), QImage::Format_RGB32);
     out.fill(Qt::white);
     QPainter p(&out);
-    const QRect printable(paper.OffsetStart.cx, paper.OffsetStart.cy, paper.PageSize.cx, paper.PageSize.cy);
+    const QRect printable(paper.OffsetStart.width(), paper.OffsetStart.height(), paper.PageSize.width(), paper.PageSize.height());
     p.drawImage(printable.topLeft(), sheet, printable);
     return out;
 }
@@ -202,11 +202,11 @@ void expectPdfMatches(const QString& pdf, const Expected& e, const QStringList& 
 {
     EXPECT_EQ(qpdfCheckFaults(pdf).toStdString(), "");
     QString error;
-    const auto pages = rasterisePdf(pdf, e.paper.PixelsPerInch.cx, e.paper.PixelsPerInch.cy, &error);
+    const auto pages = rasterisePdf(pdf, e.paper.PixelsPerInch.width(), e.paper.PixelsPerInch.height(), &error);
     ASSERT_EQ(pages.size(), 2u) << error.toStdString();
     for (size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE("page " + std::to_string(i + 1));
-        ASSERT_EQ(pages[i].size(), QSize(e.paper.PhysPageSize.cx, e.paper.PhysPageSize.cy));
+        ASSERT_EQ(pages[i].size(), QSize(e.paper.PhysPageSize.width(), e.paper.PhysPageSize.height()));
         const QImage paper = expectedPaper(e.sheets[i], e.paper);
         EXPECT_EQ(firstDifference(paper, pages[i], paper.rect()).toStdString(), "");
         expectLabels(pages[i], e, codes, int(i));
@@ -222,7 +222,7 @@ QString firstLabel(const QImage& page, const Expected& e)
 
 QString firstLabelOfPdf(const QString& pdf, const Expected& e)
 {
-    const auto pages = rasterisePdf(pdf, e.paper.PixelsPerInch.cx, e.paper.PixelsPerInch.cy);
+    const auto pages = rasterisePdf(pdf, e.paper.PixelsPerInch.width(), e.paper.PixelsPerInch.height());
     return pages.empty() ? QString() : firstLabel(pages[0], e);
 }
 
@@ -317,11 +317,11 @@ TEST(PrintEndToEnd, RasterPrinterReceivesScannableSheets)
     ASSERT_EQ(pages.size(), 2u) << error.toStdString();
     for (size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE("page " + std::to_string(i + 1));
-        EXPECT_EQ(pages[i].xdpi, e.paper.PixelsPerInch.cx);
-        EXPECT_EQ(pages[i].ydpi, e.paper.PixelsPerInch.cy);
-        ASSERT_EQ(pages[i].image.size(), QSize(e.paper.PhysPageSize.cx, e.paper.PhysPageSize.cy));
+        EXPECT_EQ(pages[i].xdpi, e.paper.PixelsPerInch.width());
+        EXPECT_EQ(pages[i].ydpi, e.paper.PixelsPerInch.height());
+        ASSERT_EQ(pages[i].image.size(), QSize(e.paper.PhysPageSize.width(), e.paper.PhysPageSize.height()));
         const QImage paper = expectedPaper(e.sheets[i], e.paper);
-        const QRect printable(e.paper.OffsetStart.cx, e.paper.OffsetStart.cy, e.paper.PageSize.cx, e.paper.PageSize.cy);
+        const QRect printable(e.paper.OffsetStart.width(), e.paper.OffsetStart.height(), e.paper.PageSize.width(), e.paper.PageSize.height());
         const QPoint shift = inkBounds(pages[i].image, paper.rect()).topLeft() - inkBounds(paper, printable).topLeft();
         EXPECT_TRUE(std::abs(shift.x()) <= 1 && std::abs(shift.y()) <= 1) << "page moved by " << shift.x() << ", " << shift.y();
         EXPECT_EQ(firstDifference(paper, pages[i].image, printable.adjusted(1, 1, -1, -1), shift).toStdString(), "");

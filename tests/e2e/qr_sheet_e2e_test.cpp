@@ -43,21 +43,21 @@ TEST(QrSheetEndToEnd, EveryLabelOfThePdfScansAtItsPlace)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     // Where the labels lie: the layout of the default sheet on A4 of the "PDF file" printer.
-    cPrnMan man(systemPrinters());
+    PrinterManager man(systemPrinters());
     const int index = man.FindPrinterIndexByName(QStringLiteral("PDF file"));
     ASSERT_GE(index, 0);
     man.SetActivePrinter(index);
     const auto a4 = std::find_if(man.Papers.begin(), man.Papers.end(),
-                                 [](const TPaper& p) { return p.Name == QLatin1String("A4"); });
+                                 [](const PrinterPaper& p) { return p.Name == QLatin1String("A4"); });
     ASSERT_NE(a4, man.Papers.end());
     man.setPapersize(a4->ID);
-    const TPaperInfo paper = man.PaperInfo;
+    const PaperGeometry paper = man.PaperInfo;
     SheetSettings s;
-    s.typ = cli::parseBarcodeType(QStringLiteral("QR Code"));
+    s.typ = int(cli::parseBarcodeType(QStringLiteral("QR Code")));
     const SheetLayout layout = layoutSheet(s, paper, man, kCols, kRows);
 
     QString error;
-    const auto pages = rasterisePdf(pdf, paper.PixelsPerInch.cx, paper.PixelsPerInch.cy, &error);
+    const auto pages = rasterisePdf(pdf, paper.PixelsPerInch.width(), paper.PixelsPerInch.height(), &error);
     ASSERT_EQ(pages.size(), 1u) << error.toStdString();
     DecodeOptions o;
     o.allFormats = true;

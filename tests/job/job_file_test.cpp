@@ -20,7 +20,7 @@ JobSettings everyFieldChanged()
 {
     JobSettings j;
     SheetSettings& s = j.sheet;
-    s.unit = UnitIn;
+    s.unit = Unit::In;
     s.height = "0.5";
     s.modul = "0.013";
     s.labelW = "2.625";
@@ -32,7 +32,7 @@ JobSettings everyFieldChanged()
     s.cols = "3";
     s.rows = "10";
     s.firstLabel = "7";
-    s.typ = bcCodeQR;
+    s.typ = int(Symbology::QRCode);
     s.typeOptions = {{"ecc", "H"}};
     s.checksum = true;
     s.showText = false;
@@ -182,7 +182,7 @@ TEST(JobFile, LengthsTheFileLeavesOutFollowItsUnit)
     const QByteArray json = R"({"format": "ostrilo job", "version": 1, "unit": "in", "distribution": {"label_width": 2}})";
     const JobReadResult r = parseJob(json, "j", JobSettings{});
     EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join('\n').toStdString();
-    EXPECT_EQ(r.job.sheet.unit, UnitIn);
+    EXPECT_EQ(r.job.sheet.unit, Unit::In);
     EXPECT_EQ((QStringList{r.job.sheet.labelW, r.job.sheet.labelH, r.job.sheet.height}), (QStringList{"2", "1.331", "0.787"}));
     // A unit that cannot be read leaves every length as it was.
     const QByteArray badUnit = R"({"format": "ostrilo job", "version": 1, "unit": "cubits", "distribution": {"label_width": 2}})";
@@ -216,5 +216,5 @@ TEST(RememberedSettings, KeepSettingsNotCodesAndForgetOnReset)
     const std::optional<JobReadResult> spoiled = store.load(JobSettings{});
     ASSERT_TRUE(spoiled.has_value());
     EXPECT_FALSE(spoiled->problems.isEmpty());
-    EXPECT_EQ(spoiled->job.sheet.unit, UnitMm);
+    EXPECT_EQ(spoiled->job.sheet.unit, Unit::Mm);
 }

@@ -28,7 +28,7 @@ TemplateFile parse(const char* templates)
 }
 
 // The fields a product gives, in the order label width, height, columns, rows, separations, margins.
-QStringList fieldsOf(const LabelTemplate& t, TUnit unit = UnitMm)
+QStringList fieldsOf(const LabelTemplate& t, Unit unit = Unit::Mm)
 {
     SheetSettings s;
     s.unit = unit;
@@ -91,9 +91,9 @@ TEST(LabelTemplates, FieldsFollowTheUnitAndStopMatchingWhenEdited)
         <Label-rectangle width="2.625in" height="1in">
         <Layout nx="3" ny="10" x0="0.1875in" y0="0.5in" dx="2.75in" dy="1in"/></Label-rectangle></Template>)");
     const LabelTemplate& t = f.templates.at(0);
-    EXPECT_EQ(fieldsOf(t, UnitIn), (QStringList{"2.625", "1", "3", "10", "0.125", "0", "0.188", "0.5"}));
+    EXPECT_EQ(fieldsOf(t, Unit::In), (QStringList{"2.625", "1", "3", "10", "0.125", "0", "0.188", "0.5"}));
     SheetSettings s;
-    s.unit = UnitIn;
+    s.unit = Unit::In;
     applyTemplate(s, t);
     EXPECT_TRUE(sheetMatchesTemplate(s, t));
     s.rows = QStringLiteral("9");
@@ -296,7 +296,7 @@ TEST(LabelTemplates, UserTemplatesWinOverTheSystemsAndRoundTripThroughSave)
 
 TEST(LabelTemplates, PaperIsChosenWithinOneMillimetre)
 {
-    const TPapers papers = {{"Letter", 1, {2159, 2794}}, {"A4", 9, {2100, 2970}}, {"< Custom size >", 256, {0, 0}}};
+    const PrinterPapers papers = {{"Letter", 1, {2159, 2794}}, {"A4", 9, {2100, 2970}}, {"< Custom size >", 256, {0, 0}}};
     EXPECT_EQ(matchingPaper(papers, 210, 297), 1);
     EXPECT_EQ(matchingPaper(papers, 209.1, 297.9), 1);
     EXPECT_EQ(matchingPaper(papers, 215.9, 279.4), 0);

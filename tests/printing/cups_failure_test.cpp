@@ -146,13 +146,13 @@ void expectErrorNaming(const std::function<void()>& f, const QString& printer, q
     EXPECT_LT(t.elapsed(), maxMs);
 }
 
-void expectPdfPrinterWorks(cPrnMan& man)
+void expectPdfPrinterWorks(PrinterManager& man)
 {
     const int pdf = man.FindPrinterIndexByName(QStringLiteral("PDF file"));
     ASSERT_EQ(pdf, man.PrinterList.size() - 1);
     man.SetActivePrinter(pdf);
     EXPECT_TRUE(man.PaperInfo.Loaded);
-    EXPECT_EQ(man.PaperInfo.PixelsPerInch, (TSize{600, 600}));
+    EXPECT_EQ(man.PaperInfo.PixelsPerInch, (QSize{600, 600}));
 }
 
 TEST(CupsFailure, ServerNotRunningLeavesThePdfPrinter)
@@ -160,7 +160,7 @@ TEST(CupsFailure, ServerNotRunningLeavesThePdfPrinter)
     QTemporaryDir dir;
     QElapsedTimer t;
     t.start();
-    cPrnMan man(cupsPrinters(CupsOptions{dir.filePath(QStringLiteral("no-cups.sock")), 2000}));
+    PrinterManager man(cupsPrinters(CupsOptions{dir.filePath(QStringLiteral("no-cups.sock")), 2000}));
     EXPECT_LT(t.elapsed(), 3000);
     // The system's reason, never "Success".
     EXPECT_TRUE(man.ListError().contains(QStringLiteral("no-cups.sock"))) << man.ListError().toStdString();
@@ -176,7 +176,7 @@ TEST(CupsFailure, ServerAnsweringNothingIsGivenUpWithinTheBound)
     relay.setMode(Relay::Stall);
     QElapsedTimer t;
     t.start();
-    cPrnMan man(cupsPrinters(CupsOptions{relay.server(), 1000}));
+    PrinterManager man(cupsPrinters(CupsOptions{relay.server(), 1000}));
     EXPECT_LT(t.elapsed(), 3500);
     EXPECT_TRUE(man.ListError().contains(QStringLiteral("does not answer"))) << man.ListError().toStdString();
     EXPECT_FALSE(man.ListError().contains(QStringLiteral("Success"))) << man.ListError().toStdString();
@@ -188,12 +188,12 @@ TEST(CupsFailure, ServerStallingOrGoneAfterTheListGivesAnErrorNamingThePrinter)
 {
     OSTRILO_REQUIRE_TESTBED();
     Relay relay;
-    cPrnMan man(cupsPrinters(CupsOptions{relay.server(), 1000}));
+    PrinterManager man(cupsPrinters(CupsOptions{relay.server(), 1000}));
     ASSERT_TRUE(man.ListError().isEmpty()) << man.ListError().toStdString();
     const int office = man.FindPrinterIndexByName(QStringLiteral("testbed-office"));
     ASSERT_GE(office, 0);
     man.SetActivePrinter(office);
-    const TPaperInfo before = man.PaperInfo;
+    const PaperGeometry before = man.PaperInfo;
 
     // A document begun while the server answered, whose job cannot be created any more.
     auto doc = man.BeginDoc();
@@ -231,12 +231,12 @@ TEST(CupsFailure, QueueRemovedAfterTheListGivesAnErrorNamingIt)
         QString queue;
         ~Remove() { lpadmin({"-x", queue}); }  // also when the test stops early
     } remove{queue};
-    cPrnMan man(cupsPrinters());
+    PrinterManager man(cupsPrinters());
     const int index = man.FindPrinterIndexByName(queue);
     man.SetActivePrinter(index);
     // A raw queue lists no paper: it is offered the standard ones.
-    EXPECT_EQ(man.FindPaperNameByID(DMPAPER_A4), "A4");
-    EXPECT_EQ(man.Papersize(), DMPAPER_LETTER);  // the test locale is en_US
+    EXPECT_EQ(man.FindPaperNameByID(PaperCode::A4), "A4");
+    EXPECT_EQ(man.Papersize(), PaperCode::Letter);  // the test locale is en_US
     auto doc = man.BeginDoc();
     lpadmin({"-x", queue});
     ASSERT_GE(index, 0);

@@ -26,7 +26,7 @@ struct Testbed : ::testing::Test {
     void SetUp() override
     {
         OSTRILO_REQUIRE_TESTBED();
-        man = std::make_unique<cPrnMan>(cupsPrinters());
+        man = std::make_unique<PrinterManager>(cupsPrinters());
         ASSERT_TRUE(man->ListError().isEmpty()) << man->ListError().toStdString();
     }
     void activate(const QString& name)
@@ -35,7 +35,7 @@ struct Testbed : ::testing::Test {
         ASSERT_GE(i, 0) << name.toStdString();
         man->SetActivePrinter(i);
     }
-    std::unique_ptr<cPrnMan> man;
+    std::unique_ptr<PrinterManager> man;
 };
 
 TEST_F(Testbed, ListsTheQueuesThenThePdfPrinter)
@@ -52,29 +52,29 @@ TEST_F(Testbed, OfficeQueueWithPapersTraysResolutionsAndDescription)
     activate("testbed-office");
     struct Expected {
         int16_t id;
-        TSize size;
+        QSize size{0, 0};
         const char* name;  // as the "PDF file" printer names it too
-    } papers[] = {{DMPAPER_A4, {2100, 2970}, "A4"}, {DMPAPER_LETTER, {2159, 2794}, "Letter"},
-                  {DMPAPER_A5, {1480, 2100}, "A5"}, {DMPAPER_LEGAL, {2159, 3556}, "Legal"},
-                  {DMPAPER_USER, {0, 0}, "< Custom size >"}};
+    } papers[] = {{PaperCode::A4, {2100, 2970}, "A4"}, {PaperCode::Letter, {2159, 2794}, "Letter"},
+                  {PaperCode::A5, {1480, 2100}, "A5"}, {PaperCode::Legal, {2159, 3556}, "Legal"},
+                  {PaperCode::Custom, {0, 0}, "< Custom size >"}};
     for (const Expected& e : papers) {
-        auto it = std::find_if(man->Papers.begin(), man->Papers.end(), [&](const TPaper& p) { return p.ID == e.id; });
+        auto it = std::find_if(man->Papers.begin(), man->Papers.end(), [&](const PrinterPaper& p) { return p.ID == e.id; });
         ASSERT_NE(it, man->Papers.end()) << e.id;
         EXPECT_EQ(it->Size, e.size) << e.id;
         EXPECT_EQ(it->Name, e.name) << e.id;
     }
     // 4 x 6 in has no code of its own: it gets one of the printer's own codes above 256.
-    auto own = std::find_if(man->Papers.begin(), man->Papers.end(), [](const TPaper& p) { return p.ID > DMPAPER_USER; });
+    auto own = std::find_if(man->Papers.begin(), man->Papers.end(), [](const PrinterPaper& p) { return p.ID > PaperCode::Custom; });
     ASSERT_NE(own, man->Papers.end());
-    EXPECT_EQ(own->Size, (TSize{1016, 1524}));
+    EXPECT_EQ(own->Size, (QSize{1016, 1524}));
     EXPECT_EQ(man->Papers.size(), 6u);
     EXPECT_EQ(man->Papers.back().Name, "< Custom size >");
 
     ASSERT_EQ(man->Bins.size(), 4u);
-    const int16_t bins[] = {DMBIN_AUTO, DMBIN_USER + 1, DMBIN_USER + 2, DMBIN_MANUAL};
+    const int16_t bins[] = {SourceCode::Auto, SourceCode::FirstOwn + 1, SourceCode::FirstOwn + 2, SourceCode::Manual};
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(man->Bins[i].ID, bins[i]) << man->Bins[i].Name.toStdString();
-    EXPECT_EQ(man->Resolutions, (TResolutions{{600, 600}}));
+    EXPECT_EQ(man->Resolutions, (PrinterResolutions{{600, 600}}));
 
     EXPECT_EQ(man->PrinterInfo.PrinterName, "testbed-office");
     EXPECT_EQ(man->PrinterInfo.PortName, "ipp://localhost:8631/ipp/print");
@@ -83,56 +83,56 @@ TEST_F(Testbed, OfficeQueueWithPapersTraysResolutionsAndDescription)
     EXPECT_TRUE(man->CopiesAssignable());
     EXPECT_TRUE(man->OrientationAssignable());
     EXPECT_EQ(man->GetMaxCopies(), 9999);
-    EXPECT_EQ(man->Bin(), DMBIN_AUTO);
-    EXPECT_EQ(int32_t(man->Printquality()), DMRES_MEDIUM);  // print-quality-default normal
+    EXPECT_EQ(man->Bin(), SourceCode::Auto);
+    EXPECT_EQ(int32_t(man->Printquality()), QualityCode::Medium);  // print-quality-default normal
 }
 
 TEST_F(Testbed, OfficeA4At600DpiHasTheMeasuredHardMargins)
 {
     activate("testbed-office");
-    EXPECT_EQ(man->Papersize(), DMPAPER_A4);  // the queue's default medium, not Letter
-    const TPaperInfo& pi = man->PaperInfo;
-    EXPECT_EQ(pi.PixelsPerInch, (TSize{600, 600}));
-    EXPECT_EQ(pi.PhysPageSize, (TSize{4961, 7016}));
-    EXPECT_EQ(pi.HardMargins, (TMargins{80, 118, 99, 150}));
-    EXPECT_EQ(pi.OffsetStart, (TSize{80, 118}));
-    EXPECT_EQ(pi.PageSize, (TSize{4961 - 80 - 99, 7016 - 118 - 150}));
+    EXPECT_EQ(man->Papersize(), PaperCode::A4);  // the queue's default medium, not Letter
+    const PaperGeometry& pi = man->PaperInfo;
+    EXPECT_EQ(pi.PixelsPerInch, (QSize{600, 600}));
+    EXPECT_EQ(pi.PhysPageSize, (QSize{4961, 7016}));
+    EXPECT_EQ(pi.HardMargins, (QMargins{80, 118, 99, 150}));
+    EXPECT_EQ(pi.OffsetStart, (QSize{80, 118}));
+    EXPECT_EQ(pi.PageSize, (QSize{4961 - 80 - 99, 7016 - 118 - 150}));
 
-    man->setPapersize(DMPAPER_LETTER);
-    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{5100, 6600}));
-    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{80, 118, 99, 150}));
+    man->setPapersize(PaperCode::Letter);
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{5100, 6600}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{80, 118, 99, 150}));
 
     // 1200 x 600 dpi: left and right use the horizontal resolution.
-    man->setPapersize(DMPAPER_A4);
+    man->setPapersize(PaperCode::A4);
     man->setResolution({1200, 600});
-    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{9921, 7016}));
-    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{161, 118, 198, 150}));
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{9921, 7016}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{161, 118, 198, 150}));
 
     // Landscape: CUPS turns the page a quarter clockwise onto the sheet, so the page's left
     // margin is the sheet's top one.
     man->setResolution({600, 600});
-    man->setOrientation(DMORIENT_LANDSCAPE);
-    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{7016, 4961}));
-    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{118, 99, 150, 80}));
+    man->setOrientation(PageOrientation::Landscape);
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{7016, 4961}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{118, 99, 150, 80}));
 }
 
 TEST_F(Testbed, OtherQueuesListTheirResolutionsAndPapers)
 {
     activate("testbed-pdf");
-    EXPECT_EQ(man->Resolutions, (TResolutions{{150, 150}, {300, 300}, {600, 600}, {1200, 1200}, {2400, 2400}}));
+    EXPECT_EQ(man->Resolutions, (PrinterResolutions{{150, 150}, {300, 300}, {600, 600}, {1200, 1200}, {2400, 2400}}));
     EXPECT_TRUE(man->Bins.empty());
-    EXPECT_EQ(man->Papersize(), DMPAPER_A4);
-    EXPECT_EQ(man->PaperInfo.PixelsPerInch, (TSize{300, 300}));
-    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{0, 0, 0, 0}));
-    EXPECT_EQ(man->FindPaperNameByID(DMPAPER_A5), "A5 (Borderless)");  // cups-pdf's A5 is 148.52 x 209.9 mm
+    EXPECT_EQ(man->Papersize(), PaperCode::A4);
+    EXPECT_EQ(man->PaperInfo.PixelsPerInch, (QSize{300, 300}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{0, 0, 0, 0}));
+    EXPECT_EQ(man->FindPaperNameByID(PaperCode::A5), "A5 (Borderless)");  // cups-pdf's A5 is 148.52 x 209.9 mm
 
     activate("testbed-label");
-    EXPECT_EQ(man->Resolutions, (TResolutions{{203, 203}, {300, 300}, {600, 600}}));
-    EXPECT_EQ(man->PaperInfo.PixelsPerInch, (TSize{203, 203}));
+    EXPECT_EQ(man->Resolutions, (PrinterResolutions{{203, 203}, {300, 300}, {600, 600}}));
+    EXPECT_EQ(man->PaperInfo.PixelsPerInch, (QSize{203, 203}));
     EXPECT_GT(man->Papers.size(), 50u);
     // The default medium (4 x 5 in) is one of the printer's own papers.
-    EXPECT_GT(man->Papersize(), DMPAPER_USER);
-    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{812, 1015}));
+    EXPECT_GT(man->Papersize(), PaperCode::Custom);
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{812, 1015}));
 }
 
 // Waits (bounded) for the files that the office printer writes for a job title.
@@ -205,26 +205,26 @@ TEST_F(Testbed, OnePageJobArrivesWithItsOptionsAndDotExact)
         int orientation;
         QRect onSheet;  // where the bar lands on the portrait A4 sheet at 600 dpi
     } cases[] = {
-        {DMORIENT_PORTRAIT, QRect(80 + 600, 118 + 600, 300, 150)},
+        {PageOrientation::Portrait, QRect(80 + 600, 118 + 600, 300, 150)},
         // The landscape page lies turned clockwise: page (x, y) is sheet (4961 - 1 - y, x).
-        {DMORIENT_LANDSCAPE, QRect(4961 - (99 + 600) - 150, 118 + 600, 150, 300)},
+        {PageOrientation::Landscape, QRect(4961 - (99 + 600) - 150, 118 + 600, 150, 300)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
         activate("testbed-office");
-        man->setBin(DMBIN_USER + 2);  // tray-2
+        man->setBin(SourceCode::FirstOwn + 2);  // tray-2
         man->setCopies(2);
-        man->setPrintquality(uint32_t(int32_t(DMRES_HIGH)));
+        man->setPrintquality(uint32_t(int32_t(QualityCode::High)));
         man->setOrientation(c.orientation);
         const QString title = uniqueTitle("job");
-        const TPaperInfo& pi = man->PaperInfo;
+        const PaperGeometry& pi = man->PaperInfo;
 
-        QImage sheet(pi.PhysPageSize.cx, pi.PhysPageSize.cy, QImage::Format_RGB32);
+        QImage sheet(pi.PhysPageSize.width(), pi.PhysPageSize.height(), QImage::Format_RGB32);
         sheet.fill(Qt::white);
-        QPainter(&sheet).fillRect(QRect(pi.OffsetStart.cx + 600, pi.OffsetStart.cy + 600, 300, 150), Qt::black);
+        QPainter(&sheet).fillRect(QRect(pi.OffsetStart.width() + 600, pi.OffsetStart.height() + 600, 300, 150), Qt::black);
         auto doc = man->BeginDoc({title, {}});
         EXPECT_TRUE(man->Printing());
-        doc->page(sheet, {pi.OffsetStart.cx, pi.OffsetStart.cy}, {0, 0});
+        doc->page(sheet, {pi.OffsetStart.width(), pi.OffsetStart.height()}, {0, 0});
         EXPECT_EQ(doc->end(), QString());
         EXPECT_FALSE(man->Printing());
 
@@ -250,15 +250,15 @@ TEST_F(Testbed, OnePageJobArrivesWithItsOptionsAndDotExact)
 TEST_F(Testbed, RasterPrinterGetsThePageAtTheChosenResolution)
 {
     activate("testbed-raster");
-    man->setPapersize(DMPAPER_A4);
-    const TPaperInfo& pi = man->PaperInfo;
-    ASSERT_EQ(pi.PixelsPerInch, (TSize{600, 600}));
-    QImage sheet(pi.PhysPageSize.cx, pi.PhysPageSize.cy, QImage::Format_RGB32);
+    man->setPapersize(PaperCode::A4);
+    const PaperGeometry& pi = man->PaperInfo;
+    ASSERT_EQ(pi.PixelsPerInch, (QSize{600, 600}));
+    QImage sheet(pi.PhysPageSize.width(), pi.PhysPageSize.height(), QImage::Format_RGB32);
     sheet.fill(Qt::white);
-    QPainter(&sheet).fillRect(QRect(pi.OffsetStart.cx + 1000, pi.OffsetStart.cy + 2000, 7, 3), Qt::black);
+    QPainter(&sheet).fillRect(QRect(pi.OffsetStart.width() + 1000, pi.OffsetStart.height() + 2000, 7, 3), Qt::black);
     const QString title = uniqueTitle("raster");
     auto doc = man->BeginDoc({title, {}});
-    doc->page(sheet, {pi.OffsetStart.cx, pi.OffsetStart.cy}, {0, 0});
+    doc->page(sheet, {pi.OffsetStart.width(), pi.OffsetStart.height()}, {0, 0});
     doc->end();
 
     const QStringList files = waitForSpool(title, 90000, "raster");
@@ -283,23 +283,23 @@ TEST_F(Testbed, RasterPrinterGetsThePageAtTheChosenResolution)
 TEST(CupsMapping, PaperCodesAndNamesBySizeWithinOneMillimetre)
 {
     const struct {
-        TSize size;
+        QSize size{0, 0};
         int16_t code;
         bool borderless;
         const char* name;  // listed by; "own" keeps the printer's own name
     } cases[] = {
-        {{21000, 29700}, DMPAPER_A4, false, "A4"},
-        {{20990, 29704}, DMPAPER_A4, true, "A4 (Borderless)"},
-        {{14852, 20990}, DMPAPER_A5, false, "A5"},
-        {{21590, 27940}, DMPAPER_LETTER, false, "Letter"},
+        {{21000, 29700}, PaperCode::A4, false, "A4"},
+        {{20990, 29704}, PaperCode::A4, true, "A4 (Borderless)"},
+        {{14852, 20990}, PaperCode::A5, false, "A5"},
+        {{21590, 27940}, PaperCode::Letter, false, "Letter"},
         {{18274, 25647}, 13, false, "B5 (JIS)"},
-        {{29704, 42016}, DMPAPER_A3, false, "A3"},
+        {{29704, 42016}, PaperCode::A3, false, "A3"},
         {{21101, 29700}, 0, false, "own"},
         {{10160, 15240}, 0, true, "own"},
         {{29700, 21000}, 0, false, "own"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.size.cx << "x" << c.size.cy);
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
         const StandardPaper* p = standardPaperOfSize(c.size);
         EXPECT_EQ(p ? p->code : 0, c.code);
         EXPECT_EQ(paperListName(c.size, c.borderless, QStringLiteral("own")), QLatin1String(c.name));
@@ -313,9 +313,9 @@ TEST(CupsMapping, TrayCodesByMediaSource)
         int position;
         int16_t code;
     } cases[] = {
-        {"auto", 0, DMBIN_AUTO},     {"main", 3, DMBIN_UPPER},   {"top", 1, DMBIN_UPPER},
-        {"bottom", 0, DMBIN_LOWER},  {"middle", 0, DMBIN_MIDDLE}, {"manual", 5, DMBIN_MANUAL},
-        {"envelope", 0, DMBIN_ENVELOPE}, {"large-capacity", 0, DMBIN_LARGECAPACITY},
+        {"auto", 0, SourceCode::Auto},     {"main", 3, SourceCode::Upper},   {"top", 1, SourceCode::Upper},
+        {"bottom", 0, SourceCode::Lower},  {"middle", 0, SourceCode::Middle}, {"manual", 5, SourceCode::Manual},
+        {"envelope", 0, SourceCode::Envelope}, {"large-capacity", 0, SourceCode::LargeCapacity},
         {"tray-1", 1, 257},          {"tray-12", 0, 268},        {"by-pass-tray", 4, 360},
         {"roll-1", 0, 356},
     };
@@ -328,15 +328,15 @@ TEST_F(Testbed, CustomSizeTakesTheQueuesMarginsAndAnOutOfRangeSizeIsRefused)
     activate("testbed-office");
     man->setPaperwidth(100);
     man->setPaperlength(150);
-    man->setPapersize(DMPAPER_USER);
-    EXPECT_EQ(man->PaperInfo.PhysPageSize, (TSize{2362, 3543}));
-    EXPECT_EQ(man->PaperInfo.HardMargins, (TMargins{80, 118, 99, 150}));
+    man->setPapersize(PaperCode::Custom);
+    EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{2362, 3543}));
+    EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{80, 118, 99, 150}));
 
     // 300 x 500 mm is beyond the queue's custom range (up to 8.5 x 14 in): CUPS would print on
     // the default paper, so the document is refused before any job exists.
     man->setPaperwidth(300);
     man->setPaperlength(500);
-    man->setPapersize(DMPAPER_USER);
+    man->setPapersize(PaperCode::Custom);
     try {
         man->BeginDoc();
         ADD_FAILURE() << "no error";

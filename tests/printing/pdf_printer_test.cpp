@@ -49,7 +49,7 @@ struct PdfPrinterTest : ::testing::Test {
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
     QTemporaryDir dir;
-    cPrnMan man{pdfOnly()};
+    PrinterManager man{pdfOnly()};
 };
 
 TEST_F(PdfPrinterTest, OffersCommonPapersResolutionsAndNoMarginsOrTrays)
@@ -59,47 +59,47 @@ TEST_F(PdfPrinterTest, OffersCommonPapersResolutionsAndNoMarginsOrTrays)
     EXPECT_TRUE(man.PrintsToFile());
     struct {
         int16_t id;
-        TSize size;
-    } expected[] = {{DMPAPER_A4, {2100, 2970}}, {DMPAPER_A3, {2970, 4200}}, {DMPAPER_A5, {1480, 2100}},
-                    {DMPAPER_LETTER, {2159, 2794}}, {DMPAPER_LEGAL, {2159, 3556}}};
+        QSize size{0, 0};
+    } expected[] = {{PaperCode::A4, {2100, 2970}}, {PaperCode::A3, {2970, 4200}}, {PaperCode::A5, {1480, 2100}},
+                    {PaperCode::Letter, {2159, 2794}}, {PaperCode::Legal, {2159, 3556}}};
     for (const auto& e : expected) {
-        auto it = std::find_if(man.Papers.begin(), man.Papers.end(), [&](const TPaper& p) { return p.ID == e.id; });
+        auto it = std::find_if(man.Papers.begin(), man.Papers.end(), [&](const PrinterPaper& p) { return p.ID == e.id; });
         ASSERT_NE(it, man.Papers.end()) << e.id;
         EXPECT_EQ(it->Size, e.size) << e.id;
     }
     EXPECT_EQ(man.Papers.back().Name, "< Custom size >");
-    EXPECT_EQ(man.Resolutions, (TResolutions{{300, 300}, {600, 600}, {1200, 1200}}));
+    EXPECT_EQ(man.Resolutions, (PrinterResolutions{{300, 300}, {600, 600}, {1200, 1200}}));
     EXPECT_TRUE(man.Bins.empty());
     EXPECT_EQ(man.GetMaxCopies(), 999);
     EXPECT_TRUE(man.CopiesAssignable());
     EXPECT_TRUE(man.OrientationAssignable());
     // The test locale is en_US: Letter by default.
-    EXPECT_EQ(man.Papersize(), DMPAPER_LETTER);
-    EXPECT_EQ(man.PaperInfo.PixelsPerInch, (TSize{600, 600}));
-    EXPECT_EQ(man.PaperInfo.PhysPageSize, (TSize{5100, 6600}));
-    EXPECT_EQ(man.PaperInfo.HardMargins, (TMargins{0, 0, 0, 0}));
+    EXPECT_EQ(man.Papersize(), PaperCode::Letter);
+    EXPECT_EQ(man.PaperInfo.PixelsPerInch, (QSize{600, 600}));
+    EXPECT_EQ(man.PaperInfo.PhysPageSize, (QSize{5100, 6600}));
+    EXPECT_EQ(man.PaperInfo.HardMargins, (QMargins{0, 0, 0, 0}));
 }
 
 TEST_F(PdfPrinterTest, GeometryFollowsPaperResolutionOrientationAndCustomSize)
 {
     struct Case {
         const char* what;
-        void (*set)(cPrnMan&);
-        TSize dpi, physical;
+        void (*set)(PrinterManager&);
+        QSize dpi, physical;
     } cases[] = {
-        {"A4", [](cPrnMan& m) { m.setPapersize(DMPAPER_A4); }, {600, 600}, {4961, 7016}},
-        {"A4 at 300", [](cPrnMan& m) { m.setResolution({300, 300}); }, {300, 300}, {2480, 3508}},
-        {"A4 landscape at 1200", [](cPrnMan& m) { m.setResolution({1200, 1200}); m.setOrientation(DMORIENT_LANDSCAPE); },
+        {"A4", [](PrinterManager& m) { m.setPapersize(PaperCode::A4); }, {600, 600}, {4961, 7016}},
+        {"A4 at 300", [](PrinterManager& m) { m.setResolution({300, 300}); }, {300, 300}, {2480, 3508}},
+        {"A4 landscape at 1200", [](PrinterManager& m) { m.setResolution({1200, 1200}); m.setOrientation(PageOrientation::Landscape); },
          {1200, 1200}, {14031, 9921}},
-        {"custom 100 x 150 mm", [](cPrnMan& m) { m.setPaperwidth(100); m.setPaperlength(150); m.setPapersize(DMPAPER_USER); },
+        {"custom 100 x 150 mm", [](PrinterManager& m) { m.setPaperwidth(100); m.setPaperlength(150); m.setPapersize(PaperCode::Custom); },
          {600, 600}, {2362, 3543}},
-        {"quality keeps the resolution", [](cPrnMan& m) { m.setResolution({300, 300}); m.setPrintquality(uint32_t(int32_t(DMRES_HIGH))); },
+        {"quality keeps the resolution", [](PrinterManager& m) { m.setResolution({300, 300}); m.setPrintquality(uint32_t(int32_t(QualityCode::High))); },
          {300, 300}, {2480, 3508}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         man.SetActivePrinter(0);
-        man.setPapersize(DMPAPER_A4);
+        man.setPapersize(PaperCode::A4);
         c.set(man);
         EXPECT_EQ(man.PaperInfo.PixelsPerInch, c.dpi);
         EXPECT_EQ(man.PaperInfo.PhysPageSize, c.physical);
@@ -110,12 +110,12 @@ TEST_F(PdfPrinterTest, GeometryFollowsPaperResolutionOrientationAndCustomSize)
 
 TEST_F(PdfPrinterTest, WritesEveryPageAtThePaperSizeAndPutsTheFileInPlaceAtTheEnd)
 {
-    man.setPapersize(DMPAPER_A5);
+    man.setPapersize(PaperCode::A5);
     man.setResolution({300, 300});
-    const TSize page = man.PaperInfo.PhysPageSize;
-    ASSERT_EQ(page, (TSize{1748, 2480}));
+    const QSize page = man.PaperInfo.PhysPageSize;
+    ASSERT_EQ(page, (QSize{1748, 2480}));
     const QString target = path("labels.pdf");
-    QImage sheet(page.cx, page.cy, QImage::Format_RGB32);
+    QImage sheet(page.width(), page.height(), QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter(&sheet).fillRect(QRect(100, 200, 30, 40), Qt::black);
 
@@ -174,9 +174,9 @@ TEST_F(PdfPrinterTest, AbortOrFailureLeavesNoFileAndKeepsAnOldOne)
 TEST_F(PdfPrinterTest, CopiesRepeatEachPage)
 {
     man.setCopies(3);
-    const TSize page = man.PaperInfo.PhysPageSize;
+    const QSize page = man.PaperInfo.PhysPageSize;
     const QString target = path("copies.pdf");
-    QImage sheet(page.cx / 4, page.cy / 4, QImage::Format_RGB32);
+    QImage sheet(page.width() / 4, page.height() / 4, QImage::Format_RGB32);
     auto doc = man.BeginDoc(toFile(target));
     for (int i = 1; i <= 2; ++i) {
         sheet.fill(Qt::white);
@@ -237,9 +237,9 @@ TEST_F(PdfPrinterTest, NamedPipeIsWrittenNotReplaced)
 }
 
 // Fills a sheet with noise, so that its page takes about a byte per dot.
-QImage noisySheet(TSize size)
+QImage noisySheet(QSize size)
 {
-    QImage sheet(size.cx, size.cy, QImage::Format_Indexed8);
+    QImage sheet(size.width(), size.height(), QImage::Format_Indexed8);
     sheet.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     QRandomGenerator random(7);
     for (int y = 0; y < sheet.height(); ++y)

@@ -20,7 +20,6 @@ using ostrilo::DotMask;
 using ostrilo::Error;
 using ostrilo::PageDrawing;
 using ostrilo::PdfSheetWriter;
-using ostrilo::TSize;
 using namespace ostrilo::test;
 
 namespace {
@@ -60,9 +59,9 @@ QImage makeSheet(QSize size, const std::vector<QRgb>& colours, uint32_t seed, QR
 }
 
 // The paper after the image is laid on it: white, with the image's visible non-white dots.
-QImage expectedPage(TSize page, const QImage& image, QPoint source, QPoint dest)
+QImage expectedPage(QSize page, const QImage& image, QPoint source, QPoint dest)
 {
-    QImage paper(page.cx, page.cy, QImage::Format_RGB32);
+    QImage paper(page.width(), page.height(), QImage::Format_RGB32);
     paper.fill(Qt::white);
     const QImage src = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = std::max(0, source.y()); y < src.height(); ++y)
@@ -78,7 +77,7 @@ QImage expectedPage(TSize page, const QImage& image, QPoint source, QPoint dest)
 // A sheet described by marks as the sheet drawing makes them: a coloured background over all of
 // it, bars stretched from one row (some of one row only, some cut by the sheet's edges), glyphs
 // shared by many places, and pictures of their own small and large.
-PageDrawing makeMarks(TSize size, uint32_t seed)
+PageDrawing makeMarks(QSize size, uint32_t seed)
 {
     std::mt19937 rng(seed);
     auto below = [&](int n) { return int(rng() % uint32_t(std::max(n, 1))); };
@@ -94,8 +93,8 @@ PageDrawing makeMarks(TSize size, uint32_t seed)
     const QRgb colours[] = {0x000000, 0xC01020, 0x2040A0};
     PageDrawing d;
     d.size = size;
-    auto all = std::make_shared<DotMask>(DotMask::blank(size.cx, size.cy, 1));
-    all->setInk(all->row(0), 0, size.cx);
+    auto all = std::make_shared<DotMask>(DotMask::blank(size.width(), size.height(), 1));
+    all->setInk(all->row(0), 0, size.width());
     d.marks.push_back({{0, 0}, 0xFFF0C0, all});
     std::vector<std::shared_ptr<DotMask>> glyphs;
     for (int i = 0; i < 6; ++i) {
@@ -108,12 +107,12 @@ PageDrawing makeMarks(TSize size, uint32_t seed)
     }
     for (int i = 0; i < 60; ++i) {
         const QRgb c = colours[below(3)];
-        const QPoint at(below(size.cx + 40) - 20, below(size.cy + 40) - 20);
+        const QPoint at(below(size.width() + 40) - 20, below(size.height() + 40) - 20);
         switch (i % 4) {
         case 0: // bars one to three dots wide, and wider ones
-            d.marks.push_back({at, c, randomMask(1 + below(i % 8 == 0 ? 3 : size.cx / 2), 1 + below(size.cy / 3), 1)});
+            d.marks.push_back({at, c, randomMask(1 + below(i % 8 == 0 ? 3 : size.width() / 2), 1 + below(size.height() / 3), 1)});
             break;
-        case 1: d.marks.push_back({at, c, randomMask(1 + below(size.cx / 2), 1, 1)}); break;
+        case 1: d.marks.push_back({at, c, randomMask(1 + below(size.width() / 2), 1, 1)}); break;
         case 2: d.marks.push_back({at, c, glyphs[size_t(below(6))]}); break;
         default: {
             const int w = 1 + below(i % 8 == 3 ? 3 : 400), h = 1 + below(i % 8 == 3 ? 60 : 300);
@@ -149,8 +148,8 @@ TEST(PdfSheetWriter, PagesEqualTheirImagesDotForDot)
 {
     struct Case {
         const char* name;
-        TSize page;
-        TSize dpi;
+        QSize page{0, 0};
+        QSize dpi{0, 0};
         QImage image;
         QPoint source;
         QPoint dest;
@@ -203,9 +202,9 @@ TEST(PdfSheetWriter, PagesEqualTheirImagesDotForDot)
         });
         EXPECT_EQ(qpdfCheckFaults(path).toStdString(), "");
         QString error;
-        const auto pages = rasterisePdf(path, c.dpi.cx, c.dpi.cy, &error);
+        const auto pages = rasterisePdf(path, c.dpi.width(), c.dpi.height(), &error);
         ASSERT_EQ(pages.size(), 1u) << error.toStdString();
-        ASSERT_EQ(pages[0].size(), QSize(c.page.cx, c.page.cy));
+        ASSERT_EQ(pages[0].size(), QSize(c.page.width(), c.page.height()));
         const QImage expected = expectedPage(c.page, c.image, c.source, c.dest);
         EXPECT_EQ(firstDifference(expected, pages[0], expected.rect()).toStdString(), "");
     }
@@ -217,7 +216,7 @@ TEST(PdfSheetWriter, MarksPaintTheirDotsExactly)
 {
     struct Case {
         const char* name;
-        TSize page, dpi;
+        QSize page, dpi;
         QPoint source, dest;
     } cases[] = {
         {"600 dpi", {1800, 1400}, {600, 600}, {0, 0}, {0, 0}},
@@ -230,7 +229,7 @@ TEST(PdfSheetWriter, MarksPaintTheirDotsExactly)
     uint32_t seed = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PageDrawing drawing = makeMarks({c.page.cx + 40, c.page.cy + 30}, ++seed);
+        const PageDrawing drawing = makeMarks({c.page.width() + 40, c.page.height() + 30}, ++seed);
         const QString path = dir.filePath(QStringLiteral("marks.pdf"));
         writePdf(path, [&](PdfSheetWriter& w) {
             w.beginPage(c.page, c.dpi);
@@ -241,11 +240,11 @@ TEST(PdfSheetWriter, MarksPaintTheirDotsExactly)
         });
         EXPECT_EQ(qpdfCheckFaults(path).toStdString(), "");
         QString error;
-        const auto pages = rasterisePdf(path, c.dpi.cx, c.dpi.cy, &error);
+        const auto pages = rasterisePdf(path, c.dpi.width(), c.dpi.height(), &error);
         ASSERT_EQ(pages.size(), 2u) << error.toStdString();
         const QImage expected = expectedPage(c.page, ostrilo::rasterise(drawing), c.source, c.dest);
         for (const QImage& page : pages) {
-            ASSERT_EQ(page.size(), QSize(c.page.cx, c.page.cy));
+            ASSERT_EQ(page.size(), QSize(c.page.width(), c.page.height()));
             EXPECT_EQ(firstDifference(expected, page, expected.rect()).toStdString(), "");
         }
     }

@@ -19,15 +19,15 @@ struct Fixture {
     {
     }
     std::shared_ptr<FakePrinters> fake;
-    cPrnMan man;
+    PrinterManager man;
 };
 
 std::vector<FakePrinter> twoPrinters()
 {
     FakePrinter other = test::fakeOfficePrinter(QStringLiteral("Other"));
     other.dpi = {300, 300};
-    other.defaults.dmPrintQuality = 300;
-    other.defaults.dmYResolution = 300;
+    other.defaults.printQuality = 300;
+    other.defaults.yResolution = 300;
     return {test::fakeOfficePrinter(), other};
 }
 
@@ -37,7 +37,7 @@ TEST(PrnMan, CreatedWithPrinterListAndNothingActive)
     EXPECT_EQ(f.man.PrinterList, (QStringList{"Office", "Other"}));
     EXPECT_FALSE(f.man.PaperInfo.Loaded);
     EXPECT_TRUE(f.man.Papers.empty());
-    EXPECT_EQ(f.man.UnitMeas(), UnitMm);
+    EXPECT_EQ(f.man.UnitMeas(), Unit::Mm);
     EXPECT_TRUE(f.fake->calls.isEmpty());
     EXPECT_EQ(f.man.FindPrinterIndexByName("other"), 1);
     EXPECT_EQ(f.man.FindPrinterIndexByName("OFFICE"), 0);
@@ -49,10 +49,10 @@ TEST(PrnMan, SetActivePrinterLoadsSortedPapersWithTheirOwnSizesAndCustomEntry)
     Fixture f(twoPrinters());
     f.man.SetActivePrinter(0);
     ASSERT_EQ(f.man.Papers.size(), 4u);
-    const TPaper expected[] = {{"a3", DMPAPER_A3, {2970, 4200}},
-                               {"A4", DMPAPER_A4, {2100, 2970}},
-                               {"Letter", DMPAPER_LETTER, {2159, 2794}},
-                               {"< Custom size >", DMPAPER_USER, {0, 0}}};
+    const PrinterPaper expected[] = {{"a3", PaperCode::A3, {2970, 4200}},
+                               {"A4", PaperCode::A4, {2100, 2970}},
+                               {"Letter", PaperCode::Letter, {2159, 2794}},
+                               {"< Custom size >", PaperCode::Custom, {0, 0}}};
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(f.man.Papers[i].Name, expected[i].Name);
@@ -61,8 +61,8 @@ TEST(PrnMan, SetActivePrinterLoadsSortedPapersWithTheirOwnSizesAndCustomEntry)
     }
     ASSERT_EQ(f.man.Bins.size(), 2u);  // the driver's order, not sorted
     EXPECT_EQ(f.man.Bins[0].Name, "Automatic");
-    EXPECT_EQ(f.man.Bins[1].ID, DMBIN_MANUAL);
-    EXPECT_EQ(f.man.Resolutions, (TResolutions{{600, 600}, {1200, 600}}));
+    EXPECT_EQ(f.man.Bins[1].ID, SourceCode::Manual);
+    EXPECT_EQ(f.man.Resolutions, (PrinterResolutions{{600, 600}, {1200, 600}}));
     EXPECT_EQ(f.man.PrinterInfo.PrinterName, "Office");
     EXPECT_EQ(f.man.PrinterInfo.DriverName, "Fake Laser");
     EXPECT_TRUE(f.man.PrinterInfo.BitBlt);
@@ -70,17 +70,17 @@ TEST(PrnMan, SetActivePrinterLoadsSortedPapersWithTheirOwnSizesAndCustomEntry)
     EXPECT_FALSE(f.man.PrinterInfo.Banding);
 
     // A4 at 600 dpi with margins 100/120/90/150 dots.
-    const TPaperInfo& pi = f.man.PaperInfo;
+    const PaperGeometry& pi = f.man.PaperInfo;
     EXPECT_TRUE(pi.Loaded);
-    EXPECT_EQ(pi.PixelsPerInch, (TSize{600, 600}));
-    EXPECT_EQ(pi.PhysPageSize, (TSize{4961, 7016}));
-    EXPECT_EQ(pi.OffsetStart, (TSize{100, 120}));
-    EXPECT_EQ(pi.PageSize, (TSize{4961 - 190, 7016 - 270}));
-    EXPECT_EQ(pi.HardMargins, (TMargins{100, 120, 90, 150}));
-    EXPECT_EQ(f.man.Papersize(), DMPAPER_A4);
+    EXPECT_EQ(pi.PixelsPerInch, (QSize{600, 600}));
+    EXPECT_EQ(pi.PhysPageSize, (QSize{4961, 7016}));
+    EXPECT_EQ(pi.OffsetStart, (QSize{100, 120}));
+    EXPECT_EQ(pi.PageSize, (QSize{4961 - 190, 7016 - 270}));
+    EXPECT_EQ(pi.HardMargins, (QMargins{100, 120, 90, 150}));
+    EXPECT_EQ(f.man.Papersize(), PaperCode::A4);
     EXPECT_EQ(f.man.Copies(), 1);
-    EXPECT_EQ(f.man.Bin(), DMBIN_AUTO);
-    EXPECT_EQ(f.man.Resolution(), (TSize{600, 600}));
+    EXPECT_EQ(f.man.Bin(), SourceCode::Auto);
+    EXPECT_EQ(f.man.Resolution(), (QSize{600, 600}));
 
     // The printer is read once, then described.
     EXPECT_EQ(f.fake->calls.join(','), "capabilities Office,describe Office");
@@ -94,24 +94,24 @@ TEST(PrnMan, PaperNamesSortWithTheLocaleIgnoringCase)
     Fixture f({p});
     f.man.SetActivePrinter(0);
     QStringList names;
-    for (const TPaper& paper : f.man.Papers)
+    for (const PrinterPaper& paper : f.man.Papers)
         names << paper.Name;
     EXPECT_EQ(names, (QStringList{"Ab", "Äpfel", "b5", "Zeta", "< Custom size >"}));
-    EXPECT_EQ(f.man.Papers[1].Size, (TSize{2, 2}));
+    EXPECT_EQ(f.man.Papers[1].Size, (QSize{2, 2}));
 }
 
 TEST(PrnMan, DriverPaperWithCode256KeepsItsNameAndNoCustomEntry)
 {
     FakePrinter p = test::fakeOfficePrinter();
-    p.papers.push_back({"Benutzerdefiniert", DMPAPER_USER, {1000, 2000}});
+    p.papers.push_back({"Benutzerdefiniert", PaperCode::Custom, {1000, 2000}});
     Fixture f({p});
     f.man.SetActivePrinter(0);
     ASSERT_EQ(f.man.Papers.size(), 4u);
     EXPECT_EQ(f.man.Papers[2].Name, "Benutzerdefiniert");
-    EXPECT_EQ(f.man.Papers[2].ID, DMPAPER_USER);
-    EXPECT_EQ(f.man.Papers[2].Size, (TSize{1000, 2000}));
+    EXPECT_EQ(f.man.Papers[2].ID, PaperCode::Custom);
+    EXPECT_EQ(f.man.Papers[2].Size, (QSize{1000, 2000}));
     EXPECT_EQ(f.man.Papers[3].Name, "Letter");
-    EXPECT_EQ(f.man.FindPaperNameByID(DMPAPER_USER), "Benutzerdefiniert");
+    EXPECT_EQ(f.man.FindPaperNameByID(PaperCode::Custom), "Benutzerdefiniert");
 }
 
 TEST(PrnMan, NamesAreCutAtTheirSlotOrFirstNul)
@@ -132,12 +132,12 @@ TEST(PrnMan, NamesAreCutAtTheirSlotOrFirstNul)
 TEST(PrnMan, FindPaperNameByIdMissAndDuplicate)
 {
     FakePrinter p = test::fakeOfficePrinter();
-    p.papers = {{"Zed A4", DMPAPER_A4, {}}, {"Alpha A4", DMPAPER_A4, {}}, {"Letter", DMPAPER_LETTER, {}}};
+    p.papers = {{"Zed A4", PaperCode::A4, {}}, {"Alpha A4", PaperCode::A4, {}}, {"Letter", PaperCode::Letter, {}}};
     Fixture f({p});
     f.man.SetActivePrinter(0);
-    EXPECT_EQ(f.man.FindPaperNameByID(DMPAPER_A4), "Alpha A4");  // first in sorted order
-    EXPECT_EQ(f.man.FindPaperNameByID(DMPAPER_A3), "");
-    EXPECT_EQ(f.man.FindPaperNameByID(DMPAPER_USER), "< Custom size >");
+    EXPECT_EQ(f.man.FindPaperNameByID(PaperCode::A4), "Alpha A4");  // first in sorted order
+    EXPECT_EQ(f.man.FindPaperNameByID(PaperCode::A3), "");
+    EXPECT_EQ(f.man.FindPaperNameByID(PaperCode::Custom), "< Custom size >");
 }
 
 TEST(PrnMan, CustomSizeIsWrittenInTenthsOfMillimetres)
@@ -146,59 +146,59 @@ TEST(PrnMan, CustomSizeIsWrittenInTenthsOfMillimetres)
     f.man.SetActivePrinter(0);
     f.man.setPaperwidth(210);
     f.man.setPaperlength(297);
-    EXPECT_EQ(f.fake->deviceMode()->dmPaperSize, DMPAPER_A4);  // nothing applied yet
-    f.man.setPapersize(DMPAPER_USER);
+    EXPECT_EQ(f.fake->deviceMode()->paperSize, PaperCode::A4);  // nothing applied yet
+    f.man.setPapersize(PaperCode::Custom);
     const DeviceMode* dm = f.fake->deviceMode();
-    EXPECT_EQ(dm->dmPaperLength, 2970);
-    EXPECT_EQ(dm->dmPaperWidth, 2100);
-    EXPECT_EQ(dm->dmFields & 0x000E, 0x000Eu);
-    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (TSize{4961, 7016}));
+    EXPECT_EQ(dm->paperLength, 2970);
+    EXPECT_EQ(dm->paperWidth, 2100);
+    EXPECT_EQ(dm->fields & 0x000E, 0x000Eu);
+    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (QSize{4961, 7016}));
 
     // 8.5 in typed while the unit is inches is kept as 215.9 mm and written as 2159.
-    f.man.setUnitMeas(UnitIn);
+    f.man.setUnitMeas(Unit::In);
     f.man.setPaperwidth(8.5f);
     f.man.setPaperlength(11);
-    f.man.setPapersize(DMPAPER_USER);
-    EXPECT_EQ(f.fake->deviceMode()->dmPaperWidth, 2159);
-    EXPECT_EQ(f.fake->deviceMode()->dmPaperLength, 2794);
+    f.man.setPapersize(PaperCode::Custom);
+    EXPECT_EQ(f.fake->deviceMode()->paperWidth, 2159);
+    EXPECT_EQ(f.fake->deviceMode()->paperLength, 2794);
     EXPECT_FLOAT_EQ(f.man.Paperwidth(), 8.5f);
-    f.man.setUnitMeas(UnitMm);
+    f.man.setUnitMeas(Unit::Mm);
     EXPECT_FLOAT_EQ(f.man.Paperwidth(), 215.9f);
 
     // A paper other than the custom one writes only its code.
-    f.man.setPapersize(DMPAPER_LETTER);
-    EXPECT_EQ(f.fake->deviceMode()->dmFields & 0x000E, uint32_t(DM_PAPERSIZE));
+    f.man.setPapersize(PaperCode::Letter);
+    EXPECT_EQ(f.fake->deviceMode()->fields & 0x000E, uint32_t(ModeField::PaperSize));
 }
 
 TEST(PrnMan, SettingsGoOntoFreshDefaultsAndFlagsClearOnlyOnSetActivePrinter)
 {
     Fixture f(twoPrinters());
     f.man.SetActivePrinter(0);
-    f.man.setPapersize(DMPAPER_A3);
+    f.man.setPapersize(PaperCode::A3);
     f.man.setCopies(3);
     const DeviceMode* dm = f.fake->deviceMode();
-    EXPECT_EQ(dm->dmPaperSize, DMPAPER_A3);
-    EXPECT_EQ(dm->dmCopies, 3);
+    EXPECT_EQ(dm->paperSize, PaperCode::A3);
+    EXPECT_EQ(dm->copies, 3);
     EXPECT_TRUE(f.man.Papersize_Changed());
     EXPECT_TRUE(f.man.Copies_Changed());
     EXPECT_FALSE(f.man.Bin_Changed());
     EXPECT_EQ(f.man.Copies(), 3);
-    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (TSize{7016, 9921}));
+    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (QSize{7016, 9921}));
 
-    f.man.setOrientation(DMORIENT_LANDSCAPE);
-    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (TSize{9921, 7016}));
-    f.man.setBin(DMBIN_MANUAL);
-    EXPECT_EQ(f.fake->deviceMode()->dmDefaultSource, DMBIN_MANUAL);
-    EXPECT_EQ(f.fake->deviceMode()->dmPaperSize, DMPAPER_A3);  // still applied
+    f.man.setOrientation(PageOrientation::Landscape);
+    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (QSize{9921, 7016}));
+    f.man.setBin(SourceCode::Manual);
+    EXPECT_EQ(f.fake->deviceMode()->defaultSource, SourceCode::Manual);
+    EXPECT_EQ(f.fake->deviceMode()->paperSize, PaperCode::A3);  // still applied
 
     f.man.SetActivePrinter(0);
     EXPECT_EQ(*f.fake->deviceMode(), f.fake->script[0].defaults);
-    EXPECT_EQ(f.man.Papersize(), DMPAPER_A4);
+    EXPECT_EQ(f.man.Papersize(), PaperCode::A4);
     EXPECT_EQ(f.man.Copies(), 1);
     EXPECT_FALSE(f.man.Papersize_Changed() || f.man.Copies_Changed() || f.man.Orientation_Changed() ||
                  f.man.Bin_Changed());
     f.man.setCopies(2);
-    EXPECT_EQ(f.fake->deviceMode()->dmPaperSize, DMPAPER_A4);  // the forgotten paper stays forgotten
+    EXPECT_EQ(f.fake->deviceMode()->paperSize, PaperCode::A4);  // the forgotten paper stays forgotten
 }
 
 TEST(PrnMan, ResolutionThenQuality)
@@ -206,15 +206,15 @@ TEST(PrnMan, ResolutionThenQuality)
     Fixture f(twoPrinters());
     f.man.SetActivePrinter(0);
     f.man.setResolution({1200, 600});
-    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (TSize{1200, 600}));
-    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (TSize{9921, 7016}));
+    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (QSize{1200, 600}));
+    EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (QSize{9921, 7016}));
     EXPECT_EQ(f.man.Printquality(), 1200u);  // reads back the horizontal resolution
     f.man.setResolution({600, 300});
-    f.man.setPrintquality(uint32_t(int32_t(DMRES_DRAFT)));
+    f.man.setPrintquality(uint32_t(int32_t(QualityCode::Draft)));
     const DeviceMode* dm = f.fake->deviceMode();
-    EXPECT_EQ(dm->dmPrintQuality, -1);
-    EXPECT_EQ(dm->dmYResolution, 300);
-    EXPECT_EQ(dm->dmFields & (DM_PRINTQUALITY | DM_YRESOLUTION), uint32_t(DM_PRINTQUALITY | DM_YRESOLUTION));
+    EXPECT_EQ(dm->printQuality, -1);
+    EXPECT_EQ(dm->yResolution, 300);
+    EXPECT_EQ(dm->fields & (ModeField::PrintQuality | ModeField::YResolution), uint32_t(ModeField::PrintQuality | ModeField::YResolution));
     EXPECT_EQ(int32_t(f.man.Printquality()), -1);
     EXPECT_EQ(f.man.Printquality(), 0xFFFFFFFFu);
 }
@@ -222,12 +222,12 @@ TEST(PrnMan, ResolutionThenQuality)
 TEST(PrnMan, QualityReadBackIsSignExtended)
 {
     FakePrinter p = test::fakeOfficePrinter();
-    p.defaults.dmPrintQuality = DMRES_MEDIUM;
+    p.defaults.printQuality = QualityCode::Medium;
     Fixture f({p});
     f.man.SetActivePrinter(0);
     EXPECT_EQ(f.man.Printquality(), 0xFFFFFFFDu);
-    EXPECT_EQ(int32_t(f.man.Printquality()), DMRES_MEDIUM);
-    EXPECT_EQ(f.man.Resolution(), (TSize{600, 600}));  // from the printer, not the device mode
+    EXPECT_EQ(int32_t(f.man.Printquality()), QualityCode::Medium);
+    EXPECT_EQ(f.man.Resolution(), (QSize{600, 600}));  // from the printer, not the device mode
 }
 
 TEST(PrnMan, ValuesAreCutToSixteenBits)
@@ -235,7 +235,7 @@ TEST(PrnMan, ValuesAreCutToSixteenBits)
     Fixture f(twoPrinters());
     f.man.SetActivePrinter(0);
     f.man.setCopies(65536 + 5);
-    EXPECT_EQ(f.fake->deviceMode()->dmCopies, 5);
+    EXPECT_EQ(f.fake->deviceMode()->copies, 5);
     f.man.setCopies(40000);
     EXPECT_EQ(f.man.Copies(), 40000 - 65536);
 }
@@ -268,8 +268,8 @@ TEST(PrnMan, PrinterWithoutDeviceMode)
     EXPECT_EQ(f.man.GetMaxCopies(), -1);
     EXPECT_FALSE(f.man.CopiesAssignable());
     EXPECT_FALSE(f.man.OrientationAssignable());
-    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (TSize{1200, 600}));
-    EXPECT_EQ(f.man.Resolution(), (TSize{1200, 600}));
+    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (QSize{1200, 600}));
+    EXPECT_EQ(f.man.Resolution(), (QSize{1200, 600}));
     f.man.setCopies(3);  // nothing to write into; nothing breaks
     EXPECT_EQ(f.man.Copies(), 3);
 }
@@ -277,7 +277,7 @@ TEST(PrnMan, PrinterWithoutDeviceMode)
 TEST(PrnMan, CapabilitiesFollowTheDefaultDeviceMode)
 {
     FakePrinter p = test::fakeOfficePrinter();
-    p.defaults.dmFields &= ~uint32_t(DM_COPIES | DM_ORIENTATION);
+    p.defaults.fields &= ~uint32_t(ModeField::Copies | ModeField::Orientation);
     p.maxCopies = 0;
     Fixture f({p, test::fakeOfficePrinter(QStringLiteral("Other"))});
     f.man.SetActivePrinter(0);
@@ -302,7 +302,7 @@ TEST(PrnMan, UndescribablePrinterKeepsThePreviousStringsAndPlatformErrorsPropaga
     f.man.SetActivePrinter(0);
     f.man.SetActivePrinter(1);
     EXPECT_EQ(f.man.PrinterInfo.PrinterName, "Office");
-    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (TSize{300, 300}));
+    EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (QSize{300, 300}));
     try {
         f.man.SetActivePrinter(2);
         ADD_FAILURE() << "no error";
@@ -331,7 +331,7 @@ TEST(PrnMan, RefreshSettingsReadsTheDeviceModeAndThePrintersResolution)
     f.man.setPaperwidth(100);  // not applied: a refresh reads the device mode's value back
     f.man.RefreshSettings();
     EXPECT_EQ(f.man.Copies(), 9);
-    EXPECT_EQ(f.man.Orientation(), DMORIENT_PORTRAIT);
+    EXPECT_EQ(f.man.Orientation(), PageOrientation::Portrait);
     EXPECT_FLOAT_EQ(f.man.Paperwidth(), 0.0f);
 }
 
@@ -354,7 +354,7 @@ TEST(PrnMan, DocumentsComeFromTheActivePrinterWithTheSettingsWrittenLast)
     }
     EXPECT_FALSE(f.man.Printing());
     ASSERT_EQ(f.fake->documents.size(), 2u);
-    EXPECT_EQ(f.fake->documents[0].mode->dmCopies, 2);
+    EXPECT_EQ(f.fake->documents[0].mode->copies, 2);
     EXPECT_EQ(f.fake->documents[0].job.title, "codes.txt");
     EXPECT_EQ(f.fake->documents[0].pages.size(), 1u);
     EXPECT_TRUE(f.fake->documents[0].ended);
@@ -362,7 +362,7 @@ TEST(PrnMan, DocumentsComeFromTheActivePrinterWithTheSettingsWrittenLast)
 
 TEST(PrnMan, WithoutPrintersOnlyConversions)
 {
-    cPrnMan man;
+    PrinterManager man;
     EXPECT_TRUE(man.PrinterList.isEmpty());
     EXPECT_FALSE(man.Printing());
     EXPECT_THROW(man.SetActivePrinter(0), Error);

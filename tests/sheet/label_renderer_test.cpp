@@ -10,9 +10,9 @@ using namespace ostrilo;
 
 namespace {
 
-TPaperInfo paperOf(int ppi, int w, int h)
+PaperGeometry paperOf(int ppi, int w, int h)
 {
-    TPaperInfo p;
+    PaperGeometry p;
     p.PixelsPerInch = {ppi, ppi};
     p.PhysPageSize = {w, h};
     p.PageSize = {w, h};
@@ -23,8 +23,8 @@ TPaperInfo paperOf(int ppi, int w, int h)
 // A small sheet at 300 dpi: labels of 50 × 25 mm (591 × 295 dots), Code 128B, 3-dot modules.
 struct SmallSheet : ::testing::Test {
     SheetSettings s;
-    cPrnMan man;
-    TPaperInfo paper = paperOf(300, 1300, 800);
+    PrinterManager man;
+    PaperGeometry paper = paperOf(300, 1300, 800);
 
     SmallSheet()
     {
@@ -32,14 +32,14 @@ struct SmallSheet : ::testing::Test {
         s.labelH = QStringLiteral("25");
         s.height = QStringLiteral("12");
         s.modul = QStringLiteral("0.25");
-        s.typ = bcCode128B;
+        s.typ = int(Symbology::Code128B);
     }
 
     QImage sheet(const QStringList& codes, int rows, int cols, qsizetype* indexOut = nullptr)
     {
         QImage page;
         qsizetype index = 0;
-        RenderSheet(page, s, paper, man, rows, cols, RunCodes(codes), index);
+        renderSheet(page, s, paper, man, rows, cols, RunCodes(codes), index);
         if (indexOut)
             *indexOut = index;
         return page;
@@ -48,7 +48,7 @@ struct SmallSheet : ::testing::Test {
     QImage label(const QString& code, int w, int h)
     {
         LabelCanvas c;
-        RenderLabel(c, w, h, code, s, paper, man);
+        renderLabel(c, w, h, code, s, paper, man);
         return c.image;
     }
 };
@@ -97,7 +97,7 @@ TEST_F(SmallSheet, BlankMarkerAndCellsPastTheListStayBackground)
     EXPECT_EQ(decode(cell(page, l, 2).copy(1, 1, l.w - 2, l.h - 2)), "B2");
     EXPECT_EQ(countOther(cell(page, l, 1), 0), 0);
     EXPECT_EQ(countOther(cell(page, l, 3), 0), 0);
-    // The cells are the labels RenderLabel makes, copied whole; nothing else is drawn.
+    // The cells are the labels renderLabel makes, copied whole; nothing else is drawn.
     EXPECT_TRUE(sameImage(cell(page, l, 0), label(QStringLiteral("A1"), l.w, l.h)));
     EXPECT_TRUE(sameImage(cell(page, l, 2), label(QStringLiteral("B2"), l.w, l.h)));
     EXPECT_EQ(countOther(page, 0), countOther(cell(page, l, 0), 0) + countOther(cell(page, l, 2), 0));
@@ -111,16 +111,16 @@ QImage referenceLabel(const SheetSettings& s, int dpi, int w, int h, const QStri
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(3780);
     probe.setDotsPerMeterY(3780);
-    TKelBarcode bc;
+    Barcode bc;
     bc.setHeight(qRound(s.height.toDouble() * dpi / 25.4));
     bc.setColor(s.background);
     bc.setColorBar(s.bar);
     bc.setTop(s.showType ? QFontMetrics(s.font, &probe).height() : 0);
     bc.setModul(std::max(1, qRound(s.modul.toDouble() * dpi / 25.4)));
-    bc.setTyp(TBarcodeType(s.typ));
+    bc.setTyp(Symbology(s.typ));
     bc.setShowTextFont(s.font);
-    bc.setShowText(s.showText ? (s.showType ? bcoBoth : bcoCode) : (s.showType ? bcoTyp : bcoNone));
-    bc.setShowTextPosition(stpBottomCenter);
+    bc.setShowText(s.showText ? (s.showType ? TextShown::Both : TextShown::Code) : (s.showType ? TextShown::Type : TextShown::None));
+    bc.setShowTextPosition(TextPosition::BottomCenter);
     bc.setText(code);
     QImage scratch(bc.CanvasWidth(), bc.CanvasHeight() + bc.Top(), QImage::Format_RGB32);
     scratch.setDotsPerMeterX(3780);
@@ -153,10 +153,10 @@ TEST_F(SmallSheet, LabelIsTheBarcodeOnItsOwnImageCentredAndCut)
         const char* modul;
         int typ;
     } cases[] = {
-        {"inside the label", "A1", 600, 300, "0.25", bcCode128B},
-        {"wider and taller than the label", "A1", 100, 120, "0.25", bcCode128B},
-        {"text wider than the bars", "12345678901234", 600, 300, "0.08", bcCode128C},
-        {"symbology name wider than the bars", "12", 300, 300, "0.08", bcCode128C},
+        {"inside the label", "A1", 600, 300, "0.25", Symbology::Code128B},
+        {"wider and taller than the label", "A1", 100, 120, "0.25", Symbology::Code128B},
+        {"text wider than the bars", "12345678901234", 600, 300, "0.08", Symbology::Code128C},
+        {"symbology name wider than the bars", "12", 300, 300, "0.08", Symbology::Code128C},
     };
     for (const auto& c : cases) {
         s.modul = QString::fromLatin1(c.modul);
@@ -246,18 +246,18 @@ TEST(AutomaticFont, SixPercentOfTheVerticalResolutionAtLeastFivePoints)
         EXPECT_EQ(autoFontPointSize(ppi), points) << ppi;
 
     SheetSettings s;
-    cPrnMan man;
+    PrinterManager man;
     LabelCanvas c;
-    TPaperInfo paper = paperOf(600, 100, 100);
+    PaperGeometry paper = paperOf(600, 100, 100);
     paper.PixelsPerInch = {300, 600};  // the vertical resolution counts
-    RenderLabel(c, 1600, 800, QStringLiteral("AB"), s, paper, man);
+    renderLabel(c, 1600, 800, QStringLiteral("AB"), s, paper, man);
     EXPECT_EQ(s.font.family(), QStringLiteral("Arial"));  // the chosen font is overwritten
     EXPECT_EQ(s.font.pointSize(), 36);
     EXPECT_EQ(c.font, s.font);
 
     SheetSettings manual;
     manual.autoFont = false;
-    RenderLabel(c, 1600, 800, QStringLiteral("AB"), manual, paper, man);
+    renderLabel(c, 1600, 800, QStringLiteral("AB"), manual, paper, man);
     EXPECT_EQ(manual.font, SheetSettings::defaultFont());
 }
 
@@ -273,15 +273,15 @@ TEST_F(SmallSheet, ModuleBelowOneDotIsDrawnWithOneDot)
 TEST_F(SmallSheet, BarcodeWiderThanItsLabelIsCentredAndCutOnBothSides)
 {
     // Inches at 100 dpi, so a label width in the field is exact in dots.
-    s.unit = UnitIn;
-    man.setUnitMeas(UnitIn);
+    s.unit = Unit::In;
+    man.setUnitMeas(Unit::In);
     paper = paperOf(100, 2000, 600);
     s.modul = QStringLiteral("0.03");
     s.height = QStringLiteral("1.42");
     s.labelH = QStringLiteral("3");
     s.sepH = QStringLiteral("0");
-    TKelBarcode bc;
-    bc.setTyp(bcCode128B);
+    Barcode bc;
+    bc.setTyp(Symbology::Code128B);
     bc.setModul(3);
     bc.setHeight(142);
     bc.setText(QStringLiteral("A1"));
@@ -299,12 +299,12 @@ TEST_F(SmallSheet, BarcodeWiderThanItsLabelIsCentredAndCutOnBothSides)
 
 TEST_F(SmallSheet, CodeTheSymbologyRefusesNamesItsPositionInTheList)
 {
-    s.typ = bcCodeEAN13;
+    s.typ = int(Symbology::EAN13);
     const QStringList codes = {QStringLiteral("5901234123457"), QStringLiteral("12AB")};
     QImage page;
     qsizetype index = 0;
     try {
-        RenderSheet(page, s, paper, man, 2, 2, RunCodes(codes), index);
+        renderSheet(page, s, paper, man, 2, 2, RunCodes(codes), index);
         FAIL() << "no error";
     } catch (const LabelError& e) {
         EXPECT_EQ(e.index(), 1);
@@ -316,7 +316,7 @@ TEST_F(SmallSheet, CodeTheSymbologyRefusesNamesItsPositionInTheList)
 // a square one is not; both read back at their cells.
 TEST_F(SmallSheet, TypeOptionsReachTheSymbolOnTheSheet)
 {
-    s.typ = bcCodeDataMatrix;
+    s.typ = int(Symbology::DataMatrix);
     s.showText = false;
     s.showType = false;
     const SheetLayout l = layout(1, 2);

@@ -9,20 +9,20 @@ using namespace ostrilo;
 namespace {
 
 // A paper at 600 dots per inch, with optional hard margins (left, top, right, bottom) in dots.
-TPaperInfo paper600(int w, int h, TMargins hm = {})
+PaperGeometry paper600(int w, int h, QMargins hm = {})
 {
-    TPaperInfo p;
+    PaperGeometry p;
     p.PixelsPerInch = {600, 600};
     p.PhysPageSize = {w, h};
-    p.OffsetStart = {hm.Left, hm.Top};
-    p.PageSize = {w - hm.Left - hm.Right, h - hm.Top - hm.Bottom};
+    p.OffsetStart = {hm.left(), hm.top()};
+    p.PageSize = {w - hm.left() - hm.right(), h - hm.top() - hm.bottom()};
     p.HardMargins = hm;
     p.Loaded = true;
     return p;
 }
 
 // The A4 paper of the office test printer: margins 80/118/99/150 dots.
-TPaperInfo officeA4() { return paper600(4960, 7016, {80, 118, 99, 150}); }
+PaperGeometry officeA4() { return paper600(4960, 7016, {80, 118, 99, 150}); }
 
 int countPixels(const QImage& img, QColor c, QRect area = {})
 {
@@ -63,22 +63,22 @@ TEST(ScreenPage, FitsThePaperIntoThePreviewArea)
         {"100 x 300 mm", 2362, 7087, 198, 594},  // the height rule applies
     };
     for (const Case& c : cases) {
-        const ScreenPage page = computeScreenPage(paper600(c.w, c.h), UnitMm);
-        EXPECT_EQ(page.ScreenInfo.PhysPageSize, (TSize{c.sw, c.sh})) << c.what;
+        const ScreenPage page = computeScreenPage(paper600(c.w, c.h), Unit::Mm);
+        EXPECT_EQ(page.ScreenInfo.PhysPageSize, (QSize{c.sw, c.sh})) << c.what;
     }
-    EXPECT_NEAR(computeScreenPage(paper600(4960, 7016), UnitMm).ScrScale, 0.50002, 1e-5);
-    EXPECT_NEAR(computeScreenPage(paper600(2362, 7087), UnitMm).ScrScale, 300.0 / 594, 1e-4);
+    EXPECT_NEAR(computeScreenPage(paper600(4960, 7016), Unit::Mm).ScrScale, 0.50002, 1e-5);
+    EXPECT_NEAR(computeScreenPage(paper600(2362, 7087), Unit::Mm).ScrScale, 300.0 / 594, 1e-4);
 }
 
 TEST(ScreenPage, ScalesMarginsAndPrintableAreaAndFollowsTheUnit)
 {
-    const ScreenPage mm = computeScreenPage(officeA4(), UnitMm);
-    EXPECT_EQ(mm.ScreenInfo.HardMargins, (TMargins{7, 10, 8, 13}));
-    EXPECT_EQ(mm.ScreenInfo.OffsetStart, (TSize{7, 10}));
-    EXPECT_EQ(mm.ScreenInfo.PageSize, (TSize{405, 571}));
+    const ScreenPage mm = computeScreenPage(officeA4(), Unit::Mm);
+    EXPECT_EQ(mm.ScreenInfo.HardMargins, (QMargins{7, 10, 8, 13}));
+    EXPECT_EQ(mm.ScreenInfo.OffsetStart, (QSize{7, 10}));
+    EXPECT_EQ(mm.ScreenInfo.PageSize, (QSize{405, 571}));
 
     // In inches the scale converts inches to pixels; the page itself does not change.
-    const ScreenPage in = computeScreenPage(officeA4(), UnitIn);
+    const ScreenPage in = computeScreenPage(officeA4(), Unit::In);
     EXPECT_FLOAT_EQ(in.ScrScale, mm.ScrScale / 25.4f);
     EXPECT_EQ(in.ScreenInfo.PhysPageSize, mm.ScreenInfo.PhysPageSize);
     EXPECT_EQ(in.ScreenInfo.HardMargins, mm.ScreenInfo.HardMargins);
@@ -86,7 +86,7 @@ TEST(ScreenPage, ScalesMarginsAndPrintableAreaAndFollowsTheUnit)
 
 TEST(PreviewGeometry, DefaultLabelsOnA4)
 {
-    const ScreenPage page = computeScreenPage(officeA4(), UnitMm);
+    const ScreenPage page = computeScreenPage(officeA4(), Unit::Mm);
     SheetSettings s;
     const PreviewGeometry g = computePreviewGeometry(s, page, 3, 8);
     EXPECT_EQ(g.p, 128);
@@ -110,8 +110,8 @@ TEST(PreviewGeometry, DefaultLabelsOnA4)
 
     // The same sheet in inches gives the same pixels up to the rounding of the fields.
     SheetSettings in;
-    switchUnit(in, UnitIn);
-    const PreviewGeometry gi = computePreviewGeometry(in, computeScreenPage(officeA4(), UnitIn), 3, 8);
+    switchUnit(in, Unit::In);
+    const PreviewGeometry gi = computePreviewGeometry(in, computeScreenPage(officeA4(), Unit::In), 3, 8);
     EXPECT_NEAR(gi.p, g.p, 1);
     EXPECT_NEAR(gi.q, g.q, 1);
     EXPECT_EQ(gi.b, g.b);
@@ -119,7 +119,7 @@ TEST(PreviewGeometry, DefaultLabelsOnA4)
 
 TEST(PreviewDrawing, EmptyPageAndSchematic)
 {
-    const ScreenPage page = computeScreenPage(officeA4(), UnitMm);
+    const ScreenPage page = computeScreenPage(officeA4(), Unit::Mm);
     QImage bmp;
     drawEmptyPage(bmp, page, Qt::white);
     ASSERT_EQ(bmp.size(), QSize(420, 594));
@@ -151,7 +151,7 @@ TEST(PreviewDrawing, EmptyPageAndSchematic)
 
 TEST(PreviewDrawing, PaperWithoutZonesAndEmptyGrid)
 {
-    const ScreenPage page = computeScreenPage(paper600(4960, 7016), UnitMm);
+    const ScreenPage page = computeScreenPage(paper600(4960, 7016), Unit::Mm);
     SheetSettings s;
     s.rows = QStringLiteral("0");
     QImage bmp;
@@ -163,7 +163,7 @@ TEST(PreviewDrawing, PaperWithoutZonesAndEmptyGrid)
 
 TEST(PreviewDrawing, BadFieldStopsAfterTheZones)
 {
-    const ScreenPage page = computeScreenPage(officeA4(), UnitMm);
+    const ScreenPage page = computeScreenPage(officeA4(), Unit::Mm);
     SheetSettings s;
     s.modul = QStringLiteral("0,3333");
     s.labelH = QStringLiteral("abc");
@@ -177,7 +177,7 @@ TEST(PreviewDrawing, BadFieldStopsAfterTheZones)
 
 TEST(PreviewDrawing, HugeGridDrawsOnlyWhatShows)
 {
-    const ScreenPage page = computeScreenPage(officeA4(), UnitMm);
+    const ScreenPage page = computeScreenPage(officeA4(), Unit::Mm);
     SheetSettings s;
     s.cols = QStringLiteral("200000");
     s.rows = QStringLiteral("200000");

@@ -26,7 +26,7 @@ QStringList codes(int n, const QString& prefix = QStringLiteral("C"))
 // on a printer with hard margins of 100 dots left and 120 top.
 struct PrintRun : ::testing::Test {
     std::shared_ptr<FakePrinters> platform;
-    cPrnMan man;
+    PrinterManager man;
     SheetSettings s;
     QStringList progress;
     QStringList sheetProgress;  // "k/n"
@@ -43,8 +43,8 @@ struct PrintRun : ::testing::Test {
     static std::shared_ptr<FakePrinters> makePlatform()
     {
         FakePrinter p = test::fakeOfficePrinter();
-        p.defaults.dmPrintQuality = 100;
-        p.defaults.dmYResolution = 100;
+        p.defaults.printQuality = 100;
+        p.defaults.yResolution = 100;
         p.dpi = {100, 100};
         p.maxCopies = 3;
         return std::make_shared<FakePrinters>(std::vector<FakePrinter>{p});
@@ -58,7 +58,7 @@ struct PrintRun : ::testing::Test {
         input.codeListFile = codeListFile;
         input.copiesText = copies;
         input.maxCopies = maxCopies;
-        return PrintAll(input, s, man, hooks);
+        return printAll(input, s, man, hooks);
     }
     const FakeDocument& onlyDocument() const
     {
@@ -174,7 +174,7 @@ TEST_F(PrintRun, HardMarginsAreLeftOutOfTheTransfer)
     EXPECT_EQ(image.dest, QPoint(0, 0));
 
     const struct {
-        TMargins margins;
+        QMargins margins;
         QPoint source, dest;
     } cases[] = {{{100, 120, 0, 0}, {100, 120}, {0, 0}},
                  {{0, 0, 0, 0}, {0, 0}, {0, 0}},
@@ -198,7 +198,7 @@ TEST_F(PrintRun, CopiesAreHeldToWhatThePrinterAllows)
 
     run(codes(2), QStringLiteral("5"), 3);
     ASSERT_TRUE(onlyDocument().mode.has_value());
-    EXPECT_EQ(onlyDocument().mode->dmCopies, 3);
+    EXPECT_EQ(onlyDocument().mode->copies, 3);
 }
 
 TEST_F(PrintRun, NothingStartsWithoutCodesPaperOrCells)
@@ -215,10 +215,10 @@ TEST_F(PrintRun, NothingStartsWithoutCodesPaperOrCells)
     }
     s.cols = QStringLiteral("3");
 
-    cPrnMan noPrinter(platform->printers());
+    PrinterManager noPrinter(platform->printers());
     PrintRunInput input;
     input.dataList = codes(3);
-    EXPECT_EQ(PrintAll(input, s, noPrinter, hooks).status, PrintRunResult::NoPaper);
+    EXPECT_EQ(printAll(input, s, noPrinter, hooks).status, PrintRunResult::NoPaper);
 
     EXPECT_TRUE(platform->documents.empty());
     EXPECT_FALSE(man.Copies_Changed());
@@ -227,7 +227,7 @@ TEST_F(PrintRun, NothingStartsWithoutCodesPaperOrCells)
 
 TEST_F(PrintRun, ACodeTheSymbologyRefusesStopsTheRunBeforeAnySheetAndIsNamed)
 {
-    s.typ = bcCodeEAN13;
+    s.typ = int(Symbology::EAN13);
     QStringList list = QStringList(30, QStringLiteral("5901234123457"));
     list[26] = QString();
     list[28] = QStringLiteral("12AB");  // on the second sheet; entry 29 of the list

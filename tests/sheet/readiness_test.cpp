@@ -10,10 +10,10 @@ using namespace ostrilo;
 namespace {
 
 // A paper of `w` × `h` mm at `dpi`, with a non-printable band of `band` mm on every side.
-TPaperInfo paperMm(double w, double h, int dpi, double band = 4)
+PaperGeometry paperMm(double w, double h, int dpi, double band = 4)
 {
     auto dots = [dpi](double mm) { return int32_t(mm * dpi / 25.4 + 0.5); };
-    TPaperInfo p;
+    PaperGeometry p;
     p.PixelsPerInch = {dpi, dpi};
     p.PhysPageSize = {dots(w), dots(h)};
     p.OffsetStart = {dots(band), dots(band)};
@@ -26,13 +26,13 @@ TPaperInfo paperMm(double w, double h, int dpi, double band = 4)
 struct Case {
     const char* name;
     std::function<void(SheetSettings&)> set;   // changes to the main window's defaults
-    TPaperInfo paper;
+    PaperGeometry paper;
     QStringList codes;
     std::vector<const char*> refusals;  // one text each refusal line holds, in order
     std::vector<const char*> warnings;  // the same for the warnings
 };
 
-const TPaperInfo kA4 = paperMm(210, 297, 600);
+const PaperGeometry kA4 = paperMm(210, 297, 600);
 
 QString repeated(const char* text, int times)
 {
@@ -79,38 +79,38 @@ TEST(Readiness, TableOfSheetsAndCodes)
          {"Module thickness: 0.02 mm is less than one dot at 600 dpi (0.04 mm)"}},
         {"low bars", [](SheetSettings& s) { s.height = "3"; }, kA4, {"A"}, {},
          {"Barcode height: 3 mm is lower than the 5 mm a scanner reads well"}},
-        {"low bars in inches", [](SheetSettings& s) { s.unit = UnitIn; s.labelW = "2.52"; s.labelH = "1.331";
+        {"low bars in inches", [](SheetSettings& s) { s.unit = Unit::In; s.labelW = "2.52"; s.labelH = "1.331";
              s.sepH = "0.079"; s.sepV = "0.079"; s.modul = "0.013"; s.height = "0.15"; }, kA4, {"A"}, {},
          {"Barcode height: 0.15 in is lower than the 5 mm"}},
-        {"symbol wider than its label", [](SheetSettings& s) { s.typ = bcCode128B; }, kA4,
+        {"symbol wider than its label", [](SheetSettings& s) { s.typ = int(Symbology::Code128B); }, kA4,
          {"short", repeated("x", 30)}, {},
          {"Entry 2 of the list, \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\": the symbol is 123.6 mm wide, wider than its "
           "label (64 mm): it is cut on both sides and will not scan"}},
-        {"symbol far wider than its label", [](SheetSettings& s) { s.typ = bcCode128B; }, kA4,
+        {"symbol far wider than its label", [](SheetSettings& s) { s.typ = int(Symbology::Code128B); }, kA4,
          {repeated("x", 40)}, {"far wider than its label (64 mm)"}, {}},
         {"a code of a megabyte is refused without drawing it", none, kA4, {repeated("A", 1 << 20)},
          {"Entry 1 of the list, \"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...\", cannot be printed: its 1048576 characters make a "
           "symbol of at least 8388608 dots, far wider than its label (1512 dots)"}, {}},
         {"EAN-13 with a thick module has no room for its quiet zones", [](SheetSettings& s) {
-             s.typ = bcCodeEAN13; s.modul = "0.6"; s.height = "40"; }, kA4, {"5901234123457"}, {},
+             s.typ = int(Symbology::EAN13); s.modul = "0.6"; s.height = "40"; }, kA4, {"5901234123457"}, {},
          {"the quiet zones beside the bars are 6 and 6 modules wide inside the label; EAN-13 needs 11 and 7"}},
         {"bars lower than 15 % of the symbol", [](SheetSettings& s) {
-             s.typ = bcCodeEAN13; s.modul = "0.5"; s.height = "6"; }, kA4,
+             s.typ = int(Symbology::EAN13); s.modul = "0.5"; s.height = "6"; }, kA4,
          {"5901234123457"}, {}, {"the bars (6 mm) are lower than 15 % of the symbol's width (48.3 mm)"}},
-        {"a code the symbology refuses is named", [](SheetSettings& s) { s.typ = bcCode39; }, kA4, {"OK", "", "abc"},
+        {"a code the symbology refuses is named", [](SheetSettings& s) { s.typ = int(Symbology::Code39); }, kA4, {"OK", "", "abc"},
          {"Entry 3 of the list, \"abc\", cannot be printed: "}, {}},
-        {"the same problem in many entries is one line", [](SheetSettings& s) { s.typ = bcCode39; }, kA4,
+        {"the same problem in many entries is one line", [](SheetSettings& s) { s.typ = int(Symbology::Code39); }, kA4,
          {"a1", "a2", "A", "a3", "a4", "a5", "a6", "a7", "a8"},
          {"(the same for 8 entries: 1, 2, 4, 5, 6, 7 and 2 more)"}, {}},
         {"a long QR Code fits where a linear symbol of as many characters would not", [](SheetSettings& s) {
-             s.typ = bcCodeQR; s.labelH = "60"; s.rows = "4"; }, kA4, {repeated("x", 600)}, {}, {}},
-        {"a QR Code has no bar height to be low", [](SheetSettings& s) { s.typ = bcCodeQR; s.height = "3"; }, kA4,
+             s.typ = int(Symbology::QRCode); s.labelH = "60"; s.rows = "4"; }, kA4, {repeated("x", 600)}, {}, {}},
+        {"a QR Code has no bar height to be low", [](SheetSettings& s) { s.typ = int(Symbology::QRCode); s.height = "3"; }, kA4,
          {"https://example.com"}, {}, {}},
-        {"a QR Code higher than its label", [](SheetSettings& s) { s.typ = bcCodeQR; s.labelH = "10"; }, kA4,
+        {"a QR Code higher than its label", [](SheetSettings& s) { s.typ = int(Symbology::QRCode); s.labelH = "10"; }, kA4,
          {"https://example.com"}, {},
          {"the symbol is 14.8 mm high with its quiet zones, higher than its label (9.99 mm): it is cut and will not scan"}},
         {"a QR Code without room for its quiet zones", [](SheetSettings& s) {
-             s.typ = bcCodeQR; s.modul = "1"; s.labelW = "28"; s.labelH = "50"; s.rows = "5"; }, kA4, {"x"}, {},
+             s.typ = int(Symbology::QRCode); s.modul = "1"; s.labelW = "28"; s.labelH = "50"; s.rows = "5"; }, kA4, {"x"}, {},
          {"the quiet zones beside the bars are 3 and 3 modules wide inside the label; QR Code needs 4 and 4"}},
         {"a page too large for memory", none, paperMm(210, 1700, 1200), {"A"},
          {"The paper of 210 × 1700 mm at 1200 dpi needs 761 MB of memory for each page, more than the 512 MB a "
@@ -120,7 +120,7 @@ TEST(Readiness, TableOfSheetsAndCodes)
         SCOPED_TRACE(c.name);
         SheetSettings s;
         c.set(s);
-        cPrnMan man;
+        PrinterManager man;
         man.setUnitMeas(s.unit);
         const ReadinessReport r = checkReadiness(s, c.paper, man, RunCodes(c.codes));
         expectLines(r.refusals, c.refusals, "refusals");
@@ -131,8 +131,8 @@ TEST(Readiness, TableOfSheetsAndCodes)
 TEST(Readiness, EntriesAreNamedByTheirPlaceInTheDataList)
 {
     SheetSettings s;
-    s.typ = bcCode39;
-    cPrnMan man;
+    s.typ = int(Symbology::Code39);
+    PrinterManager man;
     const ReadinessReport r = checkReadiness(s, kA4, man, RunCodes({"A", "", "", "", "b"}));
     ASSERT_EQ(r.refusals.size(), 1);
     EXPECT_TRUE(r.refusals[0].startsWith(QStringLiteral("Entry 5 of the list, \"b\", cannot be printed: "))) << r.refusals[0].toStdString();
@@ -142,9 +142,9 @@ TEST(Readiness, PreviewMarksTheLabelsThatFail)
 {
     SheetSettings s;
     s.marginH = QStringLiteral("100");  // columns 2 and 3 run off the paper
-    s.typ = bcCode128B;
-    cPrnMan man;
-    const SheetReadiness check(s, kA4, man);
+    s.typ = int(Symbology::Code128B);
+    PrinterManager man;
+    const sheetReadiness check(s, kA4, man);
     EXPECT_FALSE(check.labelFails(0, QStringLiteral("fits")));
     EXPECT_TRUE(check.labelFails(0, QString(30, u'x')));  // wider than the label
     EXPECT_TRUE(check.labelFails(1, QStringLiteral("fits")));
@@ -158,18 +158,18 @@ TEST(Readiness, PreviewMarksTheLabelsThatFail)
 TEST(Readiness, RendererRefusesPagesAndCodesBeyondMemory)
 {
     SheetSettings s;
-    cPrnMan man;
+    PrinterManager man;
     QImage page;
     qsizetype index = 0;
     try {
-        RenderSheet(page, s, paperMm(210, 1700, 1200), man, 8, 3, RunCodes({QStringLiteral("A")}), index);
+        renderSheet(page, s, paperMm(210, 1700, 1200), man, 8, 3, RunCodes({QStringLiteral("A")}), index);
         ADD_FAILURE() << "a page of 761 MB was drawn";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "A page of 9921 × 80315 dots needs 761 MB of memory, more than the 512 MB a page may take");
     }
     EXPECT_TRUE(page.isNull());
     try {
-        RenderSheet(page, s, kA4, man, 8, 3, RunCodes({QStringLiteral("A"), QString(1 << 20, u'A')}), index = 0);
+        renderSheet(page, s, kA4, man, 8, 3, RunCodes({QStringLiteral("A"), QString(1 << 20, u'A')}), index = 0);
         ADD_FAILURE() << "a code of a megabyte was drawn";
     } catch (const LabelError& e) {
         EXPECT_EQ(e.index(), 1);

@@ -1,5 +1,5 @@
-// Sheets described by their marks (DrawSheet) against the page images the label renderer draws
-// (RenderSheet): the same dots, in the same colours, for every kind of label.
+// Sheets described by their marks (drawSheet) against the page images the label renderer draws
+// (renderSheet): the same dots, in the same colours, for every kind of label.
 #include "barcode/barcode.h"
 #include "printing/page_drawing.h"
 #include "sheet/label_renderer.h"
@@ -14,9 +14,9 @@ using namespace ostrilo;
 
 namespace {
 
-TPaperInfo paperOf(TSize ppi, TSize size)
+PaperGeometry paperOf(QSize ppi, QSize size)
 {
-    TPaperInfo p;
+    PaperGeometry p;
     p.PixelsPerInch = ppi;
     p.PhysPageSize = size;
     p.PageSize = size;
@@ -46,8 +46,8 @@ std::string firstDifference(const QImage& expected, const QImage& actual)
 struct Case {
     const char* name;
     std::function<void(SheetSettings&)> set;
-    TSize ppi{300, 300};
-    TSize page{1300, 800};
+    QSize ppi{300, 300};
+    QSize page{1300, 800};
     QStringList codes{QStringLiteral("ABC-123"), QStringLiteral("X"), QStringLiteral("|"), QStringLiteral("Ostrilo 42")};
     int rows = 2, cols = 2;
 };
@@ -59,7 +59,7 @@ SheetSettings baseSettings()
     s.labelH = QStringLiteral("25");
     s.height = QStringLiteral("12");
     s.modul = QStringLiteral("0.25");
-    s.typ = bcCode128B;
+    s.typ = int(Symbology::Code128B);
     return s;
 }
 
@@ -69,12 +69,12 @@ TEST(SheetDrawing, MarksGiveTheRenderedSheetDotForDot)
 {
     const Case cases[] = {
         {"Code 128B with text and type", [](SheetSettings&) {}},
-        {"EAN-13: digits between the guard bars", [](SheetSettings& s) { s.typ = bcCodeEAN13; }, {600, 600}, {2600, 1500},
+        {"EAN-13: digits between the guard bars", [](SheetSettings& s) { s.typ = int(Symbology::EAN13); }, {600, 600}, {2600, 1500},
          {QStringLiteral("5901234123457"), QStringLiteral("4006381333931"), QStringLiteral("|"), QStringLiteral("9780201379624")}},
         {"UPC-E and POSTNET: short bars, text on top",
-         [](SheetSettings& s) { s.typ = bcCodePostNet; }, {300, 300}, {1300, 800},
+         [](SheetSettings& s) { s.typ = int(Symbology::PostNet); }, {300, 300}, {1300, 800},
          {QStringLiteral("12345"), QStringLiteral("987654321"), QStringLiteral("|")}},
-        {"UPC-E0", [](SheetSettings& s) { s.typ = bcCodeUPC_E0; s.checksum = true; }, {300, 300}, {1300, 800},
+        {"UPC-E0", [](SheetSettings& s) { s.typ = int(Symbology::UPCE0); s.checksum = true; }, {300, 300}, {1300, 800},
          {QStringLiteral("0123456"), QStringLiteral("0654321")}},
         {"frame, colours and a coloured background",
          [](SheetSettings& s) {
@@ -99,17 +99,17 @@ TEST(SheetDrawing, MarksGiveTheRenderedSheetDotForDot)
         {"203 dpi, labels reaching past the page", [](SheetSettings& s) { s.marginH = QStringLiteral("-5"); },
          {203, 203}, {700, 500}},
         {"control characters in Code 128A",
-         [](SheetSettings& s) { s.typ = bcCode128A; }, {300, 300}, {1300, 800},
+         [](SheetSettings& s) { s.typ = int(Symbology::Code128A); }, {300, 300}, {1300, 800},
          {QStringLiteral("AB\tC"), QStringLiteral("X\x01Y")}},
         {"Code 39 with its wide bars and a check digit",
          [](SheetSettings& s) {
-             s.typ = bcCode39;
+             s.typ = int(Symbology::Code39);
              s.checksum = true;
          },
          {300, 300}, {1300, 800}, {QStringLiteral("ABC-123"), QStringLiteral("OSTRILO 42")}},
-        {"QR Code and Data Matrix: rows of modules", [](SheetSettings& s) { s.typ = bcCodeQR; }, {600, 600}, {2600, 1500},
+        {"QR Code and Data Matrix: rows of modules", [](SheetSettings& s) { s.typ = int(Symbology::QRCode); }, {600, 600}, {2600, 1500},
          {QStringLiteral("https://example.org/ITEM000001"), QStringLiteral("Grüße 42")}},
-        {"Data Matrix", [](SheetSettings& s) { s.typ = bcCodeDataMatrix; }, {203, 203}, {900, 500},
+        {"Data Matrix", [](SheetSettings& s) { s.typ = int(Symbology::DataMatrix); }, {203, 203}, {900, 500},
          {QStringLiteral("ITEM000001"), QStringLiteral("|"), QStringLiteral("X")}},
         {"a list shorter than the sheet", [](SheetSettings&) {}, {300, 300}, {1300, 800}, {QStringLiteral("ONLY")}, 3, 2},
     };
@@ -118,15 +118,15 @@ TEST(SheetDrawing, MarksGiveTheRenderedSheetDotForDot)
         SheetSettings rendered = baseSettings(), drawn = baseSettings();
         c.set(rendered);
         c.set(drawn);
-        cPrnMan man;
-        const TPaperInfo paper = paperOf(c.ppi, c.page);
+        PrinterManager man;
+        const PaperGeometry paper = paperOf(c.ppi, c.page);
         QImage page;
         PageDrawing drawing;
         GlyphStamps glyphs;
         qsizetype renderedIndex = 0, drawnIndex = 0;
         while (renderedIndex < c.codes.size()) {
-            RenderSheet(page, rendered, paper, man, c.rows, c.cols, RunCodes(c.codes), renderedIndex);
-            ASSERT_TRUE(DrawSheet(drawing, drawn, paper, man, c.rows, c.cols, RunCodes(c.codes), drawnIndex, glyphs));
+            renderSheet(page, rendered, paper, man, c.rows, c.cols, RunCodes(c.codes), renderedIndex);
+            ASSERT_TRUE(drawSheet(drawing, drawn, paper, man, c.rows, c.cols, RunCodes(c.codes), drawnIndex, glyphs));
             EXPECT_EQ(drawnIndex, renderedIndex);
             EXPECT_EQ(drawing.size, c.page);
             EXPECT_EQ(firstDifference(page, rasterise(drawing)), "");
@@ -137,12 +137,12 @@ TEST(SheetDrawing, MarksGiveTheRenderedSheetDotForDot)
     }
 }
 
-// A later label covering an earlier one, or bars in white, need the page image: DrawSheet says so
+// A later label covering an earlier one, or bars in white, need the page image: drawSheet says so
 // and leaves the code index alone.
 TEST(SheetDrawing, SheetsOnlyAnImageRendersAreLeftToIt)
 {
-    cPrnMan man;
-    const TPaperInfo paper = paperOf({300, 300}, {1300, 800});
+    PrinterManager man;
+    const PaperGeometry paper = paperOf({300, 300}, {1300, 800});
     const QStringList codes{QStringLiteral("A1"), QStringLiteral("B2")};
     struct {
         const char* name;
@@ -159,35 +159,35 @@ TEST(SheetDrawing, SheetsOnlyAnImageRendersAreLeftToIt)
         PageDrawing drawing;
         GlyphStamps glyphs;
         qsizetype index = 0;
-        EXPECT_FALSE(DrawSheet(drawing, s, paper, man, 1, 2, RunCodes(codes), index, glyphs));
+        EXPECT_FALSE(drawSheet(drawing, s, paper, man, 1, 2, RunCodes(codes), index, glyphs));
         EXPECT_EQ(index, 0);
     }
 }
 
-// A code the symbology refuses stops the sheet with the error naming its position, as RenderSheet.
+// A code the symbology refuses stops the sheet with the error naming its position, as renderSheet.
 TEST(SheetDrawing, RefusedCodeNamesItsPosition)
 {
-    cPrnMan man;
-    const TPaperInfo paper = paperOf({300, 300}, {1300, 800});
+    PrinterManager man;
+    const PaperGeometry paper = paperOf({300, 300}, {1300, 800});
     SheetSettings s = baseSettings();
-    s.typ = bcCodeEAN13;
+    s.typ = int(Symbology::EAN13);
     const QStringList codes{QStringLiteral("5901234123457"), QStringLiteral("|"), QStringLiteral("12AB"),
                             QStringLiteral("ZZ")};
     PageDrawing drawing;
     GlyphStamps glyphs;
     qsizetype index = 0;
     try {
-        DrawSheet(drawing, s, paper, man, 2, 2, RunCodes(codes), index, glyphs);
+        drawSheet(drawing, s, paper, man, 2, 2, RunCodes(codes), index, glyphs);
         FAIL() << "no error";
     } catch (const LabelError& e) {
         EXPECT_EQ(e.index(), 2);
         EXPECT_EQ(index, 2);
         SheetSettings r = baseSettings();
-        r.typ = bcCodeEAN13;
+        r.typ = int(Symbology::EAN13);
         QImage page;
         qsizetype renderedIndex = 0;
         try {
-            RenderSheet(page, r, paper, man, 2, 2, RunCodes(codes), renderedIndex);
+            renderSheet(page, r, paper, man, 2, 2, RunCodes(codes), renderedIndex);
         } catch (const LabelError& re) {
             EXPECT_STREQ(e.what(), re.what());
         }

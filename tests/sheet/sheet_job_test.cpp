@@ -20,9 +20,9 @@ using ostrilo::test::FakePrinters;
 namespace {
 
 // A4 at 100 dpi with hard margins of 20 dots on every side.
-TPaperInfo a4At100()
+PaperGeometry a4At100()
 {
-    TPaperInfo p;
+    PaperGeometry p;
     p.PixelsPerInch = {100, 100};
     p.PhysPageSize = {827, 1169};
     p.HardMargins = {20, 20, 20, 20};
@@ -96,11 +96,11 @@ TEST(PartlyUsedSheet, FirstLabelCountsInSheetsAndCounters)
 TEST(PartlyUsedSheet, PrintRunStartsAtTheFirstLabelAndKeepsBlankMarkersAndEntryNumbers)
 {
     FakePrinter printer = test::fakeOfficePrinter();
-    printer.defaults.dmPrintQuality = 100;
-    printer.defaults.dmYResolution = 100;
+    printer.defaults.printQuality = 100;
+    printer.defaults.yResolution = 100;
     printer.dpi = {100, 100};
     auto platform = std::make_shared<FakePrinters>(std::vector<FakePrinter>{printer});
-    cPrnMan man(platform->printers());
+    PrinterManager man(platform->printers());
     man.SetActivePrinter(0);
 
     SheetSettings s;
@@ -109,7 +109,7 @@ TEST(PartlyUsedSheet, PrintRunStartsAtTheFirstLabelAndKeepsBlankMarkersAndEntryN
     s.firstLabel = QStringLiteral("3");
     PrintRunInput input;
     input.dataList = {QStringLiteral("A1"), QString(), QStringLiteral("|"), QStringLiteral("B2"), QStringLiteral("C3")};
-    const PrintRunResult r = PrintAll(input, s, man);
+    const PrintRunResult r = printAll(input, s, man);
     EXPECT_EQ(r.sheets, 2);  // 2 used + A1, "|" on the first sheet; B2, C3 on the second
     const auto& doc = platform->documents.at(0);
     ASSERT_EQ(doc.pages.size(), 2u);
@@ -127,7 +127,7 @@ TEST(PartlyUsedSheet, PrintRunStartsAtTheFirstLabelAndKeepsBlankMarkersAndEntryN
     s.typ = 0;  // Interleaved 2 of 5 takes digits only
     input.dataList = {QStringLiteral("12"), QStringLiteral("AB")};
     try {
-        PrintAll(input, s, man);
+        printAll(input, s, man);
         ADD_FAILURE() << "printed a code the symbology refuses";
     } catch (const Error& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Entry 2 of the list, \"AB\""))) << e.what();
@@ -137,12 +137,12 @@ TEST(PartlyUsedSheet, PrintRunStartsAtTheFirstLabelAndKeepsBlankMarkersAndEntryN
 TEST(RealPreviewPages, AreTheSheetsOfThePrintJobDotForDot)
 {
     FakePrinter printer = test::fakeOfficePrinter();
-    printer.defaults.dmPrintQuality = 150;
-    printer.defaults.dmYResolution = 150;
+    printer.defaults.printQuality = 150;
+    printer.defaults.yResolution = 150;
     printer.dpi = {150, 150};
     printer.margins = {40, 50, 30, 60};
     auto platform = std::make_shared<FakePrinters>(std::vector<FakePrinter>{printer});
-    cPrnMan man(platform->printers());
+    PrinterManager man(platform->printers());
     man.SetActivePrinter(0);
 
     SheetSettings s;
@@ -154,7 +154,7 @@ TEST(RealPreviewPages, AreTheSheetsOfThePrintJobDotForDot)
     list.insert(10, QStringLiteral("|"));
     PrintRunInput input;
     input.dataList = list;
-    PrintAll(input, s, man);
+    printAll(input, s, man);
     const auto& doc = platform->documents.at(0);
 
     const SheetJob job = makeSheetJob(list, s, man.PaperInfo);
@@ -212,7 +212,7 @@ TEST(RealPreviewPages, MarkTheLabelsThatFailTheReadinessChecks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.codes.join(' ').toStdString());
         SheetSettings s;
-        s.typ = bcCode128B;
+        s.typ = int(Symbology::Code128B);
         s.firstLabel = QLatin1String(c.firstLabel);
         s.marginH = QLatin1String(c.marginH);
         const SheetJob job = makeSheetJob(c.codes, s, a4At100());
@@ -232,26 +232,26 @@ TEST(RealPreviewPages, MarkTheLabelsThatFailTheReadinessChecks)
 
 TEST(PrinterOffset, MovesEveryLabelByTheOffsetRoundedToDots)
 {
-    const TPaperInfo paper = a4At100();
+    const PaperGeometry paper = a4At100();
     SheetSettings s;
     normalizeFields(s);
-    cPrnMan man;
+    PrinterManager man;
     const SheetLayout plain = layoutSheet(s, paper, man, 3, 8);
     const struct {
-        TUnit unit;
+        Unit unit;
         const char *x, *y;
         int dx, dy;
     } cases[] = {
-        {UnitMm, "1.5", "-2", 6, -8},   // 5.9 and −7.87 dots
-        {UnitMm, "10", "-10", 39, -39}, // the limits
-        {UnitMm, "", "0", 0, 0},
-        {UnitIn, "0.1", "-0.394", 10, -39},
+        {Unit::Mm, "1.5", "-2", 6, -8},   // 5.9 and −7.87 dots
+        {Unit::Mm, "10", "-10", 39, -39}, // the limits
+        {Unit::Mm, "", "0", 0, 0},
+        {Unit::In, "0.1", "-0.394", 10, -39},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.x) + ", " + c.y);
         SheetSettings o = s;
-        if (c.unit == UnitIn)
-            switchUnit(o, UnitIn);
+        if (c.unit == Unit::In)
+            switchUnit(o, Unit::In);
         o.offsetX = QLatin1String(c.x);
         o.offsetY = QLatin1String(c.y);
         man.setUnitMeas(c.unit);
@@ -259,7 +259,7 @@ TEST(PrinterOffset, MovesEveryLabelByTheOffsetRoundedToDots)
         EXPECT_EQ(moved.x0 - plain.x0, c.dx);
         EXPECT_EQ(moved.y0 - plain.y0, c.dy);
     }
-    man.setUnitMeas(UnitMm);
+    man.setUnitMeas(Unit::Mm);
     for (const char* beyond : {"10.01", "-11", "x"}) {
         SheetSettings o = s;
         o.offsetX = QLatin1String(beyond);
@@ -285,7 +285,7 @@ TEST(PrinterOffset, IsRememberedPerPrinterAndAFailedWriteIsReported)
 
     // In the window's unit and back.
     SheetSettings s;
-    switchUnit(s, UnitIn);
+    switchUnit(s, Unit::In);
     setOffsetFields(s, a);
     EXPECT_EQ(s.offsetX, QStringLiteral("0.059"));
     EXPECT_EQ(s.offsetY, QStringLiteral("-0.079"));
@@ -301,11 +301,11 @@ TEST(PrintableArea, LabelsTheOffsetMovesOffItAreAnnounced)
 {
     // 3 × 8 labels of 64 × 33.8 mm centred on A4 at 100 dpi end 5 dots above the bottom hard
     // margin (y0 = 24, rows of 133 + 8 dots); 2 mm down (8 dots) takes the last row over it.
-    cPrnMan man;
+    PrinterManager man;
     auto offPrintable = [&](const char* y) {
         SheetSettings s;
         s.offsetY = QLatin1String(y);
-        const SheetReadiness ready(s, a4At100(), man);
+        const sheetReadiness ready(s, a4At100(), man);
         for (const ReadinessProblem& p : ready.sheetProblems())
             if (p.kind == ReadinessProblem::LabelsOffPrintable)
                 return p.message;
@@ -318,7 +318,7 @@ TEST(PrintableArea, LabelsTheOffsetMovesOffItAreAnnounced)
 
 TEST(CalibrationPage, CrossesAtLabelCentresMoveWithTheOffsetAndNothingLeavesThePrintableArea)
 {
-    const TPaperInfo paper = a4At100();
+    const PaperGeometry paper = a4At100();
     const QRect printable(20, 20, 827 - 40, 1169 - 40);
     for (const auto& offset : {std::pair<const char*, const char*>{"", ""}, {"2.54", "-5.08"}}) {
         SheetSettings s;

@@ -7,9 +7,9 @@
 using namespace ostrilo;
 
 namespace {
-TPaperInfo paper(int ppiX, int ppiY, int w, int h)
+PaperGeometry paper(int ppiX, int ppiY, int w, int h)
 {
-    TPaperInfo p;
+    PaperGeometry p;
     p.PixelsPerInch = {ppiX, ppiY};
     p.PhysPageSize = {w, h};
     p.PageSize = {w, h};
@@ -20,23 +20,23 @@ TPaperInfo paper(int ppiX, int ppiY, int w, int h)
 
 TEST(Conversions, LengthsToDotsAndBack)
 {
-    cPrnMan man;
-    const TSize dpi600{600, 600}, dpi1200x600{1200, 600};
+    PrinterManager man;
+    const QSize dpi600{600, 600}, dpi1200x600{1200, 600};
     EXPECT_EQ(man.UnitsToDotsX(dpi600, 64.0f), 1512);
     EXPECT_EQ(man.UnitsToDotsY(dpi600, 33.8f), 798);
     EXPECT_EQ(man.UnitsToDotsX(dpi600, 25.4f), 600);
     EXPECT_FLOAT_EQ(man.DotsToUnitsX(dpi600, 600), 25.4f);
     EXPECT_EQ(man.UnitsToDotsX(dpi1200x600, 25.4f), 1200);
     EXPECT_EQ(man.UnitsToDotsY(dpi1200x600, 25.4f), 600);
-    EXPECT_EQ(man.UnitsToDots(dpi1200x600, {25.4, 25.4}), (TSize{1200, 600}));
+    EXPECT_EQ(man.UnitsToDots(dpi1200x600, {25.4, 25.4}), (QSize{1200, 600}));
 
-    man.setUnitMeas(UnitIn);
+    man.setUnitMeas(Unit::In);
     EXPECT_FLOAT_EQ(man.DotsToUnitsY(dpi600, 600), 1.0f);
-    const TSize one{1, 1};
+    const QSize one{1, 1};
     EXPECT_EQ(man.UnitsToDotsX(one, 0.5f), 0);
     EXPECT_EQ(man.UnitsToDotsX(one, 1.5f), 2);
     EXPECT_EQ(man.UnitsToDotsX(one, 2.5f), 2);
-    const TSizeFloat back = man.DotsToUnits(dpi1200x600, {1200, 1200});
+    const QSizeF back = man.DotsToUnits(dpi1200x600, {1200, 1200});
     EXPECT_DOUBLE_EQ(back.X, 1.0);
     EXPECT_DOUBLE_EQ(back.Y, 2.0);
 }
@@ -44,7 +44,7 @@ TEST(Conversions, LengthsToDotsAndBack)
 TEST(SheetLayout, DefaultsOnA4At600DpiCentreOnThePhysicalPage)
 {
     SheetSettings s;
-    cPrnMan man;
+    PrinterManager man;
     normalizeFields(s);
     const SheetLayout l = layoutSheet(s, paper(600, 600, 4960, 7016), man, 3, 8);
     EXPECT_EQ(l.w, 1512);
@@ -64,7 +64,7 @@ TEST(SheetLayout, OversizedGridIsCutEquallyAndMarginsAreExplicit)
     SheetSettings s;
     s.labelW = "25.4";  // 600 dots
     s.sepH = "0";
-    cPrnMan man;
+    PrinterManager man;
     // Two labels of 600 dots on a 1193-dot page: 7 dots too wide, origin -3 (toward zero).
     EXPECT_EQ(layoutSheet(s, paper(600, 600, 1193, 7016), man, 2, 1).x0, -3);
     s.marginH = "10";
@@ -92,7 +92,7 @@ TEST(SheetLayout, GridsBeyondWhatASheetCanSpanAreRefused)
         {&SheetSettings::labelW, "64", 0, 8, "at least one column and one row (columns: 0, rows: 8)"},
         {&SheetSettings::labelW, "64", 3, -2147483647 - 1, "at least one column and one row"},
     };
-    cPrnMan man;
+    PrinterManager man;
     for (const Case& c : cases) {
         SheetSettings s;
         s.*c.field = QString::fromLatin1(c.value);
@@ -130,15 +130,15 @@ TEST(SheetFields, ABadLengthNamesItsFieldAndUnit)
 {
     struct Case {
         QString SheetSettings::*field;
-        TUnit unit;
+        Unit unit;
         const char* text;
         const char* message;
     };
     const Case cases[] = {
-        {&SheetSettings::labelW, UnitMm, "abc", "Label width: 'abc' is not a number of millimetres"},
-        {&SheetSettings::labelH, UnitMm, "", "Label height: '' is not a number of millimetres"},
-        {&SheetSettings::modul, UnitIn, "0,0,1", "Module thickness: '0,0,1' is not a number of inches"},
-        {&SheetSettings::marginV, UnitMm, "x", "Vertical margin: 'x' is not a number of millimetres"},
+        {&SheetSettings::labelW, Unit::Mm, "abc", "Label width: 'abc' is not a number of millimetres"},
+        {&SheetSettings::labelH, Unit::Mm, "", "Label height: '' is not a number of millimetres"},
+        {&SheetSettings::modul, Unit::In, "0,0,1", "Module thickness: '0,0,1' is not a number of inches"},
+        {&SheetSettings::marginV, Unit::Mm, "x", "Vertical margin: 'x' is not a number of millimetres"},
     };
     for (const Case& c : cases) {
         SheetSettings s;
@@ -154,7 +154,7 @@ TEST(SheetFields, ABadLengthNamesItsFieldAndUnit)
     SheetSettings s;
     s.sepH = QStringLiteral("2 mm");
     try {
-        switchUnit(s, UnitIn);
+        switchUnit(s, Unit::In);
         ADD_FAILURE() << "switched with a bad field";
     } catch (const ConvertError& e) {
         EXPECT_STREQ(e.what(), "Horizontal separation: '2 mm' is not a number of millimetres");
@@ -164,17 +164,17 @@ TEST(SheetFields, ABadLengthNamesItsFieldAndUnit)
 TEST(SheetFields, UnitSwitchRoundTripIsNotExact)
 {
     SheetSettings s;
-    switchUnit(s, UnitIn);
-    EXPECT_EQ(s.unit, UnitIn);
+    switchUnit(s, Unit::In);
+    EXPECT_EQ(s.unit, Unit::In);
     const QStringList inches = {s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV};
     EXPECT_EQ(inches, QStringList({"0.787", "0.013", "2.52", "1.331", "0.079", "0.079"}));
     EXPECT_EQ(s.marginH, "");
-    switchUnit(s, UnitMm);
+    switchUnit(s, Unit::Mm);
     const QStringList mm = {s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV};
     EXPECT_EQ(mm, QStringList({"19.99", "0.33", "64.01", "33.81", "2.01", "2.01"}));
     EXPECT_EQ(s.marginH, "");
     EXPECT_EQ(s.marginV, "");
-    EXPECT_EQ(dimensionHint(UnitIn), "[ in ]");
+    EXPECT_EQ(dimensionHint(Unit::In), "[ in ]");
 }
 
 TEST(SheetFields, UnitSwitchWithABadFieldChangesNothing)
@@ -183,12 +183,12 @@ TEST(SheetFields, UnitSwitchWithABadFieldChangesNothing)
     s.marginV = "abc";
     const SheetSettings before = s;
     try {
-        switchUnit(s, UnitIn);
+        switchUnit(s, Unit::In);
         FAIL() << "switched with a bad field";
     } catch (const ConvertError& e) {
         EXPECT_NE(QString(e.what()).indexOf("'abc'"), -1);
     }
-    EXPECT_EQ(s.unit, UnitMm);
+    EXPECT_EQ(s.unit, Unit::Mm);
     EXPECT_EQ(s.height, before.height);
     EXPECT_EQ(s.labelW, before.labelW);
 }

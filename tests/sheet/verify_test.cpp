@@ -20,8 +20,8 @@ namespace {
 std::shared_ptr<FakePrinters> printerAt(int dpi)
 {
     FakePrinter p = test::fakeOfficePrinter();
-    p.defaults.dmPrintQuality = int16_t(dpi);
-    p.defaults.dmYResolution = int16_t(dpi);
+    p.defaults.printQuality = int16_t(dpi);
+    p.defaults.yResolution = int16_t(dpi);
     p.dpi = {dpi, dpi};
     p.resolutions = {{dpi, dpi}};
     return std::make_shared<FakePrinters>(std::vector<FakePrinter>{p});
@@ -30,7 +30,7 @@ std::shared_ptr<FakePrinters> printerAt(int dpi)
 // A job: the sheet's settings that differ from the default sheet (3 × 8 labels of 64 × 33.8 mm).
 struct Job {
     const char* name;
-    TBarcodeType type;
+    Symbology type;
     QStringList codes;
     int dpi = 600;
     const char* modul = "0.33";
@@ -69,20 +69,20 @@ struct Verified {
 Verified verify(const Job& j)
 {
     auto platform = printerAt(j.dpi);
-    cPrnMan man(platform->printers());
+    PrinterManager man(platform->printers());
     man.SetActivePrinter(0);
     SheetSettings s = settingsOf(j);
     Verified v;
     v.report = VerifyJob(CodeList(j.codes), s, man);
     qsizetype index = 0;
     try {
-        RenderSheet(v.page, s, man.PaperInfo, man, 8, 3, RunCodes(CodeList(j.codes)), index);
+        renderSheet(v.page, s, man.PaperInfo, man, 8, 3, RunCodes(CodeList(j.codes)), index);
     } catch (const Error&) {
         v.page = QImage();  // a code the symbology refuses: nothing to print
     }
     v.layout = layoutSheet(s, man.PaperInfo, man, 3, 8);
     if (qEnvironmentVariableIsSet("VERIFY_DEBUG"))
-        std::fprintf(stderr, "%s: %d dpi, module %d dots, cell %d x %d at %d,%d\n", j.name, man.PaperInfo.PixelsPerInch.cx,
+        std::fprintf(stderr, "%s: %d dpi, module %d dots, cell %d x %d at %d,%d\n", j.name, man.PaperInfo.PixelsPerInch.width(),
                      man.UnitsToDotsX(man.PaperInfo.PixelsPerInch, float(readLengthField(s, &SheetSettings::modul))),
                      v.layout.w, v.layout.h, v.layout.x0, v.layout.y0);
     return v;
@@ -103,25 +103,25 @@ QString joined(const VerifyReport& r)
 TEST(Verify, GoodJobsAreGradedA)
 {
     const Job jobs[] = {
-        {"Code 128B at 600 dpi", bcCode128B, {"ITEM000001", "ITEM000002", "ITEM009999"}},
+        {"Code 128B at 600 dpi", Symbology::Code128B, {"ITEM000001", "ITEM000002", "ITEM009999"}},
         // Labels drawn one after the other on one thread: nothing of a longer one stays behind.
-        {"Code 128B, long then short", bcCode128B, {"LONG-CODE-1", "A1", "B"}},
+        {"Code 128B, long then short", Symbology::Code128B, {"LONG-CODE-1", "A1", "B"}},
         // Every bar edge moved by one dot of 300 dpi takes a module of 5 dots (0.43 mm) to read.
-        {"Code 128B at 300 dpi", bcCode128B, {"ITEM1"}, 300, "0.43"},
-        {"Code 39", bcCode39, {"CODE39", "A-1 $/+%."}},
-        {"Code 39 Extended", bcCode39Extended, {"Hello"}},
-        {"EAN-13 with checksum", bcCodeEAN13, {"590123412345", "400638133393"}, 600, "0.33", "64", "#000000",
+        {"Code 128B at 300 dpi", Symbology::Code128B, {"ITEM1"}, 300, "0.43"},
+        {"Code 39", Symbology::Code39, {"CODE39", "A-1 $/+%."}},
+        {"Code 39 Extended", Symbology::Code39Extended, {"Hello"}},
+        {"EAN-13 with checksum", Symbology::EAN13, {"590123412345", "400638133393"}, 600, "0.33", "64", "#000000",
          "#FFFFFF", true},
-        {"UPC-A", bcCodeUPC_A, {"036000291452"}},
-        {"Interleaved 2 of 5", bcCode_2_5_interleaved, {"12345678"}},
-        {"EAN-128C with its GTIN", bcCodeEAN128C, {"0109501101530003"}},
-        {"Codabar", bcCodeCodabar, {"A40156B"}},
-        {"Code 93", bcCode93, {"CODE 93"}},
-        {"dark blue bars", bcCode128B, {"BLUE"}, 600, "0.33", "64", "#000080"},
-        {"QR Code", bcCodeQR, {"https://example.com/labels?id=0042", "Grüße"}, 600, "0.5"},
-        {"Data Matrix", bcCodeDataMatrix, {"Hello, Data Matrix"}, 600, "0.5"},
-        {"GS1-128", bcCodeGS1_128, {"(01)09501101530003(10)AB12"}, 600, "0.25"},
-        {"PDF417", bcCodePDF417, {"Shipping 12345"}, 600, "0.33", "64", "#000000", "#FFFFFF", false, "columns=3"},
+        {"UPC-A", Symbology::UPCA, {"036000291452"}},
+        {"Interleaved 2 of 5", Symbology::Interleaved2of5, {"12345678"}},
+        {"EAN-128C with its GTIN", Symbology::EAN128C, {"0109501101530003"}},
+        {"Codabar", Symbology::Codabar, {"A40156B"}},
+        {"Code 93", Symbology::Code93, {"CODE 93"}},
+        {"dark blue bars", Symbology::Code128B, {"BLUE"}, 600, "0.33", "64", "#000080"},
+        {"QR Code", Symbology::QRCode, {"https://example.com/labels?id=0042", "Grüße"}, 600, "0.5"},
+        {"Data Matrix", Symbology::DataMatrix, {"Hello, Data Matrix"}, 600, "0.5"},
+        {"GS1-128", Symbology::GS1_128, {"(01)09501101530003(10)AB12"}, 600, "0.25"},
+        {"PDF417", Symbology::PDF417, {"Shipping 12345"}, 600, "0.33", "64", "#000000", "#FFFFFF", false, "columns=3"},
     };
     for (const Job& j : jobs) {
         SCOPED_TRACE(j.name);
@@ -129,22 +129,22 @@ TEST(Verify, GoodJobsAreGradedA)
         EXPECT_EQ(v.report.count(Grade::A), j.codes.size()) << joined(v.report).toStdString();
         ASSERT_EQ(v.report.labels.size(), size_t(j.codes.size()));
         // zbar reads neither Data Matrix nor PDF417.
-        if (j.type == bcCodeDataMatrix || j.type == bcCodePDF417)
+        if (j.type == Symbology::DataMatrix || j.type == Symbology::PDF417)
             continue;
         for (qsizetype k = 0; k < j.codes.size(); ++k) {
             const QImage cell = v.page.copy(QRect(v.layout.cellX(int(k)), v.layout.cellY(int(k)), v.layout.w, v.layout.h));
-            const QStringList read = test::zbarDecode(cell, j.type == bcCode39Extended);
+            const QStringList read = test::zbarDecode(cell, j.type == Symbology::Code39Extended);
             ASSERT_EQ(read.size(), 1) << read.join(u' ').toStdString();
             QString data = read.front().mid(read.front().indexOf(u':') + 1);
             QString expected = expectedScan(j.type, j.codes[k], j.checksum, settingsOf(j).typeOptions);
             data.remove(QChar(0x1D));
             expected.remove(QChar(0x1D));
-            if (j.type == bcCode39Extended) {  // zbar leaves the full-ASCII pairs: "+E" is "e"
+            if (j.type == Symbology::Code39Extended) {  // zbar leaves the full-ASCII pairs: "+E" is "e"
                 static const QRegularExpression lower(QStringLiteral("\\+([A-Z])"));
                 for (auto m = lower.match(data); m.hasMatch(); m = lower.match(data))
                     data.replace(m.capturedStart(), 2, m.captured(1).toLower());
             }
-            if (j.type == bcCodeCodabar)  // zbar keeps the start and stop characters
+            if (j.type == Symbology::Codabar)  // zbar keeps the start and stop characters
                 data = data.mid(1, data.size() - 2);
             if (read.front().startsWith(QLatin1String("EAN-13:")) && expected.size() == 12)
                 expected.prepend(QLatin1Char('0'));  // UPC-A as zbar reports it
@@ -163,19 +163,19 @@ TEST(Verify, BrokenJobsAreCaught)
     };
     // Code 128B "ITEM000001" takes 145 modules: 580 dots at 300 dpi with a module of 4 dots.
     const Broken cases[] = {
-        {{"quiet zone cut by the label's edge", bcCode128B, {"ITEM000001"}, 300, "0.34", "52"}, Grade::F,
+        {{"quiet zone cut by the label's edge", Symbology::Code128B, {"ITEM000001"}, 300, "0.34", "52"}, Grade::F,
          "quiet zones beside the bars are 4 and 4 modules"},
-        {{"symbol wider than its label", bcCode128B, {"ITEM000001"}, 300, "0.34", "45"}, Grade::F, "wider than its label"},
-        {{"bars 1 dot wide at 300 dpi", bcCode128B, {"ITEM000001"}, 300, "0.085"}, Grade::C,
+        {{"symbol wider than its label", Symbology::Code128B, {"ITEM000001"}, 300, "0.34", "45"}, Grade::F, "wider than its label"},
+        {{"bars 1 dot wide at 300 dpi", Symbology::Code128B, {"ITEM000001"}, 300, "0.085"}, Grade::C,
          "not with the bar edges moved one dot outward, nor inward"},
-        {{"EAN-128 with a wrong GTIN check digit", bcCodeEAN128C, {"0109501101530004"}}, Grade::F,
+        {{"EAN-128 with a wrong GTIN check digit", Symbology::EAN128C, {"0109501101530004"}}, Grade::F,
          "check digit of the element (01) 09501101530004 is wrong"},
-        {{"light bars on a light background", bcCode128B, {"ITEM000001"}, 600, "0.33", "64", "#E0E0E0"}, Grade::F,
+        {{"light bars on a light background", Symbology::Code128B, {"ITEM000001"}, 600, "0.33", "64", "#E0E0E0"}, Grade::F,
          "the symbol contrast is 12 %"},
-        {{"red bars", bcCode128B, {"ITEM000001"}, 600, "0.33", "64", "#FF0000"}, Grade::F, "the symbol contrast is 0 %"},
-        {{"grey bars of low contrast", bcCode128B, {"ITEM000001"}, 600, "0.33", "64", "#A0A0A0"}, Grade::C,
+        {{"red bars", Symbology::Code128B, {"ITEM000001"}, 600, "0.33", "64", "#FF0000"}, Grade::F, "the symbol contrast is 0 %"},
+        {{"grey bars of low contrast", Symbology::Code128B, {"ITEM000001"}, 600, "0.33", "64", "#A0A0A0"}, Grade::C,
          "the symbol contrast is 37 % on the red channel"},
-        {{"bars lighter than the background", bcCode128B, {"ITEM000001"}, 600, "0.33", "64", "#FFFFFF", "#000000"},
+        {{"bars lighter than the background", Symbology::Code128B, {"ITEM000001"}, 600, "0.33", "64", "#FFFFFF", "#000000"},
          Grade::F, "does not read as printed"},
     };
     for (const Broken& c : cases) {
@@ -193,11 +193,11 @@ TEST(Verify, BrokenJobsAreCaught)
 TEST(Verify, UnreadableSymbologiesAreNotVerifiable)
 {
     const Job jobs[] = {
-        {"MSI", bcCodeMSI, {"1234567"}},
-        {"PostNet", bcCodePostNet, {"12345"}},
-        {"Industrial 2 of 5", bcCode_2_5_industrial, {"1234"}},
-        {"Interleaved 2 of 5 of four digits", bcCode_2_5_interleaved, {"1234"}},
-        {"Micro QR", bcCodeMicroQR, {"12345"}, 600, "0.5"},
+        {"MSI", Symbology::MSI, {"1234567"}},
+        {"PostNet", Symbology::PostNet, {"12345"}},
+        {"Industrial 2 of 5", Symbology::Industrial2of5, {"1234"}},
+        {"Interleaved 2 of 5 of four digits", Symbology::Interleaved2of5, {"1234"}},
+        {"Micro QR", Symbology::MicroQRCode, {"12345"}, 600, "0.5"},
     };
     for (const Job& j : jobs) {
         SCOPED_TRACE(j.name);
@@ -213,10 +213,10 @@ TEST(Verify, UnreadableSymbologiesAreNotVerifiable)
 TEST(Verify, LabelsAreNamedByTheirEntry)
 {
     auto platform = printerAt(300);
-    cPrnMan man(platform->printers());
+    PrinterManager man(platform->printers());
     man.SetActivePrinter(0);
     SheetSettings s;
-    s.typ = bcCode128B;
+    s.typ = int(Symbology::Code128B);
     s.modul = QStringLiteral("0.43");
     s.firstLabel = QStringLiteral("5");
     const VerifyReport r = VerifyJob(CodeList(QStringList{"A1", "", "|", "A4"}), s, man);
@@ -232,10 +232,10 @@ TEST(Verify, LabelsAreNamedByTheirEntry)
 TEST(Verify, CancelStopsIt)
 {
     auto platform = printerAt(300);
-    cPrnMan man(platform->printers());
+    PrinterManager man(platform->printers());
     man.SetActivePrinter(0);
     SheetSettings s;
-    s.typ = bcCode128B;
+    s.typ = int(Symbology::Code128B);
     s.modul = QStringLiteral("0.43");
     QStringList codes;
     for (int i = 0; i < 400; ++i)
@@ -259,8 +259,8 @@ TEST(Verify, Gs1ElementStringsAndGradeNames)
     EXPECT_EQ(gs1ElementString(QStringLiteral("(01)09501101530003(10)AB12(17)261231")),
               QStringLiteral("0109501101530003" "10AB12\x1D" "17261231"));
     EXPECT_EQ(gs1ElementString(QStringLiteral("[00]095011015300000001[21]X")), QStringLiteral("00095011015300000001" "21X"));
-    EXPECT_EQ(expectedScan(bcCodeDataBar, QStringLiteral("0950110153000"), false, {}), QStringLiteral("09501101530003"));
-    EXPECT_EQ(expectedScan(bcCodeUPC_E0, QStringLiteral("1234565"), false, {}), QStringLiteral("01234565"));
+    EXPECT_EQ(expectedScan(Symbology::DataBar, QStringLiteral("0950110153000"), false, {}), QStringLiteral("09501101530003"));
+    EXPECT_EQ(expectedScan(Symbology::UPCE0, QStringLiteral("1234565"), false, {}), QStringLiteral("01234565"));
     EXPECT_EQ(gradeFromName(QStringLiteral("b")), Grade::B);
     EXPECT_FALSE(gradeFromName(QStringLiteral("F")));
     EXPECT_FALSE(gradeFromName(QStringLiteral("D")));

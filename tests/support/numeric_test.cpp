@@ -22,18 +22,18 @@ TEST(DecimalInput, BothSeparatorsAcceptedInEitherLocale)
 {
     {
         test::ScopedLocale en(QLocale(QLocale::English, QLocale::UnitedStates));
-        EXPECT_EQ(NormalizeDecimal("0,33"), "0.33");
+        EXPECT_EQ(normalizeDecimal("0,33"), "0.33");
         EXPECT_DOUBLE_EQ(readLength("0,33"), 0.33);
         EXPECT_DOUBLE_EQ(readLength("0.33"), 0.33);
-        EXPECT_EQ(FormatUnitValue(0.33f, false), "0.33");
+        EXPECT_EQ(formatUnitValue(0.33f, false), "0.33");
     }
     {
         test::ScopedLocale de(QLocale(QLocale::German, QLocale::Germany));
-        EXPECT_EQ(NormalizeDecimal("0.33"), "0,33");
+        EXPECT_EQ(normalizeDecimal("0.33"), "0,33");
         EXPECT_DOUBLE_EQ(readLength("0.33"), 0.33);
         EXPECT_DOUBLE_EQ(readLength("0,33"), 0.33);
-        EXPECT_EQ(FormatUnitValue(0.33f, false), "0,33");
-        EXPECT_EQ(FormatUnitValue(0.013f, true), "0,013");
+        EXPECT_EQ(formatUnitValue(0.33f, false), "0,33");
+        EXPECT_EQ(formatUnitValue(0.013f, true), "0,013");
     }
 }
 
@@ -45,7 +45,7 @@ TEST(DecimalInput, FormatKeepsAtMostTwoOrThreeDecimalsWithoutTrailingZeros)
         {19.9898f, false, "19.99"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatUnitValue(c.v, c.in), c.text) << c.v;
+        EXPECT_EQ(formatUnitValue(c.v, c.in), c.text) << c.v;
 }
 
 TEST(DecimalInput, TextThatIsNotANumberIsAnErrorNamingIt)

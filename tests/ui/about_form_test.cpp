@@ -47,7 +47,7 @@ AboutSettings testSettings()
 
 TEST(AboutGradient, StartsAtTheStartColourAndFallsOffAsACosine)
 {
-    const QImage img = aboutGradient(QSize(200, 100), TAboutForm::kGradientStart, TAboutForm::kGradientEnd);
+    const QImage img = aboutGradient(QSize(200, 100), AboutWindow::kGradientStart, AboutWindow::kGradientEnd);
     ASSERT_EQ(img.size(), QSize(200, 100));
     EXPECT_EQ(img.depth(), 24);
     EXPECT_EQ(img.pixelColor(0, 0), QColor(241, 240, 239));
@@ -66,7 +66,7 @@ TEST(AboutGradient, StartsAtTheStartColourAndFallsOffAsACosine)
 
 TEST(AboutForm, ShowsItsTextsAndTheGradient)
 {
-    TAboutForm form(testSettings());
+    AboutWindow form(testSettings());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("About..."));
     EXPECT_EQ(form.size(), QSize(400, 170));
     EXPECT_EQ(form.ProdNameLabel->text(), QStringLiteral("  Ostrilo  "));
@@ -83,7 +83,7 @@ TEST(AboutForm, ShowsItsTextsAndTheGradient)
 
     form.show();
     const QImage shown = form.BakImage->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
-    EXPECT_EQ(shown, aboutGradient(QSize(200, 100), TAboutForm::kGradientStart, TAboutForm::kGradientEnd));
+    EXPECT_EQ(shown, aboutGradient(QSize(200, 100), AboutWindow::kGradientStart, AboutWindow::kGradientEnd));
 }
 
 TEST(AboutForm, FlatLookWithoutBlurAndGlassForAnyOtherOutcome)
@@ -93,7 +93,7 @@ TEST(AboutForm, FlatLookWithoutBlurAndGlassForAnyOtherOutcome)
         bool glass;
     };
     for (const Case c : {Case{-1, false}, Case{0, true}, Case{int(0x80004005u), true}}) {
-        TAboutForm form(testSettings());
+        AboutWindow form(testSettings());
         QRect asked;
         form.setBlurBehind([&](QWidget*, const QRect& region) {
             asked = region;
@@ -108,7 +108,7 @@ TEST(AboutForm, FlatLookWithoutBlurAndGlassForAnyOtherOutcome)
         EXPECT_EQ(grabbed.pixelColor(200, 30), form.backgroundColor()) << c.outcome;
     }
     // The offscreen desktop, like every desktop without a compositor, offers no blur.
-    TAboutForm plain(testSettings());
+    AboutWindow plain(testSettings());
     plain.show();
     EXPECT_FALSE(plain.glassFrameEnabled());
     EXPECT_FALSE(plain.GoldPanel->isVisible());
@@ -117,7 +117,7 @@ TEST(AboutForm, FlatLookWithoutBlurAndGlassForAnyOtherOutcome)
 TEST(AboutForm, ButtonsAndLinkOpenTheirAddresses)
 {
     UrlRecorder browser;
-    TAboutForm form(testSettings());
+    AboutWindow form(testSettings());
     form.show();
     form.HomeBt->click();
     form.ContactBt->click();

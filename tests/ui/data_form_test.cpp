@@ -50,13 +50,13 @@ protected:
             form.DataList->selectionModel()->select(form.codeModel()->index(row), QItemSelectionModel::Select);
     }
 
-    TDataForm form;
+    DataSourceWindow form;
     QTemporaryDir dir;
 };
 
 TEST_F(DataFormTest, AddsTypedCodesAndIgnoresEmptyOrCancelledInput)
 {
-    QSignalSpy counts(&form, &TDataForm::countChanged);
+    QSignalSpy counts(&form, &DataSourceWindow::countChanged);
     {
         ModalAnswer box(ModalAnswer::type(QStringLiteral("ABC-1")));
         form.AddCodeBt->click();
@@ -196,18 +196,18 @@ TEST_F(DataFormTest, TemplatesGoAtTheCaretOrAtTheEndAfterOneEmptyLine)
         const char* script;
         int caret;  // position of the caret; the selection runs from `anchor` to it
         int anchor;
-        QPushButton* TDataForm::*button;
+        QPushButton* DataSourceWindow::*button;
         const char* expected;
     };
     const Case cases[] = {
         // Caret at the start of a line: the template goes right there, replacing a selection.
-        {"a\nb", 2, 2, &TDataForm::ConstantBt, "a\ncon <\"datum\">b"},
-        {"a\nbc\nd", 2, 5, &TDataForm::NumberBt, "a\nnum <num_of_codes>d"},
+        {"a\nb", 2, 2, &DataSourceWindow::ConstantBt, "a\ncon <\"datum\">b"},
+        {"a\nbc\nd", 2, 5, &DataSourceWindow::NumberBt, "a\nnum <num_of_codes>d"},
         // Caret inside a line: at the end, after one empty line; a closing line end counts.
-        {"a\nb", 1, 1, &TDataForm::BlankBt, "a\nb\n\nbnk <repeat> <blank_every>"},
-        {"a\n", 1, 0, &TDataForm::DatetimeBt, "a\n\ndat <repeat> <\"dt_format\">"},
-        {"a\n\n", 1, 1, &TDataForm::TextFileBt, "a\n\n\ntxt <repeat> <\"file\">"},
-        {"", 0, 0, &TDataForm::CsvFileBt, "csv <repeat> <\"file\"> <column> (semicolon|coma|tab)"},
+        {"a\nb", 1, 1, &DataSourceWindow::BlankBt, "a\nb\n\nbnk <repeat> <blank_every>"},
+        {"a\n", 1, 0, &DataSourceWindow::DatetimeBt, "a\n\ndat <repeat> <\"dt_format\">"},
+        {"a\n\n", 1, 1, &DataSourceWindow::TextFileBt, "a\n\n\ntxt <repeat> <\"file\">"},
+        {"", 0, 0, &DataSourceWindow::CsvFileBt, "csv <repeat> <\"file\"> <column> (semicolon|coma|tab)"},
     };
     for (const Case& c : cases) {
         form.GenMemo->setPlainText(QString::fromUtf8(c.script));
@@ -240,7 +240,7 @@ TEST_F(DataFormTest, GeneratingTwiceAppendsAfterTheExistingEntries)
 {
     setCodes({QStringLiteral("typed")});
     form.GenMemo->setPlainText(QStringLiteral("con \"K\"\nseq 1 1 3\nnum 4"));
-    QSignalSpy counts(&form, &TDataForm::countChanged);
+    QSignalSpy counts(&form, &DataSourceWindow::countChanged);
     form.GenerateBt->click();
     form.GenerateBt->click();
     EXPECT_EQ(form.codes(), (QStringList{"typed", "K1", "K2", "K3", "K1", "K1", "K2", "K3", "K1"}));
@@ -391,10 +391,10 @@ TEST_F(DataFormTest, AFileThatCannotBeReadIsNamedAndTheListKept)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(kMaxTextFileBytes + 1));
     }
-    for (QToolButton* TDataForm::*button : {&TDataForm::LoadFileBt, &TDataForm::LoadGenBt}) {
+    for (QToolButton* DataSourceWindow::*button : {&DataSourceWindow::LoadFileBt, &DataSourceWindow::LoadGenBt}) {
         // The typed list is not saved: discarded first, it is still kept when the file fails.
         QList<ModalAnswer::Answer> answers = {ModalAnswer::choose(huge), ModalAnswer::press(QMessageBox::Ok)};
-        if (button == &TDataForm::LoadFileBt)
+        if (button == &DataSourceWindow::LoadFileBt)
             answers.prepend(ModalAnswer::press(QMessageBox::Discard));
         ModalAnswer boxes(answers);
         (form.*button)->click();
@@ -439,8 +439,8 @@ TEST_F(DataFormTest, CodeListsAndScriptsKeepTheirEncodingThroughLoadAndSave)
         QStringEncoder enc(c.encoding);
         // Loads `text` in the case's encoding with `load`, saves it with `save`: the saved
         // file must be the loaded one, byte for byte.
-        auto roundTrip = [&](const QString& text, const QString& file, QToolButton* TDataForm::*load,
-                             QToolButton* TDataForm::*save) {
+        auto roundTrip = [&](const QString& text, const QString& file, QToolButton* DataSourceWindow::*load,
+                             QToolButton* DataSourceWindow::*save) {
             const QString in = dir.filePath(QLatin1String(c.name) + file + QStringLiteral("-in.txt"));
             const QString out = dir.filePath(QLatin1String(c.name) + file + QStringLiteral("-out.txt"));
             const QByteArray bytes = c.bom + QByteArray(enc.encode(text));
@@ -452,9 +452,9 @@ TEST_F(DataFormTest, CodeListsAndScriptsKeepTheirEncodingThroughLoadAndSave)
             }
             EXPECT_EQ(readBytes(out), bytes);
         };
-        roundTrip(list, QStringLiteral("-list"), &TDataForm::LoadFileBt, &TDataForm::SaveFileBt);
+        roundTrip(list, QStringLiteral("-list"), &DataSourceWindow::LoadFileBt, &DataSourceWindow::SaveFileBt);
         EXPECT_EQ(form.codes().first(), QStringLiteral("Caf\u00e9 A\u00e7\u00e3o"));
-        roundTrip(script, QStringLiteral("-script"), &TDataForm::LoadGenBt, &TDataForm::SaveGenBt);
+        roundTrip(script, QStringLiteral("-script"), &DataSourceWindow::LoadGenBt, &DataSourceWindow::SaveGenBt);
     }
 }
 

@@ -38,13 +38,13 @@ QPoint topRightPlace(const QWidget* w)
 class HelpFormTest : public ::testing::Test {
 protected:
     void SetUp() override { form.show(); }
-    TDataForm form;
+    DataSourceWindow form;
 };
 
 TEST_F(HelpFormTest, OneWindowAtMostShowingTheAskedPage)
 {
     form.ExamplesBt->click();
-    TGenHelpForm* help = form.helpForm();
+    GeneratorHelpWindow* help = form.helpForm();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->currentPage(), int(ExamplePage));
@@ -55,19 +55,19 @@ TEST_F(HelpFormTest, OneWindowAtMostShowingTheAskedPage)
     form.HelpBt->click();
     EXPECT_EQ(form.helpForm(), help);
     EXPECT_EQ(help->currentPage(), int(SeqPage));
-    EXPECT_EQ(form.findChildren<TGenHelpForm*>().size(), 1);
+    EXPECT_EQ(form.findChildren<GeneratorHelpWindow*>().size(), 1);
 
     // Closing the data source window closes the help window, which frees itself.
     form.close();
     processDeletions();
     EXPECT_EQ(form.helpForm(), nullptr);
-    EXPECT_TRUE(form.findChildren<TGenHelpForm*>().isEmpty());
+    EXPECT_TRUE(form.findChildren<GeneratorHelpWindow*>().isEmpty());
 }
 
 TEST_F(HelpFormTest, OpensAtTheTopRightCornerOfTheScreenEveryTime)
 {
     form.HelpBt->click();
-    TGenHelpForm* help = form.helpForm();
+    GeneratorHelpWindow* help = form.helpForm();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->frameGeometry().topLeft(), topRightPlace(help));
     help->move(40, 60);
@@ -83,7 +83,7 @@ TEST_F(HelpFormTest, OpensAtTheTopRightCornerOfTheScreenEveryTime)
 TEST_F(HelpFormTest, PagesShowTheirTextsAsWritten)
 {
     form.HelpBt->click();
-    TGenHelpForm* help = form.helpForm();
+    GeneratorHelpWindow* help = form.helpForm();
     ASSERT_NE(help, nullptr);
     const QLabel* labels[] = {help->SeqLabel, help->ConLabel, help->RanLabel, help->DatLabel,
                               help->TxtLabel, help->CsvLabel, help->BnkLabel, help->NumLabel};
@@ -114,7 +114,7 @@ TEST_F(HelpFormTest, PagesShowTheirTextsAsWritten)
 TEST_F(HelpFormTest, SpecifierLinkListsTheDateAndTimeSpecifiers)
 {
     form.HelpBt->click();
-    TGenHelpForm* help = form.helpForm();
+    GeneratorHelpWindow* help = form.helpForm();
     ASSERT_NE(help, nullptr);
     help->selectPage(DatPage);
     ModalAnswer box(ModalAnswer::press(QMessageBox::Ok));

@@ -131,7 +131,7 @@ ModalHandler readinessQuestion(bool printAnyway, QString* warnings = nullptr)
 FakePrinter noSettingsPrinter()
 {
     FakePrinter p = fakeOfficePrinter(QStringLiteral("Plain"));
-    p.defaults.dmFields = DM_PAPERSIZE;  // neither copies nor orientation
+    p.defaults.fields = ModeField::PaperSize;  // neither copies nor orientation
     p.bins.clear();
     p.margins = {};
     return p;
@@ -158,7 +158,7 @@ protected:
     {
         platform = std::make_shared<FakePrinters>(
             std::vector<FakePrinter>{fakeOfficePrinter(), noSettingsPrinter(), brokenPrinter(), pdfFilePrinter()});
-        form = std::make_unique<TMainForm>([p = platform] { return std::make_unique<cPrnMan>(p->printers()); });
+        form = std::make_unique<MainWindow>([p = platform] { return std::make_unique<PrinterManager>(p->printers()); });
         form->show();
     }
 
@@ -184,10 +184,10 @@ protected:
     // Lets the posted page change run.
     static void settle() { QCoreApplication::processEvents(); }
     QSize previewSize() { return child<QWidget>("PrevPaint")->size(); }
-    cPrnMan& man() { return *form->printerManager(); }
+    PrinterManager& man() { return *form->printerManager(); }
 
     std::shared_ptr<FakePrinters> platform;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace
@@ -277,7 +277,7 @@ TEST_F(MainFormTest, TypeOptionsFollowTheType)
     option->setCurrentIndex(3);
     emit option->activated(3);
     SheetSettings s = form->settings();
-    EXPECT_EQ(s.typ, int(bcCodeQR));
+    EXPECT_EQ(s.typ, int(Symbology::QRCode));
     EXPECT_EQ(s.typeOptions.value(QStringLiteral("ecc")), QStringLiteral("H"));
 
     pick("Data Matrix");
@@ -292,7 +292,7 @@ TEST_F(MainFormTest, TypeOptionsFollowTheType)
     EXPECT_FALSE(child<QLineEdit>("HeightEdit")->isHidden());
     pick("EAN-13");
     EXPECT_TRUE(child<QCheckBox>("ChecksumBox")->isEnabled());
-    EXPECT_EQ(form->settings().typ, int(bcCodeEAN13));
+    EXPECT_EQ(form->settings().typ, int(Symbology::EAN13));
 }
 
 TEST_F(MainFormTest, ChoosingAPrinterFillsTheListsAndPanels)
@@ -304,7 +304,7 @@ TEST_F(MainFormTest, ChoosingAPrinterFillsTheListsAndPanels)
         paperItems << papers->itemText(i);
     EXPECT_EQ(paperItems, (QStringList{"a3", "A4", "Letter", "< Custom size >"}));
     EXPECT_EQ(papers->currentText(), QStringLiteral("A4"));
-    EXPECT_EQ(papers->currentData().toInt(), DMPAPER_A4);
+    EXPECT_EQ(papers->currentData().toInt(), PaperCode::A4);
     EXPECT_EQ(child<QComboBox>("ResolCombo")->itemText(1), QStringLiteral("1200 x 600 dpi"));
     EXPECT_EQ(child<QComboBox>("ResolCombo")->currentText(), QStringLiteral("600 x 600 dpi"));
     EXPECT_EQ(child<QComboBox>("BinsCombo")->currentText(), QStringLiteral("Automatic"));
@@ -357,7 +357,7 @@ TEST_F(MainFormTest, ChoosingAPrinterFillsTheListsAndPanels)
 TEST_F(MainFormTest, ChoosingATestbedPrinter)
 {
     OSTRILO_REQUIRE_TESTBED();
-    TMainForm real;
+    MainWindow real;
     real.show();
     auto* printers = real.findChild<QComboBox*>(QStringLiteral("PrintersCombo"));
     const int i = printers->findText(QStringLiteral("testbed-office"));
@@ -398,7 +398,7 @@ TEST_F(MainFormTest, OnlyTheUsersChoicesWriteToThePrinterManager)
 
     // The user's own choices do, each updating the information panel.
     child<QRadioButton>("LandscapeRadio")->click();
-    EXPECT_EQ(man().Orientation(), DMORIENT_LANDSCAPE);
+    EXPECT_EQ(man().Orientation(), PageOrientation::Landscape);
     EXPECT_EQ(text("OrientationLabel"), QStringLiteral("Landscape"));
     settle();
     EXPECT_EQ(previewSize(), QSize(420, 297));
@@ -406,13 +406,13 @@ TEST_F(MainFormTest, OnlyTheUsersChoicesWriteToThePrinterManager)
     EXPECT_TRUE(man().Resolution_Changed());
     EXPECT_EQ(text("ResolutionLabel"), QStringLiteral("1200 x 600 dpi"));
     choose("QualityCombo", QStringLiteral("Draft"));
-    EXPECT_EQ(int32_t(man().Printquality()), DMRES_DRAFT);
+    EXPECT_EQ(int32_t(man().Printquality()), QualityCode::Draft);
     EXPECT_EQ(text("QualityLabel"), QStringLiteral("Draft"));
     choose("BinsCombo", QStringLiteral("Manual feed"));
-    EXPECT_EQ(man().Bin(), DMBIN_MANUAL);
+    EXPECT_EQ(man().Bin(), SourceCode::Manual);
     EXPECT_EQ(text("BinLabel"), QStringLiteral("Manual feed"));
     choose("PapersCombo", QStringLiteral("Letter"));
-    EXPECT_EQ(man().Papersize(), DMPAPER_LETTER);
+    EXPECT_EQ(man().Papersize(), PaperCode::Letter);
     EXPECT_EQ(text("CurPaperLabel"), QStringLiteral("Letter"));
 
     // Choosing the printer again forgets the job settings.
@@ -445,7 +445,7 @@ TEST_F(MainFormTest, CustomPaperSizeThroughTwoPrompts)
     withModals({enterText(QStringLiteral("100"), &prompts), enterText(QStringLiteral("150,0"), &prompts)},
                [&] { choose("PapersCombo", custom); });
     EXPECT_EQ(prompts, (QStringList{"Custom paper size: Enter width [mm]", "Custom paper size: Enter height [mm]"}));
-    EXPECT_EQ(man().Papersize(), DMPAPER_USER);
+    EXPECT_EQ(man().Papersize(), PaperCode::Custom);
     EXPECT_FLOAT_EQ(man().Paperwidth(), 100.0f);
     EXPECT_FLOAT_EQ(man().Paperlength(), 150.0f);
     EXPECT_EQ(child<QComboBox>("PapersCombo")->currentText(), custom);
@@ -466,8 +466,8 @@ TEST_F(MainFormTest, UnitSwitchRewritesTheFieldsAndRefreshesThePanels)
     for (const auto& [name, value] : inches)
         EXPECT_EQ(field(name), QLatin1String(value)) << name;
     EXPECT_EQ(child<QLineEdit>("HeightEdit")->placeholderText(), QStringLiteral("[ in ]"));
-    EXPECT_EQ(form->CurUnit(), UnitIn);
-    EXPECT_EQ(man().UnitMeas(), UnitIn);
+    EXPECT_EQ(form->CurUnit(), Unit::In);
+    EXPECT_EQ(man().UnitMeas(), Unit::In);
     EXPECT_EQ(text("HMarLeftLabel"), QStringLiteral("0.167 in"));
     settle();
     EXPECT_EQ(previewSize(), QSize(420, 594));
@@ -486,8 +486,8 @@ TEST_F(MainFormTest, UnitSwitchRewritesTheFieldsAndRefreshesThePanels)
     QString error;
     withModals({messageBox(&error)}, [&] { child<QRadioButton>("InRadio")->click(); });
     EXPECT_TRUE(error.contains(QStringLiteral("abc"))) << error.toStdString();
-    EXPECT_EQ(form->CurUnit(), UnitMm);
-    EXPECT_EQ(man().UnitMeas(), UnitMm);
+    EXPECT_EQ(form->CurUnit(), Unit::Mm);
+    EXPECT_EQ(man().UnitMeas(), Unit::Mm);
     EXPECT_TRUE(child<QRadioButton>("MmRadio")->isChecked());
     EXPECT_EQ(field("HeightEdit"), QStringLiteral("19.99"));
 }
@@ -617,7 +617,7 @@ protected:
         form->setCodeListSource([this] { return codes; });
         form->setOpenDataSource([this] { ++dataSourceOpened; });
         child<QComboBox>("TypCombo")->setCurrentIndex(0);  // Interleaved 2 of 5
-        QObject::connect(form.get(), &TMainForm::progressShown, [this](const QString& text) {
+        QObject::connect(form.get(), &MainWindow::progressShown, [this](const QString& text) {
             progress << text;
             if (text.startsWith(QLatin1String("Printing page")))
                 disabledWhileRunning = !child<QWidget>("PrintersCombo")->isEnabled()
@@ -740,7 +740,7 @@ TEST_F(PrintAllTest, CancelEndsTheRunAfterTheCurrentSheet)
 
 TEST_F(MainFormTest, ClosingWithUnsavedCodesAsksFirst)
 {
-    auto* data = new TDataForm(form.get());
+    auto* data = new DataSourceWindow(form.get());
     data->codeModel()->setCodes(numberedCodes(3));
     auto answer = [](QMessageBox::StandardButton button, QString* text) -> ModalHandler {
         return [button, text](QWidget* w) {
@@ -779,7 +779,7 @@ TEST_F(MainFormTest, ABadLengthIsMarkedWhenTheFieldIsLeft)
 
 TEST_F(MainFormTest, DataSourceWindowFeedsTheCounters)
 {
-    TDataForm data(form.get());
+    DataSourceWindow data(form.get());
     form->setDataSource(&data);
     withModals({[&](QWidget* w) {
                    EXPECT_EQ(w, &data);
@@ -796,7 +796,7 @@ TEST_F(MainFormTest, DataSourceWindowFeedsTheCounters)
 TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
 {
     OSTRILO_REQUIRE_TESTBED();
-    TMainForm form;
+    MainWindow form;
     const QStringList codes = numberedCodes(25);
     form.setCodeListSource([&] { return codes; });
     form.setCodeCount(25);
@@ -855,7 +855,7 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
 namespace {
 
 // Lets the real preview draw the page it shows (off the window's thread).
-bool waitForPage(TRealPreview* preview)
+bool waitForPage(RealPreviewWindow* preview)
 {
     QElapsedTimer clock;
     clock.start();
@@ -882,7 +882,7 @@ TEST_F(MainFormTest, RealPreviewShowsTheJobsPagesAsTheyPrintAndFollowsTheSetting
     EXPECT_EQ(text("PagesLabel"), QStringLiteral("2"));  // 6 used + 30 codes on 24-label sheets
 
     child<QPushButton>("RealPreviewBt")->click();
-    TRealPreview* preview = form->realPreview();
+    RealPreviewWindow* preview = form->realPreview();
     ASSERT_TRUE(preview->isVisible());
     EXPECT_FALSE(child<QWidget>("PrevPaint")->isVisible());
     ASSERT_TRUE(waitForPage(preview));

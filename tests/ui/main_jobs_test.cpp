@@ -39,9 +39,9 @@ protected:
 
     // A window as the program makes it: remembering its settings in the test's folder, offering
     // the built-in label products only.
-    std::unique_ptr<TMainForm> makeForm()
+    std::unique_ptr<MainWindow> makeForm()
     {
-        auto f = std::make_unique<TMainForm>([p = platform] { return std::make_unique<cPrnMan>(p->printers()); });
+        auto f = std::make_unique<MainWindow>([p = platform] { return std::make_unique<PrinterManager>(p->printers()); });
         f->setRememberedSettings(RememberedSettings(m_dir.filePath("settings.ini")));
         f->setTemplateSources({{m_dir.filePath("templates")}, {}, true});
         f->show();
@@ -77,14 +77,14 @@ protected:
 
     QTemporaryDir m_dir;
     std::shared_ptr<FakePrinters> platform;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // Picks the product the search text leaves printable in the "Label product" window.
 ModalAnswer::Answer pickProduct(const QString& search)
 {
     return [search](QWidget* w) {
-        auto* chooser = qobject_cast<TProductForm*>(w);
+        auto* chooser = qobject_cast<LabelProductWindow*>(w);
         ASSERT_NE(chooser, nullptr);
         chooser->SearchEdit->setText(search);
         chooser->Buttons->button(QDialogButtonBox::Ok)->click();
@@ -169,7 +169,7 @@ TEST_F(MainJobs, LabelProductFillsTheFieldsAndChoosesThePaper)
         <Label-cd radius="58mm" hole="20mm"><Layout nx="1" ny="2" x0="0" y0="0" dy="140mm"/></Label-cd></Template>
         </Glabels-templates>)");
     cd.close();
-    TProductForm chooser(TemplateCatalog::load({{m_dir.filePath("cd")}, {}, true}));
+    LabelProductWindow chooser(TemplateCatalog::load({{m_dir.filePath("cd")}, {}, true}));
     chooser.SearchEdit->setText("CD1");
     QAbstractItemModel* list = chooser.ProductList->model();
     ASSERT_EQ(list->rowCount(), 1);
@@ -186,7 +186,7 @@ TEST_F(MainJobs, LabelProductFillsTheFieldsAndChoosesThePaper)
 
 TEST_F(MainJobs, JobsSaveAndOpenEverySettingAndTheCodes)
 {
-    TDataForm data(form.get());
+    DataSourceWindow data(form.get());
     form->setDataSource(&data);
     data.writeJobCodes([] {
         JobSettings j;

@@ -69,19 +69,19 @@ protected:
     }
 
     // A program start: the window over a fake printer platform, shown.
-    std::unique_ptr<TMainForm> start()
+    std::unique_ptr<MainWindow> start()
     {
         auto platform = std::make_shared<test::FakePrinters>(std::vector<test::FakePrinter>{test::fakeOfficePrinter()});
-        auto form = std::make_unique<TMainForm>([platform] { return std::make_unique<cPrnMan>(platform->printers()); });
+        auto form = std::make_unique<MainWindow>([platform] { return std::make_unique<PrinterManager>(platform->printers()); });
         form->show();
         return form;
     }
 
-    static TNoticesCheck* check(TMainForm& form) { return form.findChild<TNoticesCheck*>(); }
-    static TNoticeBar* bar(TMainForm& form) { return form.findChild<TNoticeBar*>(); }
+    static NoticesCheck* check(MainWindow& form) { return form.findChild<NoticesCheck*>(); }
+    static NoticeBar* bar(MainWindow& form) { return form.findChild<NoticeBar*>(); }
 
     // Waits until the check of this start has ended (or was never started).
-    static void settle(TMainForm& form)
+    static void settle(MainWindow& form)
     {
         QTest::qWait(50);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !check(form)->task() || !check(form)->task()->isRunning(); }, 15000));
@@ -100,12 +100,12 @@ TEST_F(NoticesInWindow, GoodFileSetsTheAddressesAndShowsTheNoticeOnce)
         auto form = start();
         settle(*form);
         EXPECT_EQ(server.connections, 1);
-        TNoticeBar* b = bar(*form);
+        NoticeBar* b = bar(*form);
         ASSERT_FALSE(b->isHidden());
         EXPECT_EQ(b->TextLabel->text(), QStringLiteral("New label templates are out."));
         EXPECT_EQ(b->LinkBt->text(), QStringLiteral("Read more"));
-        EXPECT_EQ(form->size(), QSize(700, 600 + TNoticeBar::kHeight));
-        EXPECT_EQ(b->geometry(), QRect(0, 600, 700, TNoticeBar::kHeight));
+        EXPECT_EQ(form->size(), QSize(700, 600 + NoticeBar::kHeight));
+        EXPECT_EQ(b->geometry(), QRect(0, 600, 700, NoticeBar::kHeight));
 
         UrlRecorder browser;
         b->LinkBt->click();

@@ -22,19 +22,19 @@ struct VerifyInWindow : ::testing::Test {
     VerifyInWindow() : platform(makePlatform()), man(platform->printers())
     {
         man.SetActivePrinter(0);
-        s.typ = bcCode128B;
+        s.typ = int(Symbology::Code128B);
         s.modul = QStringLiteral("0.43");  // 5 dots: reads with its bar edges one dot off
     }
     static std::shared_ptr<FakePrinters> makePlatform()
     {
         FakePrinter p = fakeOfficePrinter();
-        p.defaults.dmPrintQuality = 300;
-        p.defaults.dmYResolution = 300;
+        p.defaults.printQuality = 300;
+        p.defaults.yResolution = 300;
         p.dpi = {300, 300};
         return std::make_shared<FakePrinters>(std::vector<FakePrinter>{p});
     }
     std::shared_ptr<FakePrinters> platform;
-    cPrnMan man;
+    PrinterManager man;
     SheetSettings s;
     QStringList codes{"GOOD-1", "THIS-CODE-IS-FAR-TOO-LONG-FOR-ITS-LABEL-OF-64-MM", "GOOD-3"};
     QWidget parent;
@@ -54,7 +54,7 @@ TEST_F(VerifyInWindow, GradesAreMarkedOnTheRealPreview)
     EXPECT_EQ(report->count(Grade::A), 2);
     EXPECT_EQ(report->count(Grade::F), 1);
 
-    TRealPreview preview;
+    RealPreviewWindow preview;
     preview.resize(600, 800);
     preview.setJob(std::make_shared<const SheetJob>(makeSheetJob(CodeList(codes), s, man.PaperInfo)));
     preview.setGrades(report);
