@@ -26,7 +26,7 @@ void setIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrilo"));
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrilo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1 (build 011000)"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OSTRILO_VERSION_TEXT));
 }
 
 } // namespace

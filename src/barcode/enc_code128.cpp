@@ -149,7 +149,7 @@ Pattern encodeCode128(Input& in)
         for (qsizetype i = 0; i < t.size(); ++i) {
             const int v = valueInSet(t[i].unicode(), set == 'A');
             if (v < 0)
-                raiseUnencodable(SymbologyTable[in.typ].Name, t, i);
+                raiseUnencodable(SymbologyTable[size_t(in.typ)].Name, t, i);
             s.add(v);
         }
     }

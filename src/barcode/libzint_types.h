@@ -109,7 +109,7 @@ static_assert(std::size(kRows) == kBarcodeTypeCount - kOwnEncoderTypeCount);
 constexpr bool rowsInTypeOrder()
 {
     for (size_t i = 0; i < std::size(kRows); ++i)
-        if (kRows[i].typ != kOwnEncoderTypeCount + int(i))
+        if (int(kRows[i].typ) != kOwnEncoderTypeCount + int(i))
             return false;
     return true;
 }
@@ -129,6 +129,6 @@ constexpr bool furtherOptionsOnlyCheck()
 static_assert(furtherOptionsOnlyCheck());
 
 // The row of a libzint type.
-constexpr const Row& rowOf(Symbology t) { return kRows[t - kOwnEncoderTypeCount]; }
+constexpr const Row& rowOf(Symbology t) { return kRows[int(t) - kOwnEncoderTypeCount]; }
 
 } // namespace ostrilo::libzint

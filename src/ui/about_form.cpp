@@ -24,7 +24,7 @@ namespace ostrilo {
 namespace {
 
 const QString kProductName = QStringLiteral("Ostrilo");
-const QString kVersionText = QStringLiteral("version 1.1 (build 011000)\r\n\r\n"
+const QString kVersionText = QStringLiteral("version " OSTRILO_VERSION_TEXT "\r\n\r\n"
                                             "Sheets of barcode labels\r\n"
                                             "on any office printer");
 // Gap between the glass frame's side margins and the height of the blurred strip at the top.

@@ -58,7 +58,7 @@ QStringList describe(const JobSettings& j)
 {
     const SheetSettings& s = j.sheet;
     const PrinterChoice& p = j.printer;
-    return {QString::number(s.unit), s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV, s.marginH, s.marginV,
+    return {QString::number(int(s.unit)), s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV, s.marginH, s.marginV,
             s.cols, s.rows, s.firstLabel, QString::number(s.typ), QStringList(s.typeOptions.keys()).join(',') + '=' + QStringList(s.typeOptions.values()).join(','),
             QString::number(s.checksum), QString::number(s.showText),
             QString::number(s.showType), QString::number(s.perimeter), s.background.name(), s.bar.name(),
