@@ -41,6 +41,9 @@ struct JobSettings {
     std::optional<QStringList> codes;  // the code list, entries as they stand
     std::optional<QStringList> script; // the generator script, line by line
     QString number;                    // the generator's number of codes
+    // "Verify before printing": the lowest grade printed without asking ("A", "B" or "C");
+    // empty when the job is not verified before it prints.
+    QString verifyGrade;
 };
 
 // What reading a job gave: the settings, and one message per field that could not be taken

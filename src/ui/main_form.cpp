@@ -153,6 +153,7 @@ MainWindow::MainWindow(ManagerFactory makeManager, QWidget* parent)
     m_realPreviewTimer->setInterval(150);
     connect(m_realPreviewTimer, &QTimer::timeout, this, &MainWindow::updateRealPreview);
     watchSettings();
+    setUpVerify();
 
     for (QWidget* w : findChildren<QWidget*>())
         if (!w->toolTip().isEmpty() || qobject_cast<QLineEdit*>(w))

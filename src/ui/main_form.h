@@ -45,6 +45,7 @@ class NoticesCheck;
 class ImageBox;
 class RealPreviewWindow;
 class ColorSwatch;
+class VerifyAction;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -62,6 +63,10 @@ public:
     // The same three links one by one (tests).
     void setOpenDataSource(std::function<void()> open) { m_openDataSource = std::move(open); }
     void setCodeListSource(std::function<QStringList()> codes) { m_codeList = std::move(codes); }
+    // The data source's list as it stands.
+    QStringList codeList() const { return m_codeList ? m_codeList() : QStringList(); }
+    // "Verify", "Verify before printing" and its grades, for the Printer menu.
+    VerifyAction* verifyAction() const { return m_verify; }
 
     // The codes counter, written by the data source window with the number of entries of its
     // list; the counters are recomputed at once.
@@ -344,6 +349,8 @@ private:
     QFrame* PrevBevel;
     ImageBox* PrevPaint;
     RealPreviewWindow* RealPreview = nullptr;
+    VerifyAction* m_verify = nullptr;
+    void setUpVerify();  // main_verify.cpp
 };
 
 } // namespace ostrilo

@@ -9,6 +9,7 @@
 #include "ui/main_widgets.h"
 #include "ui/printer_panels.h"
 #include "ui/product_form.h"
+#include "ui/verify_action.h"
 #include "support/errors.h"
 #include "ui/error_box.h"
 
@@ -87,6 +88,8 @@ JobSettings MainWindow::jobSettings() const
         job.product = m_product->name();
     if (m_readJobCodes)
         m_readJobCodes(job);
+    if (m_verify)
+        job.verifyGrade = m_verify->beforePrintingGrade();
     return job;
 }
 
@@ -94,6 +97,8 @@ QStringList MainWindow::applyJobSettings(const JobSettings& job)
 {
     // The sheet: unit first, as every length is in it.
     const SheetSettings& s = job.sheet;
+    if (m_verify)
+        m_verify->setBeforePrintingGrade(job.verifyGrade);
     m_curUnit = s.unit;
     (s.unit == Unit::In ? InRadio : MmRadio)->setChecked(true);
     showDimensionHints();

@@ -6,6 +6,7 @@
 #include "sheet/sheet_job.h"
 #include "ui/notice_bar.h"
 #include "ui/readiness_question.h"
+#include "ui/verify_action.h"
 #include "ui/printer_panels.h"
 #include "support/numeric.h"
 
@@ -86,6 +87,8 @@ void MainWindow::printAll()
         SheetSettings s = settings();
         // The first label and the grid are checked before a file is asked for.
         (void)makeSheetJob(input.dataList, s, m_man->PaperInfo);
+        if (m_verify && !m_verify->checkBeforePrinting())
+            return;
         if (m_man->PrintsToFile()) {
             input.outputFile = QFileDialog::getSaveFileName(this, tr("Print to PDF file"), QStringLiteral("labels.pdf"),
                                                             tr("PDF files (*.pdf)"));

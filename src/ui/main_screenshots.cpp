@@ -11,6 +11,7 @@
 #include "ui/product_form.h"
 #include "ui/readiness_question.h"
 #include "ui/real_preview.h"
+#include "ui/verify_action.h"
 #include "job/job_file.h"
 #include "sheet/readiness.h"
 
@@ -131,7 +132,11 @@ bool saveRealPreview(MainWindow& form, const QString& dir)
     if (!preview->isVisible() || !waitForPreview(*preview) || !save(form, dir, "preview.png"))
         return false;
     form.resize(1600, 1000);
-    return waitForPreview(*preview) && save(form, dir, "main-large.png");
+    if (!waitForPreview(*preview) || !save(form, dir, "main-large.png"))
+        return false;
+    // The same job verified: each label marked with its grade, the one too long for its label F.
+    form.verifyAction()->run(false);
+    return waitForPreview(*preview) && save(form, dir, "verify.png");
 }
 
 } // namespace

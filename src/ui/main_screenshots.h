@@ -16,8 +16,9 @@ class MainWindow;
 // main-panels.png, then data-source.png and help.png (EXAMPLE 1 run from the help window) and
 // about.png, then notice.png (the main window with the bar of an online notice), then
 // templates.png (the label product chooser, from which Avery L7160 is chosen), preview.png (the
-// real preview of a three-page job of Code 128 codes at fit page) and main-large.png (the same
-// window at 1600 × 1000), all into `dir`. Returns false, with a message on stderr, when a
+// real preview of a three-page job of Code 128 codes at fit page), main-large.png (the same
+// window at 1600 × 1000) and verify.png (that job verified, the grades on its labels), all into
+// `dir`. Returns false, with a message on stderr, when a
 // picture could not be written.
 bool takeScreenshots(MainWindow& form, const QString& dir, const QString& printer);
 // With a printer chosen and "Preview" pressed, the window at 1000 × 680 as `name` (the program

@@ -68,6 +68,19 @@ public:
     QImage image;     // the drawn page, null while it is being drawn
     QString waiting;  // shown while there is no image
     std::vector<FailingLabel> failing;  // of the page drawn
+    std::shared_ptr<const VerifyReport> grades;  // of the job, when it was verified
+
+    // The verdict on label `cell` of the page shown.
+    const LabelVerdict* verdict(int cell) const
+    {
+        if (!grades || !job)
+            return nullptr;
+        const qsizetype label = qsizetype(page) * job->perSheet() + cell;
+        const auto& all = grades->labels;
+        const auto it = std::lower_bound(all.begin(), all.end(), label,
+                                         [](const LabelVerdict& v, qsizetype l) { return v.label < l; });
+        return it != all.end() && it->label == label ? &*it : nullptr;
+    }
 
 protected:
     bool event(QEvent* e) override
@@ -75,6 +88,21 @@ protected:
         if (e->type() != QEvent::ToolTip)
             return QWidget::event(e);
         const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+        for (int k = 0; grades && job && k < job->perSheet(); ++k) {
+            const LabelVerdict* v = verdict(k);
+            if (v && cellRect(k).contains(at)) {
+                const QString grade = RealPreviewWindow::tr("grade %1").arg(gradeName(v->grade));
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
+                                   v->reason.isEmpty()
+                                       ? RealPreviewWindow::tr("Label %1, entry %2: %3").arg(k + 1).arg(v->entry + 1).arg(grade)
+                                       : RealPreviewWindow::tr("Label %1, entry %2: %3: %4")
+                                             .arg(k + 1)
+                                             .arg(v->entry + 1)
+                                             .arg(grade, v->reason),
+                                   this);
+                return true;
+            }
+        }
         for (const FailingLabel& f : failing) {
             if (cellRect(f.cell).contains(at)) {
                 QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
@@ -149,6 +177,43 @@ private:
         }
     }
 
+    // Each verified label's grade in a badge at its top right corner; labels graded F framed.
+    void drawGrades(QPainter& p)
+    {
+        if (!grades)
+            return;
+        for (int k = 0; k < job->perSheet(); ++k) {
+            const LabelVerdict* v = verdict(k);
+            if (!v)
+                continue;
+            const QRectF cell = cellRect(k);
+            const double side = std::clamp(cell.height() / 3, 10.0, 28.0);
+            const QRectF badge(cell.right() - side - 2, cell.top() + 2, side, side);
+            QColor colour;
+            switch (v->grade) {
+            case Grade::A: colour = QColor(0, 140, 60); break;
+            case Grade::B: colour = QColor(110, 160, 0); break;
+            case Grade::C: colour = QColor(225, 140, 0); break;
+            case Grade::F: colour = kFailColour; break;
+            case Grade::NotVerifiable: colour = QColor(130, 130, 130); break;
+            }
+            if (v->grade == Grade::F) {
+                p.setPen(QPen(kFailColour, 2));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(cell.adjusted(1, 1, -1, -1));
+            }
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawRoundedRect(badge, side / 5, side / 5);
+            QFont f = font();
+            f.setBold(true);
+            f.setPixelSize(std::max(int(side * 0.7), 7));
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(badge, Qt::AlignCenter, gradeName(v->grade));
+        }
+    }
+
     void drawMarks(QPainter& p)
     {
         const PaperGeometry& paper = job->paper;
@@ -167,8 +232,10 @@ private:
             p.setBrush(Qt::NoBrush);
             p.drawRect(dots(m.left(), m.top(), W - m.left() - m.right(), H - m.top() - m.bottom()));
         }
-        if (!image.isNull())
+        if (!image.isNull()) {
             drawFailing(p);
+            drawGrades(p);
+        }
         if (page != 0 || job->skipped == 0)
             return;
         SheetLayout l;
@@ -320,8 +387,20 @@ const std::vector<FailingLabel>& RealPreviewWindow::markedLabels() const
     return Canvas->failing;
 }
 
+void RealPreviewWindow::setGrades(std::shared_ptr<const VerifyReport> report)
+{
+    Canvas->grades = std::move(report);
+    Canvas->update();
+}
+
+const LabelVerdict* RealPreviewWindow::gradeOf(int cell) const
+{
+    return Canvas->verdict(cell);
+}
+
 void RealPreviewWindow::setJob(std::shared_ptr<const SheetJob> job)
 {
+    Canvas->grades.reset();
     m_job = std::move(job);
     m_problem.clear();
     ++m_generation;
@@ -337,6 +416,7 @@ void RealPreviewWindow::setProblem(const QString& message)
     if (!m_busy)
         *m_sheet = QImage();  // no pages to draw: the memory goes back
     m_job.reset();
+    Canvas->grades.reset();
     ++m_generation;
     m_cache.clear();
     m_failing.clear();

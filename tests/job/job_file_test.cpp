@@ -50,6 +50,7 @@ JobSettings everyFieldChanged()
     j.codes = QStringList{"A1", "|", "", "Ünïcödé"};
     j.script = QStringList{"; a script", "seq 1 100 1 s 1"};
     j.number = "42";
+    j.verifyGrade = "B";
     return j;
 }
 
@@ -65,7 +66,7 @@ QStringList describe(const JobSettings& j)
             QString::number(s.font.italic()), QString::number(s.autoFont), p.printer, p.paper,
             QString::number(p.paperWidth), QString::number(p.paperHeight), p.tray, p.resolution, p.quality, p.copies,
             p.orientation, j.product, j.codes.value_or(QStringList{"-"}).join('/'),
-            j.script.value_or(QStringList{"-"}).join('/'), j.number};
+            j.script.value_or(QStringList{"-"}).join('/'), j.number, j.verifyGrade};
 }
 
 QByteArray withField(const JobSettings& j, const char* group, const char* field, const QJsonValue& value)
@@ -134,6 +135,7 @@ TEST(JobFile, BadFieldsAreNamedAndTheRestIsTaken)
         {"printer", "copies", -1, "field \"printer.copies\": -1 is not a number of copies"},
         {"", "codes", "A1", "field \"codes\": \"A1\" is not a list of texts"},
         {"", "colour", "blue", "field \"colour\" is not a field of a job"},
+        {"checks", "verify_before_printing", "D", "field \"checks.verify_before_printing\": \"D\" is not one of a, b, c, off"},
     };
     for (const auto& c : cases) {
         const JobReadResult r = parseJob(withField(j, c.group, c.field, c.value), "job.ostrilo", base);
