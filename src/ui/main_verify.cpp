@@ -5,13 +5,17 @@
 #include "ui/verify_action.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace ostrilo {
 
 void MainWindow::setUpVerify()
 {
     m_verify = new VerifyAction(this);
-    addAction(m_verify->action());  // its shortcut works until a menu holds it
+    // Printer ▸ Verify, then "Verify before printing" with the grades printed without asking.
+    printerMenu()->addAction(m_verify->action());
+    printerMenu()->addAction(m_verify->beforePrintingAction());
+    printerMenu()->addActions(m_verify->gradeActions());
     // The grades go onto the pages of the job just verified.
     connect(m_verify, &VerifyAction::verified, this, [this](std::shared_ptr<const VerifyReport> report) {
         if (RealPreview->isVisible())
