@@ -45,7 +45,7 @@ struct Job {
 SheetSettings settingsOf(const Job& j)
 {
     SheetSettings s;
-    s.typ = j.type;
+    s.typ = int(j.type);
     s.modul = QLatin1String(j.modul);
     s.labelW = QLatin1String(j.labelW);
     s.labelH = QLatin1String(j.labelH);
