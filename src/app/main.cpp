@@ -12,6 +12,9 @@
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -29,7 +32,27 @@ void setIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrilo"));
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrilo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1 (build 011000)"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OSTRILO_VERSION_TEXT));
+}
+
+// The window speaks the user's language where the program has a translation for it (beside the
+// program in a build, else where it is installed), and Qt's own dialogs with it. The command
+// line stays English.
+void loadTranslations(QApplication& app)
+{
+    const QLocale locale;
+    auto* qt = new QTranslator(&app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    auto* own = new QTranslator(&app);
+    const QString here = QCoreApplication::applicationDirPath();
+    for (const QString& dir : {here + QStringLiteral("/translations"), QStringLiteral(OSTRILO_TRANSLATIONS_DIR),
+                               here + QStringLiteral("/../share/ostrilo/translations")}) {
+        if (own->load(locale, QStringLiteral("ostrilo"), QStringLiteral("_"), dir)) {
+            QCoreApplication::installTranslator(own);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -97,6 +120,7 @@ int main(int argc, char** argv)
         static QTemporaryDir session;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, session.path());
     }
+    loadTranslations(app);
     QApplication::setApplicationDisplayName(QStringLiteral("Ostrilo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrilo.Ostrilo"));  // the installed desktop entry
     QApplication::setWindowIcon(ostrilo::appIcon());
@@ -106,8 +130,18 @@ int main(int argc, char** argv)
 
     // scripts/screenshots: take the documentation's pictures of the window and leave.
     const QString shots = qEnvironmentVariable("OSTRILO_SCREENSHOTS");
-    if (!shots.isEmpty())
-        return ostrilo::takeScreenshots(form, shots, qEnvironmentVariable("OSTRILO_SCREENSHOT_PRINTER")) ? 0 : 1;
+    if (!shots.isEmpty()) {
+        const QString printer = qEnvironmentVariable("OSTRILO_SCREENSHOT_PRINTER");
+        const QString set = qEnvironmentVariable("OSTRILO_SCREENSHOT_SET");
+        bool ok = false;
+        if (set == QLatin1String("scale2"))
+            ok = ostrilo::takeScaledScreenshot(form, shots, printer, "main-scale2.png");
+        else if (!set.isEmpty())
+            ok = ostrilo::takeLanguageScreenshots(form, shots, printer, set);
+        else
+            ok = ostrilo::takeScreenshots(form, shots, printer);
+        return ok ? 0 : 1;
+    }
 
     // The window comes back as it was left.
     form.setRememberedSettings(ostrilo::RememberedSettings());

@@ -26,7 +26,7 @@ constexpr int kMaxHeight = 1 << 24;
 const CommandOptions& renderLabelOptions()
 {
     static const CommandOptions options{
-        QStringLiteral("Usage: ostrilo render-label --type T --text X [--checksum] [--modul DOTS] [--height DOTS]\n"
+        QStringLiteral("Usage: ostrilo render-label --type T --text X [--checksum] [--module DOTS] [--height DOTS]\n"
                        "                            [--angle DEG] [--show text|type|both|none] [--out FILE.png]"),
         QStringLiteral("Draws one barcode as a label shows it (without the label around it) into a PNG image."),
         {{{},
@@ -34,7 +34,8 @@ const CommandOptions& renderLabelOptions()
             QStringLiteral("0 to %1 or the symbology's name, e.g. \"Code 128B\", \"EAN-13\"").arg(kBarcodeTypeCount - 1)},
            {QStringLiteral("text"), QStringLiteral("X"), QStringLiteral("the code")},
            {QStringLiteral("checksum"), {}, QStringLiteral("add the check digit or character")},
-           {QStringLiteral("modul"), QStringLiteral("DOTS"), QStringLiteral("width of the narrowest element, 1 to 49 (default 2)")},
+           {QStringLiteral("module"), QStringLiteral("DOTS"), QStringLiteral("width of the narrowest element, 1 to 49 (default 2)"),
+            QStringLiteral("modul")},
            {QStringLiteral("height"), QStringLiteral("DOTS"), QStringLiteral("bar height (default 50 modules)")},
            {QStringLiteral("angle"), QStringLiteral("DEG"), QStringLiteral("rotation, counter-clockwise (default 0)")},
            {QStringLiteral("show"), QStringLiteral("WHAT"),
@@ -81,7 +82,7 @@ int cmdRenderLabel(const QStringList& argList)
     s.unit = Unit::In;
     s.modul = QString::number(modul);
     s.height = QString::number(height);
-    s.typ = type;
+    s.typ = int(type);
     s.typeOptions = readTypeOptions(args, type);
     s.checksum = args.has(QStringLiteral("checksum"));
     s.showText = show == TextShown::Code || show == TextShown::Both;

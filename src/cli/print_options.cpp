@@ -217,8 +217,9 @@ OptionSection printerOptionSection()
              {QStringLiteral("copies"), QStringLiteral("N"),
               QStringLiteral("number of copies (lowered to what the printer allows)")},
              {QStringLiteral("offset"), QStringLiteral("X,Y"),
-              QStringLiteral("move everything printed X right and Y down, in --unit, at most 10 mm\n"
-                             "each way (default: the offset the window remembers for the printer)")}}};
+              QStringLiteral("move everything printed X right and Y down, in --unit, at most %1 mm\n"
+                             "each way (default: the offset the window remembers for the printer)")
+                  .arg(kMaxOffsetMm)}}};
 }
 
 OptionSection sheetOptionSection()

@@ -12,7 +12,7 @@
 namespace ostrilo {
 
 // Command kinds; bnk and num make no record.
-enum CommandKind { CommandKind::Seq, CommandKind::Con, CommandKind::Ran, CommandKind::Dat, CommandKind::Txt, CommandKind::Csv };
+enum class CommandKind { Seq, Con, Ran, Dat, Txt, Csv };
 
 // One command record. Fields starting with "_" are run state: `_repeat`, `_number` and
 // `_string` start from the parser's values and change while codes are made.

@@ -1,5 +1,6 @@
 #include "datasource/generator.h"
 
+#include "support/code_list.h"
 #include "support/errors.h"
 #include "support/text_file.h"
 
@@ -357,7 +358,7 @@ GeneratorResult runGenerator(GeneratorScript script, const QString& numberText, 
         return result;
     }
 
-    const QString marker = QStringLiteral("|");
+    const QString marker = blankLabelMarker();
     QStringList made;
     Run run(random, options);
     try {

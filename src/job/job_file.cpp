@@ -340,6 +340,13 @@ const JobField kFields[] = {
     {"barcode.background", kRemembered, colourOut<&SheetSettings::background>, colourIn<&SheetSettings::background>},
     {"barcode.bar_color", kRemembered, colourOut<&SheetSettings::bar>, colourIn<&SheetSettings::bar>},
     {"barcode.auto_font", kRemembered, boolOut<&SheetSettings::autoFont>, boolIn<&SheetSettings::autoFont>},
+    {"checks.verify_before_printing", kRemembered,
+     [](const JobSettings& j) { return QJsonValue(j.verifyGrade.isEmpty() ? QStringLiteral("off") : j.verifyGrade.toLower()); },
+     [](JobSettings& j, const QJsonValue& v) {
+         QString grade;
+         choiceIn(grade, v, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("off")});
+         j.verifyGrade = grade == QLatin1String("off") ? QString() : grade.toUpper();
+     }},
     {"barcode.font.family", kRemembered, [](const JobSettings& j) { return QJsonValue(j.sheet.font.family()); },
      [](JobSettings& j, const QJsonValue& v) {
          const QString family = readString(v).trimmed();

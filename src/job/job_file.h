@@ -42,6 +42,9 @@ struct JobSettings {
     std::optional<QStringList> script; // the generator script, line by line
     QString number;                    // the generator's number of codes
     QString folder;                    // the job file's folder: its script's files are taken from there
+    // "Verify before printing": the lowest grade printed without asking ("A", "B" or "C");
+    // empty when the job is not verified before it prints.
+    QString verifyGrade;
 };
 
 // What reading a job gave: the settings, and one message per field that could not be taken

@@ -4,6 +4,7 @@
 #include "barcode/symbology.h"
 #include "sheet/label_parts.h"
 #include "sheet/label_renderer.h"
+#include "support/code_list.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 
@@ -350,7 +351,7 @@ void configure(Barcode& bc, const SheetSettings& s, int modul)
 std::vector<ReadinessProblem> sheetReadiness::codeProblems(const QString& code) const
 {
     std::vector<ReadinessProblem> found;
-    if (m_labelW < 1 || code == QLatin1String("|") || code.isEmpty())
+    if (m_labelW < 1 || code == blankLabelMarker() || code.isEmpty())
         return found;
     if (m_s.typ < 0 || m_s.typ >= kBarcodeTypeCount)
         return found;

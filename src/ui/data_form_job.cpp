@@ -64,4 +64,10 @@ QStringList filesOutsideFolder(const QStringList& script, const QString& folder)
     return outside;
 }
 
+void DataSourceWindow::markSavedInJob()
+{
+    m_listChanged = false;
+    GenMemo->document()->setModified(false);
+}
+
 } // namespace ostrilo

@@ -79,6 +79,7 @@ TEST(CommandLine, OptionValuesAreCheckedStrictly)
         {{"print", "--codes", "codes.txt", "--printer", "PDF file", "--output", "out.pdf", "--paper", "-5x20"},
          "ostrilo: option --paper: '-5x20' is not a paper size: width and height must be 1 to 3276.7 mm\n"},
         {{"pattern", "--type", "1", "--text", "12", "--modul", "99"}, "ostrilo: option --modul: 99 is outside 1 to 49\n"},
+        {{"pattern", "--type", "1", "--text", "12", "--module", "99"}, "ostrilo: option --module: 99 is outside 1 to 49\n"},
         {{"pattern", "--type", "1", "--text", "12", "--modul", "4294967297"},
          "ostrilo: option --modul: 4294967297 is outside 1 to 49\n"},
         {{"render-label", "--type", "1", "--text", "12", "--height", "abc"},

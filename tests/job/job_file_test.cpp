@@ -54,6 +54,7 @@ JobSettings everyFieldChanged()
     j.codes = QStringList{"A1", "|", "", "Ünïcödé"};
     j.script = QStringList{"; a script", "seq 1 100 1 s 1"};
     j.number = "42";
+    j.verifyGrade = "B";
     return j;
 }
 
@@ -61,7 +62,7 @@ QStringList describe(const JobSettings& j)
 {
     const SheetSettings& s = j.sheet;
     const PrinterChoice& p = j.printer;
-    return {QString::number(s.unit), s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV, s.marginH, s.marginV,
+    return {QString::number(int(s.unit)), s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV, s.marginH, s.marginV,
             s.cols, s.rows, s.firstLabel, QString::number(s.typ), QStringList(s.typeOptions.keys()).join(',') + '=' + QStringList(s.typeOptions.values()).join(','),
             QString::number(s.checksum), QString::number(s.showText),
             QString::number(s.showType), QString::number(s.perimeter), s.background.name(), s.bar.name(),
@@ -69,7 +70,7 @@ QStringList describe(const JobSettings& j)
             QString::number(s.font.italic()), QString::number(s.autoFont), p.printer, p.paper,
             QString::number(p.paperWidth), QString::number(p.paperHeight), p.tray, p.resolution, p.quality, p.copies,
             p.orientation, j.product, j.codes.value_or(QStringList{"-"}).join('/'),
-            j.script.value_or(QStringList{"-"}).join('/'), j.number};
+            j.script.value_or(QStringList{"-"}).join('/'), j.number, j.verifyGrade};
 }
 
 QByteArray withField(const JobSettings& j, const char* group, const char* field, const QJsonValue& value)
@@ -144,6 +145,7 @@ TEST(JobFile, BadFieldsAreNamedAndTheRestIsTaken)
              return font;
          }(), "field \"barcode.font.pixels\": 5000 is not a font size from 1 to 1000 pixels"},
         {"barcode", "type", QString::fromUtf8("Code\0 99\x1b[2J", 12), "\"Code\\x00 99\\x1b[2J\" is not a symbology"},
+        {"checks", "verify_before_printing", "D", "field \"checks.verify_before_printing\": \"D\" is not one of a, b, c, off"},
     };
     for (const auto& c : cases) {
         const JobReadResult r = parseJob(withField(j, c.group, c.field, c.value), "job.ostrilo", base);
