@@ -45,7 +45,7 @@ void renderSheets(benchmark::State& state)
     const SheetKind& kind = kSheetKinds[state.range(0)];
     const bool blank = kind.prefix[0] == '|';
     ostrilo::SheetSettings s;
-    s.typ = kind.typ;
+    s.typ = int(kind.typ);
     ostrilo::PrinterManager man;
     ostrilo::PaperGeometry a4;
     a4.PixelsPerInch = {600, 600};

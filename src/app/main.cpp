@@ -2,6 +2,7 @@
 // with a command it runs headless (see `ostrilo --help`).
 #include "cli/commands.h"
 #include "job/remembered_settings.h"
+#include "support/settings_file.h"
 #include "ui/data_form.h"
 #include "ui/main_form.h"
 #include "ui/main_screenshots.h"
@@ -11,6 +12,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -28,7 +34,27 @@ void setIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrilo"));
     QCoreApplication::setOrganizationName(QStringLiteral("Ostrilo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1 (build 011000)"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OSTRILO_VERSION_TEXT));
+}
+
+// The window speaks the user's language where the program has a translation for it (beside the
+// program in a build, else where it is installed), and Qt's own dialogs with it. The command
+// line stays English.
+void loadTranslations(QApplication& app)
+{
+    const QLocale locale;
+    auto* qt = new QTranslator(&app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    auto* own = new QTranslator(&app);
+    const QString here = QCoreApplication::applicationDirPath();
+    for (const QString& dir : {here + QStringLiteral("/translations"), QStringLiteral(OSTRILO_TRANSLATIONS_DIR),
+                               here + QStringLiteral("/../share/ostrilo/translations")}) {
+        if (own->load(locale, QStringLiteral("ostrilo"), QStringLiteral("_"), dir)) {
+            QCoreApplication::installTranslator(own);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -88,13 +114,22 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     setIdentity();
+    // The window's own store, read by every part of it: one that is not a settings file (a named
+    // pipe, a huge file) is left alone, and this session keeps its store in a folder of its own.
+    if (const QString problem = ostrilo::settingsFileProblem(ostrilo::applicationSettingsPath()); !problem.isEmpty()) {
+        std::fprintf(stderr, "ostrilo: the settings file %s is not read: %s; this session remembers nothing\n",
+                     qPrintable(ostrilo::applicationSettingsPath()), qPrintable(problem));
+        static QTemporaryDir session;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, session.path());
+    }
+    loadTranslations(app);
     QApplication::setApplicationDisplayName(QStringLiteral("Ostrilo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrilo.Ostrilo"));  // the installed desktop entry
     QApplication::setWindowIcon(ostrilo::appIcon());
     ostrilo::MainWindow form;
     ostrilo::DataSourceWindow dataForm(&form);  // lives as long as the program; shown from "Data source"
     form.setDataSource(&dataForm);
-    ostrilo::TTableForm tableForm(&form);  // shown from the Job menu's "Table and fields..."
+    ostrilo::TableWindow tableForm(&form);  // shown from the Job menu's "Table and fields..."
     form.setTableSource(&tableForm);
     // A job holds the table with its fields while the table is on, else the codes.
     form.setJobCodesSource(
@@ -112,11 +147,18 @@ int main(int argc, char** argv)
 
     // scripts/screenshots: take the documentation's pictures of the window and leave.
     const QString shots = qEnvironmentVariable("OSTRILO_SCREENSHOTS");
-    if (!shots.isEmpty())
-        return ostrilo::takeScreenshots(form, shots, qEnvironmentVariable("OSTRILO_SCREENSHOT_PRINTER"))
-                       && ostrilo::takeTableScreenshots(form, tableForm, shots)
-                   ? 0
-                   : 1;
+    if (!shots.isEmpty()) {
+        const QString printer = qEnvironmentVariable("OSTRILO_SCREENSHOT_PRINTER");
+        const QString set = qEnvironmentVariable("OSTRILO_SCREENSHOT_SET");
+        bool ok = false;
+        if (set == QLatin1String("scale2"))
+            ok = ostrilo::takeScaledScreenshot(form, shots, printer, "main-scale2.png");
+        else if (!set.isEmpty())
+            ok = ostrilo::takeLanguageScreenshots(form, shots, printer, set);
+        else
+            ok = ostrilo::takeScreenshots(form, shots, printer) && ostrilo::takeTableScreenshots(form, tableForm, shots);
+        return ok ? 0 : 1;
+    }
 
     // The window comes back as it was left.
     form.setRememberedSettings(ostrilo::RememberedSettings());

@@ -35,13 +35,13 @@ constexpr const char* kOwnEncoderItems[kOwnEncoderTypeCount] = {
 
 // The 23 rows of our own encoders followed by one per libzint type, made by `fromRow`.
 template <class T, class F>
-constexpr std::array<T, kBarcodeTypeCount> withLibZintRows(const T (&own)[kOwnEncoderTypeCount], F fromRow)
+constexpr ByType<T> withLibZintRows(const T (&own)[kOwnEncoderTypeCount], F fromRow)
 {
-    std::array<T, kBarcodeTypeCount> all{};
+    ByType<T> all{};
     for (int i = 0; i < kOwnEncoderTypeCount; ++i)
         all[size_t(i)] = own[i];
     for (const libzint::Row& r : libzint::kRows)
-        all[r.typ] = fromRow(r);
+        all[size_t(r.typ)] = fromRow(r);
     return all;
 }
 
@@ -49,12 +49,12 @@ constexpr std::array<T, kBarcodeTypeCount> withLibZintRows(const T (&own)[kOwnEn
 
 // A libzint type has one name, shown in the list and as the symbology name; the digit-only
 // ones (GS1 DataBar with a GTIN) are trimmed and checked like the 23.
-constexpr std::array<SymbologyInfo, kBarcodeTypeCount> SymbologyTable =
+constexpr ByType<SymbologyInfo> SymbologyTable =
     withLibZintRows(kOwnEncoderTable, [](const libzint::Row& r) {
         return SymbologyInfo{r.name, r.input == libzint::Input::Digits};
     });
 
-constexpr std::array<const char*, kBarcodeTypeCount> SymbologyListItems =
+constexpr ByType<const char*> SymbologyListItems =
     withLibZintRows(kOwnEncoderItems, [](const libzint::Row& r) { return r.name; });
 
 namespace {
@@ -161,15 +161,25 @@ void Barcode::setOptions(const QMap<QString, QString>& v)
         NotifyChange();
 }
 
+QFont cappedFont(const QFont& f)
+{
+    QFont capped = f;
+    if (f.pixelSize() > kMaxFontPixels)
+        capped.setPixelSize(kMaxFontPixels);
+    else if (f.pixelSize() <= 0 && f.pointSizeF() > kMaxFontPixels * 72.0 / 96)
+        capped.setPointSizeF(kMaxFontPixels * 72.0 / 96);
+    return capped;
+}
+
 void Barcode::setShowTextFont(const QFont& f)
 {
-    m_textFont = f;
+    m_textFont = cappedFont(f);
     NotifyChange();
 }
 
 QString Barcode::SymbologyName() const
 {
-    return m_symbology < kBarcodeTypeCount ? QString::fromLatin1(SymbologyTable[m_symbology].Name) : QString();
+    return int(m_symbology) < kBarcodeTypeCount ? QString::fromLatin1(SymbologyTable[m_symbology].Name) : QString();
 }
 
 QString Barcode::ApplyCheckMethod(const QString& text) const
@@ -179,7 +189,7 @@ QString Barcode::ApplyCheckMethod(const QString& text) const
 
 void Barcode::ComputeElementWidths()
 {
-    const double floor = m_symbology < kOwnEncoderTypeCount ? kRatioFloor[m_symbology] : 0.0;
+    const double floor = int(m_symbology) < kOwnEncoderTypeCount ? kRatioFloor[size_t(m_symbology)] : 0.0;
     if (floor > 0) {
         if (!(m_ratio >= floor))
             setRatio(floor);
@@ -257,7 +267,7 @@ QString Barcode::BuildPattern()
         return rows;
     }
     ComputeElementWidths();
-    if (m_symbology >= kBarcodeTypeCount)
+    if (int(m_symbology) >= kBarcodeTypeCount)
         throw Error(withClassName(": wrong BarcodeType"));
     TrimNumericText();
 

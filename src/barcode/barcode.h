@@ -20,36 +20,43 @@ class QPainter;
 namespace ostrilo {
 
 // The symbologies, in the order of the symbology list the main window offers.
-enum Symbology : uint8_t {
-    Symbology::Interleaved2of5, Symbology::Industrial2of5, Symbology::Matrix2of5, Symbology::Code39, Symbology::Code39Extended,
-    Symbology::Code128A, Symbology::Code128B, Symbology::Code128C, Symbology::Code93, Symbology::Code93Extended, Symbology::MSI, Symbology::PostNet,
-    Symbology::Codabar, Symbology::EAN8, Symbology::EAN13, Symbology::UPCA, Symbology::UPCE0, Symbology::UPCE1,
-    Symbology::UPCSupp2, Symbology::UPCSupp5, Symbology::EAN128A, Symbology::EAN128B, Symbology::EAN128C,
+enum class Symbology : uint8_t {
+    Interleaved2of5, Industrial2of5, Matrix2of5, Code39, Code39Extended,
+    Code128A, Code128B, Code128C, Code93, Code93Extended, MSI, PostNet,
+    Codabar, EAN8, EAN13, UPCA, UPCE0, UPCE1,
+    UPCSupp2, UPCSupp5, EAN128A, EAN128B, EAN128C,
     // Encoded by libzint.
-    Symbology::Code128, Symbology::GS1_128, Symbology::QRCode, Symbology::MicroQRCode, Symbology::DataMatrix, Symbology::GS1DataMatrix,
-    Symbology::PDF417, Symbology::MicroPDF417, Symbology::Aztec, Symbology::DataBar, Symbology::DataBarLimited,
-    Symbology::DataBarExpanded, Symbology::DataBarStacked, Symbology::DataBarStackedOmni, Symbology::DataBarExpandedStacked,
+    Code128, GS1_128, QRCode, MicroQRCode, DataMatrix, GS1DataMatrix,
+    PDF417, MicroPDF417, Aztec, DataBar, DataBarLimited,
+    DataBarExpanded, DataBarStacked, DataBarStackedOmni, DataBarExpandedStacked,
 };
 // The linear types with encoders of our own come first.
 constexpr int kOwnEncoderTypeCount = 23;
 constexpr int kBarcodeTypeCount = 38;
 
-enum TextShown : uint8_t { TextShown::None, TextShown::Code, TextShown::Type, TextShown::Both };
-enum TextPosition : uint8_t {
-    TextPosition::TopLeft, TextPosition::TopRight, TextPosition::TopCenter, TextPosition::BottomLeft, TextPosition::BottomRight, TextPosition::BottomCenter
+enum class TextShown : uint8_t { None, Code, Type, Both };
+enum class TextPosition : uint8_t {
+    TopLeft, TopRight, TopCenter, BottomLeft, BottomRight, BottomCenter
 };
-enum ChecksumMethod : uint8_t { ChecksumMethod::None, ChecksumMethod::Modulo10 };
-enum ElementKind : uint8_t { ElementKind::Space, ElementKind::Bar, ElementKind::ShortBar };
+enum class ChecksumMethod : uint8_t { None, Modulo10 };
+enum class ElementKind : uint8_t { Space, Bar, ShortBar };
 
 struct SymbologyInfo {
     const char* Name;  // shown by TextShown::Type and TextShown::Both
     bool num;          // the text must be digits only
 };
-extern const std::array<SymbologyInfo, kBarcodeTypeCount> SymbologyTable;
+// A table with one entry per type, indexed by the type (or by its place in the list).
+template <class T>
+struct ByType : std::array<T, kBarcodeTypeCount> {
+    using std::array<T, kBarcodeTypeCount>::operator[];
+    constexpr const T& operator[](Symbology t) const { return (*this)[size_t(t)]; }
+};
+
+extern const ByType<SymbologyInfo> SymbologyTable;
 
 // The texts of the main window's symbology list ("Interleaved 2 of 5" ... "EAN-128C", then
 // "Code 128", "QR Code" ...), index = Symbology.
-extern const std::array<const char*, kBarcodeTypeCount> SymbologyListItems;
+extern const ByType<const char*> SymbologyListItems;
 
 // Errors are raised as ostrilo::Error (support/errors.h) carrying the user's message.
 
@@ -57,6 +64,12 @@ struct SymbolGeometry;
 namespace libzint {
 struct Symbol;
 }
+
+// The largest font the human-readable line is drawn in, in pixels: a larger glyph alone
+// outgrows any label, and drawing it takes gigabytes.
+inline constexpr int kMaxFontPixels = 1000;
+// `f` with its size lowered to kMaxFontPixels (a size in points counted on a 96 dpi canvas).
+QFont cappedFont(const QFont& f);
 
 class Barcode {
 public:
@@ -92,7 +105,9 @@ public:
     TextShown ShowText() const { return m_textShown; }
     void setShowText(TextShown v);
     const QFont& ShowTextFont() const { return m_textFont; }
-    void setShowTextFont(const QFont& f);  // copies, always notifies
+    // Copies, always notifies. A font above kMaxFontPixels (or its size in points on the 96 dpi
+    // canvas) is drawn at that size.
+    void setShowTextFont(const QFont& f);
     TextPosition ShowTextPosition() const { return m_textPosition; }
     void setShowTextPosition(TextPosition v);
     QColor Color() const { return m_color; }

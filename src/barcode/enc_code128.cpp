@@ -79,6 +79,26 @@ bool isCheckedGs1Element(const QString& t)
     return true;
 }
 
+// An SSCC (00) or GTIN (01, 02) at the start of an EAN-128 text must end with its own check
+// digit, or scanners reject the label: the element is checked once it is there in full.
+void checkLeadingGs1Element(const char* symbology, const QString& t)
+{
+    const qsizetype length = t.startsWith(QLatin1String("00")) ? 20
+                             : t.startsWith(QLatin1String("01")) || t.startsWith(QLatin1String("02")) ? 16
+                                                                                                      : 0;
+    if (length == 0 || t.size() < length)
+        return;
+    for (qsizetype i = 0; i < length; ++i)
+        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9'))
+            return;
+    const QChar expected = appendMod10CheckDigit(t.mid(2, length - 3)).back();
+    if (t[length - 1] != expected)
+        raise(QStringLiteral("%1 check digit of the element (%2) %3 is wrong: the last digit should be %4 "
+                             "(\"Add checksum\" computes it for the element given without it)")
+                  .arg(QLatin1String(symbology), t.left(2), t.mid(2, length - 2))
+                  .arg(expected));
+}
+
 } // namespace
 
 Pattern encodeCode128(Input& in)
@@ -109,6 +129,7 @@ Pattern encodeCode128(Input& in)
                                                    : ApplyCheckMethod(in.method, in.text);
             in.checkDigitAdded = true;
         }
+        checkLeadingGs1Element(SymbologyTable[in.typ].Name, in.text);
     }
 
     const QString& t = in.text;
@@ -128,7 +149,7 @@ Pattern encodeCode128(Input& in)
         for (qsizetype i = 0; i < t.size(); ++i) {
             const int v = valueInSet(t[i].unicode(), set == 'A');
             if (v < 0)
-                raiseUnencodable(SymbologyTable[in.typ].Name, t, i);
+                raiseUnencodable(SymbologyTable[size_t(in.typ)].Name, t, i);
             s.add(v);
         }
     }

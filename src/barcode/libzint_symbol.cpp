@@ -2,6 +2,7 @@
 // options and turns its answer into rows of modules, or its refusal into our message.
 #include "barcode/libzint_symbol.h"
 
+#include "barcode/gs1_digital_link.h"
 #include "barcode/libzint_types.h"
 #include "support/errors.h"
 
@@ -164,6 +165,7 @@ QString continued(QString s)
 struct Settings {
     int option1 = 0, option2 = 0, option3 = 0;
     bool rectangle = false;  // Data Matrix in one of its rectangular sizes
+    bool checkDigitalLink = false;  // the text must be a GS1 Digital Link address
 };
 
 Settings settingsFor(const Row& row, const OptionValues& options)
@@ -184,6 +186,7 @@ Settings settingsFor(const Row& row, const OptionValues& options)
             s.option3 = z;
             s.rectangle = QLatin1String(o.option.values[k].value) == QLatin1String("rectangle");
             break;
+        case Field::Check: s.checkDigitalLink = s.checkDigitalLink || z != 0; break;
         }
     }
     return s;
@@ -255,6 +258,8 @@ Symbol Encode(Symbology t, const QString& text, const OptionValues& options)
         refuseCharacter(row, text, bad);
 
     const Settings st = settingsFor(row, options);
+    if (st.checkDigitalLink)
+        checkGs1DigitalLink(text);
     const QByteArray data = text.toUtf8();
     const bool utf8Eci = row.eci && hasNonAscii(text);
     ZintPtr s(ZBarcode_Create(), ZBarcode_Delete);

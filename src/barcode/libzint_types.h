@@ -18,7 +18,8 @@ enum class Shape : uint8_t {
 
 // Which libzint field an option sets. Data Matrix's shape is special: "rectangle" tries the
 // rectangular sizes in turn (libzint only has a "square only" switch).
-enum class Field : uint8_t { Option1, Option2, Option3, DataMatrixShape };
+// Check: no libzint field, the text is checked before it is encoded.
+enum class Field : uint8_t { Option1, Option2, Option3, DataMatrixShape, Check };
 
 struct OptionRow {
     TypeOption option;
@@ -52,8 +53,12 @@ static_assert(std::size(kPdfColumns) == std::size(kPdfColumnsZint));
 // MicroPDF417 has 1 to 4 columns: the first five values of PDF417's.
 inline constexpr std::span<const OptionChoice> kMicroPdfColumns(kPdfColumns, 5);
 
+// A QR Code that carries a GS1 Digital Link address has it checked (gs1_digital_link.h).
+inline constexpr OptionChoice kDigitalLink[] = {{"off", "Any text"}, {"on", "GS1 Digital Link, checked"}};
+inline constexpr int kDigitalLinkZint[] = {0, 1};
 inline constexpr OptionRow kQrOptions[] = {
-    {{"ecc", "Error correction", kQrEcc, 1}, Field::Option1, kQrEccZint}};
+    {{"ecc", "Error correction", kQrEcc, 1}, Field::Option1, kQrEccZint},
+    {{"gs1-digital-link", "GS1 Digital Link", kDigitalLink, 0}, Field::Check, kDigitalLinkZint}};
 inline constexpr OptionRow kMicroQrOptions[] = {
     {{"ecc", "Error correction", std::span(kQrEcc, 3), 0}, Field::Option1, kQrEccZint}};
 inline constexpr OptionRow kDmOptions[] = {
@@ -104,23 +109,26 @@ static_assert(std::size(kRows) == kBarcodeTypeCount - kOwnEncoderTypeCount);
 constexpr bool rowsInTypeOrder()
 {
     for (size_t i = 0; i < std::size(kRows); ++i)
-        if (kRows[i].typ != kOwnEncoderTypeCount + int(i))
+        if (int(kRows[i].typ) != kOwnEncoderTypeCount + int(i))
             return false;
     return true;
 }
 static_assert(rowsInTypeOrder());
 
-// The window shows one option per type, in place of "Add checksum".
-constexpr bool atMostOneOptionEach()
+// The window shows the first option of each type, in place of "Add checksum"; a further one
+// (QR Code's gs1-digital-link) is a switch that changes no module, given with --option and kept
+// in job files.
+constexpr bool furtherOptionsOnlyCheck()
 {
     for (const Row& r : kRows)
-        if (r.options.size() > 1)
-            return false;
+        for (size_t i = 1; i < r.options.size(); ++i)
+            if (r.options[i].field != Field::Check)
+                return false;
     return true;
 }
-static_assert(atMostOneOptionEach());
+static_assert(furtherOptionsOnlyCheck());
 
 // The row of a libzint type.
-constexpr const Row& rowOf(Symbology t) { return kRows[t - kOwnEncoderTypeCount]; }
+constexpr const Row& rowOf(Symbology t) { return kRows[int(t) - kOwnEncoderTypeCount]; }
 
 } // namespace ostrilo::libzint

@@ -31,7 +31,7 @@ struct OptionLists {
     {
         for (const libzint::Row& r : libzint::kRows)
             for (const libzint::OptionRow& o : r.options)
-                byType[r.typ].push_back(o.option);
+                byType[size_t(r.typ)].push_back(o.option);
     }
 };
 
@@ -40,9 +40,9 @@ struct OptionLists {
 std::span<const TypeOption> symbologyOptions(Symbology t)
 {
     static const OptionLists lists;
-    if (t >= kBarcodeTypeCount)
+    if (int(t) >= kBarcodeTypeCount)
         return {};
-    return lists.byType[t];
+    return lists.byType[size_t(t)];
 }
 
 bool usesBarHeight(Symbology t)
@@ -52,7 +52,7 @@ bool usesBarHeight(Symbology t)
 
 bool offersChecksum(Symbology t)
 {
-    return t < kOwnEncoderTypeCount;
+    return int(t) < kOwnEncoderTypeCount;
 }
 
 int quietZoneModules(Symbology t)
@@ -62,7 +62,7 @@ int quietZoneModules(Symbology t)
 
 void checkTypeOptions(Symbology t, const OptionValues& options, bool strict)
 {
-    const QString typeName = t < kBarcodeTypeCount ? QLatin1String(SymbologyListItems[t]) : QString();
+    const QString typeName = int(t) < kBarcodeTypeCount ? QLatin1String(SymbologyListItems[size_t(t)]) : QString();
     for (auto it = options.cbegin(); it != options.cend(); ++it) {
         const TypeOption* o = findOption(t, it.key());
         if (!o) {

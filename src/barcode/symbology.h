@@ -32,7 +32,7 @@ struct TypeOption {
 using OptionValues = QMap<QString, QString>;
 
 // The type is encoded by libzint (not one of the 23 with encoders of our own).
-constexpr bool isLibZintType(Symbology t) { return t >= kOwnEncoderTypeCount && t < kBarcodeTypeCount; }
+constexpr bool isLibZintType(Symbology t) { return int(t) >= kOwnEncoderTypeCount && int(t) < kBarcodeTypeCount; }
 
 // The options of a type, in the order the window shows them (none for the 23).
 std::span<const TypeOption> symbologyOptions(Symbology t);

@@ -16,7 +16,7 @@ const Option* findOption(const CommandOptions& options, const QString& name)
 {
     for (const OptionSection& section : options.sections)
         for (const Option& o : section.options)
-            if (o.name == name)
+            if (o.name == name || (!o.alias.isEmpty() && o.alias == name))
                 return &o;
     return nullptr;
 }
@@ -80,23 +80,33 @@ Args::Args(const QStringList& args, const CommandOptions& options)
             hasInline = true;
         }
         const Option* o = findOption(options, name);
+        if (o && o->name != name) {  // an alias counts as the option itself
+            m_spelling[o->name] = name;
+            name = o->name;
+        }
         if (o && !o->valueName.isEmpty()) {
             if (!hasInline) {
                 if (i + 1 >= args.size())
-                    throw Error(QStringLiteral("option --%1 needs a value").arg(name));
+                    throw Error(QStringLiteral("option --%1 needs a value").arg(typed(name)));
                 inlineValue = args[++i];
             }
             m_values[name].append(inlineValue);
             m_order.emplace_back(name, inlineValue);
         } else if (o || name == QLatin1String("help")) {
             if (hasInline)
-                throw Error(QStringLiteral("option --%1 takes no value").arg(name));
+                throw Error(QStringLiteral("option --%1 takes no value").arg(typed(name)));
             m_flags.insert(name);
             m_order.emplace_back(name, QString());
         } else {
             throw Error(QStringLiteral("unknown option '--%1'").arg(name));
         }
     }
+}
+
+QString Args::typed(const QString& name) const
+{
+    const auto it = m_spelling.find(name);
+    return it == m_spelling.end() ? name : it->second;
 }
 
 bool Args::has(const QString& name) const
@@ -132,9 +142,9 @@ qint64 Args::int64Value(const QString& name, qint64 fallback, qint64 min, qint64
     const QString v = value(name);
     const qint64 n = v.trimmed().toLongLong(&ok);
     if (!ok)
-        throw Error(QStringLiteral("option --%1: '%2' is not a whole number").arg(name, v));
+        throw Error(QStringLiteral("option --%1: '%2' is not a whole number").arg(typed(name), v));
     if (n < min || n > max)
-        throw Error(QStringLiteral("option --%1: %2 is outside %3 to %4").arg(name, v).arg(min).arg(max));
+        throw Error(QStringLiteral("option --%1: %2 is outside %3 to %4").arg(typed(name), v).arg(min).arg(max));
     return n;
 }
 

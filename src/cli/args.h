@@ -14,9 +14,15 @@
 namespace ostrilo::cli {
 
 struct Option {
+    Option(QString name, QString valueName, QString help, QString alias = {})
+        : name(std::move(name)), valueName(std::move(valueName)), help(std::move(help)), alias(std::move(alias))
+    {
+    }
+
     QString name;       // without the leading "--"
     QString valueName;  // what the value is ("FILE", "N"); empty for a flag
     QString help;       // what it does, with its default; "\n" starts a further line
+    QString alias;      // an older spelling taken as the same option, not shown in --help
 };
 
 // Options shown under one heading of --help (the heading may be empty).
@@ -59,6 +65,10 @@ private:
     std::map<QString, QStringList> m_values;
     std::set<QString> m_flags;
     std::vector<std::pair<QString, QString>> m_order;
+    std::map<QString, QString> m_spelling;  // how an option was typed, when by its alias
+
+    // The option as the user typed it, for messages.
+    QString typed(const QString& name) const;
 };
 
 // Writes the help of a command to standard output when --help was given; true then.

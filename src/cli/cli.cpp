@@ -1,8 +1,12 @@
 #include "cli/commands.h"
 
+#include "printing/file_output.h"
 #include "support/errors.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
+#include <QImageWriter>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -108,6 +112,21 @@ void writeOutput(const QByteArray& bytes)
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
         || std::fflush(stdout) != 0)
         outputFailed(errno);
+}
+
+void writePng(const QImage& image, const QString& path)
+{
+    // Made in memory first: the image is written in one go, through the checked writer.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        throw Error(QStringLiteral("cannot make the PNG image: %1").arg(writer.errorString()));
+    buffer.close();
+    FileOutput out(path);
+    out.write(png.constData(), size_t(png.size()));
+    out.commit();
 }
 
 int runCommandLine(const QStringList& args)

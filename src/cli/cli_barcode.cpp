@@ -59,7 +59,7 @@ QMap<QString, QString> readTypeOptions(const Args& args, Symbology t)
 
 int readModul(const Args& args, int fallback)
 {
-    return args.intValue(QStringLiteral("modul"), fallback, 1, 49);
+    return args.intValue(QStringLiteral("module"), fallback, 1, 49);
 }
 
 TextShown parseShowOption(const QString& text)

@@ -15,7 +15,7 @@ namespace {
 const CommandOptions& patternOptions()
 {
     static const CommandOptions options{
-        QStringLiteral("Usage: ostrilo pattern --type T --text X [--checksum] [--modul N] [--ratio R]"),
+        QStringLiteral("Usage: ostrilo pattern --type T --text X [--checksum] [--module N] [--ratio R]"),
         QStringLiteral("Prints the pattern (\"0\"-\"3\" spaces, \"5\"-\"8\" bars, \"A\"-\"D\" short bars) on the first line\n"
                        "and the component's text after the build on the second. For QR Code, Data Matrix and the\n"
                        "other types after the 23, the module rows (\"1\" dark, \"0\" light), one line each."),
@@ -24,7 +24,8 @@ const CommandOptions& patternOptions()
             QStringLiteral("0 to %1 or the symbology list's item text (\"Code 128B\", \"EAN-13\", ...)").arg(kBarcodeTypeCount - 1)},
            {QStringLiteral("text"), QStringLiteral("X"), QStringLiteral("the code")},
            {QStringLiteral("checksum"), {}, QStringLiteral("add the check digit or character")},
-           {QStringLiteral("modul"), QStringLiteral("N"), QStringLiteral("width of the narrowest element in dots, 1 to 49 (1)")},
+           {QStringLiteral("module"), QStringLiteral("N"), QStringLiteral("width of the narrowest element in dots, 1 to 49 (1)"),
+            QStringLiteral("modul")},
            {QStringLiteral("ratio"), QStringLiteral("R"), QStringLiteral("wide-to-narrow ratio")},
            typeOptionRow()}}},
         {}};

@@ -7,10 +7,10 @@
 #include "printing/printer_driver.h"
 #include "printing/prn_man.h"
 #include "sheet/sheet_job.h"
+#include "printing/file_output.h"
 #include "support/errors.h"
+#include "support/interrupt.h"
 
-#include <QImageWriter>
-#include <QSaveFile>
 #include <cmath>
 #include <cstdio>
 
@@ -38,18 +38,6 @@ const CommandOptions& previewOptions()
     return options;
 }
 
-void writePng(const QImage& image, const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image))
-        throw Error(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
-    if (!file.commit())
-        throw Error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-}
-
 } // namespace
 
 int cmdPreview(const QStringList& args)
@@ -59,8 +47,9 @@ int cmdPreview(const QStringList& args)
         return 0;
 
     const QString out = a.required(QStringLiteral("out"));
+    refuseOutputOverInputs(a, out);
     const int pageNumber = a.intValue(QStringLiteral("page"), 1, 1);
-    const int dpi = a.intValue(QStringLiteral("dpi"), 0, 1, 9600);
+    const int dpi = a.intValue(QStringLiteral("dpi"), 0, 1, 2400);
     PrintSetup setup = printSetup(a);
     SheetSettings& s = setup.job.sheet;
     QStringList warnings;
@@ -93,8 +82,10 @@ int cmdPreview(const QStringList& args)
     }
     page.setDotsPerMeterX(int(std::lround(shown.width() / 0.0254)));
     page.setDotsPerMeterY(int(std::lround(shown.height() / 0.0254)));
+    InterruptGuard interrupts;
     writePng(page, out);
-    std::printf("%s: page %d of %d, %d x %d pixels at %s dpi\n", qPrintable(out), pageNumber, job.sheetCount(),
+    // With the image on standard output, the line about it goes to stderr.
+    std::fprintf(out == QLatin1String("-") ? stderr : stdout, "%s: page %d of %d, %d x %d pixels at %s dpi\n", qPrintable(out), pageNumber, job.sheetCount(),
                 page.width(), page.height(),
                 qPrintable(shown.width() == shown.height() ? QString::number(shown.width())
                                                 : QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));

@@ -2,13 +2,17 @@
 // window's settings given as options (their defaults are the window's).
 #include "cli/commands.h"
 #include "cli/print_options.h"
+#include "cli/verify_report.h"
 
 #include "printing/prn_man.h"
 #include "sheet/calibration.h"
 #include "sheet/print_run.h"
+#include "printing/file_output.h"
+#include "sheet/verify.h"
 #include "support/errors.h"
+#include "support/interrupt.h"
 
-#include <csignal>
+#include <optional>
 #include <cstdio>
 
 namespace ostrilo::cli {
@@ -29,39 +33,29 @@ const CommandOptions& printOptions()
             QStringLiteral("print the calibration page instead of codes: the label grid with a cross\n"
                            "at each label's centre and rulers, to measure the printer's offset")}}},
          printerOptionSection(), sheetOptionSection(),
-         {QStringLiteral("Checks:"), {strictOption()}}},
-        QStringLiteral("Progress goes to stderr. The exit status is 0 only when the whole job was handed over.")};
+         {QStringLiteral("Checks:"),
+          {strictOption(),
+           {QStringLiteral("verify"), {},
+            QStringLiteral("read every label back before printing, as it will print, and grade it\n"
+                           "(see below); the labels below A are listed on stderr")},
+           {QStringLiteral("verify-only"), {}, QStringLiteral("verify and report, print nothing")},
+           {QStringLiteral("min-grade"), QStringLiteral("A|B|C"),
+            QStringLiteral("refuse the job (exit 1, nothing printed) when a label is graded below;\n"
+                           "implies --verify")},
+           {QStringLiteral("verify-report"), QStringLiteral("FILE.csv"),
+            QStringLiteral("write one row per label (entry, code, grade, reason); implies --verify")}}}},
+        QStringLiteral("Progress goes to stderr. The exit status is 0 only when the whole job was handed over.\n\n"
+                       "Verification draws each label's whole cell at the printer's resolution and reads it with\n"
+                       "zxing-cpp as drawn, with every bar edge moved one dot outward (ink spread) and one dot\n"
+                       "inward (thin print). Grades: A reads in all three, B as drawn and in one of the others,\n"
+                       "C as drawn only, F not at all, as other data, or with its quiet zone cut by the label's\n"
+                       "edge. A symbol contrast on the red channel below 40 % is at most C, below 20 % F.\n"
+                       "These are Ostrilo's own margins against print gain, not ISO/IEC 15416 grades.\n"
+                       "Symbologies the decoder cannot read (2 of 5 industrial and matrix, MSI, PostNet, UPC\n"
+                       "add-ons, Micro QR, MicroPDF417, DataBar Limited and stacked, interleaved 2 of 5 under\n"
+                       "six digits) are graded \u2013, not verifiable: they pass --min-grade with a warning.")};
     return options;
 }
-
-volatile std::sig_atomic_t g_interrupted = 0;
-
-extern "C" void onInterrupt(int)
-{
-    g_interrupted = 1;
-}
-
-// Catches Ctrl-C and termination while the job runs, so the run can withdraw it between sheets.
-class InterruptGuard {
-public:
-    InterruptGuard()
-    {
-        g_interrupted = 0;
-        m_int = std::signal(SIGINT, onInterrupt);
-        m_term = std::signal(SIGTERM, onInterrupt);
-    }
-    ~InterruptGuard()
-    {
-        std::signal(SIGINT, m_int);
-        std::signal(SIGTERM, m_term);
-    }
-    InterruptGuard(const InterruptGuard&) = delete;
-    InterruptGuard& operator=(const InterruptGuard&) = delete;
-
-private:
-    void (*m_int)(int);
-    void (*m_term)(int);
-};
 
 void say(const QString& line)
 {
@@ -83,6 +77,23 @@ int cmdPrint(const QStringList& args)
     const QString copiesText = setup.job.printer.copies;
     const bool calibration = a.has(QStringLiteral("calibration"));
     const bool strict = a.has(QStringLiteral("strict"));
+    const bool verifyOnly = a.has(QStringLiteral("verify-only"));
+    const QString reportFile = a.value(QStringLiteral("verify-report"));
+    std::optional<Grade> minGrade;
+    if (a.has(QStringLiteral("min-grade"))) {
+        minGrade = gradeFromName(a.value(QStringLiteral("min-grade")));
+        if (!minGrade)
+            throw Error(QStringLiteral("option --min-grade: '%1' is not a grade; give A, B or C")
+                            .arg(a.value(QStringLiteral("min-grade"))));
+    }
+    // A job saved with "Verify before printing" is verified with its grade unless told otherwise.
+    if (!minGrade && !setup.job.verifyGrade.isEmpty())
+        minGrade = gradeFromName(setup.job.verifyGrade);
+    if (a.has(QStringLiteral("verify-report")) && reportFile.isEmpty())
+        throw Error(QStringLiteral("option --verify-report: give the file to write"));
+    const bool verify = verifyOnly || minGrade || !reportFile.isEmpty() || a.has(QStringLiteral("verify"));
+    if (verify && calibration)
+        throw Error(QStringLiteral("option --calibration prints no labels to verify"));
     QStringList warnings;
     checkCodeSources(a);
     const std::shared_ptr<const TableLabels> table = calibration ? nullptr : tableLabelsOf(setup);
@@ -108,13 +119,18 @@ int cmdPrint(const QStringList& args)
     input.copiesText = !copiesText.isEmpty() ? copiesText : QString::number(man.Copies());
     input.maxCopies = man.CopiesAssignable() ? man.GetMaxCopies() : 1;
     const QString printer = man.PrinterInfo.PrinterName;
-    if (man.PrintsToFile()) {
+    if (verifyOnly) {
+        if (a.has(QStringLiteral("output")))
+            throw Error(QStringLiteral("option --output: --verify-only prints nothing"));
+    } else if (man.PrintsToFile()) {
         if (!a.has(QStringLiteral("output")))
             throw Error(QStringLiteral("printer \"%1\" writes a PDF file: give it with --output FILE").arg(printer));
         input.outputFile = a.value(QStringLiteral("output"));
+        refuseOutputOverInputs(a, input.outputFile);
     } else if (a.has(QStringLiteral("output"))) {
         throw Error(QStringLiteral("option --output: printer \"%1\" prints on paper, not to a file").arg(printer));
     }
+    InterruptGuard interrupts;
     if (calibration) {
         const QString waiting = printCalibrationPage(s, man, input.outputFile);
         say(waiting.isEmpty() ? QStringLiteral("The calibration page was printed on \"%1\"").arg(printer) : waiting);
@@ -131,13 +147,34 @@ int cmdPrint(const QStringList& args)
             say(QStringLiteral("0 copies asked: printing 1"));
     }
 
-    InterruptGuard interrupts;
+    if (verify) {
+        say(QStringLiteral("Verifying labels..."));
+        VerifyHooks check;
+        check.cancelRequested = [] { return interruptRequested(); };
+        const VerifyReport report = VerifyJob(input.dataList, s, man, check);
+        if (report.cancelled)
+            throw Error(QStringLiteral("verification interrupted: nothing was printed"));
+        for (const QString& line : verifyReportLines(report, input.dataList, Symbology(s.typ)))
+            say(line);
+        if (!reportFile.isEmpty())
+            writeVerifyReport(reportFile, verifyReportCsv(report, input.dataList));
+        if (minGrade) {
+            const qint64 below = report.below(*minGrade);
+            if (below > 0)
+                throw Error(QStringLiteral("%1 label%2 below grade %3: nothing was printed")
+                                .arg(below)
+                                .arg(below == 1 ? QStringLiteral(" is") : QStringLiteral("s are"))
+                                .arg(gradeName(*minGrade)));
+        }
+        if (verifyOnly)
+            return 0;
+    }
     PrintRunHooks hooks;
     hooks.progress = [](const QString& text) {
         if (text != QLatin1String("Completed successfully"))
             say(text);
     };
-    hooks.cancelRequested = [] { return g_interrupted != 0; };
+    hooks.cancelRequested = [] { return interruptRequested(); };
     hooks.confirmWarnings = [strict](const QStringList& warnings) {
         reportWarnings(warnings, strict);
         return true;

@@ -7,10 +7,8 @@
 #include "sheet/label_renderer.h"
 #include "sheet/sheet_settings.h"
 #include "support/errors.h"
+#include "support/interrupt.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QImageWriter>
 #include <cmath>
 #include <cstdio>
 
@@ -28,7 +26,7 @@ constexpr int kMaxHeight = 1 << 24;
 const CommandOptions& renderLabelOptions()
 {
     static const CommandOptions options{
-        QStringLiteral("Usage: ostrilo render-label --type T --text X [--checksum] [--modul DOTS] [--height DOTS]\n"
+        QStringLiteral("Usage: ostrilo render-label --type T --text X [--checksum] [--module DOTS] [--height DOTS]\n"
                        "                            [--angle DEG] [--show text|type|both|none] [--out FILE.png]"),
         QStringLiteral("Draws one barcode as a label shows it (without the label around it) into a PNG image."),
         {{{},
@@ -36,7 +34,8 @@ const CommandOptions& renderLabelOptions()
             QStringLiteral("0 to %1 or the symbology's name, e.g. \"Code 128B\", \"EAN-13\"").arg(kBarcodeTypeCount - 1)},
            {QStringLiteral("text"), QStringLiteral("X"), QStringLiteral("the code")},
            {QStringLiteral("checksum"), {}, QStringLiteral("add the check digit or character")},
-           {QStringLiteral("modul"), QStringLiteral("DOTS"), QStringLiteral("width of the narrowest element, 1 to 49 (default 2)")},
+           {QStringLiteral("module"), QStringLiteral("DOTS"), QStringLiteral("width of the narrowest element, 1 to 49 (default 2)"),
+            QStringLiteral("modul")},
            {QStringLiteral("height"), QStringLiteral("DOTS"), QStringLiteral("bar height (default 50 modules)")},
            {QStringLiteral("angle"), QStringLiteral("DEG"), QStringLiteral("rotation, counter-clockwise (default 0)")},
            {QStringLiteral("show"), QStringLiteral("WHAT"),
@@ -83,7 +82,7 @@ int cmdRenderLabel(const QStringList& argList)
     s.unit = Unit::In;
     s.modul = QString::number(modul);
     s.height = QString::number(height);
-    s.typ = type;
+    s.typ = int(type);
     s.typeOptions = readTypeOptions(args, type);
     s.checksum = args.has(QStringLiteral("checksum"));
     s.showText = show == TextShown::Code || show == TextShown::Both;
@@ -100,22 +99,11 @@ int cmdRenderLabel(const QStringList& argList)
     renderLabel(label, barcode.width, barcode.height, text, s, paper, man, angle);
     const QImage image = label.image.convertToFormat(QImage::Format_RGB32);
 
-    const QString out = args.value(QStringLiteral("out"));
-    const bool toStdout = out.isEmpty() || out == QLatin1String("-");
-    const QString where = toStdout ? QStringLiteral("the image to standard output") : out;
-    // A file is replaced only once the whole image is in it; standard output is checked when
-    // the command ends.
-    QFile console;
-    QSaveFile file(out);
-    QIODevice& device = toStdout ? static_cast<QIODevice&>(console) : file;
-    const bool opened = toStdout ? console.open(stdout, QIODevice::WriteOnly) : file.open(QIODevice::WriteOnly);
-    if (!opened)
-        throw Error(QStringLiteral("cannot write %1: %2").arg(where, device.errorString()));
-    QImageWriter writer(&device, "png");
-    if (!writer.write(image))
-        throw Error(QStringLiteral("cannot write %1: %2").arg(where, writer.errorString()));
-    if (toStdout ? !console.flush() : !file.commit())
-        throw Error(QStringLiteral("cannot write %1: %2").arg(where, device.errorString()));
+    const QString given = args.value(QStringLiteral("out"));
+    const QString out = given.isEmpty() ? QStringLiteral("-") : given;
+    const bool toStdout = out == QLatin1String("-");
+    InterruptGuard interrupts;
+    writePng(image, out);
     if (!toStdout)
         std::printf("%s: %d x %d dots, text \"%s\"\n", qPrintable(out), image.width(), image.height(),
                     qPrintable(barcode.text));

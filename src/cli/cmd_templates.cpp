@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <cstdio>
 
 namespace ostrilo::cli {
@@ -20,32 +21,42 @@ const CommandOptions& templatesOptions()
         QStringLiteral("Usage: ostrilo templates [--search TEXT] [--json]"),
         QStringLiteral("Lists the label products (templates): the user's own (~/.config/ostrilo/templates and\n"
                        "~/.config/libglabels/templates), gLabels' template database where it is installed, and\n"
-                       "the built-in set. Lengths are in millimetres."),
+                       "the built-in set; where two describe the same product, the user's wins, then the\n"
+                       "built-in one. Each line says which set the product comes from (user, built-in,\n"
+                       "gLabels). Lengths are in millimetres."),
         {{{},
           {{QStringLiteral("search"), QStringLiteral("TEXT"),
-            QStringLiteral("only the products whose brand, part, description, size or paper hold\nevery word of TEXT, e.g. \"L7160\" or \"63.5 38.1\"")},
+            QStringLiteral("only the products whose brand, part, description, size or paper hold\nevery word of TEXT, e.g. \"L7160\"; two numbers, e.g. \"63.5 38.1\", find the labels\nof that size in mm (within 0.5 mm)")},
            {QStringLiteral("json"), {}, QStringLiteral("one JSON object with every product and the files that could not be read")}}}},
         QStringLiteral("Files that cannot be read are reported on stderr; the others are listed all the same.")};
     return options;
 }
 
+// A length as the lists show it: to a hundredth of a millimetre, so that 66.04 is not written
+// as 66.03999999999999.
+double mm(double length)
+{
+    return std::round(length * 100) / 100;
+}
+
 QJsonObject productJson(const LabelTemplate& t)
 {
     return {{QStringLiteral("name"), t.name()},
+            {QStringLiteral("source"), t.source},
             {QStringLiteral("brand"), t.brand},
             {QStringLiteral("part"), t.part},
             {QStringLiteral("description"), t.description},
             {QStringLiteral("paper"), t.paperName},
-            {QStringLiteral("paper_width"), t.pageWidth},
-            {QStringLiteral("paper_height"), t.pageHeight},
-            {QStringLiteral("label_width"), t.labelWidth},
-            {QStringLiteral("label_height"), t.labelHeight},
+            {QStringLiteral("paper_width"), mm(t.pageWidth)},
+            {QStringLiteral("paper_height"), mm(t.pageHeight)},
+            {QStringLiteral("label_width"), mm(t.labelWidth)},
+            {QStringLiteral("label_height"), mm(t.labelHeight)},
             {QStringLiteral("columns"), t.columns},
             {QStringLiteral("rows"), t.rows},
-            {QStringLiteral("x0"), t.x0},
-            {QStringLiteral("y0"), t.y0},
-            {QStringLiteral("dx"), t.dx},
-            {QStringLiteral("dy"), t.dy},
+            {QStringLiteral("x0"), mm(t.x0)},
+            {QStringLiteral("y0"), mm(t.y0)},
+            {QStringLiteral("dx"), mm(t.dx)},
+            {QStringLiteral("dy"), mm(t.dy)},
             {QStringLiteral("equiv"), t.equiv},
             {QStringLiteral("usable"), t.usable()},
             {QStringLiteral("reason"), t.unusable},
@@ -78,13 +89,17 @@ int cmdTemplates(const QStringList& args)
         for (const LabelTemplate* t : found)
             nameWidth = std::max(nameWidth, int(t->name().size()));
         for (const LabelTemplate* t : found) {
-            const QString line = t->usable() ? QStringLiteral("%1  %2  %3  %4  %5")
+            const QString line = t->usable() ? QStringLiteral("%1  %2  %3  %4  %5  %6")
                                                    .arg(t->name(), -nameWidth)
+                                                   .arg(t->source, -8)
                                                    .arg(t->labelSizeText(), -17)
                                                    .arg(t->gridText(), -7)
                                                    .arg(t->paperName, -10)
                                                    .arg(t->description)
-                                             : QStringLiteral("%1  cannot be used: %2").arg(t->name(), -nameWidth).arg(t->unusable);
+                                             : QStringLiteral("%1  %2  cannot be used: %3")
+                                                   .arg(t->name(), -nameWidth)
+                                                   .arg(t->source, -8)
+                                                   .arg(t->unusable);
             std::printf("%s\n", qPrintable(line.trimmed()));
         }
     }

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+class QImage;
+
 namespace ostrilo {
 class PrinterManager;
 }
@@ -33,6 +35,11 @@ QString printersReport(PrinterManager& man, bool json, int& failures);
 // Writes `bytes` to standard output at once. Raises an Error with the system's reason when they
 // cannot all be written (a full disk or device, a closed pipe); runCommandLine checks the rest.
 void writeOutput(const QByteArray& bytes);
+
+// Writes `image` as a PNG into `path` ("-": standard output) through the one output writer of
+// every command (printing/file_output.h): a file is replaced only once whole, a named pipe or a
+// device is written, never replaced. Raises an Error naming the file.
+void writePng(const QImage& image, const QString& path);
 
 // The --strict flag: warnings become errors.
 Option strictOption();

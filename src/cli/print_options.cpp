@@ -2,11 +2,13 @@
 
 #include "cli/cli_barcode.h"
 
+#include "barcode/barcode.h"
 #include "barcode/symbology.h"
 #include "datasource/generator.h"
 #include "job/sheet_template.h"
 #include "sheet/label_layout.h"
 #include "job/template_catalog.h"
+#include "printing/file_output.h"
 #include "printing/print_quality.h"
 #include "printing/prn_man.h"
 #include "sheet/printer_offset.h"
@@ -63,6 +65,8 @@ QFont fontOption(const QString& text)
     const int pixels = comma > 0 ? text.mid(comma + 1).trimmed().toInt(&ok) : 0;
     if (!ok || pixels < 1)
         throw Error(QStringLiteral("option --font: '%1' is not of the form FAMILY,PIXELS (e.g. Tahoma,48)").arg(text));
+    if (pixels > kMaxFontPixels)
+        throw Error(QStringLiteral("option --font: %1 pixels is outside 1 to %2").arg(pixels).arg(kMaxFontPixels));
     QFont font(text.left(comma).trimmed());
     font.setPixelSize(pixels);
     return font;
@@ -137,11 +141,13 @@ const PrinterOption* printerOption(const QString& name)
 // The label product of --template: brand and part, or a part alone that only one brand has.
 std::optional<LabelTemplate> findProduct(const QString& name)
 {
-    const TemplateCatalog catalog = TemplateCatalog::load(TemplateSources::standard());
+    // Only the files that can hold the product are read; the whole catalogue only to suggest.
+    const TemplateCatalog catalog = TemplateCatalog::load(TemplateSources::standard(), name);
     const LabelTemplate* t = catalog.find(name);
     if (!t) {
+        const TemplateCatalog all = TemplateCatalog::load(TemplateSources::standard());
         QStringList near;
-        for (const LabelTemplate* s : catalog.search(name))
+        for (const LabelTemplate* s : all.search(name))
             if (near.size() < 5)
                 near << QLatin1Char('"') + s->name() + QLatin1Char('"');
         throw Error(QStringLiteral("option --template: there is no label product \"%1\"%2 (see 'ostrilo templates --search TEXT')")
@@ -327,7 +333,7 @@ OptionSection printerOptionSection()
              {QStringLiteral("output"), QStringLiteral("FILE"),
               QStringLiteral("the PDF file written by the \"PDF file\" printer (needed there)")},
              {QStringLiteral("paper"), QStringLiteral("NAME"),
-              QStringLiteral("a paper of the printer, or WIDTHxHEIGHT in --unit for a custom size")},
+              QStringLiteral("a paper of the printer, or WIDTHxHEIGHT in --unit for a custom size\n(1 to 3276.7 mm each way)")},
              {QStringLiteral("orientation"), QStringLiteral("portrait|landscape"), {}},
              {QStringLiteral("resolution"), QStringLiteral("XxY"),
               QStringLiteral("one of the printer's resolutions in dots per inch, e.g. 600x600")},
@@ -336,8 +342,9 @@ OptionSection printerOptionSection()
              {QStringLiteral("copies"), QStringLiteral("N"),
               QStringLiteral("number of copies (lowered to what the printer allows)")},
              {QStringLiteral("offset"), QStringLiteral("X,Y"),
-              QStringLiteral("move everything printed X right and Y down, in --unit, at most 10 mm\n"
-                             "each way (default: the offset the window remembers for the printer)")}}};
+              QStringLiteral("move everything printed X right and Y down, in --unit, at most %1 mm\n"
+                             "each way (default: the offset the window remembers for the printer)")
+                  .arg(kMaxOffsetMm)}}};
 }
 
 OptionSection sheetOptionSection()
@@ -376,7 +383,7 @@ OptionSection sheetOptionSection()
              {QStringLiteral("background"), QStringLiteral("#RRGGBB"), QStringLiteral("background colour") + dflt(d.background.name().toUpper())},
              {QStringLiteral("bar-color"), QStringLiteral("#RRGGBB"), QStringLiteral("bar colour") + dflt(d.bar.name().toUpper())},
              {QStringLiteral("font"), QStringLiteral("FAMILY,PIXELS"),
-              QStringLiteral("the text font, which turns the automatic font off")}}};
+              QStringLiteral("the text font, 1 to 1000 pixels, which turns the automatic font off")}}};
 }
 
 PrintSetup printSetup(const Args& a)
@@ -459,10 +466,13 @@ CodeList codeList(const Args& a, const PrintSetup& p, QStringList& warnings)
     }
     RandomSource random;
     QStringList entries;
-    const GeneratorResult r = runGenerator(script, number, entries, random);
+    GeneratorOptions options;
+    if (!fromScript)  // a job file's script takes its files beside the job file
+        options.baseDir = p.job.folder;
+    const GeneratorResult r = runGenerator(script, number, entries, random, options);
     if (!r.ok())
         throw Error(QStringLiteral("script \"%1\": %2").arg(name, r.error));
-    for (const QString& w : r.warnings)
+    for (const QString& w : r.warnings + r.unconverted)
         warnings << QStringLiteral("script \"%1\", %2").arg(name, w);
     return CodeList(entries);
 }
@@ -542,11 +552,25 @@ void applyPrinterOffset(SheetSettings& s, const Args& a, const PrinterManager& m
     }
 }
 
+void refuseOutputOverInputs(const Args& a, const QString& output)
+{
+    std::vector<std::pair<QString, QString>> inputs;
+    for (const auto& [name, value] : a.inOrder()) {
+        if (name == QLatin1String("codes"))
+            inputs.emplace_back(value, QStringLiteral("the code list"));
+        else if (name == QLatin1String("script"))
+            inputs.emplace_back(value, QStringLiteral("the generator script"));
+        else if (name == QLatin1String("job"))
+            inputs.emplace_back(value, QStringLiteral("the job file"));
+    }
+    FileOutput::refuseInputs(output, inputs);
+}
+
 QString numberOption(const Args& a)
 {
     if (!a.has(QStringLiteral("number")))
         return {};
-    return QString::number(a.int64Value(QStringLiteral("number"), 0, 0, std::numeric_limits<qint64>::max()));
+    return QString::number(a.int64Value(QStringLiteral("number"), 0, 0, std::numeric_limits<qint32>::max()));
 }
 
 

@@ -59,6 +59,10 @@ void applyPrintSetup(PrinterManager& man, const PrintSetup& p);
 // for the active printer (the window's "More options"), which is then told on stderr.
 void applyPrinterOffset(SheetSettings& s, const Args& a, const PrinterManager& man);
 
+// Raises an Error when `output` is one of the files the command reads (--codes, --script,
+// --job), before anything is written.
+void refuseOutputOverInputs(const Args& a, const QString& output);
+
 // The number of codes box's text from --number (a whole number, 0 or more; empty when absent).
 QString numberOption(const Args& a);
 

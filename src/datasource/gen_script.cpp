@@ -296,6 +296,17 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
                     break;
                 }
         };
+        // A number written that does not convert takes its default; the headless commands say so.
+        auto number = [&](QStringView text, qint32 fallback) {
+            const std::optional<qint32> v = toInt32(text);
+            if (!v && !text.isEmpty())
+                script.unconverted << QStringLiteral("line %1, \"%2\": \"%3\" is not a whole number from -2147483648 "
+                                                     "to 2147483647; %4 is taken")
+                                          .arg(lineNumber)
+                                          .arg(whole, text)
+                                          .arg(fallback);
+            return v.value_or(fallback);
+        };
         const QString word = asciiLower(cutArg(u' ', line));
         QStringView rest = trimBlanks(line);
         auto plain = [&rest] { return cutArg(u' ', rest); };
@@ -305,22 +316,22 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
         com._repeat = 1;
         if (word == u"seq") {
             com.Kind = CommandKind::Seq;
-            com.Rept = intOrDefault(plain(), 1);
+            com.Rept = number(plain(), 1);
             const QString from = asciiUpper(plain());
             const QString to = asciiUpper(plain());
             const QStringView step = plain();
             if (letterMode(from, to)) {
                 warnLetters(from, to, "the sequence runs over letters");
-                com.Stp = intOrDefault(step, ordersBefore(to, from) ? -1 : 1);
+                com.Stp = number(step, ordersBefore(to, from) ? -1 : 1);
                 com.Str1 = from;
                 com.Str2 = to;
                 com._digits = qint32(from.size());
                 com._string = from;
                 com._alpha = true;
             } else {
-                com.Num1 = intOrDefault(from, 0);
-                com.Num2 = intOrDefault(to, 0);
-                com.Stp = intOrDefault(step, com.Num2 > com.Num1 ? 1 : -1);
+                com.Num1 = number(from, 0);
+                com.Num2 = number(to, 0);
+                com.Stp = number(step, com.Num2 > com.Num1 ? 1 : -1);
                 com._digits = qint32(com.Stp > 0 ? to.size() : from.size());
                 com._number = com.Num1;
             }
@@ -330,7 +341,7 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
             com.Str1 = quoted();
         } else if (word == u"ran") {
             com.Kind = CommandKind::Ran;
-            com.Rept = intOrDefault(plain(), 1);
+            com.Rept = number(plain(), 1);
             const QString from = asciiUpper(plain());
             const QString to = asciiUpper(plain());
             com._alpha = letterMode(from, to);
@@ -339,17 +350,17 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
                 com.Num1 = alphabetPosition(from);
                 com.Num2 = alphabetPosition(to);
             } else {
-                com.Num1 = intOrDefault(from, 0);
-                com.Num2 = intOrDefault(to, 0);
+                com.Num1 = number(from, 0);
+                com.Num2 = number(to, 0);
             }
             com._digits = qint32(to.size());
         } else if (word == u"dat") {
             com.Kind = CommandKind::Dat;
-            com.Rept = intOrDefault(plain(), 1);
+            com.Rept = number(plain(), 1);
             com.Str1 = quoted();
         } else if (word == u"txt") {
             com.Kind = CommandKind::Txt;
-            com.Rept = intOrDefault(plain(), 1);
+            com.Rept = number(plain(), 1);
             com.Str1 = quoted();
             if (const QString why = missingDataFile(com.Str1, baseDir); !why.isEmpty()) {
                 warn(why + QStringLiteral("; the line is left out"));
@@ -357,10 +368,10 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
             }
         } else if (word == u"csv") {
             com.Kind = CommandKind::Csv;
-            com.Rept = intOrDefault(quoted(), 1);
+            com.Rept = number(quoted(), 1);
             com.Str1 = quoted();
             // Columns are held whole; 0 and below mean the first column.
-            com._digits = qMax<qint32>(1, intOrDefault(quoted(), 1));
+            com._digits = qMax<qint32>(1, number(quoted(), 1));
             const QString delimiter = asciiLower(quoted());
             com.Str2 = delimiter == u"semicolon" ? QStringLiteral(";")
                      : delimiter == u"coma"      ? QStringLiteral(",")
@@ -370,8 +381,8 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
                 continue;
             }
         } else if (word == u"bnk") {
-            script.blankCount = intOrDefault(plain(), 1);
-            script.blankInterval = intOrDefault(plain(), 0);
+            script.blankCount = number(plain(), 1);
+            script.blankInterval = number(plain(), 0);
             continue;
         } else if (word == u"num") {
             script.numberText = plain().toString();

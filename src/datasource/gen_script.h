@@ -12,7 +12,7 @@
 namespace ostrilo {
 
 // Command kinds; bnk and num make no record.
-enum CommandKind { CommandKind::Seq, CommandKind::Con, CommandKind::Ran, CommandKind::Dat, CommandKind::Txt, CommandKind::Csv };
+enum class CommandKind { Seq, Con, Ran, Dat, Txt, Csv };
 
 // One command record. Fields starting with "_" are run state: `_repeat`, `_number` and
 // `_string` start from the parser's values and change while codes are made.
@@ -71,6 +71,10 @@ struct GeneratorScript {
     // that does not exist, is a folder or a link to nothing) and numbers outside the 32-bit range
     // that make a seq or ran run over letters. The codes are made as the script says regardless.
     QStringList warnings;
+    // The numbers written that are not whole numbers from -2147483648 to 2147483647 and so take
+    // their default, one line each naming the script line and the default taken. The window
+    // converts them silently, as its boxes always have; the headless commands warn.
+    QStringList unconverted;
 };
 
 // Parses the script lines. Never fails: unknown or malformed lines are skipped, numbers that

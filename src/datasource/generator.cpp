@@ -1,5 +1,6 @@
 #include "datasource/generator.h"
 
+#include "support/code_list.h"
 #include "support/errors.h"
 #include "support/text_file.h"
 
@@ -332,7 +333,12 @@ GeneratorResult runGenerator(GeneratorScript script, const QString& numberText, 
     GeneratorResult result;
     result.numberText = script.numberText;
     result.warnings = script.warnings;
-    const qint64 count = intOrDefault(script.numberText.value_or(numberText), 1);
+    result.unconverted = script.unconverted;
+    const QString countText = script.numberText.value_or(numberText);
+    const qint64 count = intOrDefault(countText, 1);
+    if (!countText.trimmed().isEmpty() && !toInt32(countText))
+        result.unconverted << QStringLiteral("the number of codes \"%1\" is not a whole number from 0 to 2147483647; 1 is taken")
+                                  .arg(countText);
     if (count <= 0)
         return result;
     if (count > kMaxGeneratedCodes) {
@@ -352,7 +358,7 @@ GeneratorResult runGenerator(GeneratorScript script, const QString& numberText, 
         return result;
     }
 
-    const QString marker = QStringLiteral("|");
+    const QString marker = blankLabelMarker();
     QStringList made;
     Run run(random, options);
     try {

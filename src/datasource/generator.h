@@ -60,6 +60,9 @@ struct GeneratorResult {
     qsizetype added = 0;  // entries appended to the list, blank markers included
     // The script's warnings (GeneratorScript::warnings): shown to the user, the codes made regardless.
     QStringList warnings;
+    // Numbers of the script and the number box that did not convert and took their default
+    // (GeneratorScript::unconverted): said by the headless commands only.
+    QStringList unconverted;
     bool ok() const { return error.isEmpty(); }
 };
 

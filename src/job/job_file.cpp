@@ -26,7 +26,8 @@ namespace ostrilo {
 namespace {
 
 const QString kFormatName = QStringLiteral("ostrilo job");
-constexpr double kMaxLengthMm = 10000;  // nothing on a sheet is longer than a 10 m roll
+constexpr double kMaxLengthMm = 10000;
+constexpr int kMaxFontPoints = kMaxFontPixels * 72 / 96;  // the largest font in points on a 96 dpi canvas  // nothing on a sheet is longer than a 10 m roll
 constexpr int kMaxCount = 1000;         // columns or rows
 constexpr int kMaxLabel = kMaxCount * kMaxCount;  // the first label, of the largest sheet
 
@@ -43,7 +44,7 @@ struct FieldError {
 QString quoted(const QJsonValue& v)
 {
     if (v.isString())
-        return QLatin1Char('"') + v.toString() + QLatin1Char('"');
+        return QLatin1Char('"') + printableText(v.toString()) + QLatin1Char('"');
     if (v.isDouble())
         return QString::number(v.toDouble());
     if (v.isBool())
@@ -446,6 +447,13 @@ const JobField kFields[] = {
     {"barcode.background", kRemembered, colourOut<&SheetSettings::background>, colourIn<&SheetSettings::background>},
     {"barcode.bar_color", kRemembered, colourOut<&SheetSettings::bar>, colourIn<&SheetSettings::bar>},
     {"barcode.auto_font", kRemembered, boolOut<&SheetSettings::autoFont>, boolIn<&SheetSettings::autoFont>},
+    {"checks.verify_before_printing", kRemembered,
+     [](const JobSettings& j) { return QJsonValue(j.verifyGrade.isEmpty() ? QStringLiteral("off") : j.verifyGrade.toLower()); },
+     [](JobSettings& j, const QJsonValue& v) {
+         QString grade;
+         choiceIn(grade, v, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("off")});
+         j.verifyGrade = grade == QLatin1String("off") ? QString() : grade.toUpper();
+     }},
     {"barcode.font.family", kRemembered, [](const JobSettings& j) { return QJsonValue(j.sheet.font.family()); },
      [](JobSettings& j, const QJsonValue& v) {
          const QString family = readString(v).trimmed();
@@ -456,15 +464,15 @@ const JobField kFields[] = {
     {"barcode.font.pixels", kRemembered,
      [](const JobSettings& j) { return j.sheet.font.pixelSize() > 0 ? QJsonValue(j.sheet.font.pixelSize()) : QJsonValue(QJsonValue::Undefined); },
      [](JobSettings& j, const QJsonValue& v) {
-         if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()) || v.toDouble() < 1 || v.toDouble() > 10000)
-             bad(QStringLiteral("%1 is not a font size from 1 to 10000 pixels").arg(quoted(v)));
+         if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()) || v.toDouble() < 1 || v.toDouble() > kMaxFontPixels)
+             bad(QStringLiteral("%1 is not a font size from 1 to %2 pixels").arg(quoted(v)).arg(kMaxFontPixels));
          j.sheet.font.setPixelSize(int(v.toDouble()));
      }},
     {"barcode.font.points", kRemembered,
      [](const JobSettings& j) { return j.sheet.font.pixelSize() > 0 ? QJsonValue(QJsonValue::Undefined) : QJsonValue(j.sheet.font.pointSizeF()); },
      [](JobSettings& j, const QJsonValue& v) {
-         if (!v.isDouble() || !(v.toDouble() > 0 && v.toDouble() <= 10000))
-             bad(QStringLiteral("%1 is not a font size from 1 to 10000 points").arg(quoted(v)));
+         if (!v.isDouble() || !(v.toDouble() > 0 && v.toDouble() <= kMaxFontPoints))
+             bad(QStringLiteral("%1 is not a font size from 1 to %2 points").arg(quoted(v)).arg(kMaxFontPoints));
          j.sheet.font.setPointSizeF(v.toDouble());
      }},
     {"barcode.font.bold", kRemembered, [](const JobSettings& j) { return QJsonValue(j.sheet.font.bold()); },
@@ -604,7 +612,11 @@ JobReadResult parseJob(const QByteArray& json, const QString& name, const JobSet
     r.job = base;
     const QJsonValue version = root.value(QStringLiteral("version"));
     const bool newer = version.isDouble() && version.toDouble() > kJobFormatVersion;
-    if (!version.isDouble() || version.toDouble() < 1)
+    if (version.isUndefined())
+        r.problems << QStringLiteral("%1: the field \"version\" is missing; it is read as version %2")
+                          .arg(name)
+                          .arg(kJobFormatVersion);
+    else if (!version.isDouble() || version.toDouble() < 1)
         r.problems << QStringLiteral("%1: field \"version\": %2 is not a format version; it is read as version %3")
                           .arg(name, quoted(version))
                           .arg(kJobFormatVersion);
@@ -670,6 +682,7 @@ void writeJobFile(const QString& path, const JobSettings& job)
 JobReadResult readJobFile(const QString& path, const JobSettings& base)
 {
     JobReadResult r = parseJob(readFileBytes(path, kMaxJobFileBytes), QDir::toNativeSeparators(path), base);
+    r.job.folder = QFileInfo(path).absolutePath();
     // A data file is found relative to the job file's folder, as the job's script files are.
     if (r.job.table && !r.job.table->file.isEmpty() && r.job.table->file != QLatin1String("-"))
         r.job.table->file = QFileInfo(path).absoluteDir().absoluteFilePath(r.job.table->file);

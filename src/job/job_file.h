@@ -56,6 +56,10 @@ struct JobSettings {
     std::optional<QStringList> script; // the generator script, line by line
     QString number;                    // the generator's number of codes
     std::optional<JobTable> table;     // a table instead of codes
+    QString folder;                    // the job file's folder: its script's files are taken from there
+    // "Verify before printing": the lowest grade printed without asking ("A", "B" or "C");
+    // empty when the job is not verified before it prints.
+    QString verifyGrade;
 };
 
 // What reading a job gave: the settings, and one message per field that could not be taken
@@ -75,7 +79,7 @@ QByteArray jobJson(const JobSettings& job, bool withCodes = true);
 // Error naming `name` (and the line) when the text is not a job at all; nothing is taken then.
 JobReadResult parseJob(const QByteArray& json, const QString& name, const JobSettings& base);
 
-inline constexpr qint64 kMaxJobFileBytes = 256LL * 1024 * 1024;
+inline constexpr qint64 kMaxJobFileBytes = 32LL * 1024 * 1024;
 // Writes the job through a temporary file that replaces `path` only once complete.
 void writeJobFile(const QString& path, const JobSettings& job);
 JobReadResult readJobFile(const QString& path, const JobSettings& base);

@@ -4,6 +4,7 @@
 
 #include "printing/print_quality.h"
 #include "printing/prn_man.h"
+#include "printing/paper.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 
@@ -57,8 +58,9 @@ void choosePaper(PrinterManager& man, const PrinterChoice& c, Unit unit)
             throw Error(QStringLiteral("'%1' is not WIDTHxHEIGHT in %2").arg(c.paper, QLatin1String(unitName(unit))));
         }
     }
-    if (!(w > 0) || !(h > 0))
-        throw Error(QStringLiteral("'%1' is not a paper size: width and height must be above 0 %2").arg(c.paper, QLatin1String(unitName(unit))));
+    if (const QString problem = customPaperProblem(custom ? QStringLiteral("%1x%2").arg(w).arg(h) : c.paper, w, h, unit);
+        !problem.isEmpty())
+        throw Error(problem);
     const bool hasCustom = std::any_of(man.Papers.begin(), man.Papers.end(), [](const PrinterPaper& p) { return p.ID == PaperCode::Custom; });
     if (!hasCustom)
         throw Error(QStringLiteral("printer \"%1\" takes no custom paper size").arg(man.PrinterInfo.PrinterName));

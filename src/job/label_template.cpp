@@ -275,6 +275,12 @@ bool parseTemplateLength(QStringView text, double& mm)
 TemplateFile parseTemplateXml(const QByteArray& xml, const QString& file, const std::vector<TemplatePaper>& papers)
 {
     TemplateFile out;
+    if (const qsizetype entity = xml.indexOf("<!ENTITY"); entity >= 0) {
+        out.problems.push_back({file, xml.left(entity).count('\n') + 1,
+                                QStringLiteral("the file declares entities (<!ENTITY), which label products do not "
+                                               "use; it is not read")});
+        return out;
+    }
     QXmlStreamReader r(xml);
     if (r.readNextStartElement()) {
         const QStringView root = r.name();
@@ -303,7 +309,7 @@ TemplateFile parseTemplateXml(const QByteArray& xml, const QString& file, const 
     return out;
 }
 
-TemplateFile readTemplateFile(const QString& path, const std::vector<TemplatePaper>& papers)
+TemplateFile readTemplateFile(const QString& path, const std::vector<TemplatePaper>& papers, const QString& mustHold)
 {
     QByteArray bytes;
     try {
@@ -313,6 +319,8 @@ TemplateFile readTemplateFile(const QString& path, const std::vector<TemplatePap
         out.problems.push_back({path, 0, QString::fromUtf8(e.what())});
         return out;
     }
+    if (!mustHold.isEmpty() && !QString::fromUtf8(bytes).contains(mustHold, Qt::CaseInsensitive))
+        return {};
     return parseTemplateXml(bytes, path, papers);
 }
 

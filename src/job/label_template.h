@@ -38,6 +38,7 @@ struct LabelTemplate {
     QString equiv;        // the part whose geometry this one copies, if any
     QString unusable;     // why the sheet cannot be printed as a grid; empty when it can
     QString file;         // where it was read ("built-in" for the program's own set)
+    QString source;       // "user", "built-in" or "gLabels": which set it comes from
     qint64 line = 0;
 
     QString name() const { return brand + QLatin1Char(' ') + part; }
@@ -76,13 +77,17 @@ inline constexpr double kPaperTolerance = 1;           // mm a grid may pass the
 
 // Reads the templates of one XML text; `file` names it in messages. A paper id is looked up in
 // `papers`. The text ends at the first XML fault (reported with its line); templates complete
-// before it are kept. Templates that copy another (`equiv`) are returned unresolved.
+// before it are kept. Templates that copy another (`equiv`) are returned unresolved. A text that
+// declares entities is refused whole: label products use none, and their expansion can take
+// gigabytes.
 TemplateFile parseTemplateXml(const QByteArray& xml, const QString& file, const std::vector<TemplatePaper>& papers);
 
 // Reads a template file (at most kMaxTemplateFileBytes); a file that cannot be read gives one
-// problem and no template.
+// problem and no template. With `mustHold`, a file whose text does not hold it (case-insensitive)
+// is not parsed and gives nothing.
 inline constexpr qint64 kMaxTemplateFileBytes = 16LL * 1024 * 1024;
-TemplateFile readTemplateFile(const QString& path, const std::vector<TemplatePaper>& papers);
+TemplateFile readTemplateFile(const QString& path, const std::vector<TemplatePaper>& papers,
+                              const QString& mustHold = {});
 
 // Reads a length of a template: a number with the unit pt (also when none is given), in, mm,
 // cm or pc; the result is in millimetres. False when the text is not such a length.

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cmath>
 
 namespace ostrilo {
 
@@ -87,8 +88,10 @@ TemplateSources TemplateSources::standard()
     return s;
 }
 
-TemplateCatalog TemplateCatalog::load(const TemplateSources& sources)
+TemplateCatalog TemplateCatalog::load(const TemplateSources& sources, const QString& name)
 {
+    const QStringList nameWords = name.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QString mustHold = nameWords.isEmpty() ? QString() : nameWords.last();
     TemplateCatalog c;
     // The papers first: every template names its paper by id.
     std::vector<TemplatePaper> papers = builtInPapers();
@@ -102,20 +105,24 @@ TemplateCatalog TemplateCatalog::load(const TemplateSources& sources)
     }
 
     std::vector<LabelTemplate> all;
-    auto take = [&](TemplateFile f) {
+    auto take = [&](TemplateFile f, const QString& source) {
         c.m_problems.insert(c.m_problems.end(), f.problems.begin(), f.problems.end());
+        for (LabelTemplate& t : f.templates)
+            t.source = source;
         std::move(f.templates.begin(), f.templates.end(), std::back_inserter(all));
     };
-    for (const QStringList* dirs : {&sources.userDirs, &sources.systemDirs})
-        for (const QString& dir : *dirs)
-            for (const QString& path : templateFiles(dir))
-                if (!path.endsWith(QLatin1String("/paper-sizes.xml")) || dirs == &sources.userDirs)
-                    take(readTemplateFile(path, papers));
+    for (const QString& dir : sources.userDirs)
+        for (const QString& path : templateFiles(dir))
+            take(readTemplateFile(path, papers, mustHold), QStringLiteral("user"));
     if (sources.builtIn)
-        take(parseTemplateXml(builtInTemplateXml(), kBuiltInFile, papers));
+        take(parseTemplateXml(builtInTemplateXml(), kBuiltInFile, papers), QStringLiteral("built-in"));
+    for (const QString& dir : sources.systemDirs)
+        for (const QString& path : templateFiles(dir))
+            if (!path.endsWith(QLatin1String("/paper-sizes.xml")))
+                take(readTemplateFile(path, papers, mustHold), QStringLiteral("gLabels"));
     c.m_readCount = int(all.size());
 
-    // One product per name: the first read wins (user, then system, then built-in), except that
+    // One product per name: the first read wins (user, then built-in, then system), except that
     // a product the sheet can print is not hidden by one of the same name it cannot.
     QHash<QString, const LabelTemplate*> byName;
     std::vector<LabelTemplate> unique;
@@ -152,8 +159,33 @@ const LabelTemplate* TemplateCatalog::find(const QString& name) const
     return partMatches == 1 ? byPart : nullptr;
 }
 
+namespace {
+// The two numbers of a size search ("63.5 38.1", "63.5x38.1", "63,5 × 38,1 mm"); empty
+// when the text is anything else.
+std::vector<double> sizeQuery(QString text)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression size(
+        QStringLiteral("^\\s*(\\d+(?:\\.\\d*)?)\\s*(?:[x×*]|\\s)\\s*(\\d+(?:\\.\\d*)?)\\s*(?:mm)?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = size.match(text);
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+}
+
+bool within(double a, double b)
+{
+    return std::abs(a - b) <= kSizeSearchTolerance + 1e-9;
+}
+} // namespace
+
 bool templateMatches(const LabelTemplate& t, const QString& text)
 {
+    if (const std::vector<double> size = sizeQuery(text); !size.empty()) {
+        const double w = t.labelWidth, h = t.labelHeight;
+        return (within(w, size[0]) && within(h, size[1])) || (within(w, size[1]) && within(h, size[0]));
+    }
     const QString haystack = QStringList{t.name(), t.description, t.labelSizeText(),
                                          t.labelSizeText().remove(QLatin1Char(' ')), t.gridText(), t.paperName}
                                  .join(QLatin1Char('\n'));

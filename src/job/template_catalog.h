@@ -11,8 +11,8 @@
 namespace ostrilo {
 
 // Where templates are read from. A product found in several places is taken from the first:
-// the user's folders, then the system's, then the built-in set; but one the sheet cannot print
-// gives way to a printable one of the same name.
+// the user's folders, then the built-in set (checked against the makers' sheets), then the
+// system's database; but one the sheet cannot print gives way to a printable one of the same name.
 struct TemplateSources {
     QStringList userDirs;    // the program's own folder first: "Save as template" writes there
     QStringList systemDirs;  // gLabels' database (its paper-sizes.xml names the papers)
@@ -30,7 +30,9 @@ inline const QString kBuiltInFile = QStringLiteral("built-in");
 class TemplateCatalog {
 public:
     TemplateCatalog() = default;
-    static TemplateCatalog load(const TemplateSources& sources);
+    // With `name` ("BRAND PART"), only the files whose text holds its last word are parsed: the
+    // catalogue then holds that product (and the ones sharing its files), for printing with it.
+    static TemplateCatalog load(const TemplateSources& sources, const QString& name = {});
 
     // Sorted by brand, then part (numbers in their order); usable or not.
     const std::vector<LabelTemplate>& templates() const { return m_templates; }
@@ -43,7 +45,9 @@ public:
     // exactly one brand has it; null when there is none.
     const LabelTemplate* find(const QString& name) const;
     // The products whose brand, part, description, label size, grid or paper hold every word of
-    // `text` (case-insensitive; "," reads as "."); every product for an empty text.
+    // `text` (case-insensitive; "," reads as "."); every product for an empty text. A text of
+    // two numbers ("63.5 38.1", "63.5x38.1") finds the labels of that size within
+    // kSizeSearchTolerance mm, either way round.
     std::vector<const LabelTemplate*> search(const QString& text) const;
 
 private:
@@ -51,6 +55,8 @@ private:
     std::vector<TemplateProblem> m_problems;
     int m_readCount = 0;
 };
+
+inline constexpr double kSizeSearchTolerance = 0.5;
 
 // True when the product matches every word of `text` as `search` does.
 bool templateMatches(const LabelTemplate& t, const QString& text);

@@ -58,8 +58,11 @@ NoticeCheck plannedNoticeCheck(const QSettings& settings, const QDate& today)
         return check;
     check.url = QUrl(address, QUrl::StrictMode);
     if (!isFetchableAddress(check.url)) {
-        check.problem = QStringLiteral("the address %1 is refused: only https (or http to this computer) is fetched")
-                            .arg(address);
+        // Shown without what stands before "@": an address may carry a password.
+        const QUrl loose(address, QUrl::TolerantMode);
+        check.problem = QStringLiteral("the address %1 is refused: only https (or http to this computer) without a "
+                                       "name or password is fetched")
+                            .arg(loose.isValid() ? loose.toDisplayString(QUrl::RemoveUserInfo) : QStringLiteral("given"));
         return check;
     }
     check.due = QDate::fromString(settings.value(kLastCheck).toString(), Qt::ISODate) != today;

@@ -20,6 +20,8 @@ Q_LOGGING_CATEGORY(lcNotices, "ostrilo.notices")
 namespace ostrilo {
 namespace {
 
+constexpr int kMaxRedirects = 5;
+
 // Proxies as the system sets them, asked afresh for every connection.
 class SystemProxies : public QNetworkProxyFactory {
 public:
@@ -32,6 +34,15 @@ public:
 QString shown(const QUrl& url)
 {
     return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+}
+
+// A redirect stays on the address's own server: the same host and port, and https unless the
+// address itself was plain http to this computer.
+bool sameServer(const QUrl& from, const QUrl& to)
+{
+    return isFetchableAddress(to) && to.host().compare(from.host(), Qt::CaseInsensitive) == 0
+           && to.port(to.scheme() == u"https" ? 443 : 80) == from.port(from.scheme() == u"https" ? 443 : 80)
+           && (to.scheme() == from.scheme() || to.scheme() == u"https");
 }
 
 } // namespace
@@ -96,9 +107,16 @@ public:
         m_network.setCookieJar(nullptr);
         QNetworkRequest request(m_url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-        request.setMaximumRedirectsAllowed(5);
+        // Redirects are counted here: past Qt's own limit its reply ends without saying why.
+        request.setMaximumRedirectsAllowed(2 * kMaxRedirects);
         request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Ostrilo"));
         m_reply = m_network.get(request);
+        // At most a byte over the limit is held: the transfer stops there instead of filling memory.
+        m_reply->setReadBufferSize(kNoticeFileMaxBytes + 1);
+        connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+            if (received > kNoticeFileMaxBytes)
+                refuse(QStringLiteral("the file is larger than %1 bytes").arg(kNoticeFileMaxBytes));
+        });
         connect(m_reply, &QNetworkReply::redirected, this, &Fetcher::redirected);
         connect(m_reply, &QNetworkReply::metaDataChanged, this, &Fetcher::checkLength);
         connect(m_reply, &QNetworkReply::readyRead, this, &Fetcher::store);
@@ -121,10 +139,16 @@ private:
 
     void redirected(const QUrl& target)
     {
-        if (isFetchableAddress(target))
+        const QUrl absolute = m_reply->url().resolved(target);
+        m_lastRedirect = absolute;
+        if (++m_redirects > kMaxRedirects)
+            refuse(QStringLiteral("the address redirects in a loop (more than %1 redirects, the last to %2)")
+                       .arg(kMaxRedirects)
+                       .arg(shown(absolute)));
+        else if (sameServer(m_url, absolute))
             emit m_reply->redirectAllowed();
         else
-            refuse(QStringLiteral("redirect to %1 refused").arg(shown(target)));
+            refuse(QStringLiteral("redirect to %1 refused: only the address's own server is followed").arg(shown(absolute)));
     }
 
     void checkLength()
@@ -154,9 +178,18 @@ private:
         if (!m_failure.isEmpty())
             return end(m_failure);
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status / 100 == 3)  // a redirect the network access would not follow (another scheme)
-            return end(QStringLiteral("redirect to %1 refused")
-                           .arg(shown(reply->header(QNetworkRequest::LocationHeader).toUrl())));
+        // Qt ends a loop of redirects with no error and no final status (100, or none at all).
+        if (reply->error() == QNetworkReply::TooManyRedirectsError
+            || (m_redirects > 0 && reply->error() == QNetworkReply::NoError && status < 200))
+            return end(QStringLiteral("the address redirects in a loop (%1 redirects, the last to %2)")
+                           .arg(m_redirects)
+                           .arg(shown(m_lastRedirect)));
+        if (status / 100 == 3) {  // a redirect the network access would not follow (another scheme)
+            const QByteArray location = reply->rawHeader("Location");
+            const QUrl target = reply->url().resolved(QUrl(QString::fromUtf8(location)));
+            return end(location.isEmpty() ? QStringLiteral("the server answered %1 without saying where to").arg(status)
+                                          : QStringLiteral("redirect to %1 refused").arg(shown(target)));
+        }
         if (status != 0 && status != 200)
             return end(QStringLiteral("the server answered %1 %2")
                            .arg(status)
@@ -197,6 +230,8 @@ private:
     QTemporaryFile m_file;
     QTimer m_deadline;
     qint64 m_received = 0;
+    int m_redirects = 0;
+    QUrl m_lastRedirect;
     QString m_failure;
 };
 

@@ -1,13 +1,17 @@
 #include "printing/file_output.h"
 
 #include "support/errors.h"
+#include "support/interrupt.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +19,8 @@ namespace ostrilo {
 
 namespace {
 constexpr qsizetype kBufferSize = 1 << 16;
+// How long one wait for a pipe lasts before the interrupt flag is looked at again.
+constexpr int kWaitMs = 100;
 
 QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -37,6 +43,11 @@ FileOutput::FileOutput(const QString& path) : m_path(path)
     if (path == QLatin1String("-")) {
         m_fd = STDOUT_FILENO;
         m_toStdout = true;
+        // Into a pipe or a terminal at most PIPE_BUF bytes at once, once poll() says there is
+        // room for them: such a write does not block, so Ctrl+C is seen while the reader is slow.
+        struct stat out {};
+        if (::fstat(m_fd, &out) == 0 && !S_ISREG(out.st_mode))
+            m_chunk = PIPE_BUF;
         return;
     }
     const QFileInfo info(path);
@@ -47,16 +58,30 @@ FileOutput::FileOutput(const QString& path) : m_path(path)
         throw Error(QStringLiteral("Cannot write the file \"%1\": it is a folder").arg(QDir::toNativeSeparators(path)));
     if (exists && !S_ISREG(st.st_mode)) {
         // A named pipe or a device takes the bytes as they come: it is written, not replaced.
-        m_fd = ::open(m_target.constData(), O_WRONLY | O_CLOEXEC);
-        if (m_fd < 0)
-            fail(errno);
+        // Opened without blocking: a named pipe without a reader is waited for here, a tenth of
+        // a second at a time, so that Ctrl+C ends the wait.
+        for (;;) {
+            m_fd = ::open(m_target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (m_fd >= 0)
+                break;
+            if (errno != ENXIO && errno != EINTR)
+                fail(errno);
+            if (interruptRequested())
+                fail(EINTR);
+            ::poll(nullptr, 0, kWaitMs);
+        }
         return;
     }
     m_regular = true;
     m_fd = openTemporary(m_target, m_temp);
     if (m_fd < 0) {
+        // The file itself may well be writable: it is its folder that takes no new file.
         const int error = errno;
         m_temp.clear();
+        const QString folder = QFileInfo(QFile::decodeName(m_target)).absolutePath();
+        if (exists || (error != ENOENT && error != ENOTDIR))
+            throw Error(QStringLiteral("Cannot write the file \"%1\": the folder \"%2\" does not take a new file (%3)")
+                            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder), reason(error)));
         fail(error);
     }
     // The new file keeps the permissions of the one it replaces.
@@ -69,9 +94,10 @@ FileOutput::~FileOutput() { cancel(); }
 void FileOutput::fail(int error)
 {
     cancel();
+    const QString why = error == EINTR ? QStringLiteral("interrupted") : reason(error);
     if (m_toStdout)
-        throw Error(QStringLiteral("Cannot write the PDF to standard output: %1").arg(reason(error)));
-    throw Error(QStringLiteral("Cannot write the file \"%1\": %2").arg(QDir::toNativeSeparators(m_path), reason(error)));
+        throw Error(QStringLiteral("Cannot write to standard output: %1").arg(why));
+    throw Error(QStringLiteral("Cannot write the file \"%1\": %2").arg(QDir::toNativeSeparators(m_path), why));
 }
 
 void FileOutput::write(const char* data, size_t size)
@@ -90,16 +116,53 @@ void FileOutput::write(const char* data, size_t size)
         writeAll(data, size);
 }
 
+void FileOutput::waitWritable()
+{
+    for (;;) {
+        if (interruptRequested())
+            fail(EINTR);
+        pollfd p{m_fd, POLLOUT, 0};
+        const int n = ::poll(&p, 1, kWaitMs);
+        if (n > 0)
+            return;  // room, or an error the write will report
+        if (n < 0 && errno != EINTR)
+            fail(errno);
+    }
+}
+
 void FileOutput::writeAll(const char* data, size_t size)
 {
     while (size > 0) {
-        const ssize_t n = ::write(m_fd, data, size);
-        if (n < 0 && errno == EINTR)
+        if (m_chunk > 0)
+            waitWritable();
+        const ssize_t n = ::write(m_fd, data, m_chunk > 0 ? std::min(size, m_chunk) : size);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+            if (interruptRequested())
+                fail(EINTR);
+            if (errno == EAGAIN)
+                waitWritable();
             continue;
+        }
         if (n <= 0)
             fail(n < 0 ? errno : EIO);
         data += n;
         size -= size_t(n);
+    }
+}
+
+void FileOutput::refuseInputs(const QString& output, const std::vector<std::pair<QString, QString>>& inputs)
+{
+    if (output.isEmpty() || output == QLatin1String("-"))
+        return;
+    struct stat out {};
+    if (::stat(QFile::encodeName(output).constData(), &out) != 0)
+        return;  // a new file: it is nobody's input
+    for (const auto& [path, what] : inputs) {
+        struct stat in {};
+        if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &in) == 0 && in.st_dev == out.st_dev
+            && in.st_ino == out.st_ino)
+            throw Error(QStringLiteral("Cannot write the file \"%1\": it is %2 the job reads; give another file")
+                            .arg(QDir::toNativeSeparators(output), what));
     }
 }
 

@@ -6,10 +6,15 @@
 // - a special file that exists (a named pipe, a device) is written directly, never replaced;
 // - "-" is standard output;
 // - a folder is refused.
+// Every output of the headless commands (the PDF of `print`, the images of `preview` and
+// `render-label`) goes through it. Waiting for a named pipe's reader or for room in a pipe never
+// blocks Ctrl+C: the wait looks at interruptRequested() several times a second and then fails.
 // Errors name the file and carry the system's reason ("No space left on device").
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace ostrilo {
 
@@ -17,6 +22,10 @@ class FileOutput {
 public:
     // Opens the output; raises Error when it cannot be written.
     explicit FileOutput(const QString& path);
+
+    // Raises Error when `output` is one of the files a job reads (each given with what it is,
+    // e.g. {"codes.txt", "the code list"}), before anything is written: it would be replaced.
+    static void refuseInputs(const QString& output, const std::vector<std::pair<QString, QString>>& inputs);
     ~FileOutput();
     FileOutput(const FileOutput&) = delete;
     FileOutput& operator=(const FileOutput&) = delete;
@@ -31,6 +40,7 @@ public:
 private:
     [[noreturn]] void fail(int error);
     void writeAll(const char* data, size_t size);
+    void waitWritable();
 
     QString m_path;        // as the user gave it
     QByteArray m_target;   // the file finally written (links followed)
@@ -38,6 +48,7 @@ private:
     int m_fd = -1;
     bool m_toStdout = false;
     bool m_regular = false;
+    size_t m_chunk = 0;    // the most written at once into a pipe (0: no limit)
     QByteArray m_buffer;
 };
 

@@ -3,6 +3,7 @@
 #include "support/numeric.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace ostrilo {
 
@@ -108,6 +109,20 @@ QSize requestedResolution(const DeviceMode* mode, const std::vector<QSize>& reso
         if (r.height() == y)
             return r;
     return {y, y};
+}
+
+QString customPaperProblem(const QString& given, double width, double length, Unit unit)
+{
+    const double mm = unit == Unit::In ? 25.4 : 1;
+    const auto fits = [&](double v) {
+        // Compared in tenths of a mm as the printer gets them.
+        const double tenths = std::round(v * mm * 10);
+        return std::isfinite(v) && tenths >= kMinCustomPaperMm * 10 && tenths <= kMaxCustomPaperMm * 10;
+    };
+    if (fits(width) && fits(length))
+        return {};
+    return QStringLiteral("'%1' is not a paper size: width and height must be 1 to 3276.7 mm%2")
+        .arg(given, unit == Unit::In ? QStringLiteral(" (0.04 to 129 in)") : QString());
 }
 
 } // namespace ostrilo

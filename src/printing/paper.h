@@ -3,6 +3,7 @@
 // to them, and the dots of a paper with its margins at a resolution in either orientation.
 // Sizes are in hundredths of a mm as the paper lies in portrait unless said otherwise.
 #include "printing/printer_driver.h"
+#include "support/units.h"
 
 #include <QString>
 #include <cstdlib>
@@ -44,5 +45,12 @@ DeviceMetrics paperMetrics(QSize size, QMargins margins, QSize dpi, bool landsca
 // (with yResolution, or the same, vertically); a quality code keeps the chosen vertical
 // resolution (the first listed resolution with it, preferring a square one); otherwise `fallback`.
 QSize requestedResolution(const DeviceMode* mode, const std::vector<QSize>& resolutions, QSize fallback);
+
+// A custom paper's sides: the printer takes each in tenths of a mm in a 16-bit field, so 1 to
+// 3,276.7 mm. The problem with `width` x `length` in `unit` (the text names them as `given`),
+// empty when both fit.
+constexpr double kMinCustomPaperMm = 1;
+constexpr double kMaxCustomPaperMm = 3276.7;
+QString customPaperProblem(const QString& given, double width, double length, Unit unit);
 
 } // namespace ostrilo

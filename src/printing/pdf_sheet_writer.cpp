@@ -116,6 +116,14 @@ constexpr std::array<uint8_t, 256> kReversed = [] {
     return t;
 }();
 
+// The dictionary of a 1-bit stencil of w × h dots: its set bits are painted in the fill colour,
+// its clear bits leave the page as it is.
+std::string imageMaskDictionary(int w, int h)
+{
+    return "/Type /XObject /Subtype /Image /Width " + std::to_string(w) + " /Height " + std::to_string(h) +
+           " /ImageMask true /Decode [1 0] /BitsPerComponent 1";
+}
+
 // `num` / `den` in decimal with at most six decimals, rounded half away from zero.
 std::string decimal(int64_t num, int64_t den)
 {
@@ -554,9 +562,7 @@ struct PdfSheetWriter::Impl {
                 const int height = bottom - top + 1;
                 const int object = newObject();
                 writeImage(object,
-                           "/Type /XObject /Subtype /Image /Width " + std::to_string(width) +
-                               " /Height " + std::to_string(height) +
-                               " /ImageMask true /Decode [1 0] /BitsPerComponent 1",
+                           imageMaskDictionary(width, height),
                            size_t(last - first + 1), 1, height, [&](int row) {
                                return p.bits.data() + size_t(top + row) * p.rowBytes + size_t(first);
                            });
@@ -597,8 +603,7 @@ struct PdfSheetWriter::Impl {
         std::vector<uint8_t> line(size_t(w) * 3);
         const int mask = newObject();
         writeImage(mask,
-                   "/Type /XObject /Subtype /Image /Width " + std::to_string(w) + " /Height " +
-                       std::to_string(h) + " /ImageMask true /Decode [1 0] /BitsPerComponent 1",
+                   imageMaskDictionary(w, h),
                    (size_t(w) + 7) / 8, 1, h, [&](int y) {
                        std::fill(line.begin(), line.end(), 0);
                        for (int x = 0; x < w; ++x)
@@ -728,8 +733,7 @@ struct PdfSheetWriter::Impl {
     void writeMask(int object, const DotMask& mask)
     {
         writeImage(object,
-                   "/Type /XObject /Subtype /Image /Width " + std::to_string(mask.width) + " /Height " +
-                       std::to_string(mask.storedRows) + " /ImageMask true /Decode [1 0] /BitsPerComponent 1",
+                   imageMaskDictionary(mask.width, mask.storedRows),
                    mask.rowBytes, 1, mask.storedRows, [&](int y) { return mask.row(y); });
     }
 

@@ -10,6 +10,7 @@
 #include "support/units.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,9 @@
 #include "printing/page_drawing.h"
 #include "support/units.h"
 
+#include <QMargins>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -18,55 +20,67 @@ class QImage;
 namespace ostrilo {
 
 // Bits of DeviceMode::fields: which fields a device mode declares.
+namespace ModeField {
 enum : uint32_t {
-    ModeField::Orientation = 0x0001,
-    ModeField::PaperSize = 0x0002,
-    ModeField::PaperLength = 0x0004,
-    ModeField::PaperWidth = 0x0008,
-    ModeField::Copies = 0x0100,
-    ModeField::DefaultSource = 0x0200,
-    ModeField::PrintQuality = 0x0400,
-    ModeField::YResolution = 0x2000,
+    Orientation = 0x0001,
+    PaperSize = 0x0002,
+    PaperLength = 0x0004,
+    PaperWidth = 0x0008,
+    Copies = 0x0100,
+    DefaultSource = 0x0200,
+    PrintQuality = 0x0400,
+    YResolution = 0x2000,
 };
+}
 
 // Paper codes (paperSize): a few named ones; the user-defined size takes its width and length
 // from paperWidth/paperLength. Codes above 256 are the printer's own papers.
+namespace PaperCode {
 enum : int16_t {
-    PaperCode::Letter = 1,
-    PaperCode::Legal = 5,
-    PaperCode::A3 = 8,
-    PaperCode::A4 = 9,
-    PaperCode::A5 = 11,
-    PaperCode::Custom = 256,
+    Letter = 1,
+    Legal = 5,
+    A3 = 8,
+    A4 = 9,
+    A5 = 11,
+    Custom = 256,
 };
-enum : int16_t { PageOrientation::Portrait = 1, PageOrientation::Landscape = 2 };
+}
+namespace PageOrientation {
+enum : int16_t { Portrait = 1, Landscape = 2 };
+}
 // Quality codes (printQuality below zero); a positive printQuality is a horizontal resolution.
-enum : int16_t { QualityCode::Draft = -1, QualityCode::Low = -2, QualityCode::Medium = -3, QualityCode::High = -4 };
+namespace QualityCode {
+enum : int16_t { Draft = -1, Low = -2, Medium = -3, High = -4 };
+}
 // Paper-source codes (defaultSource) with a fixed meaning.
+namespace SourceCode {
 enum : int16_t {
-    SourceCode::Upper = 1,
-    SourceCode::Lower = 2,
-    SourceCode::Middle = 3,
-    SourceCode::Manual = 4,
-    SourceCode::Envelope = 5,
-    SourceCode::Auto = 7,
-    SourceCode::LargeCapacity = 11,
-    SourceCode::FirstOwn = 256,
+    Upper = 1,
+    Lower = 2,
+    Middle = 3,
+    Manual = 4,
+    Envelope = 5,
+    Auto = 7,
+    LargeCapacity = 11,
+    FirstOwn = 256,
 };
+}
 
 // Raster capabilities (DeviceMetrics::rasterCaps).
+namespace RasterCap {
 enum : int32_t {
-    RasterCap::BitBlt = 0x0001,
-    RasterCap::Banding = 0x0002,
-    RasterCap::Scaling = 0x0004,
-    RasterCap::Bitmap64 = 0x0008,
-    RasterCap::Gdi20Output = 0x0010,
-    RasterCap::DiBitmap = 0x0080,
-    RasterCap::Palette = 0x0100,
-    RasterCap::StretchBlt = 0x0800,
-    RasterCap::FloodFill = 0x1000,
-    RasterCap::StretchDib = 0x2000,
+    BitBlt = 0x0001,
+    Banding = 0x0002,
+    Scaling = 0x0004,
+    Bitmap64 = 0x0008,
+    Gdi20Output = 0x0010,
+    DiBitmap = 0x0080,
+    Palette = 0x0100,
+    StretchBlt = 0x0800,
+    FloodFill = 0x1000,
+    StretchDib = 0x2000,
 };
+}
 
 // The job settings of a printer as its driver holds them. Every field is 16 bits wide; fields
 // says which of them the device mode declares.
@@ -114,6 +128,16 @@ struct PrinterCapabilities {
     std::vector<Bin> bins;               // in the printer's order
     std::vector<QSize> resolutions;      // (x, y) dots per inch, in the printer's order
     int maxCopies = -1;                  // -1: unknown
+};
+
+// Geometry of a paper on a printer, all in printer dots.
+struct PaperGeometry {
+    QSize PixelsPerInch{0, 0};   // horizontal (width) and vertical (height) dots per inch
+    QSize PhysPageSize{0, 0};    // the whole sheet
+    QSize OffsetStart{0, 0};     // from the sheet's left and top edges to the printable area
+    QSize PageSize{0, 0};        // the printable area
+    QMargins HardMargins;  // the non-printable bands on the four sides
+    bool Loaded = false;   // false until the geometry has been read once
 };
 
 // The geometry and raster capabilities of a device mode, all in printer dots.

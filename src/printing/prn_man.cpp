@@ -10,18 +10,6 @@
 namespace ostrilo {
 
 namespace {
-// Dots for a length along one axis: in millimetres the value is divided by 25.4 first.
-int32_t toDots(Unit unit, int32_t ppi, double value)
-{
-    return roundHalfEven(unit == Unit::In ? ppi * value : ppi * (value / 25.4));
-}
-
-double toUnits(Unit unit, int32_t ppi, int32_t dots)
-{
-    const double inches = double(dots) / ppi;
-    return unit == Unit::In ? inches : inches * 25.4;
-}
-
 // A name as the driver's fixed slot holds it: up to the first NUL, at most `slot` characters.
 QString slotText(const QString& s, qsizetype slot)
 {
@@ -354,17 +342,17 @@ bool PrinterManager::PrintsToFile() const { return m_current >= 0 && driver().pr
 
 QSize PrinterManager::UnitsToDots(QSize ppi, QSizeF Val) const
 {
-    return {toDots(m_unit, ppi.width(), Val.X), toDots(m_unit, ppi.height(), Val.Y)};
+    return {unitToDots(Val.width(), m_unit, ppi.width()), unitToDots(Val.height(), m_unit, ppi.height())};
 }
 
 QSizeF PrinterManager::DotsToUnits(QSize ppi, QSize Val) const
 {
-    return {toUnits(m_unit, ppi.width(), Val.width()), toUnits(m_unit, ppi.height(), Val.height())};
+    return {dotsToUnit(Val.width(), m_unit, ppi.width()), dotsToUnit(Val.height(), m_unit, ppi.height())};
 }
 
-int32_t PrinterManager::UnitsToDotsX(QSize ppi, float Val) const { return toDots(m_unit, ppi.width(), Val); }
-int32_t PrinterManager::UnitsToDotsY(QSize ppi, float Val) const { return toDots(m_unit, ppi.height(), Val); }
-float PrinterManager::DotsToUnitsX(QSize ppi, int32_t Val) const { return float(toUnits(m_unit, ppi.width(), Val)); }
-float PrinterManager::DotsToUnitsY(QSize ppi, int32_t Val) const { return float(toUnits(m_unit, ppi.height(), Val)); }
+int32_t PrinterManager::UnitsToDotsX(QSize ppi, float Val) const { return unitToDots(Val, m_unit, ppi.width()); }
+int32_t PrinterManager::UnitsToDotsY(QSize ppi, float Val) const { return unitToDots(Val, m_unit, ppi.height()); }
+float PrinterManager::DotsToUnitsX(QSize ppi, int32_t Val) const { return float(dotsToUnit(Val, m_unit, ppi.width())); }
+float PrinterManager::DotsToUnitsY(QSize ppi, int32_t Val) const { return float(dotsToUnit(Val, m_unit, ppi.height())); }
 
 } // namespace ostrilo

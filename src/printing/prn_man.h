@@ -11,6 +11,7 @@
 #include "printing/printer_driver.h"
 #include "support/units.h"
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <cstdint>

@@ -123,11 +123,12 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
     if (wideText)
         bc.setTextWidth(w);
 
-    // Every symbology takes at least one module per character: a code this long cannot come
-    // near fitting its label, and its symbol is not built (a long enough text would take
-    // gigabytes and minutes before being cut away). Only upright labels, those of a sheet, are
+    // Every linear symbology takes at least one module per character: a code this long cannot
+    // come near fitting its label, and its symbol is not built (a long enough text would take
+    // gigabytes and minutes before being cut away). A 2-D code holds many characters per module
+    // of width, and libzint bounds its length itself. Only upright labels, those of a sheet, are
     // cut to their cell this way; a turned barcode is drawn into a label of its own size.
-    if (st.angle == 0 && w > 0 && qint64(code.size()) * style->modul > qint64(kFarWiderFactor) * w)
+    if (st.angle == 0 && w > 0 && !isLibZintType(st.typ) && qint64(code.size()) * style->modul > qint64(kFarWiderFactor) * w)
         throw Error(QStringLiteral("its %1 characters make a symbol far wider than its label (%2 dots)")
                         .arg(code.size())
                         .arg(w));
@@ -219,6 +220,7 @@ LabelStyle labelStyle(SheetSettings& s, const PaperGeometry& paper, const Printe
         s.font.setPointSize(autoFontPointSize(ppi.height()));
         canvasFont = s.font;
     }
+    canvasFont = cappedFont(canvasFont);
     st.height = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::height)));
     st.top = s.showType ? textHeightOfX(canvasFont) : 0;
     if (s.typ < 0 || s.typ >= kBarcodeTypeCount)

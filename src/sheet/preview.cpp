@@ -165,7 +165,7 @@ PreviewGeometry computePreviewGeometry(const SheetSettings& s, const ScreenPage&
     return g;
 }
 
-void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s)
+void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s, const PreviewCaptions& captions)
 {
     const int m = readCount(s.rows, 1);
     const int n = readCount(s.cols, 1);
@@ -246,10 +246,10 @@ void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s)
         textOut(g, fmBig, x, line, text);
     };
     if (zones) {
-        caption(QStringLiteral(" (red area is a non-printable zone) "));
+        caption(QLatin1Char(' ') + captions.nonPrintable + QLatin1Char(' '));
         line -= fmBig.height() + 2;
     }
-    caption(QStringLiteral(" (gray drawings may not reflect reality) "));
+    caption(QLatin1Char(' ') + captions.notReal + QLatin1Char(' '));
 }
 
 } // namespace ostrilo

@@ -53,6 +53,11 @@ PreviewGeometry computePreviewGeometry(const SheetSettings& s, const ScreenPage&
 // non-printable zones first, then the normalisation pass over the fields of `s` (rewritten in
 // place), then the labels and the captions. A field that does not convert raises ConvertError
 // and leaves what was drawn so far (page and zones) in `bmp`.
-void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s);
+// The two captions at the foot, in the user's language (the window passes them translated).
+struct PreviewCaptions {
+    QString nonPrintable = QStringLiteral("(red area is a non-printable zone)");
+    QString notReal = QStringLiteral("(gray drawings may not reflect reality)");
+};
+void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s, const PreviewCaptions& captions = {});
 
 } // namespace ostrilo

@@ -50,7 +50,7 @@ private:
 Error entryError(const Error& cause, qsizetype index, const RunCodes& codes)
 {
     return Error(QStringLiteral("%1, \"%2\", cannot be printed: %3")
-                     .arg(codes.entryName(index), codes.at(index), QString::fromStdString(cause.what())));
+                     .arg(codes.entryName(index), printableText(codes.at(index)), QString::fromStdString(cause.what())));
 }
 
 int copiesToPrint(const QString& copiesText, int maxCopies)

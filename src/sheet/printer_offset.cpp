@@ -1,6 +1,7 @@
 #include "sheet/printer_offset.h"
 
 #include "support/errors.h"
+#include "support/settings_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,9 @@ QString keyOf(const QString& printer)
 
 PrinterOffset loadPrinterOffset(const QString& printer)
 {
+    // A settings file that is not one to read holds no offset (the window says why at its start).
+    if (!settingsFileProblem(applicationSettingsPath()).isEmpty())
+        return {};
     return loadPrinterOffset(QSettings(), printer);
 }
 
@@ -33,13 +37,18 @@ PrinterOffset loadPrinterOffset(const QSettings& store, const QString& printer)
     bool okX = false, okY = false;
     PrinterOffset o{parts[0].toDouble(&okX), parts[1].toDouble(&okY)};
     // A value edited by hand beyond the limits counts as none.
-    if (!okX || !okY || std::abs(o.x) > kMaxOffsetMm || std::abs(o.y) > kMaxOffsetMm)
+    if (!okX || !okY || !std::isfinite(o.x) || !std::isfinite(o.y) || std::abs(o.x) > kMaxOffsetMm
+        || std::abs(o.y) > kMaxOffsetMm)
         return {};
     return o;
 }
 
 void savePrinterOffset(const QString& printer, PrinterOffset offset)
 {
+    if (const QString problem = settingsFileProblem(applicationSettingsPath()); !problem.isEmpty())
+        throw Error(QStringLiteral("The offset of printer \"%1\" could not be remembered: the settings file %2 is not "
+                                   "written: %3")
+                        .arg(printer, applicationSettingsPath(), problem));
     QSettings store;
     savePrinterOffset(store, printer, offset);
 }

@@ -5,10 +5,14 @@
 
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
+#include "sheet/label_parts.h"
 #include "sheet/label_renderer.h"
+#include "support/code_list.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLocale>
 
 #include <algorithm>
@@ -228,11 +232,37 @@ sheetReadiness::sheetReadiness(const SheetSettings& s, const PaperGeometry& pape
                    .arg(kMaxModuleDots)
                    .arg(formatUnitValue(man.DotsToUnitsX(ppi, kMaxModuleDots), s.unit == Unit::In) + QLatin1Char(' ')
                         + unitWord(s.unit)));
-    else if (modulDots < 1)
+    else if (const double exact = modul * (s.unit == Unit::In ? 1 : 1 / 25.4) * ppi.width(); exact < 1)
         warn(ReadinessProblem::ModuleBelowDot,
              QStringLiteral("Module thickness: %1 is less than one dot at %2 (%3); the bars are drawn 1 dot wide, so "
                             "the symbols come out wider than asked")
                  .arg(say.length(modul), say.dpi(), say.dotsX(1)));
+    else if (std::abs(m_modul - exact) > 0.1 * exact)
+        warn(ReadinessProblem::ModuleRounded,
+             QStringLiteral("Module thickness: %1 prints as %2 dot%3 at %4, that is %5, %6 % %7 than asked")
+                 .arg(say.length(modul))
+                 .arg(m_modul)
+                 .arg(m_modul == 1 ? QString() : QStringLiteral("s"))
+                 .arg(say.dpi(), say.dotsX(m_modul))
+                 .arg(std::lround(std::abs(m_modul - exact) / exact * 100))
+                 .arg(m_modul > exact ? QStringLiteral("wider") : QStringLiteral("narrower")));
+
+    // The text lines, in the font the labels draw them in.
+    if (s.typ >= 0 && s.typ < kBarcodeTypeCount) {
+        SheetSettings drawn = s;
+        QFont canvasFont;
+        const LabelStyle st = labelStyle(drawn, paper, man, canvasFont);
+        m_textTop = st.top;
+        if (s.showText) {
+            // As the barcode component measures its line: without anti-aliasing, at 96 dpi.
+            QImage device(1, 1, QImage::Format_RGB32);
+            device.setDotsPerMeterX(3780);
+            device.setDotsPerMeterY(3780);
+            QFont font = cappedFont(st.font);
+            font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+            m_textHeight = QFontMetrics(font, &device).height();
+        }
+    }
 
     // The bar height.
     const double height = readLengthField(s, &SheetSettings::height);
@@ -334,7 +364,7 @@ void configure(Barcode& bc, const SheetSettings& s, int modul)
 std::vector<ReadinessProblem> sheetReadiness::codeProblems(const QString& code) const
 {
     std::vector<ReadinessProblem> found;
-    if (m_labelW < 1 || code == QLatin1String("|") || code.isEmpty())
+    if (m_labelW < 1 || code == blankLabelMarker() || code.isEmpty())
         return found;
     if (m_s.typ < 0 || m_s.typ >= kBarcodeTypeCount)
         return found;
@@ -392,6 +422,26 @@ std::vector<ReadinessProblem> sheetReadiness::codeProblems(const QString& code) 
                                  .arg(symbology)
                                  .arg(need.left)
                                  .arg(need.right)});
+    }
+    // The human-readable line stands on a cell of the background over one end of the bars, and
+    // the symbology name in a band above them; the whole is centred on the label. A scanner
+    // needs rows of the bars that neither the cell covers nor the label's edge cuts.
+    if (usesBarHeight(typ) && m_barHeight > 0) {
+        const qint64 top = (m_labelH - (qint64(m_barHeight) + m_textTop)) / 2 + m_textTop;
+        const qint64 free = std::max<qint64>(qint64(m_barHeight) - m_textHeight, 0);
+        const qint64 shown = std::min<qint64>(top + free, m_labelH) - std::max<qint64>(top, 0);
+        if (shown <= 0) {
+            found.push_back({ReadinessProblem::NoRoomForBars, true,
+                             QStringLiteral("its text line (%1 high) and its label (%2 high) leave no room for the bars "
+                                            "(%3): choose a smaller font or higher bars")
+                                 .arg(say.dotsY(m_textHeight), say.dotsY(m_labelH), say.length(m_barHeightValue))});
+            return found;
+        }
+        if (const qint64 bars = std::min<qint64>(top + m_barHeight, m_labelH) - std::max<qint64>(top, 0);
+            bars < m_barHeight)
+            found.push_back({ReadinessProblem::BarsCut, false,
+                             QStringLiteral("the bars (%1) are higher than its label leaves them (%2): they are cut")
+                                 .arg(say.length(m_barHeightValue), say.dotsY(bars))});
     }
     // A matrix or stacked symbol has the height of its modules: it must fit the label too, with
     // its quiet zone above and below.
@@ -516,7 +566,7 @@ ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& pape
         }
     }
     for (const auto& [kind, g] : byKind) {
-        QString shown = g.firstCode.size() > 40 ? g.firstCode.left(40) + QStringLiteral("...") : g.firstCode;
+        QString shown = printableText(g.firstCode.size() > 40 ? g.firstCode.left(40) + QStringLiteral("...") : g.firstCode);
         const QString link = g.refusal ? QStringLiteral(", cannot be printed: ") : QStringLiteral(": ");
         QString line = QStringLiteral("%1, \"%2\"%3%4").arg(codes.entryName(g.firstLabel), shown, link, g.firstMessage);
         if (g.count > 1)

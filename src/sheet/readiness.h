@@ -49,9 +49,12 @@ struct ReadinessProblem {
         PageMemory,         // the page image would take more than kMaxPageImageBytes
         SymbolFarTooWide,   // a symbol far wider than its label
         Unencodable,        // a code the symbology refuses
+        NoRoomForBars,      // the text line and the label's edges leave no row of the bars
         // Warnings.
         LabelsOffPrintable, // some labels lie partly or wholly outside the printable area
         ModuleBelowDot,     // a module below one dot, drawn one dot wide
+        ModuleRounded,      // the module printed differs from the one asked by more than 10 %
+        BarsCut,            // the label's edges cut the bars
         BarHeightLow,       // bars lower than 5 mm
         SymbolWiderThanLabel,
         QuietZoneShort,
@@ -98,6 +101,8 @@ private:
     qint64 m_cols = 0, m_rows = 0;
     qint64 m_labelW = 0, m_labelH = 0;
     int m_modul = 1;    // as drawn (at least 1)
+    int m_textTop = 0;     // the band for the symbology name above the bars, in dots
+    int m_textHeight = 0;  // the human-readable line's cell over the bars, in dots
     int m_barHeight = 0;          // in dots
     double m_barHeightValue = 0;  // as typed, in the sheet's unit
     bool m_sheetRefused = false;

@@ -14,9 +14,6 @@
 
 namespace ostrilo {
 
-// The text of a blank label in a code list.
-inline QString blankLabelMarker() { return QStringLiteral("|"); }
-
 class RunCodes {
 public:
     RunCodes() = default;

@@ -13,6 +13,9 @@
 
 namespace ostrilo {
 
+// The entry of a code list that leaves its label blank: the label is skipped, not printed.
+inline QString blankLabelMarker() { return QStringLiteral("|"); }
+
 class CodeList {
 public:
     CodeList() = default;

@@ -15,6 +15,10 @@ public:
     explicit Error(const QString& message);
 };
 
+// `text` as a message may quote it: control characters (a NUL, a tab, an escape, a line end)
+// are written as \xHH, so that the message neither ends at them nor changes the terminal.
+QString printableText(const QString& text);
+
 // A text that was to be read as a number and is not one (the toolkit's conversion error).
 class ConvertError : public Error {
 public:

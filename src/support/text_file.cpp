@@ -294,6 +294,140 @@ QByteArray readFileBytes(const QString& path, qint64 maxBytes)
     return bytes;
 }
 
+namespace {
+
+// One pass over the bytes of a file without a byte-order mark (or with UTF-8's), before it is
+// decoded: whether they are valid UTF-8, whether they hold a character of more than one byte,
+// where the first invalid byte and the NUL bytes stand.
+class ByteScan {
+public:
+    void feed(const char* data, qsizetype n)
+    {
+        for (qsizetype i = 0; i < n; ++i, ++m_offset) {
+            const auto b = static_cast<unsigned char>(data[i]);
+            if (b == 0) {
+                if (m_nuls++ == 0)
+                    m_firstNul = {m_line, m_column + 1, 0};
+                (m_offset % 2 ? m_nulOdd : m_nulEven) = true;
+            }
+            step(b);
+            if (b == '\n' && !m_afterCR) {
+                ++m_line;
+                m_column = 0;
+            } else if (b == '\r') {
+                ++m_line;
+                m_column = 0;
+            } else if (b != '\n') {
+                ++m_column;
+            }
+            m_afterCR = b == '\r';
+        }
+    }
+    void finish()
+    {
+        if (m_need > 0)
+            invalid();  // the file ends inside a character
+    }
+
+    struct Place {
+        qint64 line = 0, column = 0;  // from 1
+        int byte = -1;
+    };
+    bool valid() const { return m_bad.byte < 0; }
+    bool multiByte() const { return m_multiByte; }
+    const Place& firstInvalid() const { return m_bad; }
+    qint64 nuls() const { return m_nuls; }
+    const Place& firstNul() const { return m_firstNul; }
+    bool nulsAtEvenOffsets() const { return m_nulEven; }
+    bool nulsAtOddOffsets() const { return m_nulOdd; }
+    qint64 size() const { return m_offset; }
+
+private:
+    void invalid()
+    {
+        if (m_bad.byte < 0)
+            m_bad = m_lead;
+        m_need = 0;
+    }
+    void step(unsigned char b)
+    {
+        if (m_need > 0) {
+            if (b >= m_low && b <= m_high) {
+                m_low = 0x80;
+                m_high = 0xBF;
+                if (--m_need == 0)
+                    m_multiByte = m_multiByte || m_bad.byte < 0;
+                return;
+            }
+            invalid();  // the character the lead began is cut: the lead is the byte named
+        }
+        m_lead = {m_line, m_column + 1, b};
+        m_low = 0x80;
+        m_high = 0xBF;
+        if (b < 0x80)
+            return;
+        if (b >= 0xC2 && b <= 0xDF)
+            m_need = 1;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            m_need = 2;
+            if (b == 0xE0)
+                m_low = 0xA0;  // no overlong form
+            if (b == 0xED)
+                m_high = 0x9F;  // no surrogate
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            m_need = 3;
+            if (b == 0xF0)
+                m_low = 0x90;
+            if (b == 0xF4)
+                m_high = 0x8F;  // nothing beyond U+10FFFF
+        } else {
+            invalid();
+        }
+    }
+
+    qint64 m_offset = 0, m_line = 1, m_column = 0;
+    bool m_afterCR = false;
+    int m_need = 0;
+    unsigned char m_low = 0x80, m_high = 0xBF;
+    Place m_lead, m_bad, m_firstNul;
+    bool m_multiByte = false;
+    qint64 m_nuls = 0;
+    bool m_nulEven = false, m_nulOdd = false;
+};
+
+QString byteText(int byte)
+{
+    return QStringLiteral("0x%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"));
+}
+
+// The line ends in `text[0, end)`, a CR LF counted once.
+qint64 lineEnds(QStringView text, qsizetype end)
+{
+    qint64 n = 0;
+    for (qsizetype i = 0; i < end; ++i)
+        if (text[i] == u'\n' ? i == 0 || text[i - 1] != u'\r' : text[i] == u'\r')
+            ++n;
+    return n;
+}
+
+// The first UTF-16 unit of `text` that is half of a pair without its other half; -1 if none.
+qsizetype loneSurrogate(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate()) {
+            if (i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            else
+                return i;
+        } else if (text[i].isLowSurrogate()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding, qsizetype chunkBytes, qint64 maxBytes)
 {
     chunkBytes = std::max<qsizetype>(chunkBytes, 4);
@@ -310,10 +444,9 @@ CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding, qsizetype chunkBy
         found = TextEncoding::Utf16BE;
         start = 2;
     }
-    // Reads the bytes after the mark chunk by chunk; `decode` turns the bytes it takes into text
-    // and returns how many it took (the rest waits for the next chunk), or -1 to give up.
-    const auto pass = [&](CodeList& list, auto decode) {
-        LineCutter lines(list);
+    // Reads the bytes after the mark chunk by chunk; `take` uses the bytes it can and returns
+    // how many it took (the rest waits for the next chunk).
+    const auto pass = [&](auto take) {
         if (!in.seek(start))
             throw Error(in.errorString());
         QByteArray buffer;
@@ -329,53 +462,84 @@ CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding, qsizetype chunkBy
             if (total > maxBytes)
                 throw Error(tooLarge(maxBytes));
             const bool last = got == 0;
-            const qsizetype taken = decode(buffer, last, lines);
-            if (taken < 0)
-                return false;
-            buffer.remove(0, taken);
+            buffer.remove(0, take(buffer, last));
             if (last)
                 break;
         }
-        lines.finish();
-        return true;
     };
     CodeList list;
-    if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE) {
-        const bool bigEndian = found == TextEncoding::Utf16BE;
-        pass(list, [&](const QByteArray& b, bool last, LineCutter& lines) {
-            const qsizetype n = last ? b.size() : b.size() & ~qsizetype(1);
-            lines.feed(decodeUtf16(b.constData(), n, bigEndian));
-            return n;
+    LineCutter lines(list);
+    if (found == TextEncoding::Utf8 || found == TextEncoding::Utf8Bom) {
+        // The bytes are looked at first: never is a character printed that the file did not hold.
+        ByteScan scan;
+        pass([&](const QByteArray& b, bool) {
+            scan.feed(b.constData(), b.size());
+            return b.size();
         });
-    } else {
-        // A mark at the very start of the text is no character, as when the whole file is
-        // decoded at once; one further on is.
-        QStringDecoder first(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QStringDecoder rest(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        bool started = false;
-        const bool valid = pass(list, [&](const QByteArray& b, bool last, LineCutter& lines) -> qsizetype {
-            const qsizetype n = last ? b.size() : completeUtf8(b.constData(), b.size());
-            if (n == 0)
-                return 0;
-            QStringDecoder& utf8 = started ? rest : first;
-            started = true;
-            const QString text = utf8.decode(QByteArrayView(b.constData(), n));
-            if (utf8.hasError())
-                return -1;
-            lines.feed(text);
-            return n;
-        });
-        if (!valid) {
-            // Not UTF-8 after all: every byte as Windows-1252, from the start again.
-            if (found == TextEncoding::Utf8)
-                found = TextEncoding::Windows1252;
-            list = CodeList();
-            pass(list, [&](const QByteArray& b, bool, LineCutter& lines) {
+        scan.finish();
+        if (found == TextEncoding::Utf8 && scan.nuls() > 0) {
+            // Text holds no NUL; UTF-16 without its mark does, beside every ASCII character:
+            // after it in little endian (odd offsets), before it in big endian (even offsets).
+            const bool even = scan.size() % 2 == 0;
+            if (even && scan.nulsAtOddOffsets() && !scan.nulsAtEvenOffsets())
+                found = TextEncoding::Utf16LE;
+            else if (even && scan.nulsAtEvenOffsets() && !scan.nulsAtOddOffsets())
+                found = TextEncoding::Utf16BE;
+            else
+                throw Error(QStringLiteral("Line %1 holds a NUL byte (byte %2 of the line): the file is not text, "
+                                           "nor UTF-16 (save it as UTF-8 or UTF-16 with a byte-order mark)")
+                                .arg(scan.firstNul().line)
+                                .arg(scan.firstNul().column));
+        } else if (!scan.valid() && (scan.multiByte() || found == TextEncoding::Utf8Bom)) {
+            // UTF-8 with a byte that is not: read as Windows-1252, its characters would be mojibake.
+            throw Error(QStringLiteral("Line %1 holds the byte %2 (byte %3 of the line), which is not UTF-8, although "
+                                       "the file is written in UTF-8: save it as UTF-8 again")
+                            .arg(scan.firstInvalid().line)
+                            .arg(byteText(scan.firstInvalid().byte))
+                            .arg(scan.firstInvalid().column));
+        } else if (!scan.valid()) {
+            // No character of more than one byte: an 8-bit file, every byte its character.
+            found = TextEncoding::Windows1252;
+            pass([&](const QByteArray& b, bool) {
                 lines.feed(decodeCp1252(b));
                 return b.size();
             });
+        } else {
+            // A mark at the very start of the text is no character, as when the whole file is
+            // decoded at once; one further on is.
+            QStringDecoder first(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QStringDecoder rest(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            bool started = false;
+            pass([&](const QByteArray& b, bool last) -> qsizetype {
+                const qsizetype n = last ? b.size() : completeUtf8(b.constData(), b.size());
+                if (n == 0)
+                    return 0;
+                QStringDecoder& utf8 = started ? rest : first;
+                started = true;
+                const QString text = utf8.decode(QByteArrayView(b.constData(), n));
+                lines.feed(text);
+                return n;
+            });
         }
     }
+    if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE) {
+        const bool bigEndian = found == TextEncoding::Utf16BE;
+        pass([&](const QByteArray& b, bool last) {
+            qsizetype n = last ? b.size() : b.size() & ~qsizetype(1);
+            QString text = decodeUtf16(b.constData(), n, bigEndian);
+            if (!last && !text.isEmpty() && text.back().isHighSurrogate()) {
+                text.chop(1);  // its other half comes with the next chunk
+                n -= 2;
+            }
+            if (const qsizetype bad = loneSurrogate(text); bad >= 0)
+                throw Error(QStringLiteral("Line %1 holds half of a UTF-16 character (0x%2) without its other half")
+                                .arg(list.size() + 1 + lineEnds(text, bad))
+                                .arg(QString::number(text[bad].unicode(), 16).toUpper()));
+            lines.feed(text);
+            return n;
+        });
+    }
+    lines.finish();
     if (encoding)
         *encoding = found;
     return list;

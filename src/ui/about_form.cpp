@@ -7,6 +7,9 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPainter>
@@ -24,14 +27,12 @@ namespace ostrilo {
 namespace {
 
 const QString kProductName = QStringLiteral("Ostrilo");
-const QString kVersionText = QStringLiteral("version 1.1 (build 011000)\r\n\r\n"
-                                            "Sheets of barcode labels\r\n"
-                                            "on any office printer");
+// The version line, an empty line and two lines about the program (CR LF between lines).
+const char* const kVersionText = QT_TRANSLATE_NOOP(
+    "ostrilo::AboutWindow", "version %1\n\nSheets of barcode labels\non any office printer");
 // Gap between the glass frame's side margins and the height of the blurred strip at the top.
 constexpr int kGlassSide = 50;
 constexpr int kStripHeight = 50;
-// Height of the line that holds the online notices' check box.
-constexpr int kNoticesLine = 24;
 
 QFont pixelFont(const QString& family, int pixels)
 {
@@ -204,15 +205,14 @@ AboutWindow::AboutWindow(const AboutSettings& settings, QWidget* parent)
       m_blurBehind(enableBlurBehind)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About..."));
-    setFixedSize(400, 170);
+    setWindowTitle(tr("About..."));
     // The blurred strip needs a window with an alpha channel, chosen before the window exists.
     if (blurBehindOffered())
         setAttribute(Qt::WA_TranslucentBackground);
 
     GoldPanel = new QWidget(this);
     GoldPanel->setObjectName(QStringLiteral("GoldPanel"));
-    GoldPanel->setGeometry(0, 0, 12, height());
+    GoldPanel->setFixedWidth(12);
     GoldPanel->setAutoFillBackground(true);
     QPalette gold = GoldPanel->palette();
     gold.setColor(QPalette::Window, kGold);
@@ -220,12 +220,12 @@ AboutWindow::AboutWindow(const AboutSettings& settings, QWidget* parent)
 
     IconImage = new QLabel(this);
     IconImage->setObjectName(QStringLiteral("IconImage"));
-    IconImage->setGeometry(13, 15, 128, 128);
+    IconImage->setFixedSize(128, 128);
     IconImage->setPixmap(sheetPicture());
 
     ProdNameLabel = new QLabel(this);
     ProdNameLabel->setObjectName(QStringLiteral("ProdNameLabel"));
-    ProdNameLabel->setGeometry(131, 6, 225, 45);
+    ProdNameLabel->setMinimumSize(225, 45);
     QFont nameFont = pixelFont(QStringLiteral("Arial"), 17);
     nameFont.setBold(true);
     nameFont.setItalic(true);
@@ -234,41 +234,43 @@ AboutWindow::AboutWindow(const AboutSettings& settings, QWidget* parent)
 
     MakerImage = new QLabel(this);
     MakerImage->setObjectName(QStringLiteral("MakerImage"));
-    MakerImage->setGeometry(354, 6, 48, 30);
+    MakerImage->setFixedSize(48, 30);
     MakerImage->setPixmap(makerPicture());
 
     MakerLabel = new ClickLabel(QString(), this);
     MakerLabel->setObjectName(QStringLiteral("MakerLabel"));
-    MakerLabel->setGeometry(14, 151, 130, 20);
+    MakerLabel->setMinimumSize(130, 20);
     MakerLabel->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
     MakerLabel->setCursor(Qt::PointingHandCursor);
+    MakerLabel->setFocusPolicy(Qt::StrongFocus);  // Space or Enter opens the maker's page
     setTextColor(MakerLabel, QColor(1, 1, 1));
 
     BakPanel = new BevelPanel(this);
     BakPanel->setObjectName(QStringLiteral("BakPanel"));
-    BakPanel->setGeometry(150, 60, 250, 110);
+    BakPanel->setMinimumSize(250, 110);
 
+    // The gradient lies behind the text and the buttons, in the panel's top-left corner.
     BakImage = new QLabel(BakPanel);
     BakImage->setObjectName(QStringLiteral("BakImage"));
-    BakImage->setGeometry(2, 2, 200, 100);
+    BakImage->setFixedSize(200, 100);
+    BakImage->setProperty("backdrop", true);
 
     InfoLabel = new QLabel(BakPanel);
     InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
-    InfoLabel->setGeometry(15, 13, 220, 60);
+    InfoLabel->setMinimumSize(220, 60);
     InfoLabel->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
     InfoLabel->setWordWrap(true);
     setTextColor(InfoLabel, Qt::black);
 
     const QFont buttonFont = pixelFont(QStringLiteral("Arial"), 10);
-    HomeBt = new QPushButton(globePicture(), QStringLiteral("Web page"), BakPanel);
+    HomeBt = new QPushButton(globePicture(), tr("&Web page"), BakPanel);
     HomeBt->setObjectName(QStringLiteral("HomeBt"));
-    HomeBt->setGeometry(12, 79, 110, 25);
-    ContactBt = new QPushButton(envelopePicture(), QStringLiteral("Contact"), BakPanel);
+    ContactBt = new QPushButton(envelopePicture(), tr("&Contact"), BakPanel);
     ContactBt->setObjectName(QStringLiteral("ContactBt"));
-    ContactBt->setGeometry(128, 79, 110, 25);
     for (QPushButton* b : {HomeBt, ContactBt}) {
         b->setFont(buttonFont);
         b->setAutoDefault(false);
+        b->setMinimumSize(110, 25);
         setTextColor(b, QColor(75, 75, 75));
     }
 
@@ -277,11 +279,68 @@ AboutWindow::AboutWindow(const AboutSettings& settings, QWidget* parent)
     connect(MakerLabel, &ClickLabel::clicked, this, &AboutWindow::MakerLabelClick);
 
     // Below the usual window, only when the program has an address to check.
-    NoticesCheck = new QCheckBox(QStringLiteral("Check online for notices and new versions"), this);
+    NoticesCheck = new QCheckBox(tr("Check &online for notices and new versions"), this);
     NoticesCheck->setObjectName(QStringLiteral("NoticesCheck"));
-    NoticesCheck->setGeometry(18, height() + 3, 376, 18);
     NoticesCheck->setCursor(Qt::PointingHandCursor);
     NoticesCheck->hide();
+    // What the window says when no program opens web pages.
+    NoBrowserLabel = new QLabel(this);
+    NoBrowserLabel->setObjectName(QStringLiteral("NoBrowserLabel"));
+    NoBrowserLabel->setWordWrap(true);
+    NoBrowserLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    NoBrowserLabel->hide();
+
+    // The panel: text, then the two buttons, over the gradient.
+    auto* bak = new QGridLayout(BakPanel);
+    bak->setContentsMargins(2, 2, 2, 2);
+    bak->addWidget(BakImage, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(13, 11, 10, 4);
+    content->setSpacing(6);
+    content->addWidget(InfoLabel, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addWidget(HomeBt);
+    buttons->addWidget(ContactBt);
+    content->addLayout(buttons);
+    bak->addLayout(content, 0, 0);
+
+    auto* left = new QVBoxLayout;
+    left->setContentsMargins(1, 15, 4, 0);
+    left->setSpacing(6);
+    left->addWidget(IconImage);
+    left->addStretch(1);
+    left->addWidget(MakerLabel);
+    auto* title = new QHBoxLayout;
+    title->setSpacing(0);
+    title->addWidget(ProdNameLabel, 1);
+    title->addWidget(MakerImage, 0, Qt::AlignTop);
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 6, 0, 0);
+    right->setSpacing(9);
+    right->addLayout(title);
+    right->addWidget(BakPanel, 1);
+    auto* main = new QHBoxLayout;
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    main->addWidget(GoldPanel);
+    main->addLayout(left);
+    main->addLayout(right, 1);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addLayout(main, 1);
+    auto* below = new QVBoxLayout;
+    below->setContentsMargins(18, 3, 6, 3);
+    below->addWidget(NoticesCheck);
+    below->addWidget(NoBrowserLabel);
+    root->addLayout(below);
+    // As large as its contents, at least the window's classic 400 × 170; not resizable.
+    setMinimumSize(400, 170);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(HomeBt, ContactBt);
+    setTabOrder(ContactBt, MakerLabel);
+    setTabOrder(MakerLabel, NoticesCheck);
 
     FormCreate();
 }
@@ -294,12 +353,8 @@ void AboutWindow::setBlurBehind(BlurBehind blurBehind)
 void AboutWindow::setNoticesChoice(bool offered, bool checked)
 {
     NoticesCheck->setChecked(checked);
-    if (offered == !NoticesCheck->isHidden())
-        return;
     NoticesCheck->setVisible(offered);
-    const int line = kNoticesLine * (offered ? 1 : -1);
-    setFixedSize(width(), height() + line);
-    GoldPanel->setGeometry(0, 0, GoldPanel->width(), height());
+    adjustSize();
 }
 
 bool AboutWindow::noticesChecked() const
@@ -312,9 +367,9 @@ void AboutWindow::FormCreate()
     const QString twoSpaces = QStringLiteral("  ");
     setLabelText(ProdNameLabel, twoSpaces + kProductName + twoSpaces);
     setLabelText(MakerLabel, twoSpaces + m_settings.makerName + twoSpaces);
-    setLabelText(InfoLabel, kVersionText);
-    HomeBt->setToolTip(QStringLiteral("Visit our home page"));
-    ContactBt->setToolTip(QStringLiteral("Send us your comments or suggestions"));
+    setLabelText(InfoLabel, tr(kVersionText).arg(QStringLiteral(OSTRILO_VERSION_TEXT)));
+    HomeBt->setToolTip(tr("Visit our home page"));
+    ContactBt->setToolTip(tr("Send us your comments or suggestions"));
 }
 
 QRect AboutWindow::blurRegion() const
@@ -330,8 +385,15 @@ void AboutWindow::showEvent(QShowEvent* event)
 
 void AboutWindow::FormShow()
 {
-    if (const QScreen* s = screen())
-        move(s->geometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    if (const QScreen* s = screen()) {
+        // Centred, and wholly on the screen's free area.
+        const QRect free = s->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->geometry().center());
+        frame.moveLeft(std::clamp(frame.left(), free.left(), std::max(free.left(), free.right() - frame.width() + 1)));
+        frame.moveTop(std::clamp(frame.top(), free.top(), std::max(free.top(), free.bottom() - frame.height() + 1)));
+        move(frame.topLeft());
+    }
 
     const int outcome = m_blurBehind ? m_blurBehind(this, blurRegion()) : -1;
     // Only a desktop without any blur gets the flat look; a refused request still keeps the glass.
@@ -357,22 +419,33 @@ void AboutWindow::paintEvent(QPaintEvent*)
     }
 }
 
-void AboutWindow::HomeBtClick()
+void AboutWindow::openLink(const QString& address)
 {
     QCoreApplication::processEvents();
-    openAddress(m_settings.homePage);
+    if (openAddress(address)) {
+        NoBrowserLabel->hide();
+        return;
+    }
+    // Said in the window, with the address to copy.
+    NoBrowserLabel->setText(tr("No program to open web pages was found. The address is: %1").arg(address));
+    setTextColor(NoBrowserLabel, m_glassFrame ? QColor(240, 240, 240) : QColor(1, 1, 1));
+    NoBrowserLabel->show();
+    adjustSize();
+}
+
+void AboutWindow::HomeBtClick()
+{
+    openLink(m_settings.homePage);
 }
 
 void AboutWindow::ContactBtClick()
 {
-    QCoreApplication::processEvents();
-    openAddress(m_settings.contactPage);
+    openLink(m_settings.contactPage);
 }
 
 void AboutWindow::MakerLabelClick()
 {
-    QCoreApplication::processEvents();
-    openAddress(m_settings.makerPage);
+    openLink(m_settings.makerPage);
 }
 
 } // namespace ostrilo

@@ -38,7 +38,7 @@ QImage aboutGradient(QSize size, QColor start, QColor end);
 
 // Opens a web address in the desktop's browser. Only http, https and mailto addresses are
 // opened, since the addresses may come from outside the program. Returns whether a program took
-// it; a failure shows nothing.
+// it; the caller says so in its window when none did.
 bool openAddress(const QString& address);
 
 class AboutWindow : public QDialog {
@@ -78,6 +78,7 @@ public:
     QPushButton* HomeBt;
     QPushButton* ContactBt;
     QCheckBox* NoticesCheck;
+    QLabel* NoBrowserLabel;  // shown when no program opened an address
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -89,6 +90,8 @@ private:
     void HomeBtClick();
     void ContactBtClick();
     void MakerLabelClick();
+    // Opens `address`; when no program takes it, the window says so.
+    void openLink(const QString& address);
 
     QRect blurRegion() const;
 

@@ -10,7 +10,8 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
 
-    // Shows the text blue and underlined with a hand cursor, as a link.
+    // Shows the text blue and underlined with a hand cursor, as a link. A link takes the
+    // keyboard focus (Tab), and Space or Enter follows it as a click does.
     void setLinkStyle();
 
 signals:
@@ -19,6 +20,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;

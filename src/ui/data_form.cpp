@@ -11,7 +11,11 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QClipboard>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -78,23 +82,24 @@ QIcon glyphIcon(Glyph glyph)
     }));
 }
 
-QToolButton* glyphButton(QWidget* parent, const char* name, const QIcon& icon, const char* hint, QRect geometry)
+// A picture button; its hint is also what a screen reader says for it.
+QToolButton* glyphButton(QWidget* parent, const char* name, const QIcon& icon, const QString& hint)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setIcon(icon);
-    b->setToolTip(QString::fromUtf8(hint));
-    b->setGeometry(geometry);
+    b->setToolTip(hint);
+    b->setAccessibleName(QString(hint).remove(QStringLiteral("...")));
+    b->setFixedSize(26, 26);
     return b;
 }
 
-QPushButton* pushButton(QWidget* parent, const char* name, const char* caption, QRect geometry)
+QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     // Enter in the number box must not press a button of the window.
     b->setAutoDefault(false);
-    b->setGeometry(geometry);
     return b;
 }
 
@@ -123,12 +128,11 @@ std::vector<std::pair<int, int>> selectedRuns(const QListView* list, qsizetype* 
 } // namespace
 
 DataSourceWindow::DataSourceWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_model(new CodeListModel(this))
 {
     setObjectName(QStringLiteral("DataForm"));
-    setWindowTitle(QStringLiteral("Data source"));
+    setWindowTitle(tr("Data source"));
     // Any change of the list makes it no longer the file it was loaded from or saved to.
     const auto changed = [this] { m_listFile.clear(); };
     connect(m_model, &QAbstractItemModel::modelReset, this, changed);
@@ -136,32 +140,29 @@ DataSourceWindow::DataSourceWindow(QWidget* parent)
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(m_model, &QAbstractItemModel::dataChanged, this, changed);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setFixedSize(540, 450);
 
     // The list column.
     QStyle* st = style();
-    LoadFileBt = glyphButton(this, "LoadFileBt", st->standardIcon(QStyle::SP_DialogOpenButton),
-                             "Load codes from file...", QRect(8, 6, 26, 26));
-    SaveFileBt = glyphButton(this, "SaveFileBt", st->standardIcon(QStyle::SP_DialogSaveButton),
-                             "Save codes to file...", QRect(36, 6, 26, 26));
-    AddCodeBt = glyphButton(this, "AddCodeBt", glyphIcon(Glyph::Add), "Add single code...", QRect(80, 6, 26, 26));
-    EditCodeBt = glyphButton(this, "EditCodeBt", glyphIcon(Glyph::Edit), "Edit single code...", QRect(108, 6, 26, 26));
-    DeleteCodeBt =
-        glyphButton(this, "DeleteCodeBt", glyphIcon(Glyph::Delete), "Delete code/list", QRect(136, 6, 26, 26));
+    LoadFileBt = glyphButton(this, "LoadFileBt", st->standardIcon(QStyle::SP_DialogOpenButton), tr("Load codes from file..."));
+    SaveFileBt = glyphButton(this, "SaveFileBt", st->standardIcon(QStyle::SP_DialogSaveButton), tr("Save codes to file..."));
+    AddCodeBt = glyphButton(this, "AddCodeBt", glyphIcon(Glyph::Add), tr("Add single code..."));
+    EditCodeBt = glyphButton(this, "EditCodeBt", glyphIcon(Glyph::Edit), tr("Edit single code..."));
+    DeleteCodeBt = glyphButton(this, "DeleteCodeBt", glyphIcon(Glyph::Delete), tr("Delete code/list"));
 
     DataList = new QListView(this);
     DataList->setObjectName(QStringLiteral("DataList"));
-    DataList->setGeometry(8, 36, 215, 406);
+    DataList->setAccessibleName(tr("Codes"));
     DataList->setModel(m_model);
     DataList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DataList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every row has the same height, so a list of a million entries lays out at once.
     DataList->setUniformItemSizes(true);
     DataList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DataList->setMinimumWidth(150);
     setFieldBackground(DataList);
     DataList->installEventFilter(this);
 
-    CodesPanel = new QLabel(QStringLiteral("0 codes"), this);
+    CodesPanel = new QLabel(this);
     CodesPanel->setObjectName(QStringLiteral("CodesPanel"));
     CodesPanel->setAlignment(Qt::AlignCenter);
     CodesPanel->setFrameShape(QFrame::Panel);
@@ -169,67 +170,114 @@ DataSourceWindow::DataSourceWindow(QWidget* parent)
     QPalette panel = CodesPanel->palette();
     panel.setColor(QPalette::WindowText, Qt::gray);
     CodesPanel->setPalette(panel);
-    // Over the lower right part of the list; the mouse passes through it to the list.
-    CodesPanel->setGeometry(8 + 215 - 96 - 18, 36 + 406 - 22, 96, 18);
+    // Over the lower right part of the list (placed as the list moves); the mouse passes
+    // through it to the list.
     CodesPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
     CodesPanel->hide();
 
-    // The generator column.
-    DataGenGroup = new QGroupBox(QStringLiteral(" Data generator "), this);
-    DataGenGroup->setObjectName(QStringLiteral("DataGenGroup"));
-    DataGenGroup->setGeometry(229, 4, 305, 438);
-    QWidget* g = DataGenGroup;
-    auto templateButton = [g](const char* name, const char* caption, int column, int row) {
-        return pushButton(g, name, caption, QRect(column == 0 ? 8 : 155, 22 + row * 29, 142, 25));
-    };
-    SequenceBt = templateButton("SequenceBt", "Sequence", 0, 0);
-    RandomBt = templateButton("RandomBt", "Random", 0, 1);
-    TextFileBt = templateButton("TextFileBt", "Data from Text file", 0, 2);
-    BlankBt = templateButton("BlankBt", "Blank labels", 0, 3);
-    ConstantBt = templateButton("ConstantBt", "Constant", 1, 0);
-    DatetimeBt = templateButton("DatetimeBt", "Date and time", 1, 1);
-    CsvFileBt = templateButton("CsvFileBt", "Data from CSV file", 1, 2);
-    NumberBt = templateButton("NumberBt", "Number of codes", 1, 3);
+    auto* listButtons = new QHBoxLayout;
+    listButtons->setSpacing(2);
+    listButtons->addWidget(LoadFileBt);
+    listButtons->addWidget(SaveFileBt);
+    listButtons->addSpacing(16);
+    listButtons->addWidget(AddCodeBt);
+    listButtons->addWidget(EditCodeBt);
+    listButtons->addWidget(DeleteCodeBt);
+    listButtons->addStretch(1);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->setSpacing(4);
+    listColumn->addLayout(listButtons);
+    listColumn->addWidget(DataList, 1);
 
-    LoadGenBt = glyphButton(g, "LoadGenBt", st->standardIcon(QStyle::SP_DialogOpenButton), "Load from file...",
-                            QRect(8, 146, 26, 26));
-    SaveGenBt = glyphButton(g, "SaveGenBt", st->standardIcon(QStyle::SP_DialogSaveButton), "Save to file...",
-                            QRect(36, 146, 26, 26));
-    HelpBt = pushButton(g, "HelpBt", "Help", QRect(76, 146, 72, 26));
-    ExamplesBt = pushButton(g, "ExamplesBt", "Examples", QRect(152, 146, 72, 26));
+    // The generator column.
+    DataGenGroup = new QGroupBox(tr(" Data generator "), this);
+    DataGenGroup->setObjectName(QStringLiteral("DataGenGroup"));
+    QWidget* g = DataGenGroup;
+    SequenceBt = pushButton(g, "SequenceBt", tr("&Sequence"));
+    RandomBt = pushButton(g, "RandomBt", tr("&Random"));
+    TextFileBt = pushButton(g, "TextFileBt", tr("Data from &Text file"));
+    BlankBt = pushButton(g, "BlankBt", tr("&Blank labels"));
+    ConstantBt = pushButton(g, "ConstantBt", tr("C&onstant"));
+    DatetimeBt = pushButton(g, "DatetimeBt", tr("&Date and time"));
+    CsvFileBt = pushButton(g, "CsvFileBt", tr("Data from &CSV file"));
+    NumberBt = pushButton(g, "NumberBt", tr("N&umber of codes"));
+    auto* templateGrid = new QGridLayout;
+    templateGrid->setSpacing(4);
+    QPushButton* const order[2][4] = {{SequenceBt, RandomBt, TextFileBt, BlankBt},
+                                      {ConstantBt, DatetimeBt, CsvFileBt, NumberBt}};
+    for (int column = 0; column < 2; ++column)
+        for (int row = 0; row < 4; ++row)
+            templateGrid->addWidget(order[column][row], row, column);
+
+    LoadGenBt = glyphButton(g, "LoadGenBt", st->standardIcon(QStyle::SP_DialogOpenButton), tr("Load from file..."));
+    SaveGenBt = glyphButton(g, "SaveGenBt", st->standardIcon(QStyle::SP_DialogSaveButton), tr("Save to file..."));
+    HelpBt = pushButton(g, "HelpBt", tr("&Help"));
+    ExamplesBt = pushButton(g, "ExamplesBt", tr("E&xamples"));
     ExamplesBt->setFlat(true);
-    ClearGenBt = glyphButton(g, "ClearGenBt", glyphIcon(Glyph::Clear), "Clear generator list", QRect(271, 146, 26, 26));
+    ClearGenBt = glyphButton(g, "ClearGenBt", glyphIcon(Glyph::Clear), tr("Clear generator list"));
+    auto* scriptButtons = new QHBoxLayout;
+    scriptButtons->setSpacing(2);
+    scriptButtons->addWidget(LoadGenBt);
+    scriptButtons->addWidget(SaveGenBt);
+    scriptButtons->addSpacing(10);
+    scriptButtons->addWidget(HelpBt);
+    scriptButtons->addWidget(ExamplesBt);
+    scriptButtons->addStretch(1);
+    scriptButtons->addWidget(ClearGenBt);
 
     GenMemo = new QPlainTextEdit(g);
     GenMemo->setObjectName(QStringLiteral("GenMemo"));
-    GenMemo->setGeometry(4, 180, 297, 180);
+    GenMemo->setAccessibleName(tr("Generator script"));
     GenMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     GenMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GenMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    GenMemo->setTabChangesFocus(true);  // Tab leaves the script: the keyboard reaches the rest
     setFieldBackground(GenMemo);
 
-    GenerateBt = pushButton(g, "GenerateBt", "Generate", QRect(8, 374, 142, 32));
+    GenerateBt = pushButton(g, "GenerateBt", tr("&Generate"));
     GenerateBt->setIcon(st->standardIcon(QStyle::SP_MediaPlay));
+    GenerateBt->setMinimumHeight(30);
     NumberEdit = new QLineEdit(g);
     NumberEdit->setObjectName(QStringLiteral("NumberEdit"));
-    NumberEdit->setGeometry(155, 377, 142, 26);
-    NumberEdit->setPlaceholderText(QStringLiteral("[ number ]"));
-    NumberEdit->setToolTip(QStringLiteral("Number of codes to generate"));
+    NumberEdit->setPlaceholderText(tr("[ number ]"));
+    NumberEdit->setToolTip(tr("Number of codes to generate"));
+    NumberEdit->setAccessibleName(tr("Number of codes to generate"));
     NumberEdit->setAlignment(Qt::AlignCenter);
+    NumberEdit->setMinimumHeight(26);
     // Typing takes digits only; the num command may still write any text.
     NumberEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), NumberEdit));
     setFieldBackground(NumberEdit);
+    auto* run = new QHBoxLayout;
+    run->addWidget(GenerateBt, 1);
+    run->addWidget(NumberEdit, 1);
 
     GenMsgLabel = new QLabel(g);
     GenMsgLabel->setObjectName(QStringLiteral("GenMsgLabel"));
-    GenMsgLabel->setGeometry(8, 410, 289, 22);
+    GenMsgLabel->setMinimumHeight(22);
+    GenMsgLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // a long warning is cut, not the window widened
     QPalette warning = GenMsgLabel->palette();
     warning.setColor(QPalette::WindowText, QColor(160, 70, 0));
     GenMsgLabel->setPalette(warning);
     GenMsgLabel->hide();
 
+    auto* gen = new QVBoxLayout(DataGenGroup);
+    gen->setContentsMargins(6, 6, 6, 6);
+    gen->setSpacing(6);
+    gen->addLayout(templateGrid);
+    gen->addLayout(scriptButtons);
+    gen->addWidget(GenMemo, 1);
+    gen->addLayout(run);
+    gen->addWidget(GenMsgLabel);
+
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(8, 6, 6, 8);
+    root->setSpacing(6);
+    root->addLayout(listColumn, 2);
+    root->addWidget(DataGenGroup, 3);
+    resize(QSize(540, 450).expandedTo(minimumSizeHint()));
+
     // One open and one save dialog serve the code list and the script.
-    const QStringList filters = {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")};
+    const QStringList filters = {tr("Text files (*.txt)"), tr("All files (*)")};
     m_openDialog = new QFileDialog(this);
     m_openDialog->setObjectName(QStringLiteral("OpenDialog"));
     m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -333,7 +381,7 @@ void DataSourceWindow::RefreshListState()
     EditCodeBt->setEnabled(n > 0);
     SaveFileBt->setEnabled(n > 0);
     m_codesPanelTag = n;
-    CodesPanel->setText(QString::number(n) + (n == 1 ? QStringLiteral(" code") : QStringLiteral(" codes")));
+    CodesPanel->setText((n == 1 ? tr("%1 code") : tr("%1 codes")).arg(n));
     if (n == 0)
         CodesPanel->hide();
     emit countChanged(n);
@@ -412,10 +460,7 @@ void DataSourceWindow::saveCodeListFile(const QString& path)
 
 bool DataSourceWindow::askToSave(const QString& what, const std::function<bool()>& save)
 {
-    const auto answer = QMessageBox::question(this, QStringLiteral("Ostrilo"),
-                                              what + QStringLiteral(" was changed and not saved. Save it first?"),
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                              QMessageBox::Save);
+    const auto answer = askSaveDiscardCancel(this, tr("%1 was changed and not saved. Save it first?").arg(what));
     if (answer == QMessageBox::Discard)
         return true;
     return answer == QMessageBox::Save && save();
@@ -426,7 +471,7 @@ bool DataSourceWindow::keepCodeListSafe()
     if (m_model->count() == 0 || !m_listChanged)
         return true;
     const int n = m_model->count();
-    return askToSave(QStringLiteral("The code list (%1 %2)").arg(n).arg(QLatin1String(n == 1 ? "entry" : "entries")), [this] {
+    return askToSave((n == 1 ? tr("The code list (%1 entry)") : tr("The code list (%1 entries)")).arg(n), [this] {
         const QString file = chooseFile(m_saveDialog, LastDatFile);
         if (!file.isEmpty())
             saveCodeListFile(file);
@@ -438,7 +483,7 @@ bool DataSourceWindow::keepScriptSafe()
 {
     if (GenMemo->document()->isEmpty() || !GenMemo->document()->isModified())
         return true;
-    return askToSave(QStringLiteral("The generator script"), [this] {
+    return askToSave(tr("The generator script"), [this] {
         const QString file = chooseFile(m_saveDialog, LastGenFile);
         if (!file.isEmpty())
             saveScriptFile(file);
@@ -466,8 +511,7 @@ void DataSourceWindow::AddCodeBtClick()
 {
     bool ok = false;
     const QString code =
-        QInputDialog::getText(this, QStringLiteral("Add code..."), QStringLiteral("Enter code:"), QLineEdit::Normal,
-                              QString(), &ok);
+        QInputDialog::getText(this, tr("Add code..."), tr("Enter code:"), QLineEdit::Normal, QString(), &ok);
     if (ok && !code.isEmpty()) {
         m_model->append({code});
         const QModelIndex added = m_model->index(m_model->count() - 1);
@@ -483,7 +527,7 @@ void DataSourceWindow::EditCodeBtClick()
     if (!current.isValid())
         return;
     bool ok = false;
-    const QString code = QInputDialog::getText(this, QStringLiteral("Edit code..."), QStringLiteral("Modify code:"),
+    const QString code = QInputDialog::getText(this, tr("Edit code..."), tr("Modify code:"),
                                                QLineEdit::Normal, m_model->codes().at(current.row()), &ok);
     if (ok && !code.isEmpty())
         m_model->setCode(current.row(), code);
@@ -496,13 +540,12 @@ void DataSourceWindow::DeleteCodeBtClick()
     const auto runs = selectedRuns(DataList, &selected);
     QString question;
     if (selected == 1)
-        question = QStringLiteral("The selected code will be deleted, are you sure you want to continue?");
+        question = tr("The selected code will be deleted, are you sure you want to continue?");
     else if (selected > 1)
-        question = QString::number(selected) + QStringLiteral(" codes will be deleted, are you sure you want to continue?");
+        question = tr("%1 codes will be deleted, are you sure you want to continue?").arg(selected);
     else
-        question = QStringLiteral("The entire data list will be erased, are you sure you want to continue?");
-    if (QMessageBox::question(this, QStringLiteral("Confirm"), question, QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes) {
+        question = tr("The entire data list will be erased, are you sure you want to continue?");
+    if (askYesNo(this, tr("Confirm"), question)) {
         if (selected > 0)
             m_model->removeRanges(runs);
         else
@@ -537,7 +580,17 @@ bool DataSourceWindow::eventFilter(QObject* watched, QEvent* event)
                 DataListKeyDown();
                 return true;
             }
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+                guarded([this] { pasteCodes(QApplication::clipboard()->text()); });
+                return true;
+            }
             break;
+        case QEvent::Move:
+        case QEvent::Resize: {
+            const QRect list = DataList->geometry();
+            CodesPanel->setGeometry(list.right() - 18 - 96, list.bottom() - 22, 96, 18);
+            break;
+        }
         case QEvent::Enter: DataListMouseEnter(); break;
         case QEvent::Leave: DataListMouseLeave(); break;
         default: break;
@@ -634,12 +687,47 @@ void DataSourceWindow::showGeneratorWarnings(const QStringList& warnings)
         return;
     }
     // The first one in the line, every one in its tip.
-    QString line = QStringLiteral("Warning: ") + warnings.constFirst();
+    QString line = tr("Warning: %1").arg(warnings.constFirst());
     if (warnings.size() > 1)
-        line = QStringLiteral("%1 warnings. ").arg(warnings.size()) + line;
-    GenMsgLabel->setText(GenMsgLabel->fontMetrics().elidedText(line, Qt::ElideRight, GenMsgLabel->width()));
+        line = tr("%1 warnings.").arg(warnings.size()) + QLatin1Char(' ') + line;
+    GenMsgLabel->setText(GenMsgLabel->fontMetrics().elidedText(line, Qt::ElideRight, GenMemo->width()));
     GenMsgLabel->setToolTip(warnings.join(u'\n'));
     GenMsgLabel->show();
+}
+
+void DataSourceWindow::chooseCodeListFile()
+{
+    LoadFileBtClick();
+}
+
+void DataSourceWindow::pasteCodes(const QString& text)
+{
+    // One code a line; line ends of any system; a last line end adds no empty entry.
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        return;
+    const int first = m_model->count();
+    m_model->append(std::move(lines));
+    const QModelIndex added = m_model->index(first);
+    DataList->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect);
+    DataList->scrollTo(added);
+    RefreshListState();
+}
+
+void DataSourceWindow::clearCodeListAsking()
+{
+    if (m_model->count() == 0)
+        return;
+    if (askYesNo(this, tr("Confirm"), tr("The entire data list will be erased, are you sure you want to continue?")))
+        m_model->clear();
+    RefreshListState();
+}
+
+void DataSourceWindow::showGeneratorHelp()
+{
+    openHelp(SeqPage);
 }
 
 void DataSourceWindow::HelpBtClick()

@@ -77,6 +77,16 @@ public:
     bool mayClose() { return keepCodeListSafe() && keepScriptSafe(); }
     bool codeListChanged() const { return m_listChanged; }
 
+    // The main window's menu: choose a code list file to load (asking first about a changed
+    // list), the lines of `text` added at the end of the list, the whole list cleared after a
+    // question, and the generator help window.
+    void chooseCodeListFile();
+    void pasteCodes(const QString& text);
+    void clearCodeListAsking();
+    void showGeneratorHelp();
+    // A saved job holds the list and the script: neither needs saving on its own any more.
+    void markSavedInJob();
+
     // Refreshes the list buttons and the count panel and reports the number of entries.
     void RefreshListState();
     // The caret of the script editor: column (of the end of the selection within its line) and
@@ -169,5 +179,9 @@ private:
     RandomSource m_random;
     GeneratorOptions m_genOptions;
 };
+
+// The txt and csv files `script` reads (relative names taken in `folder`) that lie outside
+// `folder`, by their full paths (data_form_job.cpp).
+QStringList filesOutsideFolder(const QStringList& script, const QString& folder);
 
 } // namespace ostrilo

@@ -2,8 +2,12 @@
 #include "ui/data_form.h"
 
 #include "datasource/code_list_model.h"
+#include "datasource/gen_script.h"
 #include "job/job_file.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QTextDocument>
 #include <QPlainTextEdit>
@@ -31,7 +35,39 @@ void DataSourceWindow::writeJobCodes(const JobSettings& job)
         GenMemo->setPlainText(job.script->join(QLatin1Char('\n')));
         NumberEdit->setText(job.number);
         GenMemo->document()->setModified(false);
+        if (!job.folder.isEmpty()) {
+            // The script's txt and csv files are taken from the job's folder, as headless runs
+            // take them; files outside it are named before the first run.
+            m_genOptions.baseDir = job.folder;
+            const QStringList outside = filesOutsideFolder(*job.script, job.folder);
+            if (!outside.isEmpty())
+                QMessageBox::information(this, QStringLiteral("Ostrilo"),
+                                         tr("The script of this job reads files outside the job's folder (%1):\n\n%2")
+                                             .arg(QDir::toNativeSeparators(job.folder), outside.join(QLatin1Char('\n'))));
+        }
     }
+}
+
+QStringList filesOutsideFolder(const QStringList& script, const QString& folder)
+{
+    QStringList outside;
+    const QString root = QDir(folder).canonicalPath();
+    for (const ScriptCommand& com : parseScript(script, folder).records) {
+        if (com.Kind != CommandKind::Txt && com.Kind != CommandKind::Csv)
+            continue;
+        const QFileInfo file(QDir(folder), com.Str1);
+        const QString path = file.canonicalFilePath().isEmpty() ? file.absoluteFilePath() : file.canonicalFilePath();
+        if (root.isEmpty() || !path.startsWith(root + QLatin1Char('/')))
+            outside << QDir::toNativeSeparators(path);
+    }
+    outside.removeDuplicates();
+    return outside;
+}
+
+void DataSourceWindow::markSavedInJob()
+{
+    m_listChanged = false;
+    GenMemo->document()->setModified(false);
 }
 
 } // namespace ostrilo

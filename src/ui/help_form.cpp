@@ -15,6 +15,8 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QGridLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -27,7 +29,6 @@ constexpr int kHeight = 430;
 constexpr int kTabWidth = 68;
 constexpr int kTabHeight = 20;
 constexpr int kTabsPerRow = kWidth / kTabWidth;
-constexpr int kTabRows = (kHelpPageCount + kTabsPerRow - 1) / kTabsPerRow;
 // Distance of the window from the top right corner of the screen.
 constexpr int kScreenGap = 5;
 
@@ -69,28 +70,35 @@ GeneratorHelpWindow::GeneratorHelpWindow(DataSourceWindow* dataForm)
 {
     setObjectName(QStringLiteral("GenHelpForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Data generator, quick overview of commands"));
+    setWindowTitle(tr("Data generator, quick overview of commands"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setFixedSize(kWidth, kHeight);
 
     // The tabs stand in several rows above the pages.
     m_tabs = new QButtonGroup(this);
     m_tabs->setExclusive(true);
+    auto* tabs = new QGridLayout;
+    tabs->setContentsMargins(2, 2, 2, 0);
+    tabs->setSpacing(0);
     for (int page = 0; page < kHelpPageCount; ++page) {
         auto* tab = new QToolButton(this);
         tab->setObjectName(helpPageCaption(page) + QStringLiteral("TabButton"));
-        tab->setText(helpPageCaption(page));
+        tab->setText(page == ExamplePage ? tr("EXAMPLES") : helpPageCaption(page));
         tab->setCheckable(true);
         tab->setAutoRaise(false);
-        tab->setGeometry((page % kTabsPerRow) * kTabWidth + 2, (page / kTabsPerRow) * kTabHeight + 2, kTabWidth,
-                         kTabHeight);
+        tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        tab->setMinimumSize(kTabWidth, kTabHeight);
+        tabs->addWidget(tab, page / kTabsPerRow, page % kTabsPerRow);
         m_tabs->addButton(tab, page);
     }
     PageControl = new QStackedWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->setFrameShape(QFrame::StyledPanel);
-    const int pagesTop = kTabRows * kTabHeight + 2;
-    PageControl->setGeometry(0, pagesTop, kWidth, kHeight - pagesTop);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(tabs);
+    column->addWidget(PageControl, 1);
 
     for (const auto& [member, name] : kPages) {
         this->*member = new QWidget(PageControl);
@@ -108,11 +116,11 @@ GeneratorHelpWindow::GeneratorHelpWindow(DataSourceWindow* dataForm)
         layout->addWidget(this->*member, page == DatPage ? 0 : 1);
     }
 
-    SpecifiersLabel = new ClickLabel(QStringLiteral("See all date/time specifiers"), DatTab);
+    SpecifiersLabel = new ClickLabel(tr("See all date/time specifiers"), DatTab);
     SpecifiersLabel->setObjectName(QStringLiteral("SpecifiersLabel"));
     SpecifiersLabel->setLinkStyle();
     SpecifiersLabel->setAlignment(Qt::AlignCenter);
-    SpecifiersLabel->setFixedWidth(160);
+    SpecifiersLabel->setMinimumWidth(160);
     auto* datLayout = static_cast<QVBoxLayout*>(DatTab->layout());
     datLayout->addSpacing(12);
     datLayout->addWidget(SpecifiersLabel, 0, Qt::AlignHCenter);
@@ -123,8 +131,7 @@ GeneratorHelpWindow::GeneratorHelpWindow(DataSourceWindow* dataForm)
     auto* exampleLayout = new QVBoxLayout(ExampleTab);
     exampleLayout->setContentsMargins(12, 12, 12, 12);
     auto* note =
-        new QLabel(QStringLiteral("The following examples will be inserted and executed in the Data generator"),
-                   ExampleTab);
+        new QLabel(tr("The following examples will be inserted and executed in the Data generator"), ExampleTab);
     note->setObjectName(QStringLiteral("ExampleNoteLabel"));
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
@@ -132,7 +139,7 @@ GeneratorHelpWindow::GeneratorHelpWindow(DataSourceWindow* dataForm)
     exampleLayout->addWidget(note);
     exampleLayout->addSpacing(12);
     for (int tag = 1; tag <= kExampleCount; ++tag) {
-        auto* link = new ClickLabel(QStringLiteral("EXAMPLE %1").arg(tag), ExampleTab);
+        auto* link = new ClickLabel(tr("EXAMPLE %1").arg(tag), ExampleTab);
         link->setObjectName(QStringLiteral("Example%1Label").arg(tag));
         link->setProperty("Tag", tag);
         link->setLinkStyle();
@@ -168,12 +175,24 @@ void GeneratorHelpWindow::showEvent(QShowEvent* event)
 
 void GeneratorHelpWindow::FormShow()
 {
-    if (const QScreen* s = screen()) {
-        const QRect screenRect = s->geometry();
-        move(screenRect.x() + screenRect.width() - frameGeometry().width() - kScreenGap, screenRect.y() + kScreenGap);
-    }
+    placeAtTopRight();
+    // The window's frame is known only once the window manager has framed it: placed again then,
+    // so that its title bar too is on the screen.
+    QTimer::singleShot(0, this, &GeneratorHelpWindow::placeAtTopRight);
     for (int page = SeqPage; page <= NumPage; ++page)
         (this->*kCommandLabels[page].first)->setText(displayed(helpPageText(page)));
+}
+
+void GeneratorHelpWindow::placeAtTopRight()
+{
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect free = s->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    const int x = std::max(free.left(), free.right() + 1 - frame.width() - kScreenGap);
+    const int y = free.top() + kScreenGap;
+    move(x, y);  // the frame's top-left corner
 }
 
 void GeneratorHelpWindow::SpecifiersLabelClick()

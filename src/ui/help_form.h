@@ -47,6 +47,8 @@ protected:
 
 private:
     void FormShow();
+    // At the screen's top right, wholly on its free area, title bar included.
+    void placeAtTopRight();
     void SpecifiersLabelClick();
     void ExampleLabelClick(int tag);
 

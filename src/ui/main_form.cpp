@@ -1,128 +1,59 @@
+// The main window: how it is built (the settings column, the preview, the menu bar, the status
+// line and the floating panels, all placed by layouts), its life (first showing, closing) and
+// the small handlers of the sheet settings. The printer controls are in main_printer.cpp, the
+// preview in main_preview.cpp, the printer offset and calibration page in main_offset.cpp, the
+// menus, pasting and dropping in main_menus.cpp, jobs and products in main_jobs.cpp, and
+// "Print all" in main_print.cpp.
 #include "ui/main_form.h"
 
-#include "ui/about_form.h"
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
-#include "printing/print_quality.h"
+#include "ui/app_icon.h"
+#include "ui/click_label.h"
 #include "ui/data_form.h"
 #include "ui/drawn_picture.h"
+#include "ui/error_box.h"
+#include "ui/field_marks.h"
 #include "ui/main_widgets.h"
 #include "ui/notice_bar.h"
 #include "ui/printer_panels.h"
-#include "ui/app_icon.h"
-#include "ui/click_label.h"
-#include "support/errors.h"
-#include "ui/error_box.h"
 #include "ui/real_preview.h"
-#include "sheet/printer_offset.h"
-#include "sheet/calibration.h"
-#include "sheet/sheet_job.h"
-#include "ui/field_marks.h"
-#include "support/numeric.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDialog>
-#include <QFileDialog>
-#include <QFontMetrics>
-#include <QMessageBox>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QInputDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStackedLayout>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace ostrilo {
 
 namespace {
 
 constexpr int kHintDurationMs = 10000;
-const QColor kHintColor(237, 238, 241);     // 15855341
+const QColor kHintColor(237, 238, 241);       // 15855341
 const QColor kPrevPanelColor(232, 232, 232);  // 15263976
-// The controls take the window's left 270 pixels; the preview panel the rest.
-constexpr int kControlsWidth = 270;
 const QSize kSmallestWindow(700, 600);
 const char kGeometryKey[] = "main-window/geometry";
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-// A caption that ends 4 pixels left of `field`, centred on it vertically; it takes the room
-// its text needs, so a wider fallback font makes it grow leftwards instead of being cut.
-QLabel* captionBefore(const QString& text, QWidget* field)
-{
-    auto* l = new QLabel(text, field->parentWidget());
-    l->adjustSize();
-    const QRect f = field->geometry();
-    l->move(f.x() - 4 - l->width(), f.y() + (f.height() - l->height()) / 2);
-    return l;
-}
-
-QLineEdit* lengthEdit(const char* name, int x, int y, QWidget* parent)
-{
-    auto* e = named(new QLineEdit(parent), name);
-    e->setGeometry(x, y, 50, 21);
-    setEditColour(e);
-    return e;
-}
-
-QLineEdit* digitsEdit(const char* name, int x, int y, QWidget* parent)
-{
-    QLineEdit* e = lengthEdit(name, x, y, parent);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    return e;
-}
-
-// A check box or radio button at (x, y), at least `w` × `h` and as wide as its caption needs.
-template <class B>
-B* choice(const char* name, const QString& text, int x, int y, int w, int h, QWidget* parent)
-{
-    auto* b = named(new B(text, parent), name);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setGeometry(x, y, std::max(w, b->sizeHint().width()), std::max(h, b->sizeHint().height()));
-    return b;
-}
-
-QPushButton* button(const char* name, const QString& text, QRect r, QWidget* parent)
-{
-    auto* b = named(new QPushButton(text, parent), name);
-    const int textWidth = b->fontMetrics().horizontalAdvance(text) + 16;
-    b->setGeometry(r.x(), r.y(), std::max(r.width(), textWidth), r.height());
-    return b;
-}
-
-QComboBox* pickList(const char* name, const QString& hint, QRect r, QWidget* parent)
-{
-    auto* c = named(new QComboBox(parent), name);
-    c->setPlaceholderText(hint);
-    c->setGeometry(r);
-    return c;
-}
-
-QLabel* heading(const QString& text, int x, int y, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
 
 // The "About..." glyph: an "i" in a blue circle.
 QIcon aboutGlyph()
@@ -137,6 +68,15 @@ QIcon aboutGlyph()
     }));
 }
 
+QGridLayout* tightGrid(QWidget* parent)
+{
+    auto* grid = new QGridLayout(parent);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setHorizontalSpacing(kSpacing);
+    grid->setVerticalSpacing(kSpacing);
+    return grid;
+}
+
 } // namespace
 
 MainWindow::MainWindow(ManagerFactory makeManager, QWidget* parent)
@@ -147,13 +87,11 @@ MainWindow::MainWindow(ManagerFactory makeManager, QWidget* parent)
     // FormCreate.
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ostrilo"));
-    // The controls keep their places; the preview panel grows with the window.
-    setMinimumSize(kSmallestWindow);
-    resize(kSmallestWindow);
     setWindowIcon(appIcon());
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
+    setAcceptDrops(true);
 
     QPalette tips = QToolTip::palette();
     tips.setColor(QPalette::ToolTipBase, kHintColor);
@@ -165,20 +103,57 @@ MainWindow::MainWindow(ManagerFactory makeManager, QWidget* parent)
     m_prevBmp = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
     m_prevBmp.fill(kPrevPanelColor);
 
-    buildPrinterControls();
-    buildBarcodeGroup();
-    buildDistributionGroup();
-    buildBottom();
+    // The settings column scrolls when the window is too short for it; the preview takes the rest.
+    ControlsColumn = named(new QWidget, "ControlsColumn");
+    m_columnLayout = new QVBoxLayout(ControlsColumn);
+    m_columnLayout->setContentsMargins(8, 8, 8, 8);
+    m_columnLayout->setSpacing(6);
+    buildPrinterControls(m_columnLayout);
+    buildBarcodeGroup(m_columnLayout);
+    buildDistributionGroup(m_columnLayout);
+    m_sectionsAt = m_columnLayout->count();
+    buildBottom(m_columnLayout);
+    m_columnLayout->addStretch(1);
+    ControlsScroll = named(new QScrollArea(this), "ControlsScroll");
+    ControlsScroll->setWidget(ControlsColumn);
+    ControlsScroll->setWidgetResizable(true);
+    ControlsScroll->setFrameShape(QFrame::NoFrame);
+    ControlsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ControlsScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    ControlsScroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls in it, not to the view
+    ControlsColumn->installEventFilter(this);  // its width follows its controls
     buildPreviewArea();
+    m_statusBar = named(new QStatusBar(this), "StatusBar");
+    m_statusBar->setSizeGripEnabled(false);
+    buildMenuBar();
     buildJobControls();
-    MorePanel->raise();
-    InfoPanel->raise();
-    MsgPanel->raise();
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(ControlsScroll);
+    body->addWidget(PrevPanel, 1);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->setMenuBar(m_menuBar);
+    root->addLayout(body, 1);
+    root->addWidget(m_notices->bar());  // across the whole window, under the preview
+    root->addWidget(m_statusBar);
+
+    buildFloatingPanels();
+    setReadingTabOrder();
+    // It may grow, never shrink below its first size.
+    setMinimumSize(kSmallestWindow);
+    resize(kSmallestWindow);
+    fitControlsColumn();
+
     m_realPreviewTimer = new QTimer(this);
     m_realPreviewTimer->setSingleShot(true);
     m_realPreviewTimer->setInterval(150);
     connect(m_realPreviewTimer, &QTimer::timeout, this, &MainWindow::updateRealPreview);
     watchSettings();
+    setUpVerify();
 
     for (QWidget* w : findChildren<QWidget*>())
         if (!w->toolTip().isEmpty() || qobject_cast<QLineEdit*>(w))
@@ -187,34 +162,54 @@ MainWindow::MainWindow(ManagerFactory makeManager, QWidget* parent)
 
 MainWindow::~MainWindow() = default;  // FormDestroy: the manager and the preview image go with the window
 
-void MainWindow::buildPrinterControls()
+void MainWindow::buildPrinterControls(QVBoxLayout* column)
 {
-    PrintersCombo = pickList("PrintersCombo", QStringLiteral("Select printer..."), QRect(8, 8, 250, 21), this);
-    PapersCombo = pickList("PapersCombo", QStringLiteral("Paper size..."), QRect(8, 35, 250, 21), this);
+    auto* box = named(new QWidget(ControlsColumn), "PrinterControls");
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(kSpacing);
+    PrintersCombo = pickList("PrintersCombo", tr("Select printer..."), box);
+    PrintersCombo->setAccessibleName(tr("Printer"));
+    PapersCombo = pickList("PapersCombo", tr("Paper size..."), box);
+    PapersCombo->setAccessibleName(tr("Paper size"));
     PapersCombo->setMaxVisibleItems(20);
     PapersCombo->setEnabled(false);
-    MoreBt = button("MoreBt", QStringLiteral("More options"), QRect(8, 62, 140, 22), this);
+    MoreBt = button("MoreBt", tr("More &options"), box);
     MoreBt->setEnabled(false);
-    ShowInfoBt = button("ShowInfoBt", QStringLiteral("Information"), QRect(8, 87, 140, 22), this);
+    MmRadio = choice<QRadioButton>("MmRadio", tr("Milli&meters"), box);
+    ShowInfoBt = button("ShowInfoBt", tr("Infor&mation"), box);
     ShowInfoBt->setEnabled(false);
-    MmRadio = choice<QRadioButton>("MmRadio", QStringLiteral("Millimeters"), 159, 66, 75, 17, this);
-    InRadio = choice<QRadioButton>("InRadio", QStringLiteral("Inches"), 159, 89, 75, 17, this);
+    InRadio = choice<QRadioButton>("InRadio", tr("&Inches"), box);
     MmRadio->setChecked(true);
-
-    MorePanel = new MoreOptionsPanel(this);
-    MorePanel->move(150, 36);
-    InfoPanel = new PrinterInfoPanel(this);
-    InfoPanel->move(180, 262);
+    grid->addWidget(PrintersCombo, 0, 0, 1, 2);
+    grid->addWidget(PapersCombo, 1, 0, 1, 2);
+    grid->addWidget(MoreBt, 2, 0);
+    grid->addWidget(MmRadio, 2, 1);
+    grid->addWidget(ShowInfoBt, 3, 0);
+    grid->addWidget(InRadio, 3, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    column->addWidget(box);
 
     connect(PrintersCombo, &QComboBox::activated, this, &MainWindow::PrintersComboChange);
     connect(PapersCombo, &QComboBox::activated, this, &MainWindow::PapersComboChange);
+    connect(MoreBt, &QPushButton::clicked, this, &MainWindow::MoreBtClick);
+    connect(ShowInfoBt, &QPushButton::clicked, this, &MainWindow::ShowInfoBtClick);
+    // Only a click (the user's own change) converts the fields; setChecked does not.
+    connect(MmRadio, &QRadioButton::clicked, this, &MainWindow::UnitsRadioClick);
+    connect(InRadio, &QRadioButton::clicked, this, &MainWindow::UnitsRadioClick);
+}
+
+void MainWindow::buildFloatingPanels()
+{
+    // Over the window, dragged where the user wants them; not part of the layout.
+    MorePanel = new MoreOptionsPanel(this);
+    InfoPanel = new PrinterInfoPanel(this);
     connect(MorePanel->QualityCombo, &QComboBox::activated, this, &MainWindow::QualityComboChange);
     connect(MorePanel->BinsCombo, &QComboBox::activated, this, &MainWindow::BinsComboChange);
     connect(MorePanel->ResolCombo, &QComboBox::activated, this, &MainWindow::ResolComboChange);
     for (QRadioButton* r : {MorePanel->PortraitRadio, MorePanel->LandscapeRadio})
         connect(r, &QRadioButton::clicked, this, [this, r] { OrientationRadioClick(r->property("Tag").toInt()); });
-    connect(MoreBt, &QPushButton::clicked, this, &MainWindow::MoreBtClick);
-    connect(ShowInfoBt, &QPushButton::clicked, this, &MainWindow::ShowInfoBtClick);
     connect(MorePanel->RefreshControlsLabel, &ClickLabel::clicked, this, &MainWindow::RefreshLabelClick);
     connect(InfoPanel->RefreshInfoLabel, &ClickLabel::clicked, this, &MainWindow::RefreshLabelClick);
     connect(MorePanel->CloseOptionsLabel, &ClickLabel::clicked, MorePanel, &QWidget::hide);
@@ -222,60 +217,105 @@ void MainWindow::buildPrinterControls()
     connect(MorePanel->OffsetYEdit, &QLineEdit::editingFinished, this, &MainWindow::OffsetEditDone);
     connect(MorePanel->CalibrationBt, &QPushButton::clicked, this, &MainWindow::CalibrationBtClick);
     connect(InfoPanel->CloseInfoLabel, &ClickLabel::clicked, InfoPanel, &QWidget::hide);
-    // Only a click (the user's own change) converts the fields; setChecked does not.
-    connect(MmRadio, &QRadioButton::clicked, this, &MainWindow::UnitsRadioClick);
-    connect(InRadio, &QRadioButton::clicked, this, &MainWindow::UnitsRadioClick);
+
+    // The progress of "Print all": its texts, sheets done out of sheets to print, and Cancel.
+    MsgPanel = named(new QFrame(this), "MsgPanel");
+    MsgPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    MsgPanel->setAutoFillBackground(true);
+    MsgLabel = named(new QLabel(MsgPanel), "MsgLabel");
+    QFont bold = MsgLabel->font();
+    bold.setBold(true);
+    MsgLabel->setFont(bold);
+    MsgLabel->setAlignment(Qt::AlignCenter);
+    MsgLabel->setWordWrap(true);
+    MsgLabel->setMinimumSize(180, 32);
+    MsgProgress = named(new QProgressBar(MsgPanel), "MsgProgress");
+    MsgProgress->setTextVisible(true);
+    MsgProgress->setAlignment(Qt::AlignCenter);
+    MsgProgress->setAccessibleName(tr("Progress"));
+    MsgCancelBt = button("MsgCancelBt", tr("Cancel"), MsgPanel);
+    auto* msg = new QVBoxLayout(MsgPanel);
+    msg->setContentsMargins(10, 6, 10, 8);
+    msg->setSpacing(kSpacing);
+    msg->addWidget(MsgLabel);
+    msg->addWidget(MsgProgress);
+    msg->addWidget(MsgCancelBt, 0, Qt::AlignHCenter);
+    MsgPanel->hide();
+    connect(MsgCancelBt, &QPushButton::clicked, this, [this] {
+        m_cancelRequested = true;
+        MsgCancelBt->setEnabled(false);
+    });
+    MorePanel->raise();
+    InfoPanel->raise();
+    MsgPanel->raise();
 }
 
-void MainWindow::buildBarcodeGroup()
+void MainWindow::buildBarcodeGroup(QVBoxLayout* column)
 {
-    BarcodeGroup = named(new QGroupBox(QStringLiteral(" Barcode "), this), "BarcodeGroup");
-    BarcodeGroup->setGeometry(8, 115, 250, 160);
+    BarcodeGroup = named(new QGroupBox(tr(" Barcode "), ControlsColumn), "BarcodeGroup");
+    QGridLayout* grid = tightGrid(BarcodeGroup);
+    QWidget* g = BarcodeGroup;
 
     // The item index is the type; the types encoded by libzint stand apart from the 23 behind
     // a line that takes no index.
-    TypCombo = pickList("TypCombo", QString(), QRect(70, 22, 130, 21), BarcodeGroup);
+    TypCombo = pickList("TypCombo", QString(), g);
     for (const char* item : SymbologyListItems)
         TypCombo->addItem(QLatin1String(item));
     TypCombo->setItemDelegate(new LineAboveDelegate(kOwnEncoderTypeCount, TypCombo));
     TypCombo->setMaxVisibleItems(TypCombo->count());
+    TypCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // no type's name is cut
     TypCombo->setCurrentIndex(4);
-    captionBefore(QStringLiteral("Type:"), TypCombo);
+    grid->addWidget(caption(tr("&Type:"), TypCombo, g), 0, 0);
+    grid->addWidget(TypCombo, 0, 1, 1, 3);
 
-    HeightEdit = lengthEdit("HeightEdit", 70, 52, BarcodeGroup);
-    captionBefore(QStringLiteral("Height:"), HeightEdit);
-    HeightNoteLabel = named(new QLabel(QStringLiteral("not used"), BarcodeGroup), "HeightNoteLabel");
-    HeightNoteLabel->setGeometry(HeightEdit->geometry());
+    HeightEdit = lengthEdit("HeightEdit", g);
+    HeightNoteLabel = named(new QLabel(tr("not used"), g), "HeightNoteLabel");
     HeightNoteLabel->setEnabled(false);
     HeightNoteLabel->hide();
-    ModulEdit = lengthEdit("ModulEdit", 70, 79, BarcodeGroup);
-    captionBefore(QStringLiteral("Thickness:"), ModulEdit);
-    ModulEdit->setToolTip(QStringLiteral("Module size: the narrowest bar, or the side of a square module"));
-
-    FontBt = button("FontBt", QStringLiteral("Font"), QRect(140, 51, 55, 22), BarcodeGroup);
-    FontBt->setToolTip(QStringLiteral("Change font type"));
+    grid->addWidget(caption(tr("&Height:"), HeightEdit, g), 1, 0);
+    grid->addWidget(HeightEdit, 1, 1);
+    grid->addWidget(HeightNoteLabel, 1, 1);
+    FontBt = button("FontBt", tr("&Font"), g);
+    FontBt->setToolTip(tr("Change font type"));
     FontBt->setEnabled(false);
-    AutoFontCheck = choice<QCheckBox>("AutoFontCheck", QStringLiteral("Auto"), 201, 54, 45, 17, BarcodeGroup);
+    AutoFontCheck = choice<QCheckBox>("AutoFontCheck", tr("A&uto"), g);
     AutoFontCheck->setChecked(true);
-    // Inside the group's frame even when the caption needs more room than it had.
-    AutoFontCheck->move(std::min(AutoFontCheck->x(), BarcodeGroup->width() - 3 - AutoFontCheck->width()),
-                        AutoFontCheck->y());
+    grid->addWidget(FontBt, 1, 2);
+    grid->addWidget(AutoFontCheck, 1, 3);
 
-    BackColorShape = new ColorSwatch(QStringLiteral("BackColorShape"), Qt::white, BarcodeGroup);
-    BackColorShape->setGeometry(161, 79, 23, 20);
-    BackColorShape->setToolTip(QStringLiteral("Background color"));
-    BarColorShape = new ColorSwatch(QStringLiteral("BarColorShape"), Qt::black, BarcodeGroup);
-    BarColorShape->setGeometry(190, 79, 23, 20);
-    BarColorShape->setToolTip(QStringLiteral("Barcode color"));
+    ModulEdit = lengthEdit("ModulEdit", g);
+    ModulEdit->setToolTip(tr("Module size: the narrowest bar, or the side of a square module"));
+    grid->addWidget(caption(tr("Thic&kness:"), ModulEdit, g), 2, 0);
+    grid->addWidget(ModulEdit, 2, 1);
+    BackColorShape = new ColorSwatch(QStringLiteral("BackColorShape"), Qt::white, g);
+    BackColorShape->setToolTip(tr("Background color"));
+    BackColorShape->setAccessibleName(tr("Background color"));
+    BarColorShape = new ColorSwatch(QStringLiteral("BarColorShape"), Qt::black, g);
+    BarColorShape->setToolTip(tr("Barcode color"));
+    BarColorShape->setAccessibleName(tr("Barcode color"));
+    auto* swatches = new QHBoxLayout;
+    swatches->setSpacing(6);
+    swatches->addWidget(BackColorShape);
+    swatches->addWidget(BarColorShape);
+    swatches->addStretch(1);
+    grid->addLayout(swatches, 2, 2, 1, 2);
 
-    ShowTextCheck = choice<QCheckBox>("ShowTextCheck", QStringLiteral("Show text"), 36, 109, 80, 17, BarcodeGroup);
-    ShowTypeCheck = choice<QCheckBox>("ShowTypeCheck", QStringLiteral("Show type"), 36, 132, 80, 17, BarcodeGroup);
-    ChecksumBox = choice<QCheckBox>("ChecksumBox", QStringLiteral("Add checksum"), 127, 109, 100, 17, BarcodeGroup);
-    OptionCombo = pickList("OptionCombo", QString(), QRect(127, 106, 118, 21), BarcodeGroup);
+    ShowTextCheck = choice<QCheckBox>("ShowTextCheck", tr("Show te&xt"), g);
+    ShowTypeCheck = choice<QCheckBox>("ShowTypeCheck", tr("Show t&ype"), g);
+    ChecksumBox = choice<QCheckBox>("ChecksumBox", tr("Add chec&ksum"), g);
+    OptionCombo = pickList("OptionCombo", QString(), g);
+    OptionCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     OptionCombo->hide();
-    PerimeterCheck = choice<QCheckBox>("PerimeterCheck", QStringLiteral("Draw perimeter"), 127, 132, 100, 17, BarcodeGroup);
+    PerimeterCheck = choice<QCheckBox>("PerimeterCheck", tr("Draw peri&meter"), g);
     ShowTextCheck->setChecked(true);
     ShowTypeCheck->setChecked(true);
+    grid->addWidget(ShowTextCheck, 3, 0, 1, 2);
+    grid->addWidget(ChecksumBox, 3, 2, 1, 2);
+    grid->addWidget(OptionCombo, 3, 2, 1, 2);
+    grid->addWidget(ShowTypeCheck, 4, 0, 1, 2);
+    grid->addWidget(PerimeterCheck, 4, 2, 1, 2);
+    grid->setColumnStretch(3, 1);
+    column->addWidget(BarcodeGroup);
 
     connect(TypCombo, &QComboBox::currentIndexChanged, this, &MainWindow::TypComboChange);
     connect(OptionCombo, &QComboBox::activated, this, &MainWindow::OptionComboChange);
@@ -285,118 +325,98 @@ void MainWindow::buildBarcodeGroup()
     connect(BarColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BarColorShape); });    // BarColorShapeMouseUp
 }
 
-void MainWindow::buildDistributionGroup()
+void MainWindow::buildDistributionGroup(QVBoxLayout* column)
 {
-    DistributionGroup = named(new QGroupBox(QStringLiteral(" Distribution "), this), "DistributionGroup");
-    DistributionGroup->setGeometry(8, 281, 250, 220);
+    DistributionGroup = named(new QGroupBox(tr(" Distribution "), ControlsColumn), "DistributionGroup");
+    QGridLayout* grid = tightGrid(DistributionGroup);
     QWidget* g = DistributionGroup;
 
-    heading(QStringLiteral("Label size"), 8, 21, g);
-    LabelWEdit = lengthEdit("LabelWEdit", 70, 39, g);
-    LabelHEdit = lengthEdit("LabelHEdit", 177, 39, g);
-    heading(QStringLiteral("Arrangement"), 8, 71, g);
-    ColsEdit = digitsEdit("ColsEdit", 70, 89, g);
-    RowsEdit = digitsEdit("RowsEdit", 177, 89, g);
-    heading(QStringLiteral("Separation between labels"), 8, 121, g);
-    SeparationHEdit = lengthEdit("SeparationHEdit", 70, 139, g);
-    SeparationVEdit = lengthEdit("SeparationVEdit", 177, 139, g);
-    heading(QStringLiteral("General page margin"), 8, 171, g);
-    MarginHEdit = lengthEdit("MarginHEdit", 70, 189, g);
-    MarginVEdit = lengthEdit("MarginVEdit", 177, 189, g);
+    LabelWEdit = lengthEdit("LabelWEdit", g);
+    LabelHEdit = lengthEdit("LabelHEdit", g);
+    ColsEdit = digitsEdit("ColsEdit", g);
+    RowsEdit = digitsEdit("RowsEdit", g);
+    FirstLabelEdit = digitsEdit("FirstLabelEdit", g);
+    FirstLabelEdit->setToolTip(tr("The label the first sheet starts at, counted row by row from the top "
+                                  "left (1): the labels before it are already used"));
+    SeparationHEdit = lengthEdit("SeparationHEdit", g);
+    SeparationVEdit = lengthEdit("SeparationVEdit", g);
+    // The margin fields are as wide as their hint "centered" needs.
+    MarginHEdit = lengthEdit("MarginHEdit", g, tr("centered"));
+    MarginVEdit = lengthEdit("MarginVEdit", g, tr("centered"));
 
-    // The margin fields are as wide as their hint "centered" needs; the second column moves
-    // right as far as its captions then need, the same on every row.
-    const int hintWidth = QFontMetrics(MarginHEdit->font()).horizontalAdvance(marginHint()) + 12;
-    MarginHEdit->resize(std::max(MarginHEdit->width(), hintWidth), MarginHEdit->height());
-    MarginVEdit->resize(MarginHEdit->size());
-    int column2 = 177;
-    for (const char* text : {"Height:", "Rows:", "Vertical:"}) {
-        const int w = QFontMetrics(MarginHEdit->font()).horizontalAdvance(QLatin1String(text));
-        column2 = std::max(column2, MarginHEdit->x() + MarginHEdit->width() + 8 + w + 4);
-    }
-    column2 = std::min(column2, g->width() - 3 - MarginVEdit->width());
-    for (QLineEdit* e : {LabelHEdit, RowsEdit, SeparationVEdit, MarginVEdit})
-        e->move(column2, e->y());
-
-    captionBefore(QStringLiteral("Width:"), LabelWEdit);
-    captionBefore(QStringLiteral("Height:"), LabelHEdit);
-    captionBefore(QStringLiteral("Columns:"), ColsEdit);
-    captionBefore(QStringLiteral("Rows:"), RowsEdit);
-    captionBefore(QStringLiteral("Horizontal:"), SeparationHEdit);
-    captionBefore(QStringLiteral("Vertical:"), SeparationVEdit);
-    captionBefore(QStringLiteral("Horizontal:"), MarginHEdit);
-    captionBefore(QStringLiteral("Vertical:"), MarginVEdit);
-
+    // Two columns of caption and field; each heading over its pair.
+    auto pair = [&](int row, const QString& left, QLineEdit* a, const QString& right, QLineEdit* b) {
+        grid->addWidget(caption(left, a, g), row, 0);
+        grid->addWidget(a, row, 1);
+        grid->addWidget(caption(right, b, g), row, 2);
+        grid->addWidget(b, row, 3);
+    };
+    grid->addWidget(heading(tr("Label size"), g), 0, 0, 1, 2);
+    pair(1, tr("&Width:"), LabelWEdit, tr("Hei&ght:"), LabelHEdit);
+    grid->addWidget(heading(tr("Arrangement"), g), 2, 0, 1, 2);
     // A partly used sheet: on the heading row of the arrangement, in the second column.
-    FirstLabelEdit = digitsEdit("FirstLabelEdit", column2, 64, g);
-    FirstLabelEdit->setToolTip(QStringLiteral("The label the first sheet starts at, counted row by row from the top "
-                                              "left (1): the labels before it are already used"));
-    captionBefore(QStringLiteral("First label:"), FirstLabelEdit);
+    grid->addWidget(caption(tr("First &label:"), FirstLabelEdit, g), 2, 2);
+    grid->addWidget(FirstLabelEdit, 2, 3);
+    pair(3, tr("&Columns:"), ColsEdit, tr("&Rows:"), RowsEdit);
+    grid->addWidget(heading(tr("Separation between labels"), g), 4, 0, 1, 4);
+    pair(5, tr("Hori&zontal:"), SeparationHEdit, tr("&Vertical:"), SeparationVEdit);
+    grid->addWidget(heading(tr("General page margin"), g), 6, 0, 1, 4);
+    pair(7, tr("Horizo&ntal:"), MarginHEdit, tr("V&ertical:"), MarginVEdit);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    column->addWidget(DistributionGroup);
 
     connect(ColsEdit, &QLineEdit::textChanged, this, &MainWindow::ColsEditChange);
     connect(RowsEdit, &QLineEdit::textChanged, this, &MainWindow::ColsEditChange);
     connect(FirstLabelEdit, &QLineEdit::textChanged, this, &MainWindow::ColsEditChange);
 }
 
-void MainWindow::buildBottom()
+void MainWindow::buildBottom(QVBoxLayout* column)
 {
-    OpenDataBt = button("OpenDataBt", QStringLiteral("Data source"), QRect(8, 512, 120, 22), this);
-    // "Preview" shares its row with "Real sheet", which shows the pages as they will print.
-    PreviewBt = button("PreviewBt", QStringLiteral("Preview"), QRect(8, 540, 58, 22), this);
-    RealPreviewBt = button("RealPreviewBt", QStringLiteral("Real sheet"), QRect(PreviewBt->geometry().right() + 4, 540, 58, 22), this);
-    RealPreviewBt->setToolTip(QStringLiteral("The pages as they will be printed, with every code"));
+    auto* box = named(new QWidget(ControlsColumn), "RunControls");
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(kSpacing);
+
+    OpenDataBt = button("OpenDataBt", tr("&Data source"), box);
+    // "Real sheet", under "Preview", shows the pages as they will print.
+    PreviewBt = button("PreviewBt", tr("&Preview"), box);
+    RealPreviewBt = button("RealPreviewBt", tr("Real s&heet"), box);
+    RealPreviewBt->setToolTip(tr("The pages as they will be printed, with every code"));
     RealPreviewBt->setEnabled(false);
-    PrintBt = button("PrintBt", QStringLiteral("Print all"), QRect(8, 568, 120, 22), this);
+    PrintBt = button("PrintBt", tr("Print &all"), box);
     PreviewBt->setEnabled(false);
     PrintBt->setEnabled(false);
+    // The buttons one under the other, "Job" (main_jobs.cpp) last; the counters beside them.
+    grid->addWidget(OpenDataBt, 0, 0);
+    grid->addWidget(PreviewBt, 1, 0);
+    grid->addWidget(RealPreviewBt, 2, 0);
+    grid->addWidget(PrintBt, 3, 0);
 
-    AboutBt = named(new QPushButton(this), "AboutBt");
-    AboutBt->setGeometry(241, 507, 23, 22);
-    AboutBt->setFlat(true);
-    AboutBt->setIcon(aboutGlyph());
-    AboutBt->setCursor(Qt::PointingHandCursor);
-    AboutBt->setToolTip(QStringLiteral("About..."));
-
-    // The three counters: captions at the left, values after the widest caption.
-    const char* const captions[] = {"Codes:", "Pages:", "Codes per page:"};
+    // The three counters: captions, then their values.
+    const QString captions[] = {tr("Codes:"), tr("Pages:"), tr("Codes per page:")};
     QLabel* values[3];
-    int valueX = 229;
     for (int i = 0; i < 3; ++i) {
-        auto* c = new QLabel(QLatin1String(captions[i]), this);
-        c->move(142, 523 + 20 * i);
-        c->adjustSize();
-        valueX = std::max(valueX, c->x() + c->width() + 4);
-    }
-    for (int i = 0; i < 3; ++i) {
-        values[i] = new QLabel(QStringLiteral("?"), this);
-        values[i]->setGeometry(valueX, 523 + 20 * i, 264 - valueX, 15);
+        values[i] = new QLabel(QStringLiteral("?"), box);
         values[i]->setProperty("Tag", 0);
+        values[i]->setMinimumWidth(values[i]->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+        grid->addWidget(new QLabel(captions[i], box), i, 1);
+        grid->addWidget(values[i], i, 2);
     }
     CodesLabel = named(values[0], "CodesLabel");
     PagesLabel = named(values[1], "PagesLabel");
     CppLabel = named(values[2], "CppLabel");
 
-    // The progress of "Print all": its texts, sheets done out of sheets to print, and Cancel.
-    MsgPanel = named(new QFrame(this), "MsgPanel");
-    MsgPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    MsgPanel->setAutoFillBackground(true);
-    MsgPanel->setGeometry(250, 275, 200, 96);
-    MsgLabel = named(new QLabel(MsgPanel), "MsgLabel");
-    QFont bold = MsgLabel->font();
-    bold.setBold(true);
-    MsgLabel->setFont(bold);
-    MsgLabel->setAlignment(Qt::AlignCenter);
-    MsgLabel->setGeometry(4, 6, 192, 32);
-    MsgProgress = named(new QProgressBar(MsgPanel), "MsgProgress");
-    MsgProgress->setGeometry(10, 40, 180, 18);
-    MsgProgress->setTextVisible(true);
-    MsgProgress->setAlignment(Qt::AlignCenter);
-    MsgCancelBt = button("MsgCancelBt", QStringLiteral("Cancel"), QRect(65, 64, 70, 22), MsgPanel);
-    MsgPanel->hide();
-    connect(MsgCancelBt, &QPushButton::clicked, this, [this] {
-        m_cancelRequested = true;
-        MsgCancelBt->setEnabled(false);
-    });
+    AboutBt = named(new QPushButton(box), "AboutBt");
+    AboutBt->setFlat(true);
+    AboutBt->setIcon(aboutGlyph());
+    AboutBt->setCursor(Qt::PointingHandCursor);
+    AboutBt->setToolTip(tr("About..."));
+    AboutBt->setAccessibleName(tr("About Ostrilo"));
+    grid->addWidget(AboutBt, 4, 1, 1, 3, Qt::AlignRight | Qt::AlignBottom);
+    grid->setColumnStretch(2, 1);
+    column->addWidget(box);
 
     connect(OpenDataBt, &QPushButton::clicked, this, &MainWindow::OpenDataBtClick);
     connect(PreviewBt, &QPushButton::clicked, this, &MainWindow::PreviewBtClick);
@@ -405,32 +425,64 @@ void MainWindow::buildBottom()
     connect(AboutBt, &QPushButton::clicked, this, &MainWindow::AboutBtClick);
 }
 
-void MainWindow::buildPreviewArea()
+void MainWindow::addSection(QWidget* section)
 {
-    PrevPanel = named(new QFrame(this), "PrevPanel");
-    PrevPanel->setGeometry(kControlsWidth, 0, width() - kControlsWidth, height());
-    PrevPanel->setAutoFillBackground(true);
-    QPalette pal = PrevPanel->palette();
-    pal.setColor(QPalette::Window, kPrevPanelColor);
-    PrevPanel->setPalette(pal);
-    auto* edge = new QFrame(PrevPanel);  // the bevel on the panel's left edge
-    edge->setObjectName(QStringLiteral("PrevEdge"));
-    edge->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    edge->setGeometry(0, 0, 2, 600);
+    section->setParent(ControlsColumn);
+    m_columnLayout->insertWidget(m_sectionsAt++, section);
+    setReadingTabOrder();
+}
 
-    PrevBevel = named(new QFrame(PrevPanel), "PrevBevel");
-    PrevBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    PrevBevel->setLineWidth(1);
-    PrevBevel->setGeometry(3, 3, kPreviewWidth + 2, kPreviewHeight + 2);
-    PrevPaint = new ImageBox(&m_prevBmp, PrevPanel);
-    PrevPaint->setGeometry(4, 4, kPreviewWidth, kPreviewHeight);
-    PrevPaint->installEventFilter(this);  // a double click opens the real preview
-    PrevPaint->setToolTip(QStringLiteral("Double-click: the pages as they will be printed"));
+void MainWindow::setReadingTabOrder()
+{
+    // Row by row, left to right, as the column reads; the preview's controls after it.
+    QList<QWidget*> order;
+    for (QWidget* w : ControlsColumn->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == ControlsColumn->window())  // not a list's popup
+            order << w;
+    const auto at = [this](QWidget* w) { return w->mapTo(ControlsColumn, QPoint(0, 0)); };
+    // Positions are only known once laid out; the layout's own order (creation order) comes
+    // first, then the rows.
+    ControlsColumn->adjustSize();
+    std::stable_sort(order.begin(), order.end(), [&](QWidget* a, QWidget* b) {
+        const QPoint pa = at(a), pb = at(b);
+        const int rowA = pa.y() + a->height() / 2, rowB = pb.y() + b->height() / 2;
+        if (std::abs(rowA - rowB) > 6)
+            return rowA < rowB;
+        return pa.x() < pb.x();
+    });
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
 
-    RealPreview = new RealPreviewWindow(PrevPanel);
-    RealPreview->hide();
-    connect(RealPreview, &RealPreviewWindow::printRequested, this, &MainWindow::printAll);
-    connect(RealPreview, &RealPreviewWindow::schematicRequested, this, &MainWindow::showSchematic);
+void MainWindow::fitControlsColumn()
+{
+    if (!ControlsScroll)
+        return;
+    const int bar = ControlsScroll->verticalScrollBar()->sizeHint().width();
+    // As wide as the controls like to be: no name in a list is cut short.
+    ControlsScroll->setFixedWidth(ControlsColumn->sizeHint().width() + bar);
+    // The view takes the column's new height too (a style polishes the controls when shown).
+    QCoreApplication::postEvent(ControlsScroll, new QEvent(QEvent::LayoutRequest));
+}
+
+void MainWindow::placePanel(QWidget* panel, QWidget* anchor)
+{
+    panel->adjustSize();
+    if (!panel->property("placed").toBool()) {
+        panel->setProperty("placed", true);
+        QPoint at = anchor->mapTo(this, QPoint(anchor->width() / 2, anchor->height() + 2));
+        at.setX(std::clamp(at.x(), 0, std::max(0, width() - panel->width())));
+        at.setY(std::clamp(at.y(), 0, std::max(0, height() - panel->height())));
+        panel->move(at);
+    }
+    panel->raise();
+}
+
+void MainWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        fitControlsColumn();
 }
 
 void MainWindow::showEvent(QShowEvent* e)
@@ -467,8 +519,8 @@ void MainWindow::writeDefaults()
     const SheetSettings defaults;
     writeBack(defaults);
     showDimensionHints();
-    MarginHEdit->setPlaceholderText(marginHint());
-    MarginVEdit->setPlaceholderText(marginHint());
+    MarginHEdit->setPlaceholderText(tr("centered"));
+    MarginVEdit->setPlaceholderText(tr("centered"));
 }
 
 void MainWindow::showDimensionHints()
@@ -503,9 +555,14 @@ void MainWindow::guarded(const std::function<void()>& body)
     showingErrors(this, body);
 }
 
-void MainWindow::postPageChanged()
+void MainWindow::showStatus(const QString& text)
 {
-    QMetaObject::invokeMethod(this, &MainWindow::UpdateScreenPage, Qt::QueuedConnection);
+    m_statusBar->showMessage(text);
+}
+
+QString MainWindow::statusText() const
+{
+    return m_statusBar->currentMessage();
 }
 
 SheetSettings MainWindow::settings() const
@@ -557,6 +614,7 @@ void MainWindow::TypComboChange()
         }
         OptionCombo->setProperty("option", QLatin1String(o.name));
         OptionCombo->setToolTip(QLatin1String(o.caption));
+        OptionCombo->setAccessibleName(QLatin1String(o.caption));
     }
     OptionCombo->setVisible(!options.empty());
     ChecksumBox->setVisible(options.empty());
@@ -565,7 +623,7 @@ void MainWindow::TypComboChange()
     const bool height = usesBarHeight(t);
     HeightEdit->setVisible(height);
     HeightNoteLabel->setVisible(!height);
-    HeightNoteLabel->setToolTip(QStringLiteral("%1 has no bar height: its size follows the thickness")
+    HeightNoteLabel->setToolTip(tr("%1 has no bar height: its size follows the thickness")
                                     .arg(QLatin1String(SymbologyListItems[t])));
 }
 
@@ -595,6 +653,7 @@ bool MainWindow::paperLoaded() const
 
 void MainWindow::setDataSource(DataSourceWindow* dataForm)
 {
+    m_dataForm = dataForm;
     m_openDataSource = [dataForm] { dataForm->exec(); };
     m_codeList = [dataForm] { return dataForm->codes(); };
     m_codeListFile = [dataForm] { return dataForm->listFile(); };
@@ -683,366 +742,6 @@ void MainWindow::AboutBtClick()
         about.setNoticesChoice(m_notices->offered(), m_notices->enabled());
         about.exec();
         m_notices->setEnabled(about.noticesChecked());
-    });
-}
-
-void MainWindow::UpdateScreenPage()
-{
-    guarded([this] {
-        drawScreenPage();
-        scheduleRealPreview();
-    });
-}
-
-void MainWindow::drawScreenPage()
-{
-    if (!paperLoaded() || m_prevBmp.isNull())
-        return;
-    m_screen = computeScreenPage(m_man->PaperInfo, m_curUnit, PrevPanel->size() - QSize(10, 6));
-    drawEmptyPage(m_prevBmp, m_screen, BackColorShape->brushColor());
-    m_schematicShown = false;
-    const QSize size(m_screen.ScreenInfo.PhysPageSize.width(), m_screen.ScreenInfo.PhysPageSize.height());
-    PrevPaint->resize(size);
-    PrevBevel->resize(size + QSize(2, 2));
-    PrevPaint->update();
-}
-
-void MainWindow::PreviewBtClick()
-{
-    guarded([this] {
-        if (!paperLoaded() || m_prevBmp.isNull())
-            return;
-        showSchematic();
-        SheetSettings s = settings();
-        m_schematicShown = true;
-        try {
-            drawPreview(m_prevBmp, m_screen, s);
-        } catch (...) {
-            writeBack(s);  // the fields rewritten before the bad one keep their new text
-            throw;
-        }
-        writeBack(s);
-        PrevPaint->update();
-    });
-}
-
-// ---- Printer controls -------------------------------------------------------------------
-
-void MainWindow::refreshPanels()
-{
-    if (!paperLoaded())
-        return;
-    m_man->RefreshSettings();
-    showPrinterSettings();
-}
-
-void MainWindow::showPrinterSettings()
-{
-    UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
-    UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
-    postPageChanged();
-}
-
-void MainWindow::PrintersComboChange(int index)
-{
-    guarded([this, index] {
-        const int printer = m_man->FindPrinterIndexByName(PrintersCombo->itemText(index));
-        if (printer < 0)
-            return;
-        try {
-            activatePrinter(printer);
-            m_chosenPrinter = index;
-            chooseProductPaper();
-        } catch (...) {
-            // Back to the printer chosen before, so the manager and the lists agree again
-            // (its job settings start afresh from the driver's defaults).
-            PrintersCombo->setCurrentIndex(m_chosenPrinter);
-            if (m_chosenPrinter >= 0) {
-                try {
-                    activatePrinter(m_man->FindPrinterIndexByName(PrintersCombo->itemText(m_chosenPrinter)));
-                } catch (...) {
-                }
-            }
-            throw;
-        }
-    });
-}
-
-void MainWindow::activatePrinter(int printer)
-{
-    m_man->SetActivePrinter(printer);
-
-    PapersCombo->clear();
-    for (const PrinterPaper& p : m_man->Papers)
-        PapersCombo->addItem(p.Name, int(p.ID));
-    QComboBox* resol = MorePanel->ResolCombo;
-    resol->clear();
-    for (const PrinterResolution& r : m_man->Resolutions)
-        resol->addItem(resolutionItemText(QSize{r.ResX, r.ResY}), QSize(r.ResX, r.ResY));
-    QComboBox* bins = MorePanel->BinsCombo;
-    bins->clear();
-    for (const PaperSource& b : m_man->Bins)
-        bins->addItem(b.Name, int(b.ID));
-
-    showPrinterSettings();
-    showPrinterOffset();
-    for (QWidget* w : std::initializer_list<QWidget*>{PapersCombo, resol, MoreBt, ShowInfoBt, PrintBt, PreviewBt,
-                                                       RealPreviewBt, MorePanel->OffsetXEdit, MorePanel->OffsetYEdit,
-                                                       MorePanel->CalibrationBt})
-        w->setEnabled(true);
-}
-
-void MainWindow::PapersComboChange(int index)
-{
-    guarded([this, index] {
-        const int code = PapersCombo->itemData(index).toInt();
-        // Back to the paper in force: a cancelled or failed custom size changes nothing.
-        auto restore = [this] {
-            PapersCombo->setCurrentIndex(
-                PapersCombo->findText(m_man->FindPaperNameByID(m_man->Papersize()), Qt::MatchFixedString));
-        };
-        if (code == 256) {
-            auto ask = [this](const char* what, double& value) {
-                bool ok = false;
-                const QString text = QInputDialog::getText(
-                    this, QStringLiteral("Custom paper size"),
-                    QStringLiteral("Enter %1 [%2]").arg(QLatin1String(what), CurUnitStr()), QLineEdit::Normal,
-                    QString(), &ok);
-                if (!ok || text.isEmpty())
-                    return false;
-                value = readLength(text);
-                return true;
-            };
-            double w = 0, h = 0;
-            try {
-                if (!ask("width", w) || !ask("height", h)) {
-                    restore();
-                    return;
-                }
-            } catch (...) {
-                restore();
-                throw;
-            }
-            m_man->setPaperlength(float(h));
-            m_man->setPaperwidth(float(w));
-        }
-        m_man->setPapersize(int16_t(code));
-        showPrinterSettings();
-    });
-}
-
-void MainWindow::QualityComboChange(int index)
-{
-    guarded([this, index] {
-        if (index < 0 || size_t(index) >= kPrintQualities.size())
-            return;
-        m_man->setPrintquality(uint32_t(int32_t(kPrintQualities[size_t(index)].code)));
-        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
-    });
-}
-
-void MainWindow::BinsComboChange(int index)
-{
-    guarded([this, index] {
-        m_man->setBin(MorePanel->BinsCombo->itemData(index).toInt());
-        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
-    });
-}
-
-void MainWindow::ResolComboChange(int index)
-{
-    guarded([this, index] {
-        const QSize pair = MorePanel->ResolCombo->itemData(index).toSize();
-        m_man->setResolution(QSize{pair.width(), pair.height()});
-        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
-        postPageChanged();
-    });
-}
-
-void MainWindow::OrientationRadioClick(int tag)
-{
-    guarded([this, tag] {
-        m_man->setOrientation(tag);
-        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
-        postPageChanged();
-    });
-}
-
-void MainWindow::MoreBtClick()
-{
-    MorePanel->setVisible(!MorePanel->isVisible());
-    MorePanel->raise();
-}
-
-void MainWindow::ShowInfoBtClick()
-{
-    InfoPanel->setVisible(!InfoPanel->isVisible());
-    InfoPanel->raise();
-}
-
-void MainWindow::RefreshLabelClick()
-{
-    guarded([this] { refreshPanels(); });
-}
-
-// ---- The real preview and the window's size ----------------------------------------------
-
-void MainWindow::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    layoutPreviewPanel();
-}
-
-void MainWindow::layoutPreviewPanel()
-{
-    if (!PrevPanel)
-        return;
-    PrevPanel->setGeometry(kControlsWidth, 0, width() - kControlsWidth, height());
-    if (auto* edge = PrevPanel->findChild<QFrame*>(QStringLiteral("PrevEdge")))
-        edge->resize(edge->width(), PrevPanel->height());
-    RealPreview->setGeometry(PrevPanel->rect().adjusted(4, 3, -3, -3));
-    if (!paperLoaded())
-        return;
-    // The schematic grows with the panel; one drawn by "Preview" is drawn again at the new size.
-    const bool schematic = m_schematicShown;
-    drawScreenPage();
-    if (schematic) {
-        SheetSettings s = settings();
-        try {
-            drawPreview(m_prevBmp, m_screen, s);
-            m_schematicShown = true;
-        } catch (const std::exception&) {
-            // A field that does not convert: the empty page stays until "Preview" says why.
-        }
-        PrevPaint->update();
-    }
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == PrevPaint && e->type() == QEvent::MouseButtonDblClick && RealPreviewBt->isEnabled()) {
-        RealPreviewBtClick();
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
-}
-
-void MainWindow::showSchematic()
-{
-    RealPreview->hide();
-    PrevBevel->show();
-    PrevPaint->show();
-}
-
-void MainWindow::RealPreviewBtClick()
-{
-    if (!paperLoaded())
-        return;
-    PrevBevel->hide();
-    PrevPaint->hide();
-    RealPreview->setGeometry(PrevPanel->rect().adjusted(4, 3, -3, -3));
-    RealPreview->show();
-    RealPreview->raise();
-    updateRealPreview();
-}
-
-void MainWindow::scheduleRealPreview()
-{
-    if (RealPreview && RealPreview->isVisible())
-        m_realPreviewTimer->start();
-}
-
-void MainWindow::updateRealPreview()
-{
-    m_realPreviewTimer->stop();
-    if (!RealPreview->isVisible() || !paperLoaded())
-        return;
-    try {
-        SheetSettings s = settings();
-        if (const auto table = tableLabels(s)) {
-            RealPreview->setJob(std::make_shared<const SheetJob>(makeRunSheetJob(RunCodes(table), s, m_man->PaperInfo)));
-            return;
-        }
-        const CodeList list(m_codeList ? m_codeList() : QStringList());
-        RealPreview->setJob(std::make_shared<const SheetJob>(makeSheetJob(list, s, m_man->PaperInfo)));
-    } catch (const std::exception& e) {
-        // Settings that do not make a job are shown in place of the pages, not in a box: the
-        // user may be typing.
-        RealPreview->setProblem(QString::fromUtf8(e.what()));
-    }
-}
-
-// Every control the pages depend on redraws the real preview when it changes.
-void MainWindow::watchSettings()
-{
-    for (QGroupBox* group : {BarcodeGroup, DistributionGroup}) {
-        for (QLineEdit* e : group->findChildren<QLineEdit*>())
-            connect(e, &QLineEdit::textChanged, this, &MainWindow::scheduleRealPreview);
-        for (QCheckBox* c : group->findChildren<QCheckBox*>())
-            connect(c, &QCheckBox::toggled, this, &MainWindow::scheduleRealPreview);
-    }
-    connect(TypCombo, &QComboBox::currentIndexChanged, this, &MainWindow::scheduleRealPreview);
-}
-
-// ---- Printer offset and calibration page ---------------------------------------------------
-
-QString MainWindow::activePrinterName() const
-{
-    return paperLoaded() ? m_man->PrinterInfo.PrinterName : QString();
-}
-
-void MainWindow::showPrinterOffset()
-{
-    SheetSettings s;
-    s.unit = m_curUnit;
-    if (paperLoaded())
-        setOffsetFields(s, loadPrinterOffset(activePrinterName()));
-    MorePanel->OffsetXEdit->setText(s.offsetX);
-    MorePanel->OffsetYEdit->setText(s.offsetY);
-    MorePanel->OffsetUnitLabel->setText(CurUnitStr());
-    scheduleRealPreview();
-}
-
-void MainWindow::OffsetEditDone()
-{
-    guarded([this] {
-        if (!paperLoaded())
-            return;
-        SheetSettings s = settings();
-        try {
-            const PrinterOffset offset = offsetFromFields(s);
-            savePrinterOffset(activePrinterName(), offset);
-        } catch (...) {
-            showPrinterOffset();  // back to the offset in force
-            throw;
-        }
-        showPrinterOffset();
-    });
-}
-
-void MainWindow::CalibrationBtClick()
-{
-    guarded([this] {
-        if (!paperLoaded() || m_running)
-            return;
-        QString file;
-        if (m_man->PrintsToFile()) {
-            file = QFileDialog::getSaveFileName(this, QStringLiteral("Print the calibration page to a PDF file"),
-                                                QStringLiteral("calibration.pdf"), QStringLiteral("PDF files (*.pdf)"));
-            if (file.isEmpty())
-                return;
-        }
-        SheetSettings s = settings();
-        const QString waiting = printCalibrationPage(s, *m_man, file);
-        writeBack(s);
-        if (!waiting.isEmpty()) {
-            QMessageBox::warning(this, QStringLiteral("Ostrilo"), waiting);
-            return;
-        }
-        QMessageBox::information(this, QStringLiteral("Ostrilo"),
-                                 QStringLiteral("The calibration page was printed. Lay it on a sheet of labels against "
-                                                "the light, or measure its rulers from the paper's edges, and type "
-                                                "the difference as the printer's offset."));
     });
 }
 

@@ -15,21 +15,30 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
+class QStackedLayout;
+class QStatusBar;
 class QTimer;
+class QVBoxLayout;
 
 namespace ostrilo {
 
-class TTableForm;
+class TableWindow;
 
 class DataSourceWindow;
 class PrinterInfoPanel;
@@ -38,6 +47,7 @@ class NoticesCheck;
 class ImageBox;
 class RealPreviewWindow;
 class ColorSwatch;
+class VerifyAction;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -57,9 +67,13 @@ public:
     void setCodeListSource(std::function<QStringList()> codes) { m_codeList = std::move(codes); }
     // The table window (table_form.h), opened from the Job menu: its labels replace the code
     // list while it is on.
-    void setTableSource(TTableForm* table);
+    void setTableSource(TableWindow* table);
     // The table's labels with the look of their text lines given to `s`; null without a table.
     std::shared_ptr<const TableLabels> tableLabels(SheetSettings& s) const;
+    // The data source's list as it stands.
+    QStringList codeList() const { return m_codeList ? m_codeList() : QStringList(); }
+    // "Verify", "Verify before printing" and its grades, for the Printer menu.
+    VerifyAction* verifyAction() const { return m_verify; }
 
     // The codes counter, written by the data source window with the number of entries of its
     // list; the counters are recomputed at once.
@@ -97,6 +111,27 @@ public:
     // The real preview of the pages (shown in place of the schematic by "Real sheet").
     RealPreviewWindow* realPreview() const { return RealPreview; }
 
+    // The menus of the menu bar; features add their actions to them.
+    QMenuBar* menuBar() const { return m_menuBar; }
+    QMenu* fileMenu() const { return m_fileMenu; }
+    QMenu* editMenu() const { return m_editMenu; }
+    QMenu* viewMenu() const { return m_viewMenu; }
+    QMenu* printerMenu() const { return m_printerMenu; }
+    QMenu* helpMenu() const { return m_helpMenu; }
+    // The column of settings left of the preview; a feature adds its section with addSection
+    // (before the buttons at the bottom).
+    void addSection(QWidget* section);
+    // The status line under the window: what the window has to say without a box.
+    void showStatus(const QString& text);
+    QString statusText() const;
+
+    // What Edit > Paste codes and Ctrl+V in the code list do: the lines of `text` go at the end
+    // of the code list.
+    void pasteCodes(const QString& text);
+    // A file dropped on the window: a code list, a job or a label product file, told apart by
+    // its contents. Raises Error naming the file when it is none of them.
+    void openDroppedFile(const QString& path);
+
 signals:
     // A text shown in the message panel during "Print all".
     void progressShown(const QString& text);
@@ -113,13 +148,31 @@ protected:
     void closeEvent(QCloseEvent* e) override;  // FormCloseQuery
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
-    void buildPrinterControls();
-    void buildBarcodeGroup();
-    void buildDistributionGroup();
-    void buildBottom();
+    void buildPrinterControls(QVBoxLayout* column);
+    void buildBarcodeGroup(QVBoxLayout* column);
+    void buildDistributionGroup(QVBoxLayout* column);
+    void buildBottom(QVBoxLayout* column);
     void buildPreviewArea();
+    void buildMenuBar();
+    void buildFloatingPanels();
+    void setReadingTabOrder();
+    // Keeps the settings column as wide as its controls need.
+    void fitControlsColumn();
+    // Places a floating panel next to `anchor` the first time it shows, wholly in the window.
+    void placePanel(QWidget* panel, QWidget* anchor);
+    // The recent jobs of File > Open recent.
+    void rememberRecentJob(const QString& path);
+    void fillRecentMenu();
+    // The menu items that need a printer are enabled as their buttons are.
+    void syncMenuActions();
+    void OpenCodesClick();
+    void ClearCodesClick();
+    void ChoosePrinterClick();
     void writeDefaults();
     // The hint "[ mm ]" or "[ in ]" of the six dimension fields, in the current unit.
     void showDimensionHints();
@@ -164,6 +217,7 @@ private:
     // The preview panel fills the window right of the controls; the schematic grows with it.
     void layoutPreviewPanel();
     void showSchematic();
+    PreviewCaptions previewCaptions() const;
     // Fits the paper into the preview panel as it is now and draws the empty page.
     void drawScreenPage();
     // The offset remembered for the active printer, in the current unit, into its fields.
@@ -187,7 +241,10 @@ private:
     void SaveJobClick();
     void SaveTemplateClick();
     void ResetDefaultsClick();
+    void SaveJobAsClick();
+    bool saveJobTo(const QString& path);
     void showProgress(const QString& text);
+    QString runText(const QString& text) const;
 
     ManagerFactory m_makeManager;
     std::unique_ptr<PrinterManager> m_man;
@@ -195,7 +252,7 @@ private:
     AboutSettings m_about;  // the web addresses behind the About window's buttons
     NoticesCheck* m_notices;  // the online notices and their bar
     std::function<QStringList()> m_codeList;
-    TTableForm* m_table = nullptr;
+    TableWindow* m_table = nullptr;
     std::function<QString()> m_codeListFile;  // the file the list holds, for the job's title
 
     bool m_initialized = false;
@@ -214,6 +271,7 @@ private:
     std::function<void(JobSettings&)> m_readJobCodes;
     std::function<void(const JobSettings&)> m_writeJobCodes;
     QString m_lastJobFile;
+    bool m_jobSaved = false;  // "Save job" has written m_lastJobFile in this session
 
     QImage m_prevBmp;
     ScreenPage m_screen;
@@ -221,6 +279,28 @@ private:
     QTimer* m_realPreviewTimer;       // gathers the changes of a moment into one redraw
     // The option values picked so far, by option name; a type shows and takes its own.
     QMap<QString, QString> m_typeOptions;
+
+    DataSourceWindow* m_dataForm = nullptr;
+    QMenuBar* m_menuBar;
+    QMenu* m_fileMenu;
+    QMenu* m_recentMenu;
+    QMenu* m_editMenu;
+    QMenu* m_viewMenu;
+    QMenu* m_printerMenu;
+    QMenu* m_helpMenu;
+    QAction* m_openJobAction;
+    QAction* m_saveJobAction;
+    QAction* m_saveJobAsAction;
+    QAction* m_saveTemplateAction;
+    QAction* m_resetAction;
+    std::vector<std::pair<QAction*, QPushButton*>> m_followers;
+    QStatusBar* m_statusBar;
+    QScrollArea* ControlsScroll = nullptr;
+    QWidget* ControlsColumn = nullptr;
+    QVBoxLayout* m_columnLayout;
+    int m_sectionsAt = 0;  // where addSection puts a section in the column
+    QStackedLayout* m_previewStack;
+    QWidget* SchematicPage = nullptr;
 
     // Printer controls.
     QComboBox* PrintersCombo;
@@ -277,6 +357,8 @@ private:
     QFrame* PrevBevel;
     ImageBox* PrevPaint;
     RealPreviewWindow* RealPreview = nullptr;
+    VerifyAction* m_verify = nullptr;
+    void setUpVerify();  // main_verify.cpp
 };
 
 } // namespace ostrilo

@@ -9,14 +9,19 @@
 #include "ui/main_widgets.h"
 #include "ui/printer_panels.h"
 #include "ui/product_form.h"
+#include "ui/verify_action.h"
 #include "support/errors.h"
+#include "ui/error_box.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,7 +36,7 @@ namespace {
 // The name filter of the job dialogs.
 QString jobFilter()
 {
-    return QStringLiteral("Ostrilo jobs (*.%1);;All files (*)").arg(kJobFileSuffix);
+    return QCoreApplication::translate("ostrilo::MainWindow", "Ostrilo jobs (*.%1);;All files (*)").arg(kJobFileSuffix);
 }
 
 } // namespace
@@ -39,30 +44,30 @@ QString jobFilter()
 void MainWindow::buildJobControls()
 {
     // On the heading row of the label size, at the right of the group.
-    ProductBt = new QPushButton(QStringLiteral("Label product..."), DistributionGroup);
+    ProductBt = new QPushButton(tr("Label &product..."), DistributionGroup);
     ProductBt->setObjectName(QStringLiteral("ProductBt"));
-    ProductBt->setToolTip(QStringLiteral("Choose a label product: fills the Distribution fields and chooses its paper"));
-    const int w = 110;
-    ProductBt->setGeometry(DistributionGroup->width() - 6 - w, 15, w, 21);
+    ProductBt->setToolTip(tr("Choose a label product: fills the Distribution fields and chooses its paper"));
+    static_cast<QGridLayout*>(DistributionGroup->layout())->addWidget(ProductBt, 0, 2, 1, 2);
     connect(ProductBt, &QPushButton::clicked, this, &MainWindow::ProductBtClick);
     for (QLineEdit* e : {LabelWEdit, LabelHEdit, ColsEdit, RowsEdit, SeparationHEdit, SeparationVEdit, MarginHEdit, MarginVEdit})
         connect(e, &QLineEdit::textChanged, this, &MainWindow::showProduct);
 
-    // Under the counters, level with "Print all".
-    JobBt = new QPushButton(QStringLiteral("Job"), this);
+    // Under "Print all"; the same items as the File menu.
+    QWidget* run = PrintBt->parentWidget();
+    JobBt = new QPushButton(tr("&Job"), run);
     JobBt->setObjectName(QStringLiteral("JobBt"));
-    JobBt->setToolTip(QStringLiteral("Open or save a job, save the sheet as a label product, or go back to the defaults"));
-    JobBt->setGeometry(142, 577, 70, 21);
+    JobBt->setToolTip(tr("Open or save a job, save the sheet as a label product, or go back to the defaults"));
+    static_cast<QGridLayout*>(run->layout())->addWidget(JobBt, 4, 0);
     auto* menu = new QMenu(JobBt);
     menu->setObjectName(QStringLiteral("JobMenu"));
-    menu->addAction(QStringLiteral("Open job..."), QKeySequence::Open, this, &MainWindow::OpenJobClick);
-    menu->addAction(QStringLiteral("Save job..."), QKeySequence::Save, this, &MainWindow::SaveJobClick);
+    menu->addAction(m_openJobAction);
+    menu->addAction(m_saveJobAction);
+    menu->addAction(m_saveJobAsAction);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Save as template..."), this, &MainWindow::SaveTemplateClick);
+    menu->addAction(m_saveTemplateAction);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Reset to defaults"), this, &MainWindow::ResetDefaultsClick);
+    menu->addAction(m_resetAction);
     JobBt->setMenu(menu);
-    addActions(menu->actions());  // the shortcuts work from anywhere in the window
 }
 
 // ---- The settings as a job ---------------------------------------------------------------
@@ -83,6 +88,8 @@ JobSettings MainWindow::jobSettings() const
         job.product = m_product->name();
     if (m_readJobCodes)
         m_readJobCodes(job);
+    if (m_verify)
+        job.verifyGrade = m_verify->beforePrintingGrade();
     return job;
 }
 
@@ -90,6 +97,8 @@ QStringList MainWindow::applyJobSettings(const JobSettings& job)
 {
     // The sheet: unit first, as every length is in it.
     const SheetSettings& s = job.sheet;
+    if (m_verify)
+        m_verify->setBeforePrintingGrade(job.verifyGrade);
     m_curUnit = s.unit;
     (s.unit == Unit::In ? InRadio : MmRadio)->setChecked(true);
     showDimensionHints();
@@ -156,7 +165,12 @@ void MainWindow::restoreRememberedSettings()
         JobSettings job = r->job;
         job.codes.reset();
         job.script.reset();
+        // The first label belongs to the sheet that was in the printer then, not to the user.
+        job.sheet.firstLabel = SheetSettings().firstLabel;
         applyJobSettings(job);
+        const QString printer = job.printer.printer;
+        if (!printer.isEmpty() && m_man && m_man->FindPrinterIndexByName(printer) < 0)
+            showStatus(tr("The printer used last time, \"%1\", is not there any more: choose a printer.").arg(printer));
         if (!job.product.isEmpty())
             rememberProduct(job.product);
     }
@@ -232,10 +246,11 @@ void MainWindow::showProduct()
     if (!ProductBt)
         return;
     const bool matches = m_product && sheetMatchesTemplate(settings(), *m_product);
-    ProductBt->setText(matches ? m_product->name() : QStringLiteral("Label product..."));
-    ProductBt->setToolTip(matches ? QStringLiteral("The fields are those of %1 (%2, %3 on %4). Click to choose another label product.")
+    ProductBt->setText(matches ? m_product->name() : tr("Label &product..."));
+    ProductBt->setAccessibleName(tr("Label product"));
+    ProductBt->setToolTip(matches ? tr("The fields are those of %1 (%2, %3 on %4). Click to choose another label product.")
                                         .arg(m_product->name(), m_product->labelSizeText(), m_product->gridText(), m_product->paperName)
-                                  : QStringLiteral("Choose a label product: fills the Distribution fields and chooses its paper"));
+                                  : tr("Choose a label product: fills the Distribution fields and chooses its paper"));
 }
 
 // ---- The job menu ------------------------------------------------------------------------
@@ -252,13 +267,16 @@ void MainWindow::openJobFile(const QString& path)
     ColsEditChange();
     if (!problems.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Ostrilo"),
-                             QStringLiteral("The job was opened, but these settings could not be taken "
-                                            "and keep their former value:\n\n%1").arg(problems.join(QLatin1Char('\n'))));
+                             tr("The job was opened, but these settings could not be taken "
+                                "and keep their former value:\n\n%1").arg(problems.join(QLatin1Char('\n'))));
 }
 
 void MainWindow::saveJobFile(const QString& path)
 {
     writeJobFile(path, jobSettings());
+    // The job holds the codes and the script: closing now loses nothing.
+    if (m_dataForm)
+        m_dataForm->markSavedInJob();
 }
 
 void MainWindow::OpenJobClick()
@@ -267,35 +285,55 @@ void MainWindow::OpenJobClick()
         // A job may bring its own codes and script: unsaved ones are not dropped without a question.
         if (auto* data = findChild<DataSourceWindow*>(); data && !data->mayClose())
             return;
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open job"), m_lastJobFile, jobFilter());
+        const QString path = QFileDialog::getOpenFileName(this, tr("Open job"), m_lastJobFile, jobFilter());
         if (path.isEmpty())
             return;
         m_lastJobFile = path;
         openJobFile(path);
+        rememberRecentJob(path);
+        showStatus(tr("Job %1 opened.").arg(QFileInfo(path).fileName()));
     });
 }
 
 void MainWindow::SaveJobClick()
 {
+    // Once a job has a file, Save writes it there; the first time it asks where.
+    if (m_lastJobFile.isEmpty() || !m_jobSaved)
+        SaveJobAsClick();
+    else
+        guarded([this] { saveJobTo(m_lastJobFile); });
+}
+
+void MainWindow::SaveJobAsClick()
+{
     guarded([this] {
-        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save job"), m_lastJobFile, jobFilter());
+        QString path = QFileDialog::getSaveFileName(this, tr("Save job"), m_lastJobFile, jobFilter());
         if (path.isEmpty())
             return;
         if (QFileInfo(path).suffix().isEmpty())
             path += QLatin1Char('.') + kJobFileSuffix;
         m_lastJobFile = path;
-        saveJobFile(path);
+        saveJobTo(path);
     });
+}
+
+bool MainWindow::saveJobTo(const QString& path)
+{
+    saveJobFile(path);
+    m_jobSaved = true;
+    rememberRecentJob(path);
+    showStatus(tr("Job saved to %1.").arg(QDir::toNativeSeparators(path)));
+    return true;
 }
 
 void MainWindow::SaveTemplateClick()
 {
     guarded([this] {
         if (!paperLoaded())
-            throw Error(QStringLiteral("Choose a printer and its paper first: a label product holds the size of its paper."));
+            throw Error(tr("Choose a printer and its paper first: a label product holds the size of its paper."));
         QDialog ask(this);
         ask.setObjectName(QStringLiteral("SaveTemplateForm"));
-        ask.setWindowTitle(QStringLiteral("Save as template"));
+        ask.setWindowTitle(tr("Save as template"));
         auto* brand = new QLineEdit(m_product ? m_product->brand : QString(), &ask);
         brand->setObjectName(QStringLiteral("BrandEdit"));
         auto* part = new QLineEdit(&ask);
@@ -304,26 +342,35 @@ void MainWindow::SaveTemplateClick()
         description->setObjectName(QStringLiteral("DescriptionEdit"));
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &ask);
         auto* form = new QFormLayout(&ask);
-        form->addRow(QStringLiteral("Brand:"), brand);
-        form->addRow(QStringLiteral("Part:"), part);
-        form->addRow(QStringLiteral("Description:"), description);
+        form->addRow(tr("&Brand:"), brand);
+        form->addRow(tr("&Part:"), part);
+        form->addRow(tr("&Description:"), description);
         form->addRow(buttons);
         connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
         if (ask.exec() != QDialog::Accepted)
             return;
         if (brand->text().trimmed().isEmpty() || part->text().trimmed().isEmpty())
-            throw Error(QStringLiteral("A label product needs a brand and a part."));
+            throw Error(tr("A label product needs a brand and a part."));
         const PaperGeometry& paper = m_man->PaperInfo;
         const double pageW = paper.PhysPageSize.width() * 25.4 / paper.PixelsPerInch.width();
         const double pageH = paper.PhysPageSize.height() * 25.4 / paper.PixelsPerInch.height();
         const LabelTemplate t = templateFromSheet(settings(), pageW, pageH, brand->text(), part->text(), description->text());
         const TemplateSources sources = m_templateSources.value_or(TemplateSources::standard());
         if (sources.userDirs.isEmpty())
-            throw Error(QStringLiteral("There is no folder for label products of your own."));
-        saveUserTemplate(t, sources.userDirs.first());
+            throw Error(tr("There is no folder for label products of your own."));
+        // A product of the user's own of that name is replaced only when the user says so.
+        const LabelTemplate* existing = catalog().find(t.name());
+        const bool own = existing && std::any_of(sources.userDirs.begin(), sources.userDirs.end(), [&](const QString& dir) {
+            return QFileInfo(existing->file).absolutePath() == QFileInfo(dir).absoluteFilePath();
+        });
+        if (own && !askYesNo(this, tr("Replace label product"),
+                             tr("There is already a label product of your own called \"%1\". Replace it?").arg(t.name())))
+            return;
+        const QString file = saveUserTemplate(t, sources.userDirs.first());
         m_catalog.reset();  // read again, with the new product
         rememberProduct(t.name());
+        showStatus(tr("Label product %1 saved to %2.").arg(t.name(), QDir::toNativeSeparators(file)));
     });
 }
 

@@ -3,9 +3,12 @@
 #include "ui/main_form.h"
 
 #include "sheet/print_run.h"
+#include "sheet/readiness.h"
+#include "support/errors.h"
 #include "sheet/sheet_job.h"
 #include "ui/notice_bar.h"
 #include "ui/readiness_question.h"
+#include "ui/verify_action.h"
 #include "ui/printer_panels.h"
 #include "support/numeric.h"
 
@@ -19,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <limits>
 
 namespace ostrilo {
@@ -43,9 +47,27 @@ void MainWindow::setRunControlsEnabled(bool enabled)
     MsgPanel->hide();
 }
 
+// The print run's own words in the user's language: its fixed texts and the few it fills in.
+QString MainWindow::runText(const QString& text) const
+{
+    static const QRegularExpression page(QStringLiteral("^Printing page (\\d+)\\.\\.\\.$"));
+    static const QRegularExpression done(QStringLiteral("^Completed successfully, (\\d+) sheets were printed$"));
+    if (text == u"Printing...")
+        return tr("Printing...");
+    if (text == u"Printing page...")
+        return tr("Printing page...");
+    if (text == u"Completed successfully")
+        return tr("Completed successfully");
+    if (const QRegularExpressionMatch m = page.match(text); m.hasMatch())
+        return tr("Printing page %1...").arg(m.captured(1));
+    if (const QRegularExpressionMatch m = done.match(text); m.hasMatch())
+        return tr("Completed successfully, %1 sheets were printed").arg(m.captured(1));
+    return text;
+}
+
 void MainWindow::showProgress(const QString& text)
 {
-    MsgLabel->setText(text);
+    MsgLabel->setText(runText(text));
     emit progressShown(text);
 }
 
@@ -60,7 +82,7 @@ void MainWindow::printAll()
         input.dataList = CodeList(m_codeList && !input.table ? m_codeList() : QStringList());
         // A list of only empty entries has nothing to print either.
         if (input.table ? input.table->barcodes.isEmpty() : RunCodes(input.dataList).isEmpty()) {
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Enter the codes to be printed..."));
+            QMessageBox::information(this, QStringLiteral("Ostrilo"), tr("Enter the codes to be printed..."));
             OpenDataBtClick();
             return;
         }
@@ -68,10 +90,21 @@ void MainWindow::printAll()
             return;
         // The first label and the grid are checked before a file is asked for.
         (void)makeSheetJob(input.dataList, s, m_man->PaperInfo);
+        if (m_verify && !m_verify->checkBeforePrinting())
+            return;
+        bool warningsAnswered = false;
         if (m_man->PrintsToFile()) {
-            input.outputFile = QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF file"),
-                                                            QStringLiteral("labels.pdf"),
-                                                            QStringLiteral("PDF files (*.pdf)"));
+            // What the readiness checks find (a module the printer cannot make, symbols that may
+            // not scan) is said before a file is asked for, not after.
+            const ReadinessReport ready = checkReadiness(s, m_man->PaperInfo, *m_man,
+                                                         input.table ? RunCodes(input.table) : RunCodes(input.dataList));
+            if (ready.refused())
+                throw Error(ready.refusals.join(u'\n'));
+            if (!ready.warnings.isEmpty() && !askToPrintAnyway(this, ready.warnings))
+                return;
+            warningsAnswered = true;
+            input.outputFile = QFileDialog::getSaveFileName(this, tr("Print to PDF file"), QStringLiteral("labels.pdf"),
+                                                            tr("PDF files (*.pdf)"));
             if (input.outputFile.isEmpty())
                 return;
         }
@@ -85,6 +118,8 @@ void MainWindow::printAll()
         MsgProgress->setValue(0);
         MsgProgress->setFormat(QString());
         MsgCancelBt->setEnabled(true);
+        MsgPanel->adjustSize();
+        MsgPanel->move(PrevPanel->geometry().center() - MsgPanel->rect().center());
         MsgPanel->show();
         MsgPanel->raise();
         m_running = true;
@@ -95,11 +130,13 @@ void MainWindow::printAll()
         hooks.sheetProgress = [this](int sheet, int sheets) {
             MsgProgress->setRange(0, std::max(sheets, 1));
             MsgProgress->setValue(std::min(sheet - 1, MsgProgress->maximum()));
-            MsgProgress->setFormat(pageOfText(sheet, sheets));
+            MsgProgress->setFormat(tr("page %1 of %2").arg(sheet).arg(sheets));
         };
         hooks.processEvents = [] { QCoreApplication::processEvents(); };
         hooks.cancelRequested = [this] { return m_cancelRequested; };
-        hooks.confirmWarnings = [this](const QStringList& warnings) { return askToPrintAnyway(this, warnings); };
+        hooks.confirmWarnings = [this, warningsAnswered](const QStringList& warnings) {
+            return warningsAnswered || askToPrintAnyway(this, warnings);
+        };
 
         PrintRunResult result;
         try {
@@ -122,13 +159,13 @@ void MainWindow::printAll()
         }
         if (result.status == PrintRunResult::Completed) {
             MsgProgress->setValue(MsgProgress->maximum());
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), result.message);
+            QMessageBox::information(this, QStringLiteral("Ostrilo"), runText(result.message));
         } else if (result.status == PrintRunResult::Waiting) {
             MsgProgress->setValue(MsgProgress->maximum());
             QMessageBox::warning(this, QStringLiteral("Ostrilo"), result.message);
         } else if (result.status == PrintRunResult::Cancelled) {
-            showProgress(QStringLiteral("Cancelled"));
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), QStringLiteral("Cancelled"));
+            showProgress(tr("Cancelled"));
+            QMessageBox::information(this, QStringLiteral("Ostrilo"), tr("Cancelled"));
         }
         setRunControlsEnabled(true);
     });

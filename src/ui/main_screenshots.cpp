@@ -11,6 +11,7 @@
 #include "ui/product_form.h"
 #include "ui/readiness_question.h"
 #include "ui/real_preview.h"
+#include "ui/verify_action.h"
 #include "job/job_file.h"
 #include "sheet/readiness.h"
 
@@ -60,7 +61,7 @@ void click(MainWindow& form, const char* button)
 
 // The question before a run whose labels may not scan: lower bars and a top margin inside the
 // printer's non-printable band, and one code too long for its label.
-bool saveReadinessQuestion(MainWindow& form, const QString& dir)
+bool saveReadinessQuestion(MainWindow& form, const QString& dir, const char* name = "readiness.png")
 {
     const PrinterManager* man = form.printerManager();
     if (!man || !man->PaperInfo.Loaded)
@@ -72,7 +73,7 @@ bool saveReadinessQuestion(MainWindow& form, const QString& dir)
     const ReadinessReport r = checkReadiness(s, man->PaperInfo, *man, RunCodes(codes));
     const std::unique_ptr<QMessageBox> box(makeReadinessQuestion(&form, r.warnings));
     box->show();
-    return save(*box, dir, "readiness.png");
+    return save(*box, dir, name);
 }
 
 // The "Label product" chooser as a user looking for an Avery sheet sees it; then the user types
@@ -131,18 +132,19 @@ bool saveRealPreview(MainWindow& form, const QString& dir)
     if (!preview->isVisible() || !waitForPreview(*preview) || !save(form, dir, "preview.png"))
         return false;
     form.resize(1600, 1000);
-    return waitForPreview(*preview) && save(form, dir, "main-large.png");
+    if (!waitForPreview(*preview) || !save(form, dir, "main-large.png"))
+        return false;
+    // The same job verified: each label marked with its grade, the one too long for its label F.
+    form.verifyAction()->run(false);
+    return waitForPreview(*preview) && save(form, dir, "verify.png");
 }
 
 } // namespace
 
-bool takeScreenshots(MainWindow& form, const QString& dir, const QString& printer)
-{
-    QDir().mkpath(dir);
-    form.show();
-    if (!save(form, dir, "main.png"))
-        return false;
+namespace {
 
+void choosePrinter(MainWindow& form, const QString& printer)
+{
     auto* printers = form.findChild<QComboBox*>(QStringLiteral("PrintersCombo"));
     int i = printers->findText(printer);
     if (i < 0)
@@ -152,9 +154,49 @@ bool takeScreenshots(MainWindow& form, const QString& dir, const QString& printe
         emit printers->activated(i);  // as the user's choice
     }
     settle();
+}
+
+} // namespace
+
+bool takeScaledScreenshot(MainWindow& form, const QString& dir, const QString& printer, const char* name)
+{
+    QDir().mkpath(dir);
+    form.show();
+    choosePrinter(form, printer);
+    form.resize(1000, 680);
+    click(form, "PreviewBt");
+    return save(form, dir, name);
+}
+
+bool takeLanguageScreenshots(MainWindow& form, const QString& dir, const QString& printer, const QString& language)
+{
+    QDir().mkpath(dir);
+    form.show();
+    choosePrinter(form, printer);
+    form.resize(1024, 700);
+    click(form, "PreviewBt");
+    const QByteArray main = QStringLiteral("main-%1.png").arg(language).toLatin1();
+    const QByteArray readiness = QStringLiteral("readiness-%1.png").arg(language).toLatin1();
+    return save(form, dir, main.constData()) && saveReadinessQuestion(form, dir, readiness.constData());
+}
+
+bool takeScreenshots(MainWindow& form, const QString& dir, const QString& printer)
+{
+    QDir().mkpath(dir);
+    form.show();
+    if (!save(form, dir, "main.png"))
+        return false;
+
+    choosePrinter(form, printer);
     click(form, "PreviewBt");
     if (!save(form, dir, "main-preview.png"))
         return false;
+    form.resize(800, 600);
+    settle();
+    click(form, "PreviewBt");
+    if (!save(form, dir, "main-800x600.png"))
+        return false;
+    form.resize(700, 600);
 
     click(form, "MoreBt");
     click(form, "ShowInfoBt");

@@ -8,7 +8,7 @@
 
 namespace ostrilo {
 
-void MainWindow::setTableSource(TTableForm* table)
+void MainWindow::setTableSource(TableWindow* table)
 {
     m_table = table;
     if (auto* menu = findChild<QMenu*>(QStringLiteral("JobMenu"))) {
@@ -18,7 +18,7 @@ void MainWindow::setTableSource(TTableForm* table)
             m_table->raise();
         });
     }
-    connect(table, &TTableForm::changed, this, &MainWindow::scheduleRealPreview);
+    connect(table, &TableWindow::changed, this, &MainWindow::scheduleRealPreview);
 }
 
 std::shared_ptr<const TableLabels> MainWindow::tableLabels(SheetSettings& s) const

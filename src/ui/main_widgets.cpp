@@ -1,8 +1,16 @@
 #include "ui/main_widgets.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace ostrilo {
 
@@ -15,10 +23,82 @@ void setEditColour(QLineEdit* edit)
     edit->setPalette(pal);
 }
 
+QLineEdit* lengthEdit(const char* name, QWidget* parent, const QString& hint)
+{
+    auto* e = named(new QLineEdit(parent), name);
+    const QFontMetrics fm(e->font());
+    const int text = std::max(fm.horizontalAdvance(QStringLiteral("00000")), fm.horizontalAdvance(hint));
+    e->setFixedWidth(std::max(50, text + 14));
+    setEditColour(e);
+    return e;
+}
+
+QLineEdit* digitsEdit(const char* name, QWidget* parent)
+{
+    QLineEdit* e = lengthEdit(name, parent);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    return e;
+}
+
+QPushButton* button(const char* name, const QString& text, QWidget* parent)
+{
+    return named(new QPushButton(text, parent), name);
+}
+
+QComboBox* pickList(const char* name, const QString& hint, QWidget* parent)
+{
+    auto* c = named(new QComboBox(parent), name);
+    c->setPlaceholderText(hint);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(8);
+    return c;
+}
+
+QLabel* heading(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* caption(const QString& text, QWidget* field, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setBuddy(field);
+    return l;
+}
+
+QLabel* valueRow(QGridLayout* grid, int row, const QString& text, const char* name)
+{
+    QWidget* parent = grid->parentWidget();
+    auto* v = named(new QLabel(parent), name);
+    v->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(new QLabel(text, parent), row, 0);
+    grid->addWidget(v, row, 1);
+    return v;
+}
+
 ColorSwatch::ColorSwatch(const QString& name, QColor fill, QWidget* parent) : QWidget(parent), m_fill(fill)
 {
     setObjectName(name);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ColorSwatch::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit mouseUp();
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+    }
 }
 
 void ColorSwatch::setBrushColor(const QColor& c)
@@ -34,6 +114,12 @@ void ColorSwatch::paintEvent(QPaintEvent*)
     g.setPen(QPen(QColor(128, 128, 192), 1));  // outline colour 12615808
     g.setBrush(m_fill);
     g.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &g, this);
+    }
 }
 
 void ColorSwatch::mouseReleaseEvent(QMouseEvent* e)

@@ -26,14 +26,16 @@ NoticeBar::NoticeBar(QWidget* parent) : QFrame(parent)
     TextLabel->setObjectName(QStringLiteral("NoticeTextLabel"));
     TextLabel->setTextFormat(Qt::PlainText);
     TextLabel->setWordWrap(true);
+    TextLabel->setMinimumWidth(120);
     LinkBt = new QPushButton(this);
     LinkBt->setObjectName(QStringLiteral("NoticeLinkBt"));
-    DismissBt = new QPushButton(QStringLiteral("Don't show this again"), this);
+    DismissBt = new QPushButton(tr("&Don't show this again"), this);
     DismissBt->setObjectName(QStringLiteral("NoticeDismissBt"));
     CloseBt = new QToolButton(this);
     CloseBt->setObjectName(QStringLiteral("NoticeCloseBt"));
     CloseBt->setText(QStringLiteral("\u2715"));
-    CloseBt->setToolTip(QStringLiteral("Close"));
+    CloseBt->setToolTip(tr("Close"));
+    CloseBt->setAccessibleName(tr("Close the notice"));
     CloseBt->setAutoRaise(true);
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(LinkBt), static_cast<QAbstractButton*>(DismissBt),
                                static_cast<QAbstractButton*>(CloseBt)})
@@ -56,7 +58,7 @@ void NoticeBar::setNotice(const NoticeToShow& notice)
     m_notice = notice;
     TextLabel->setText(notice.text);
     TextLabel->setToolTip(notice.text);
-    LinkBt->setText(notice.offer ? QStringLiteral("Download") : QStringLiteral("Read more"));
+    LinkBt->setText(notice.offer ? tr("Download") : tr("Read more"));
     LinkBt->setVisible(!notice.link.isEmpty());
 }
 
@@ -144,25 +146,12 @@ void NoticesCheck::present()
     if (!m_waiting)
         return;
     m_bar->setNotice(*std::exchange(m_waiting, std::nullopt));
-    if (m_bar->isHidden()) {
-        const QSize base = m_window->size();
-        m_sizeLimits = {m_window->minimumSize(), m_window->maximumSize()};
-        m_bar->setGeometry(0, base.height(), base.width(), NoticeBar::kHeight);
-        m_window->setFixedSize(base.width(), base.height() + NoticeBar::kHeight);
-    }
     m_bar->show();
 }
 
 void NoticesCheck::hideBar()
 {
-    if (m_bar->isHidden())
-        return;
     m_bar->hide();
-    const QSize base(m_window->width(), m_window->height() - NoticeBar::kHeight);
-    // The window may be resized again as it could before the bar came.
-    m_window->setMinimumSize(m_sizeLimits.first);
-    m_window->setMaximumSize(m_sizeLimits.second);
-    m_window->resize(base);
 }
 
 bool NoticesCheck::offered() const

@@ -1,5 +1,5 @@
 #pragma once
-// Online notices in the main window: the bar along the bottom of the window that shows a notice
+// Online notices in the main window: the bar across the bottom of the window that shows a notice
 // or the offer of a newer version, and the check behind it, which runs once the window has
 // been shown, at most once a day and only when the user has turned it on in the About window.
 #include "notices/notice_file.h"
@@ -26,8 +26,6 @@ public:
     void setNotice(const NoticeToShow& notice);
     const NoticeToShow& notice() const { return m_notice; }
 
-    static constexpr int kHeight = 34;
-
     QLabel* TextLabel;
     QPushButton* LinkBt;
     QPushButton* DismissBt;
@@ -41,8 +39,8 @@ private:
     NoticeToShow m_notice;
 };
 
-// Runs the online notices for a window of fixed size: the window grows by the bar's height
-// while the bar is shown.
+// Runs the online notices for a window, which places the bar (bar()) in its layout, across its
+// whole width; showing the bar changes neither the window's size nor its limits.
 class NoticesCheck : public QObject {
     Q_OBJECT
 public:
@@ -85,7 +83,6 @@ private:
     bool m_shown = false;
     bool m_held = false;
     std::optional<NoticeToShow> m_waiting;  // arrived during a hold
-    std::pair<QSize, QSize> m_sizeLimits;   // the window's smallest and largest size without the bar
 };
 
 } // namespace ostrilo

@@ -7,12 +7,16 @@
 #include "support/numeric.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 namespace ostrilo {
 
@@ -21,52 +25,47 @@ namespace {
 const QColor kPanelColor(232, 232, 232);
 const QColor kLinkColor(128, 128, 128);
 
-QLabel* caption(const QString& text, int x, int y, QWidget* parent)
+QString trPanel(const char* text)
 {
-    auto* l = new QLabel(text, parent);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
+    return QCoreApplication::translate("ostrilo::FloatingPanel", text);
 }
 
-// A caption and, right of it at `valueX`, an empty value label called `name`.
-QLabel* valueRow(const QString& text, const QString& name, int x, int valueX, int y, int width, QWidget* parent)
-{
-    caption(text, x, y, parent);
-    auto* v = new QLabel(parent);
-    v->setObjectName(name);
-    v->setGeometry(valueX, y, width - valueX - 4, 15);
-    return v;
-}
+// The captions of the print qualities (kPrintQualities), for the translations.
+[[maybe_unused]] const char* const kQualityCaptions[] = {
+    QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "High"), QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Medium"),
+    QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Low"), QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Draft")};
 
-QComboBox* listBox(const QString& name, const QString& hint, QRect geometry, QWidget* parent)
+QComboBox* listBox(const char* name, QWidget* parent)
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setPlaceholderText(hint);
-    c->setGeometry(geometry);
+    QComboBox* c = pickList(name, QCoreApplication::translate("ostrilo::FloatingPanel", "Default"), parent);
     c->setEnabled(false);
     return c;
 }
 
-// A grey link-style caption ("refresh" underlined, "X") at the panel's bottom left or top right.
-ClickLabel* linkLabel(const QString& text, const QString& name, bool underline, QWidget* parent)
+// A grey link-style caption: "refresh" (underlined) at the panel's bottom left, "X" at its top right.
+ClickLabel* linkLabel(const QString& text, const char* name, bool underline, const QString& spoken, QWidget* parent)
 {
-    auto* l = new ClickLabel(text, parent);
-    l->setObjectName(name);
+    auto* l = named(new ClickLabel(text, parent), name);
     l->setLinkStyle();
+    l->setAccessibleName(spoken);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, kLinkColor);
     l->setPalette(pal);
     QFont f = l->font();
     f.setUnderline(underline);
     l->setFont(f);
-    l->adjustSize();
-    if (underline)
-        l->move(10, parent->height() - l->height() - 8);
-    else
-        l->move(parent->width() - l->width() - 6, 3);
     return l;
+}
+
+// The panel's frame: "X" on the top row, `body` in the middle, "refresh" on the bottom row.
+void framePanel(QWidget* panel, QLayout* body, ClickLabel* close, ClickLabel* refresh)
+{
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(10, 3, 6, 8);
+    column->setSpacing(kSpacing);
+    column->addWidget(close, 0, Qt::AlignRight);
+    column->addLayout(body);
+    column->addWidget(refresh, 0, Qt::AlignLeft);
 }
 
 // A length of `dots` across (or, `vertical`, down) the paper in the manager's unit, e.g. "5.08 mm".
@@ -78,7 +77,7 @@ QString lengthText(const PrinterManager& man, QSize ppi, int32_t dots, bool vert
 
 } // namespace
 
-FloatingPanel::FloatingPanel(const QString& name, QSize size, QWidget* parent) : QFrame(parent)
+FloatingPanel::FloatingPanel(const QString& name, QWidget* parent) : QFrame(parent)
 {
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -86,7 +85,6 @@ FloatingPanel::FloatingPanel(const QString& name, QSize size, QWidget* parent) :
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kPanelColor);
     setPalette(pal);
-    resize(size);
     hide();
 }
 
@@ -114,73 +112,94 @@ void FloatingPanel::mouseReleaseEvent(QMouseEvent*)
     m_dragging = false;
 }
 
-MoreOptionsPanel::MoreOptionsPanel(QWidget* parent) : FloatingPanel(QStringLiteral("MorePanel"), QSize(310, 228), parent)
+void FloatingPanel::keyPressEvent(QKeyEvent* e)
 {
-    caption(QStringLiteral("Quality:"), 10, 13, this);
-    QualityCombo = listBox(QStringLiteral("QualityCombo"), QStringLiteral("Default"), QRect(110, 10, 120, 21), this);
-    for (const PrintQuality& q : kPrintQualities)
-        QualityCombo->addItem(QString::fromLatin1(q.caption));
-    QualityCombo->setCurrentIndex(-1);
-    caption(QStringLiteral("Paper source:"), 10, 40, this);
-    BinsCombo = listBox(QStringLiteral("BinsCombo"), QStringLiteral("Default"), QRect(110, 37, 190, 21), this);
-    caption(QStringLiteral("Printer resolution:"), 10, 67, this);
-    ResolCombo = listBox(QStringLiteral("ResolCombo"), QStringLiteral("Default"), QRect(110, 64, 190, 21), this);
-
-    OrientationGroup = new QGroupBox(QStringLiteral(" Orientation "), this);
-    OrientationGroup->setObjectName(QStringLiteral("OrientationGroup"));
-    OrientationGroup->setGeometry(10, 92, 170, 48);
-    PortraitRadio = new QRadioButton(QStringLiteral("Portrait"), OrientationGroup);
-    PortraitRadio->setObjectName(QStringLiteral("PortraitRadio"));
-    PortraitRadio->setProperty("Tag", 1);
-    PortraitRadio->move(10, 22);
-    LandscapeRadio = new QRadioButton(QStringLiteral("Landscape"), OrientationGroup);
-    LandscapeRadio->setObjectName(QStringLiteral("LandscapeRadio"));
-    LandscapeRadio->setProperty("Tag", 2);
-    LandscapeRadio->move(85, 22);
-    for (QRadioButton* r : {PortraitRadio, LandscapeRadio}) {
-        r->adjustSize();
-        r->setCursor(Qt::PointingHandCursor);
-        r->setEnabled(false);
+    // Escape closes the panel, as its "X" does.
+    if (e->key() == Qt::Key_Escape) {
+        hide();
+        if (parentWidget())
+            parentWidget()->setFocus();
+        return;
     }
+    QFrame::keyPressEvent(e);
+}
 
-    caption(QStringLiteral("Copies:"), 192, 115, this);
-    CopiesEdit = new QLineEdit(this);
-    CopiesEdit->setObjectName(QStringLiteral("CopiesEdit"));
-    CopiesEdit->setGeometry(250, 112, 50, 21);
-    setEditColour(CopiesEdit);
-    CopiesEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CopiesEdit));
+MoreOptionsPanel::MoreOptionsPanel(QWidget* parent) : FloatingPanel(QStringLiteral("MorePanel"), parent)
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(kSpacing);
+    QualityCombo = listBox("QualityCombo", this);
+    for (const PrintQuality& q : kPrintQualities)
+        QualityCombo->addItem(trPanel(q.caption));
+    QualityCombo->setCurrentIndex(-1);
+    BinsCombo = listBox("BinsCombo", this);
+    ResolCombo = listBox("ResolCombo", this);
+    grid->addWidget(caption(QCoreApplication::translate("ostrilo::FloatingPanel", "&Quality:"), QualityCombo, this), 0, 0);
+    grid->addWidget(QualityCombo, 0, 1, 1, 3);
+    grid->addWidget(caption(QCoreApplication::translate("ostrilo::FloatingPanel", "Paper &source:"), BinsCombo, this), 1, 0);
+    grid->addWidget(BinsCombo, 1, 1, 1, 3);
+    grid->addWidget(caption(QCoreApplication::translate("ostrilo::FloatingPanel", "Printer &resolution:"), ResolCombo, this), 2, 0);
+    grid->addWidget(ResolCombo, 2, 1, 1, 3);
+
+    OrientationGroup = named(new QGroupBox(QCoreApplication::translate("ostrilo::FloatingPanel", " Orientation "), this), "OrientationGroup");
+    PortraitRadio = choice<QRadioButton>("PortraitRadio", QCoreApplication::translate("ostrilo::FloatingPanel", "&Portrait"), OrientationGroup);
+    PortraitRadio->setProperty("Tag", 1);
+    LandscapeRadio = choice<QRadioButton>("LandscapeRadio", QCoreApplication::translate("ostrilo::FloatingPanel", "&Landscape"), OrientationGroup);
+    LandscapeRadio->setProperty("Tag", 2);
+    auto* orientation = new QHBoxLayout(OrientationGroup);
+    orientation->setContentsMargins(8, 2, 8, 4);
+    for (QRadioButton* r : {PortraitRadio, LandscapeRadio}) {
+        r->setEnabled(false);
+        orientation->addWidget(r);
+    }
+    grid->addWidget(OrientationGroup, 3, 0, 1, 2);
+
+    CopiesEdit = digitsEdit("CopiesEdit", this);
     CopiesEdit->setToolTipDuration(10000);
     CopiesEdit->setEnabled(false);
     setMaxCopies(0);
+    auto* copies = new QHBoxLayout;
+    copies->addWidget(caption(QCoreApplication::translate("ostrilo::FloatingPanel", "&Copies:"), CopiesEdit, this));
+    copies->addWidget(CopiesEdit);
+    grid->addLayout(copies, 3, 2, 1, 2, Qt::AlignRight | Qt::AlignBottom);
 
-    auto offsetEdit = [this](const char* name, int x, const QString& tip) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->setGeometry(x, 145, 50, 21);
-        setEditColour(e);
+    auto offsetEdit = [this](const char* name, const char* tip) {
+        QLineEdit* e = lengthEdit(name, this);
         e->setPlaceholderText(QStringLiteral("0"));
-        e->setToolTip(tip);
+        e->setToolTip(trPanel(tip));
         e->setToolTipDuration(10000);
         e->setEnabled(false);
         return e;
     };
-    caption(QStringLiteral("Offset right:"), 10, 148, this);
-    OffsetXEdit = offsetEdit("OffsetXEdit", 110, QStringLiteral("Moves everything this printer prints to the right "
-                                                                "(negative: to the left), at most 10 mm"));
-    caption(QStringLiteral("down:"), 166, 148, this);
-    OffsetYEdit = offsetEdit("OffsetYEdit", 200, QStringLiteral("Moves everything this printer prints down "
-                                                                "(negative: up), at most 10 mm"));
-    OffsetUnitLabel = caption(QStringLiteral("mm"), 255, 148, this);
-    OffsetUnitLabel->setObjectName(QStringLiteral("OffsetUnitLabel"));
-    CalibrationBt = new QPushButton(QStringLiteral("Print calibration page"), this);
-    CalibrationBt->setObjectName(QStringLiteral("CalibrationBt"));
-    CalibrationBt->setGeometry(110, 172, std::max(150, CalibrationBt->sizeHint().width()), 22);
-    CalibrationBt->setToolTip(QStringLiteral("A page with the label grid, a cross at each label's centre and rulers, "
-                                             "to measure the printer's offset"));
+    OffsetXEdit = offsetEdit("OffsetXEdit", QT_TRANSLATE_NOOP("ostrilo::FloatingPanel",
+                                                              "Moves everything this printer prints to the right "
+                                                              "(negative: to the left), at most 10 mm"));
+    OffsetYEdit = offsetEdit("OffsetYEdit", QT_TRANSLATE_NOOP("ostrilo::FloatingPanel",
+                                                              "Moves everything this printer prints down "
+                                                              "(negative: up), at most 10 mm"));
+    OffsetUnitLabel = named(new QLabel(QStringLiteral("mm"), this), "OffsetUnitLabel");
+    auto* offset = new QHBoxLayout;
+    offset->setSpacing(kSpacing);
+    offset->addWidget(OffsetXEdit);
+    offset->addWidget(caption(QCoreApplication::translate("ostrilo::FloatingPanel", "do&wn:"), OffsetYEdit, this));
+    offset->addWidget(OffsetYEdit);
+    offset->addWidget(OffsetUnitLabel);
+    offset->addStretch(1);
+    grid->addWidget(caption(QCoreApplication::translate("ostrilo::FloatingPanel", "O&ffset right:"), OffsetXEdit, this), 4, 0);
+    grid->addLayout(offset, 4, 1, 1, 3);
+    CalibrationBt = button("CalibrationBt", QCoreApplication::translate("ostrilo::FloatingPanel", "Print calibration pa&ge"), this);
+    CalibrationBt->setToolTip(trPanel("A page with the label grid, a cross at each label's centre and rulers, "
+                                      "to measure the printer's offset"));
     CalibrationBt->setEnabled(false);
+    grid->addWidget(CalibrationBt, 5, 1, 1, 3, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
 
-    RefreshControlsLabel = linkLabel(QStringLiteral("refresh"), QStringLiteral("RefreshControlsLabel"), true, this);
-    CloseOptionsLabel = linkLabel(QStringLiteral("X"), QStringLiteral("CloseOptionsLabel"), false, this);
+    RefreshControlsLabel = linkLabel(QCoreApplication::translate("ostrilo::FloatingPanel", "refresh"), "RefreshControlsLabel", true, QCoreApplication::translate("ostrilo::FloatingPanel", "Refresh"), this);
+    CloseOptionsLabel = linkLabel(QStringLiteral("X"), "CloseOptionsLabel", false, QCoreApplication::translate("ostrilo::FloatingPanel", "Close"), this);
+    framePanel(this, grid, CloseOptionsLabel, RefreshControlsLabel);
+    // Tab goes from "X" to the lists in reading order, "refresh" last.
+    setTabOrder(CloseOptionsLabel, QualityCombo);
+    setTabOrder(CalibrationBt, RefreshControlsLabel);
 }
 
 int MoreOptionsPanel::maxCopies() const
@@ -193,66 +212,74 @@ void MoreOptionsPanel::setMaxCopies(int value)
     CopiesEdit->setProperty("Tag", value);
 }
 
-PrinterInfoPanel::PrinterInfoPanel(QWidget* parent) : FloatingPanel(QStringLiteral("InfoPanel"), QSize(510, 330), parent)
+PrinterInfoPanel::PrinterInfoPanel(QWidget* parent) : FloatingPanel(QStringLiteral("InfoPanel"), parent)
 {
-    constexpr int kRow = 16;
-    auto group = [this](const QString& title, QRect r) {
-        auto* g = new QGroupBox(title, this);
-        g->setGeometry(r);
-        return g;
-    };
     struct Row {
         const char* text;
         const char* name;
         QLabel** label;
     };
-    auto fill = [&](QGroupBox* g, int valueX, std::initializer_list<Row> items) {
-        int y = 20;
-        for (const Row& r : items) {
-            *r.label = valueRow(QString::fromLatin1(r.text), QString::fromLatin1(r.name), 8, valueX, y, g->width(), g);
-            y += kRow;
-        }
+    auto group = [this](const char* title, std::initializer_list<Row> items) {
+        auto* g = new QGroupBox(trPanel(title), this);
+        auto* grid = new QGridLayout(g);
+        grid->setContentsMargins(8, 4, 8, 6);
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(1);
+        int row = 0;
+        for (const Row& r : items)
+            *r.label = valueRow(grid, row++, trPanel(r.text), r.name);
+        grid->setColumnStretch(1, 1);
+        grid->setRowStretch(row, 1);
+        return g;
     };
+    auto* grid = new QGridLayout;
+    grid->setSpacing(6);
+    grid->addWidget(group(QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", " Printer information "),
+                          {{QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Printer:"), "PrinterLabel", &PrinterLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Server:"), "ServerLabel", &ServerLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Share:"), "ShareLabel", &ShareLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Port:"), "PortLabel", &PortLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Driver:"), "DriverLabel", &DriverLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Location:"), "LocationLabel", &LocationLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "SepFile:"), "SepFileLabel", &SepFileLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Processor:"), "ProcessorLabel", &ProcessorLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Datatype:"), "DatatypeLabel", &DatatypeLabel}}),
+                    0, 0, 2, 1);
+    grid->addWidget(group(QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", " Hard margins "),
+                          {{QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Left:"), "HMarLeftLabel", &HMarLeftLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Top:"), "HMarTopLabel", &HMarTopLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Right:"), "HMarRightLabel", &HMarRightLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Bottom:"), "HMarBottomLabel", &HMarBottomLabel}}),
+                    2, 0);
+    grid->addWidget(group(QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", " Settings "),
+                          {{QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Resolution:"), "ResolutionLabel", &ResolutionLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Quality:"), "QualityLabel", &QualityLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Orientation:"), "OrientationLabel", &OrientationLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Assigned bin:"), "BinLabel", &BinLabel}}),
+                    0, 1);
+    grid->addWidget(group(QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", " Current paper "),
+                          {{QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Paper format:"), "CurPaperLabel", &CurPaperLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Physical width:"), "PhysWidthLabel", &PhysWidthLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Physical height:"), "PhysHeightLabel", &PhysHeightLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Horizontal offset:"), "HorizOffsetLabel", &HorizOffsetLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Vertical offset:"), "VertOffsetLabel", &VertOffsetLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Page width:"), "PageWidthLabel", &PageWidthLabel},
+                           {QT_TRANSLATE_NOOP("ostrilo::FloatingPanel", "Page height:"), "PageHeightLabel", &PageHeightLabel}}),
+                    1, 1, 2, 1);
 
-    fill(group(QStringLiteral(" Printer information "), QRect(8, 8, 250, 176)), 72,
-         {{"Printer:", "PrinterLabel", &PrinterLabel},
-          {"Server:", "ServerLabel", &ServerLabel},
-          {"Share:", "ShareLabel", &ShareLabel},
-          {"Port:", "PortLabel", &PortLabel},
-          {"Driver:", "DriverLabel", &DriverLabel},
-          {"Location:", "LocationLabel", &LocationLabel},
-          {"SepFile:", "SepFileLabel", &SepFileLabel},
-          {"Processor:", "ProcessorLabel", &ProcessorLabel},
-          {"Datatype:", "DatatypeLabel", &DatatypeLabel}});
-    fill(group(QStringLiteral(" Hard margins "), QRect(8, 190, 250, 96)), 72,
-         {{"Left:", "HMarLeftLabel", &HMarLeftLabel},
-          {"Top:", "HMarTopLabel", &HMarTopLabel},
-          {"Right:", "HMarRightLabel", &HMarRightLabel},
-          {"Bottom:", "HMarBottomLabel", &HMarBottomLabel}});
-    fill(group(QStringLiteral(" Settings "), QRect(266, 8, 236, 96)), 92,
-         {{"Resolution:", "ResolutionLabel", &ResolutionLabel},
-          {"Quality:", "QualityLabel", &QualityLabel},
-          {"Orientation:", "OrientationLabel", &OrientationLabel},
-          {"Assigned bin:", "BinLabel", &BinLabel}});
-    fill(group(QStringLiteral(" Current paper "), QRect(266, 110, 236, 144)), 110,
-         {{"Paper format:", "CurPaperLabel", &CurPaperLabel},
-          {"Physical width:", "PhysWidthLabel", &PhysWidthLabel},
-          {"Physical height:", "PhysHeightLabel", &PhysHeightLabel},
-          {"Horizontal offset:", "HorizOffsetLabel", &HorizOffsetLabel},
-          {"Vertical offset:", "VertOffsetLabel", &VertOffsetLabel},
-          {"Page width:", "PageWidthLabel", &PageWidthLabel},
-          {"Page height:", "PageHeightLabel", &PageHeightLabel}});
-
-    caption(QStringLiteral("Printer status:"), 274, 266, this);
-    StatusLabel = new QLabel(this);
-    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
-    StatusLabel->setGeometry(376, 266, 120, 15);
+    StatusLabel = named(new QLabel(this), "StatusLabel");
     QFont bold = StatusLabel->font();
     bold.setBold(true);
     StatusLabel->setFont(bold);
+    auto* status = new QHBoxLayout;
+    status->addWidget(new QLabel(QCoreApplication::translate("ostrilo::FloatingPanel", "Printer status:"), this));
+    status->addWidget(StatusLabel, 1);
+    grid->addLayout(status, 3, 1);
 
-    RefreshInfoLabel = linkLabel(QStringLiteral("refresh"), QStringLiteral("RefreshInfoLabel"), true, this);
-    CloseInfoLabel = linkLabel(QStringLiteral("X"), QStringLiteral("CloseInfoLabel"), false, this);
+    RefreshInfoLabel = linkLabel(QCoreApplication::translate("ostrilo::FloatingPanel", "refresh"), "RefreshInfoLabel", true, QCoreApplication::translate("ostrilo::FloatingPanel", "Refresh"), this);
+    CloseInfoLabel = linkLabel(QStringLiteral("X"), "CloseInfoLabel", false, QCoreApplication::translate("ostrilo::FloatingPanel", "Close"), this);
+    framePanel(this, grid, CloseInfoLabel, RefreshInfoLabel);
+    setTabOrder(CloseInfoLabel, RefreshInfoLabel);
 }
 
 QString resolutionItemText(QSize pair)
@@ -268,7 +295,7 @@ QString resolutionText(QSize ppi)
 QString qualityText(uint32_t printQuality)
 {
     const int i = printQualityIndex(printQuality);
-    return i < 0 ? QStringLiteral("Not specified") : QString::fromLatin1(kPrintQualities[size_t(i)].caption);
+    return i < 0 ? QCoreApplication::translate("ostrilo::FloatingPanel", "Not specified") : trPanel(kPrintQualities[size_t(i)].caption);
 }
 
 void UpdateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreOptionsPanel& panel)
@@ -287,7 +314,7 @@ void UpdateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreO
         const int max = man.GetMaxCopies();
         panel.setMaxCopies(max);
         if (max > 0)
-            copies->setToolTip(QStringLiteral("Can specify up to %1 copies").arg(max));
+            copies->setToolTip(QCoreApplication::translate("ostrilo::FloatingPanel", "Can specify up to %1 copies").arg(max));
     } else {
         copies->setEnabled(false);
         copies->setText(QStringLiteral("1"));
@@ -364,14 +391,14 @@ void UpdateInfoPanel(const PrinterManager& man, bool printing, const MoreOptions
 
     info.QualityLabel->setText(qualityText(man.Printquality()));
     if (man.Orientation() == 1)
-        info.OrientationLabel->setText(QStringLiteral("Portrait"));
+        info.OrientationLabel->setText(QCoreApplication::translate("ostrilo::FloatingPanel", "Portrait"));
     else if (man.Orientation() == 2)
-        info.OrientationLabel->setText(QStringLiteral("Landscape"));
+        info.OrientationLabel->setText(QCoreApplication::translate("ostrilo::FloatingPanel", "Landscape"));
     const int bin = more.BinsCombo->findData(int(man.Bin()));
     if (bin >= 0)
         info.BinLabel->setText(more.BinsCombo->itemText(bin));
 
-    info.StatusLabel->setText(printing ? QStringLiteral("BUSY") : QStringLiteral("READY"));
+    info.StatusLabel->setText(printing ? QCoreApplication::translate("ostrilo::FloatingPanel", "BUSY") : QCoreApplication::translate("ostrilo::FloatingPanel", "READY"));
 }
 
 } // namespace ostrilo

@@ -19,14 +19,16 @@ namespace ostrilo {
 class ClickLabel;
 class PrinterManager;
 
-// A panel floating over the window, light grey with a lowered bevel. Pressing a mouse button
-// on its background brings it to the front and lets the user drag it within the window.
+// A panel floating over the window, light grey with a lowered bevel, as large as its controls
+// need. Pressing a mouse button on its background brings it to the front and lets the user
+// drag it within the window; Escape hides it.
 class FloatingPanel : public QFrame {
     Q_OBJECT
 public:
-    FloatingPanel(const QString& name, QSize size, QWidget* parent);
+    FloatingPanel(const QString& name, QWidget* parent);
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;  // PanelMouseDown
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

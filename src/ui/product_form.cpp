@@ -1,5 +1,6 @@
 #include "ui/product_form.h"
 
+#include <QCoreApplication>
 #include <QAbstractTableModel>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -41,9 +42,12 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 5; }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
-        static const char* const titles[] = {"Product", "Label size", "Labels", "Paper", "Description"};
+        static const char* const titles[] = {
+            QT_TRANSLATE_NOOP("ostrilo::LabelProductWindow", "Product"), QT_TRANSLATE_NOOP("ostrilo::LabelProductWindow", "Label size"),
+            QT_TRANSLATE_NOOP("ostrilo::LabelProductWindow", "Labels"), QT_TRANSLATE_NOOP("ostrilo::LabelProductWindow", "Paper"),
+            QT_TRANSLATE_NOOP("ostrilo::LabelProductWindow", "Description")};
         if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 5)
-            return QString::fromLatin1(titles[section]);
+            return QCoreApplication::translate("ostrilo::LabelProductWindow", titles[section]);
         return {};
     }
     QVariant data(const QModelIndex& index, int role) const override
@@ -52,7 +56,7 @@ public:
         if (!t)
             return {};
         if (role == Qt::ToolTipRole)
-            return t->usable() ? QVariant() : QStringLiteral("Cannot be printed: %1").arg(t->unusable);
+            return t->usable() ? QVariant() : QCoreApplication::translate("ostrilo::LabelProductWindow", "Cannot be printed: %1").arg(t->unusable);
         if (role != Qt::DisplayRole)
             return {};
         switch (index.column()) {
@@ -65,7 +69,7 @@ public:
         case 3:
             return t->paperName;
         default:
-            return t->usable() ? t->description : QStringLiteral("cannot be printed: %1").arg(t->unusable);
+            return t->usable() ? t->description : QCoreApplication::translate("ostrilo::LabelProductWindow", "cannot be printed: %1").arg(t->unusable);
         }
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -82,18 +86,20 @@ private:
 LabelProductWindow::LabelProductWindow(const TemplateCatalog& catalog, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ProductForm"));
-    setWindowTitle(QStringLiteral("Label product"));
+    setWindowTitle(QCoreApplication::translate("ostrilo::LabelProductWindow", "Label product"));
     resize(680, 420);
 
     SearchEdit = new QLineEdit(this);
     SearchEdit->setObjectName(QStringLiteral("SearchEdit"));
-    SearchEdit->setPlaceholderText(QStringLiteral("Type a part number, a brand or a size, e.g. L7160 or 63.5"));
+    SearchEdit->setPlaceholderText(QCoreApplication::translate("ostrilo::LabelProductWindow", "Type a part number, a brand or a size, e.g. L7160 or 63.5"));
     SearchEdit->setClearButtonEnabled(true);
+    SearchEdit->setAccessibleName(QCoreApplication::translate("ostrilo::LabelProductWindow", "Search"));
 
     m_model = new ProductListModel(catalog, this);
     ProductList = new QTreeView(this);
     ProductList->setObjectName(QStringLiteral("ProductList"));
     ProductList->setModel(m_model);
+    ProductList->setAccessibleName(QCoreApplication::translate("ostrilo::LabelProductWindow", "Label products"));
     ProductList->setRootIsDecorated(false);
     ProductList->setUniformRowHeights(true);
     ProductList->setAllColumnsShowFocus(true);
@@ -108,7 +114,7 @@ LabelProductWindow::LabelProductWindow(const TemplateCatalog& catalog, QWidget* 
     StatusLabel->setWordWrap(true);
 
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Use"));
+    Buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("ostrilo::LabelProductWindow", "&Use"));
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -146,8 +152,8 @@ void LabelProductWindow::SearchEditChange(const QString& text)
     for (int row = 0; row < m_model->rowCount(); ++row)
         usable += m_model->product(m_model->index(row, 0))->usable();
     const int shown = m_model->rowCount();
-    StatusLabel->setText(shown == 0 ? QStringLiteral("No label product matches.")
-                                    : QStringLiteral("%1 label products, %2 of them can be printed.").arg(shown).arg(usable));
+    StatusLabel->setText(shown == 0 ? QCoreApplication::translate("ostrilo::LabelProductWindow", "No label product matches.")
+                                    : QCoreApplication::translate("ostrilo::LabelProductWindow", "%1 label products, %2 of them can be printed.").arg(shown).arg(usable));
     // With one printable match, it is the one meant.
     if (usable == 1)
         for (int row = 0; row < shown; ++row)

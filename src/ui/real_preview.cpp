@@ -2,6 +2,7 @@
 
 #include "support/numeric.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +39,7 @@ const QColor kFailColour(220, 0, 0);
 QString entryText(const FailingLabel& f)
 {
     const QString code = f.code.size() > 40 ? f.code.left(40) + QStringLiteral("...") : f.code;
-    return QStringLiteral("entry %1, \"%2\"").arg(f.entry + 1).arg(code);
+    return QCoreApplication::translate("ostrilo::RealPreviewWindow", "entry %1, \"%2\"").arg(f.entry + 1).arg(code);
 }
 
 QPushButton* toolButton(const char* name, const QString& text, const QString& tip, QWidget* parent)
@@ -46,6 +47,7 @@ QPushButton* toolButton(const char* name, const QString& text, const QString& ti
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(tip);
+    b->setAccessibleName(tip);
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance(text) + 16);
     return b;
@@ -66,6 +68,19 @@ public:
     QImage image;     // the drawn page, null while it is being drawn
     QString waiting;  // shown while there is no image
     std::vector<FailingLabel> failing;  // of the page drawn
+    std::shared_ptr<const VerifyReport> grades;  // of the job, when it was verified
+
+    // The verdict on label `cell` of the page shown.
+    const LabelVerdict* verdict(int cell) const
+    {
+        if (!grades || !job)
+            return nullptr;
+        const qsizetype label = qsizetype(page) * job->perSheet() + cell;
+        const auto& all = grades->labels;
+        const auto it = std::lower_bound(all.begin(), all.end(), label,
+                                         [](const LabelVerdict& v, qsizetype l) { return v.label < l; });
+        return it != all.end() && it->label == label ? &*it : nullptr;
+    }
 
 protected:
     bool event(QEvent* e) override
@@ -73,10 +88,25 @@ protected:
         if (e->type() != QEvent::ToolTip)
             return QWidget::event(e);
         const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+        for (int k = 0; grades && job && k < job->perSheet(); ++k) {
+            const LabelVerdict* v = verdict(k);
+            if (v && cellRect(k).contains(at)) {
+                const QString grade = RealPreviewWindow::tr("grade %1").arg(gradeName(v->grade));
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
+                                   v->reason.isEmpty()
+                                       ? RealPreviewWindow::tr("Label %1, entry %2: %3").arg(k + 1).arg(v->entry + 1).arg(grade)
+                                       : RealPreviewWindow::tr("Label %1, entry %2: %3: %4")
+                                             .arg(k + 1)
+                                             .arg(v->entry + 1)
+                                             .arg(grade, v->reason),
+                                   this);
+                return true;
+            }
+        }
         for (const FailingLabel& f : failing) {
             if (cellRect(f.cell).contains(at)) {
                 QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
-                                   QStringLiteral("Label %1, %2: %3").arg(f.cell + 1).arg(entryText(f), f.problem), this);
+                                   QCoreApplication::translate("ostrilo::RealPreviewWindow", "Label %1, %2: %3").arg(f.cell + 1).arg(entryText(f), f.problem), this);
                 return true;
             }
         }
@@ -147,6 +177,43 @@ private:
         }
     }
 
+    // Each verified label's grade in a badge at its top right corner; labels graded F framed.
+    void drawGrades(QPainter& p)
+    {
+        if (!grades)
+            return;
+        for (int k = 0; k < job->perSheet(); ++k) {
+            const LabelVerdict* v = verdict(k);
+            if (!v)
+                continue;
+            const QRectF cell = cellRect(k);
+            const double side = std::clamp(cell.height() / 3, 10.0, 28.0);
+            const QRectF badge(cell.right() - side - 2, cell.top() + 2, side, side);
+            QColor colour;
+            switch (v->grade) {
+            case Grade::A: colour = QColor(0, 140, 60); break;
+            case Grade::B: colour = QColor(110, 160, 0); break;
+            case Grade::C: colour = QColor(225, 140, 0); break;
+            case Grade::F: colour = kFailColour; break;
+            case Grade::NotVerifiable: colour = QColor(130, 130, 130); break;
+            }
+            if (v->grade == Grade::F) {
+                p.setPen(QPen(kFailColour, 2));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(cell.adjusted(1, 1, -1, -1));
+            }
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawRoundedRect(badge, side / 5, side / 5);
+            QFont f = font();
+            f.setBold(true);
+            f.setPixelSize(std::max(int(side * 0.7), 7));
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(badge, Qt::AlignCenter, gradeName(v->grade));
+        }
+    }
+
     void drawMarks(QPainter& p)
     {
         const PaperGeometry& paper = job->paper;
@@ -165,8 +232,10 @@ private:
             p.setBrush(Qt::NoBrush);
             p.drawRect(dots(m.left(), m.top(), W - m.left() - m.right(), H - m.top() - m.bottom()));
         }
-        if (!image.isNull())
+        if (!image.isNull()) {
             drawFailing(p);
+            drawGrades(p);
+        }
         if (page != 0 || job->skipped == 0)
             return;
         SheetLayout l;
@@ -183,7 +252,7 @@ private:
             p.fillRect(cell, kUsedColour);
             p.fillRect(cell, QBrush(Qt::white, Qt::BDiagPattern));
             p.setPen(Qt::white);
-            p.drawText(cell, Qt::AlignCenter, QStringLiteral("used"));
+            p.drawText(cell, Qt::AlignCenter, QCoreApplication::translate("ostrilo::RealPreviewWindow", "used"));
         }
     }
 };
@@ -205,26 +274,26 @@ RealPreviewWindow::~RealPreviewWindow()
 
 void RealPreviewWindow::buildToolBar()
 {
-    FirstPageBt = toolButton("FirstPageBt", QStringLiteral("|<"), QStringLiteral("First page"), this);
-    PrevPageBt = toolButton("PrevPageBt", QStringLiteral("<"), QStringLiteral("Previous page (Page Up)"), this);
-    NextPageBt = toolButton("NextPageBt", QStringLiteral(">"), QStringLiteral("Next page (Page Down)"), this);
-    LastPageBt = toolButton("LastPageBt", QStringLiteral(">|"), QStringLiteral("Last page"), this);
+    FirstPageBt = toolButton("FirstPageBt", QStringLiteral("|<"), QCoreApplication::translate("ostrilo::RealPreviewWindow", "First page"), this);
+    PrevPageBt = toolButton("PrevPageBt", QStringLiteral("<"), QCoreApplication::translate("ostrilo::RealPreviewWindow", "Previous page (Page Up)"), this);
+    NextPageBt = toolButton("NextPageBt", QStringLiteral(">"), QCoreApplication::translate("ostrilo::RealPreviewWindow", "Next page (Page Down)"), this);
+    LastPageBt = toolButton("LastPageBt", QStringLiteral(">|"), QCoreApplication::translate("ostrilo::RealPreviewWindow", "Last page"), this);
     PageSpin = new QSpinBox(this);
     PageSpin->setObjectName(QStringLiteral("PageSpin"));
     PageSpin->setKeyboardTracking(false);
-    PageSpin->setToolTip(QStringLiteral("Type a page number"));
+    PageSpin->setToolTip(QCoreApplication::translate("ostrilo::RealPreviewWindow", "Type a page number"));
     PageCountLabel = new QLabel(this);
     PageCountLabel->setObjectName(QStringLiteral("PageCountLabel"));
-    PreviewPrintBt = toolButton("PreviewPrintBt", QStringLiteral("Print all"), QStringLiteral("Print every page"), this);
-    FitPageBt = toolButton("FitPageBt", QStringLiteral("Fit page"), QStringLiteral("The whole page in view"), this);
-    FitWidthBt = toolButton("FitWidthBt", QStringLiteral("Fit width"), QStringLiteral("The page's width in view"), this);
-    RealSizeBt = toolButton("RealSizeBt", QStringLiteral("100 %"), QStringLiteral("The real size of the paper"), this);
-    ZoomOutBt = toolButton("ZoomOutBt", QStringLiteral("−"), QStringLiteral("Zoom out (Ctrl −, Ctrl and the wheel)"), this);
-    ZoomInBt = toolButton("ZoomInBt", QStringLiteral("+"), QStringLiteral("Zoom in (Ctrl +, Ctrl and the wheel)"), this);
+    PreviewPrintBt = toolButton("PreviewPrintBt", QCoreApplication::translate("ostrilo::RealPreviewWindow", "Print all"), QCoreApplication::translate("ostrilo::RealPreviewWindow", "Print every page"), this);
+    FitPageBt = toolButton("FitPageBt", QCoreApplication::translate("ostrilo::RealPreviewWindow", "Fit page"), QCoreApplication::translate("ostrilo::RealPreviewWindow", "The whole page in view"), this);
+    FitWidthBt = toolButton("FitWidthBt", QCoreApplication::translate("ostrilo::RealPreviewWindow", "Fit width"), QCoreApplication::translate("ostrilo::RealPreviewWindow", "The page's width in view"), this);
+    RealSizeBt = toolButton("RealSizeBt", QStringLiteral("100 %"), QCoreApplication::translate("ostrilo::RealPreviewWindow", "The real size of the paper"), this);
+    ZoomOutBt = toolButton("ZoomOutBt", QStringLiteral("−"), QCoreApplication::translate("ostrilo::RealPreviewWindow", "Zoom out (Ctrl −, Ctrl and the wheel)"), this);
+    ZoomInBt = toolButton("ZoomInBt", QStringLiteral("+"), QCoreApplication::translate("ostrilo::RealPreviewWindow", "Zoom in (Ctrl +, Ctrl and the wheel)"), this);
     ZoomLabel = new QLabel(this);
     ZoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
     ZoomLabel->setMinimumWidth(ZoomLabel->fontMetrics().horizontalAdvance(QStringLiteral("400 %")) + 6);
-    SchematicBt = toolButton("SchematicBt", QStringLiteral("Schematic"), QStringLiteral("Back to the schematic of the sheet"), this);
+    SchematicBt = toolButton("SchematicBt", QCoreApplication::translate("ostrilo::RealPreviewWindow", "Schematic"), QCoreApplication::translate("ostrilo::RealPreviewWindow", "Back to the schematic of the sheet"), this);
 
     Scroll = new QScrollArea(this);
     Scroll->setObjectName(QStringLiteral("PreviewScroll"));
@@ -241,24 +310,30 @@ void RealPreviewWindow::buildToolBar()
     pages->setSpacing(3);
     for (QWidget* w : std::initializer_list<QWidget*>{FirstPageBt, PrevPageBt})
         pages->addWidget(w);
-    pages->addWidget(new QLabel(QStringLiteral("Page"), this));
+    pages->addWidget(new QLabel(QCoreApplication::translate("ostrilo::RealPreviewWindow", "Page"), this));
     pages->addWidget(PageSpin);
     pages->addWidget(PageCountLabel);
     for (QWidget* w : std::initializer_list<QWidget*>{NextPageBt, LastPageBt})
         pages->addWidget(w);
     pages->addStretch(1);
-    pages->addWidget(PreviewPrintBt);
     auto* zoom = new QHBoxLayout;
     zoom->setSpacing(3);
     for (QWidget* w : std::initializer_list<QWidget*>{FitPageBt, FitWidthBt, RealSizeBt, ZoomOutBt, ZoomLabel, ZoomInBt})
         zoom->addWidget(w);
     zoom->addStretch(1);
-    zoom->addWidget(SchematicBt);
+    // Back to the schematic and "Print all" on a row of their own, so that a narrow preview
+    // still shows every button whole.
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(3);
+    actions->addWidget(SchematicBt);
+    actions->addStretch(1);
+    actions->addWidget(PreviewPrintBt);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
     column->addLayout(pages);
     column->addLayout(zoom);
+    column->addLayout(actions);
     column->addWidget(Scroll, 1);
     column->addWidget(StatusLabel);
 
@@ -312,8 +387,20 @@ const std::vector<FailingLabel>& RealPreviewWindow::markedLabels() const
     return Canvas->failing;
 }
 
+void RealPreviewWindow::setGrades(std::shared_ptr<const VerifyReport> report)
+{
+    Canvas->grades = std::move(report);
+    Canvas->update();
+}
+
+const LabelVerdict* RealPreviewWindow::gradeOf(int cell) const
+{
+    return Canvas->verdict(cell);
+}
+
 void RealPreviewWindow::setJob(std::shared_ptr<const SheetJob> job)
 {
+    Canvas->grades.reset();
     m_job = std::move(job);
     m_problem.clear();
     ++m_generation;
@@ -329,6 +416,7 @@ void RealPreviewWindow::setProblem(const QString& message)
     if (!m_busy)
         *m_sheet = QImage();  // no pages to draw: the memory goes back
     m_job.reset();
+    Canvas->grades.reset();
     ++m_generation;
     m_cache.clear();
     m_failing.clear();
@@ -497,8 +585,8 @@ void RealPreviewWindow::refresh()
         emit pageShown(m_page);
     } else {
         Canvas->image = QImage();
-        Canvas->waiting = pageCount() == 0 ? QStringLiteral("No codes to print: the list is empty")
-                                           : QStringLiteral("Drawing page %1…").arg(m_page + 1);
+        Canvas->waiting = pageCount() == 0 ? QCoreApplication::translate("ostrilo::RealPreviewWindow", "No codes to print: the list is empty")
+                                           : QCoreApplication::translate("ostrilo::RealPreviewWindow", "Drawing page %1…").arg(m_page + 1);
         startNext();
     }
     updateControls();
@@ -588,8 +676,8 @@ QString failingText(const std::vector<FailingLabel>& failing)
         return {};
     const FailingLabel& f = failing.front();
     if (failing.size() == 1)
-        return QStringLiteral("Label %1 (%2) is marked in red: %3.").arg(f.cell + 1).arg(entryText(f), f.problem);
-    return QStringLiteral("%1 labels of this page are marked in red (point at one to see why); label %2 (%3): %4.")
+        return QCoreApplication::translate("ostrilo::RealPreviewWindow", "Label %1 (%2) is marked in red: %3.").arg(f.cell + 1).arg(entryText(f), f.problem);
+    return QCoreApplication::translate("ostrilo::RealPreviewWindow", "%1 labels of this page are marked in red (point at one to see why); label %2 (%3): %4.")
         .arg(failing.size())
         .arg(f.cell + 1)
         .arg(entryText(f), f.problem);
@@ -611,7 +699,7 @@ void RealPreviewWindow::updateControls()
         PageSpin->setValue(any ? m_page + 1 : 0);
         PageSpin->setEnabled(count > 1);
     }
-    PageCountLabel->setText(QStringLiteral("of %1").arg(count));
+    PageCountLabel->setText(QCoreApplication::translate("ostrilo::RealPreviewWindow", "of %1").arg(count));
     ZoomLabel->setText(QStringLiteral("%1 %").arg(std::lround(m_zoom * 100)));
     PreviewPrintBt->setEnabled(any);
 
@@ -623,11 +711,11 @@ void RealPreviewWindow::updateControls()
             status << m_pageError;
         const QMargins& hm = m_job->paper.HardMargins;
         if (hm.left() > 0 || hm.top() > 0 || hm.right() > 0 || hm.bottom() > 0)
-            status << QStringLiteral("The red area is a non-printable zone.");
+            status << QCoreApplication::translate("ostrilo::RealPreviewWindow", "The red area is a non-printable zone.");
         if (const auto found = m_failing.find(m_page); found != m_failing.end())
             status << failingText(found->second);
         if (m_page == 0 && m_job->skipped > 0)
-            status << QStringLiteral("Labels 1 to %1 are used: the first sheet starts at label %2.")
+            status << QCoreApplication::translate("ostrilo::RealPreviewWindow", "Labels 1 to %1 are used: the first sheet starts at label %2.")
                           .arg(m_job->skipped)
                           .arg(m_job->skipped + 1);
     }

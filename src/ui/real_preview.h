@@ -6,6 +6,7 @@
 // screen only: the page image stays the printer's), and "Print all". A few pages stay cached;
 // older ones are dropped.
 #include "sheet/sheet_job.h"
+#include "sheet/verify.h"
 
 #include <QImage>
 #include <QThreadPool>
@@ -46,6 +47,11 @@ public:
     QImage shownImage() const;
     // The labels of the page shown that are marked as failing the readiness checks.
     const std::vector<FailingLabel>& markedLabels() const;
+    // The grades of a verification of the job shown, marked on each label (a badge in its
+    // corner, labels graded F framed in red); a new job clears them. Null clears them too.
+    void setGrades(std::shared_ptr<const VerifyReport> report);
+    // The verdict marked on label `cell` of the page shown; null when it has none.
+    const LabelVerdict* gradeOf(int cell) const;
 
 public slots:
     void showPage(int page);

@@ -32,7 +32,7 @@ const TableDelimiter kDelimiterItems[] = {TableDelimiter::Auto, TableDelimiter::
 
 } // namespace
 
-TTableForm::TTableForm(QWidget* parent) : QDialog(parent)
+TableWindow::TableWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TableForm"));
     setWindowTitle(tr("Table"));
@@ -97,9 +97,9 @@ TTableForm::TTableForm(QWidget* parent) : QDialog(parent)
         row->addWidget(m_sizes[k]);
         row->addWidget(m_bold[k]);
         form->addRow(tr("Text line %1:").arg(k + 1), row);
-        connect(m_lines[k], &QLineEdit::textChanged, this, &TTableForm::changed);
-        connect(m_sizes[k], &QSpinBox::valueChanged, this, &TTableForm::changed);
-        connect(m_bold[k], &QCheckBox::toggled, this, &TTableForm::changed);
+        connect(m_lines[k], &QLineEdit::textChanged, this, &TableWindow::changed);
+        connect(m_sizes[k], &QSpinBox::valueChanged, this, &TableWindow::changed);
+        connect(m_bold[k], &QCheckBox::toggled, this, &TableWindow::changed);
     }
     m_quantity = new QComboBox(m_fields);
     m_quantity->setObjectName(QStringLiteral("QuantityCombo"));
@@ -131,16 +131,16 @@ TTableForm::TTableForm(QWidget* parent) : QDialog(parent)
     connect(m_sheet, &QComboBox::currentIndexChanged, this, reread);
     connect(m_delimiter, &QComboBox::currentIndexChanged, this, reread);
     connect(m_header, &QCheckBox::toggled, this, reread);
-    connect(m_barcode, &QLineEdit::textChanged, this, &TTableForm::changed);
+    connect(m_barcode, &QLineEdit::textChanged, this, &TableWindow::changed);
     connect(m_quantity, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_filling)
             emit changed();
     });
-    connect(m_rows, &QLineEdit::textChanged, this, &TTableForm::changed);
-    connect(m_use, &QCheckBox::toggled, this, &TTableForm::changed);
+    connect(m_rows, &QLineEdit::textChanged, this, &TableWindow::changed);
+    connect(m_use, &QCheckBox::toggled, this, &TableWindow::changed);
 }
 
-TableOptions TTableForm::options(qsizetype maxRows) const
+TableOptions TableWindow::options(qsizetype maxRows) const
 {
     TableOptions o;
     o.worksheet = m_sheet->currentIndex() > 0 ? m_sheet->currentText() : QString();
@@ -150,7 +150,7 @@ TableOptions TTableForm::options(qsizetype maxRows) const
     return o;
 }
 
-void TTableForm::openFile(const QString& path)
+void TableWindow::openFile(const QString& path)
 {
     m_filling = true;
     m_file->setText(path);
@@ -160,7 +160,7 @@ void TTableForm::openFile(const QString& path)
     m_use->setChecked(true);
 }
 
-void TTableForm::showRows()
+void TableWindow::showRows()
 {
     const QString path = m_file->text();
     m_grid->clear();
@@ -212,12 +212,12 @@ void TTableForm::showRows()
     emit changed();
 }
 
-bool TTableForm::active() const
+bool TableWindow::active() const
 {
     return m_use->isChecked() && !m_file->text().isEmpty();
 }
 
-JobTable TTableForm::jobTable() const
+JobTable TableWindow::jobTable() const
 {
     JobTable t;
     t.file = m_file->text();
@@ -234,7 +234,7 @@ JobTable TTableForm::jobTable() const
     return t;
 }
 
-void TTableForm::applyStyles(SheetSettings& s) const
+void TableWindow::applyStyles(SheetSettings& s) const
 {
     s.textLines.clear();
     for (int k = 0; k < 4; ++k)
@@ -246,7 +246,7 @@ void TTableForm::applyStyles(SheetSettings& s) const
         }
 }
 
-void TTableForm::setJobTable(const std::optional<JobTable>& table, const SheetSettings& s)
+void TableWindow::setJobTable(const std::optional<JobTable>& table, const SheetSettings& s)
 {
     if (!table) {
         m_use->setChecked(false);
@@ -275,7 +275,7 @@ void TTableForm::setJobTable(const std::optional<JobTable>& table, const SheetSe
     m_use->setChecked(true);
 }
 
-std::shared_ptr<const TableLabels> TTableForm::labels() const
+std::shared_ptr<const TableLabels> TableWindow::labels() const
 {
     const JobTable j = jobTable();
     const Table t = readTable(j.file, options(-1));

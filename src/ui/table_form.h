@@ -20,10 +20,10 @@ class QTableWidget;
 
 namespace ostrilo {
 
-class TTableForm : public QDialog {
+class TableWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TTableForm(QWidget* parent = nullptr);
+    explicit TableWindow(QWidget* parent = nullptr);
 
     // Whether the labels come from the table rather than from the code list.
     bool active() const;

@@ -47,7 +47,7 @@ W* child(QWidget& w, const char* name)
 
 } // namespace
 
-bool takeTableScreenshots(MainWindow& form, TTableForm& table, const QString& dir)
+bool takeTableScreenshots(MainWindow& form, TableWindow& table, const QString& dir)
 {
     QTemporaryDir data;
     const QString csv = data.filePath(QStringLiteral("products.csv"));
@@ -79,7 +79,7 @@ bool takeTableScreenshots(MainWindow& form, TTableForm& table, const QString& di
     child<QLineEdit>(table, "TextLineEdit1")->setText(QStringLiteral("{name}"));
     child<QLineEdit>(table, "TextLineEdit2")->setText(QStringLiteral("{price}"));
     for (QCheckBox* b : table.findChildren<QCheckBox*>())
-        if (b->text() == TTableForm::tr("Bold")) {
+        if (b->text() == TableWindow::tr("Bold")) {
             b->setChecked(true);  // the name
             break;
         }

@@ -7,8 +7,8 @@
 namespace ostrilo {
 
 class MainWindow;
-class TTableForm;
+class TableWindow;
 
-bool takeTableScreenshots(MainWindow& form, TTableForm& table, const QString& dir);
+bool takeTableScreenshots(MainWindow& form, TableWindow& table, const QString& dir);
 
 } // namespace ostrilo

@@ -58,8 +58,9 @@ TEST(LibZintTypes, ListedAfterTheTwentyThreeWithTheirOptions)
     EXPECT_TRUE(SymbologyTable[Symbology::DataBar].num);
     EXPECT_FALSE(SymbologyTable[Symbology::GS1_128].num);
 
-    ASSERT_EQ(symbologyOptions(Symbology::QRCode).size(), 1u);
-    EXPECT_STREQ(symbologyOptions(Symbology::QRCode)[0].name, "ecc");
+    ASSERT_EQ(symbologyOptions(Symbology::QRCode).size(), 2u);
+    EXPECT_STREQ(symbologyOptions(Symbology::QRCode)[0].name, "ecc");  // the one the window shows
+    EXPECT_STREQ(symbologyOptions(Symbology::QRCode)[1].name, "gs1-digital-link");
     EXPECT_EQ(symbologyOptions(Symbology::QRCode)[0].defaultValue(), "M");
     EXPECT_EQ(symbologyOptions(Symbology::MicroQRCode)[0].values.size(), 3u);  // no H
     EXPECT_STREQ(symbologyOptions(Symbology::DataMatrix)[0].name, "shape");
@@ -261,6 +262,23 @@ TEST(LibZintTypes, RefusalsNameThePositionAndTheReason)
         {Symbology::MicroQRCode, "this text is far too long for any Micro QR symbol", "",
          "Micro QR: the text is too long for the largest symbol (49 characters)"},
         {Symbology::QRCode, "x", "ecc=X", "QR Code: \"X\" is not a value of the option ecc; it takes L, M, Q, H"},
+        // GS1 Digital Link addresses, with gs1-digital-link=on.
+        {Symbology::QRCode, "https://id.gs1.org/01/09501101530004/10/ABC", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: the check digit of (01) 09501101530004 is 4, it should be 3"},
+        {Symbology::QRCode, "www.example.com/01/09501101530003", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: it does not begin with https:// or http://"},
+        {Symbology::QRCode, "https://example.com/product/123", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: its path names no primary key such as /01/ and a GTIN"},
+        {Symbology::QRCode, "https://id.gs1.org/01/09501101530", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: (01) takes 8 or 12 or 13 or 14 digits, not \"09501101530\""},
+        {Symbology::QRCode, "https://id.gs1.org/01/09501101530003/10", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: the path ends with \"10\" without its value"},
+        {Symbology::QRCode, "https://id.gs1.org/01/09501101530003/10/AB%7E?17=261331", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: (10) cannot hold the character \"~\" (in \"AB~\")"},
+        {Symbology::QRCode, "https://id.gs1.org/01/09501101530003?17=261331", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: (17) 261331 is not a date YYMMDD"},
+        {Symbology::QRCode, "https://id.gs1.org/414/9501101530004", "gs1-digital-link=on",
+         "QR Code: the text is not a GS1 Digital Link address: the check digit of (414) 9501101530004 is 4, it should be 3"},
         {Symbology::PDF417, "x", "columns=31", "PDF417: \"31\" is not a value of the option columns; it takes auto, 1, 2, 3, "
                                           "4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, "
                                           "24, 25, 26, 27, 28, 29, 30"},
@@ -278,6 +296,22 @@ TEST(LibZintTypes, RefusalsNameThePositionAndTheReason)
     }
 }
 
+// With gs1-digital-link=on, sound GS1 Digital Link addresses are encoded as they are; off, any text.
+TEST(LibZintTypes, DigitalLinkAddressesThatAreSoundAreEncoded)
+{
+    for (const char* uri : {"https://id.gs1.org/01/09501101530003/10/ABC", "https://id.gs1.org/01/09501101530003",
+                            "http://example.com/shop/01/9501101530003/21/X-1?17=261231&linkType=gs1:pip",
+                            "https://id.gs1.org/00/106141411234567897", "https://id.gs1.org/414/9501101530003"}) {
+        SCOPED_TRACE(uri);
+        Barcode bc;
+        configure(bc, Symbology::QRCode, QString::fromLatin1(uri), "gs1-digital-link=on", 1, 0);
+        EXPECT_NO_THROW(bc.CanvasWidth());
+    }
+    Barcode any;
+    configure(any, Symbology::QRCode, QStringLiteral("https://id.gs1.org/01/09501101530004"), "", 1, 0);
+    EXPECT_NO_THROW(any.CanvasWidth());
+}
+
 // A type's own options are taken where it has them; another type's are left alone in the
 // settings, but the command line refuses them.
 TEST(LibZintTypes, OptionsOfOtherTypesAreLeftAloneUnlessStrict)
@@ -288,7 +322,7 @@ TEST(LibZintTypes, OptionsOfOtherTypesAreLeftAloneUnlessStrict)
         checkTypeOptions(Symbology::QRCode, shape, true);
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "QR Code has no option \"shape\"; its options are: ecc");
+        EXPECT_STREQ(e.what(), "QR Code has no option \"shape\"; its options are: ecc, gs1-digital-link");
     }
     try {
         checkTypeOptions(Symbology::Code128, shape, true);

@@ -307,9 +307,23 @@ TEST(Patterns, WrongLengthsAndCheckDigitsAreErrors)
          "Barcode: UPC_E0 check digit of 0123456 is wrong: the last digit should be 7 (\"Add checksum\" computes it)"},
         {Symbology::UPCE1, "1234565", false,
          "Barcode: UPC_E1 check digit of 1234565 is wrong: the last digit should be 2 (\"Add checksum\" computes it)"},
+        // The SSCC and GTIN elements of EAN-128 carry their own check digit, whatever follows them.
+        {Symbology::EAN128C, "0109501101530004", false,
+         "Barcode: EAN128C check digit of the element (01) 09501101530004 is wrong: the last digit should be 3 "
+         "(\"Add checksum\" computes it for the element given without it)"},
+        {Symbology::EAN128C, "0209501101530004" "3712", true,
+         "Barcode: EAN128C check digit of the element (02) 09501101530004 is wrong: the last digit should be 3 "
+         "(\"Add checksum\" computes it for the element given without it)"},
+        {Symbology::EAN128A, "00106141411234567891", false,
+         "Barcode: EAN128A check digit of the element (00) 106141411234567891 is wrong: the last digit should be 7 "
+         "(\"Add checksum\" computes it for the element given without it)"},
     };
     for (const Case& c : cases)
         expectError(c.typ, c.text, c.checksum, c.message);
+    // Right check digits, elements not yet whole, and identifiers without one pass.
+    EXPECT_NO_THROW(build(Symbology::EAN128B, "0109501101530003" "10AB"));
+    for (const char* ok : {"010950110153", "00106141411234567897", "0309501101530004"})
+        EXPECT_NO_THROW(build(Symbology::EAN128C, ok)) << ok;
 }
 
 TEST(Patterns, WidthsToElementsAndPadding)

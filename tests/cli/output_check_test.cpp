@@ -39,3 +39,42 @@ TEST(CommandOutput, AnOutputThatCannotBeWrittenFailsTheCommandWithTheReason)
         EXPECT_EQ(err.count(QStringLiteral("ostrilo: ")), 1) << err.toStdString();
     }
 }
+
+// The same for an output file (a full disk, here a file-size limit): the command fails with the
+// system's reason, and the file there keeps its old bytes, no temporary file left beside it.
+TEST(CommandOutput, AnOutputFileThatCannotBeWrittenKeepsItsOldBytes)
+{
+    QTemporaryDir dir;
+    QFile codes(dir.filePath(QStringLiteral("codes.txt")));
+    ASSERT_TRUE(codes.open(QIODevice::WriteOnly));
+    codes.write("A-1\nA-2\n");
+    codes.close();
+    const QStringList commands[] = {
+        {"render-label", "--type", "3", "--text", "ABC", "--out", "old.out"},
+        {"preview", "--printer", "PDF file", "--codes", "codes.txt", "--dpi", "30", "--out", "old.out"},
+        {"print", "--printer", "PDF file", "--codes", "codes.txt", "--output", "old.out"},
+    };
+    for (const QStringList& args : commands) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        QFile old(dir.filePath(QStringLiteral("old.out")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old bytes");
+        old.close();
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{64, 64};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        p.start(QStringLiteral(OSTRILO_BINARY), args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("Cannot write the file \"old.out\": File too large"))) << err.toStdString();
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old bytes");
+        old.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"codes.txt", "old.out"}));
+    }
+}

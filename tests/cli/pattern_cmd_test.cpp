@@ -23,6 +23,9 @@ TEST(PatternCommand, PrintsPatternAndTextAfterTheBuild)
         {{"--type", "EAN-13", "--text", "400638133393", "--checksum", "--modul", "2"},
          ostrilo::Symbology::EAN13, "400638133393", true, 2, "4006381333931"},
         {{"--type", "22", "--text", "12", "--checksum"}, ostrilo::Symbology::EAN128C, "12", true, 1, "123"},
+        // --module, as print names it, and the older --modul are the same option
+        {{"--type", "Code 39", "--text", "AB", "--module", "3"}, ostrilo::Symbology::Code39, "AB", false, 3, "AB"},
+        {{"--type", "Code 39", "--text", "AB", "--modul=3"}, ostrilo::Symbology::Code39, "AB", false, 3, "AB"},
     };
     for (const Case& c : cases) {
         const auto r = runOstrilo(QStringList{"pattern"} + c.args);

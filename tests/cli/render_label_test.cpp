@@ -103,7 +103,7 @@ TEST(renderLabel, RefusesBadOptionsNamingThem)
          "option --height: 16777217 dots is more than an image can hold"},
         {{"--type", "0", "--text", "12", "--angle", "nan"}, "option --angle: 'nan'"},
         {{"--type", "0", "--text", "12", "--show", "all"}, "--show: 'all'"},
-        {{"--type", "0", "--text", "12", "--out", dir.filePath("no/such/dir/x.png")}, "cannot write"},
+        {{"--type", "0", "--text", "12", "--out", dir.filePath("no/such/dir/x.png")}, "Cannot write the file"},
     };
     for (const Case& c : cases) {
         const auto r = runOstrilo(QStringList{"render-label"} + c.args + (c.args.contains("--out") ? QStringList()

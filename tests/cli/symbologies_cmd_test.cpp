@@ -18,7 +18,8 @@ TEST(SymbologiesCommand, ListsEveryTypeWithItsOptions)
     ASSERT_EQ(lines.size(), 38);
     EXPECT_EQ(lines[4].simplified(), QStringLiteral("4 Code 39 Extended"));
     EXPECT_EQ(lines[25].simplified(),
-              QStringLiteral("25 QR Code no bar height; --option ecc=L|M|Q|H (error correction, default M)"));
+              QStringLiteral("25 QR Code no bar height; --option ecc=L|M|Q|H (error correction, default M); "
+                             "--option gs1-digital-link=off|on (gs1 digital link, default off)"));
     EXPECT_EQ(lines[32].simplified(), QStringLiteral("32 GS1 DataBar digits only"));
 
     const auto json = runOstrilo({QStringLiteral("symbologies"), QStringLiteral("--json")});
@@ -57,7 +58,7 @@ TEST(SymbologiesCommand, OptionsReachTheSymbolOrAreRefused)
     };
     const Case cases[] = {
         {{"--type", "QR Code", "--option", "ecc=X"}, "QR Code: \"X\" is not a value of the option ecc; it takes L, M, Q, H"},
-        {{"--type", "QR Code", "--option", "shape=square"}, "QR Code has no option \"shape\"; its options are: ecc"},
+        {{"--type", "QR Code", "--option", "shape=square"}, "QR Code has no option \"shape\"; its options are: ecc, gs1-digital-link"},
         {{"--type", "EAN-13", "--option", "ecc=H"}, "EAN-13 has no options (\"ecc\" given)"},
         {{"--type", "QR Code", "--option", "ecc"}, "\"ecc\" is not an option of the form NAME=VALUE, such as ecc=H"},
     };

@@ -2,6 +2,7 @@
 // one table of command lines run in a folder with a code list, a script and a PDF file to write.
 #include "common/test_util.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ using ostrilo::test::runOstrilo;
 TEST(CommandWarnings, WarningsGoToStderrAndStrictMakesThemErrors)
 {
     QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("job"));
     auto write = [&](const char* name, const QByteArray& bytes) {
         QFile f(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -19,6 +21,11 @@ TEST(CommandWarnings, WarningsGoToStderrAndStrictMakesThemErrors)
     write("codes.txt", "A1\nB2\nC3\n");
     write("empty.txt", "\n\n\n");
     write("gen.txt", "seq 1 1 3\nfoo 1\nnum 3\n");
+    write("wide.txt", "seq 4294967296 1 3 1\nnum 3\n");
+    write("bignum.txt", "seq 1 1 3\nnum 4294967296\n");
+    write("data.txt", "abc\n");  // not Code 39: a run that read this file would be refused
+    write("job/data.txt", "J1\nJ2\n");
+    write("job/gen.ostrilo", R"({"format": "ostrilo job", "version": 1, "script": {"lines": ["txt 1 \"data.txt\""], "number": "2"}})");
     const QStringList pdf = {"--printer", "PDF file", "--paper", "A4", "--output", "out.pdf"};
 
     struct Case {
@@ -47,6 +54,16 @@ TEST(CommandWarnings, WarningsGoToStderrAndStrictMakesThemErrors)
          QStringList{"print", "--codes", "codes.txt", "--margin-h", "300"} + pdf, 1, "None of the 24 labels", "", false},
         {"a list of only empty lines has nothing to print", QStringList{"print", "--codes", "empty.txt"} + pdf, 1,
          "ostrilo: the list holds no codes: nothing to print\n", "", false},
+        // Numbers headless runs cannot convert take their defaults, and say so.
+        {"a count beyond 32 bits in a script is a warning", {"generate", "--script", "wide.txt"}, 0,
+         "ostrilo: warning: line 1, \"seq 4294967296 1 3 1\": \"4294967296\" is not a whole number from -2147483648 to "
+         "2147483647; 1 is taken\n", "1\n2\n3\n", false},
+        {"and a num line beyond 32 bits", {"generate", "--script", "bignum.txt", "--strict"}, 1,
+         "ostrilo: warning: the number of codes \"4294967296\" is not a whole number from 0 to 2147483647; 1 is taken\n",
+         "", false},
+        // A job's script reads its files beside the job file, wherever the command runs.
+        {"a job's script reads the files of its folder",
+         QStringList{"print", "--job", "job/gen.ostrilo", "--type", "Code 39", "--strict"} + pdf, 0, "", "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

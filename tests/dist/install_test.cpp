@@ -122,7 +122,7 @@ QMap<QString, QStringList> commandsAndOptions()
 
 TEST(ManualPage, CoversEveryCommandAndOptionOfTheHelp)
 {
-    QFile page(QStringLiteral(OSTRILO_SOURCE_DIR "/dist/ostrilo.1"));
+    QFile page(QStringLiteral(OSTRILO_BUILD_DIR "/dist/ostrilo.1"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     // The page as text: roff's "\-" is a plain hyphen.
     const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
@@ -130,12 +130,12 @@ TEST(ManualPage, CoversEveryCommandAndOptionOfTheHelp)
     ASSERT_GE(all.size(), 5);
     for (auto it = all.begin(); it != all.end(); ++it) {
         EXPECT_TRUE(text.contains(QStringLiteral(".B ") + it.key()) || text.contains(QStringLiteral("ostrilo ") + it.key()))
-            << "dist/ostrilo.1 does not describe the command " << it.key().toStdString();
+            << "dist/ostrilo.1.in does not describe the command " << it.key().toStdString();
         for (const QString& option : it.value()) {
             static const QRegularExpression kWord(QStringLiteral("(?<![a-z0-9-])%1(?![a-z0-9-])"));
             const QRegularExpression mentioned(kWord.pattern().arg(QRegularExpression::escape(option)));
             EXPECT_TRUE(mentioned.match(text).hasMatch())
-                << "dist/ostrilo.1 does not describe " << it.key().toStdString() << " " << option.toStdString();
+                << "dist/ostrilo.1.in does not describe " << it.key().toStdString() << " " << option.toStdString();
         }
     }
     const Outcome groff = run(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z"),

@@ -7,10 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "support/settings_file.h"
+#include <sys/stat.h>
 
 using namespace ostrilo;
 
@@ -51,6 +55,7 @@ JobSettings everyFieldChanged()
     j.codes = QStringList{"A1", "|", "", "Ünïcödé"};
     j.script = QStringList{"; a script", "seq 1 100 1 s 1"};
     j.number = "42";
+    j.verifyGrade = "B";
     return j;
 }
 
@@ -58,7 +63,7 @@ QStringList describe(const JobSettings& j)
 {
     const SheetSettings& s = j.sheet;
     const PrinterChoice& p = j.printer;
-    return {QString::number(s.unit), s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV, s.marginH, s.marginV,
+    return {QString::number(int(s.unit)), s.height, s.modul, s.labelW, s.labelH, s.sepH, s.sepV, s.marginH, s.marginV,
             s.cols, s.rows, s.firstLabel, QString::number(s.typ), QStringList(s.typeOptions.keys()).join(',') + '=' + QStringList(s.typeOptions.values()).join(','),
             QString::number(s.checksum), QString::number(s.showText),
             QString::number(s.showType), QString::number(s.perimeter), s.background.name(), s.bar.name(),
@@ -66,7 +71,7 @@ QStringList describe(const JobSettings& j)
             QString::number(s.font.italic()), QString::number(s.autoFont), p.printer, p.paper,
             QString::number(p.paperWidth), QString::number(p.paperHeight), p.tray, p.resolution, p.quality, p.copies,
             p.orientation, j.product, j.codes.value_or(QStringList{"-"}).join('/'),
-            j.script.value_or(QStringList{"-"}).join('/'), j.number};
+            j.script.value_or(QStringList{"-"}).join('/'), j.number, j.verifyGrade};
 }
 
 QByteArray withField(const JobSettings& j, const char* group, const char* field, const QJsonValue& value)
@@ -135,6 +140,13 @@ TEST(JobFile, BadFieldsAreNamedAndTheRestIsTaken)
         {"printer", "copies", -1, "field \"printer.copies\": -1 is not a number of copies"},
         {"", "codes", "A1", "field \"codes\": \"A1\" is not a list of texts"},
         {"", "colour", "blue", "field \"colour\" is not a field of a job"},
+        {"barcode", "font", [&] {
+             QJsonObject font = QJsonDocument::fromJson(jobJson(j)).object().value("barcode").toObject().value("font").toObject();
+             font.insert("pixels", 5000);
+             return font;
+         }(), "field \"barcode.font.pixels\": 5000 is not a font size from 1 to 1000 pixels"},
+        {"barcode", "type", QString::fromUtf8("Code\0 99\x1b[2J", 12), "\"Code\\x00 99\\x1b[2J\" is not a symbology"},
+        {"checks", "verify_before_printing", "D", "field \"checks.verify_before_printing\": \"D\" is not one of a, b, c, off"},
     };
     for (const auto& c : cases) {
         const JobReadResult r = parseJob(withField(j, c.group, c.field, c.value), "job.ostrilo", base);
@@ -162,6 +174,11 @@ TEST(JobFile, NewerFilesAndFilesThatAreNoJobs)
     ASSERT_EQ(newer.problems.size(), 1) << newer.problems.join('\n').toStdString();
     EXPECT_TRUE(newer.problems[0].contains("written by a newer version of Ostrilo (job format 7")) << newer.problems[0].toStdString();
     EXPECT_EQ(newer.job.sheet.labelW, "64");  // what it knows is taken
+
+    root.remove("version");
+    const JobReadResult unversioned = parseJob(QJsonDocument(root).toJson(), "old.ostrilo", base);
+    ASSERT_EQ(unversioned.problems.size(), 2) << unversioned.problems.join('\n').toStdString();
+    EXPECT_EQ(unversioned.problems[0], "old.ostrilo: the field \"version\" is missing; it is read as version 1");
 
     try {
         parseJob("{\n  \"format\": \"ostrilo job\",\n  \"version\": 1,\n  oops\n}", "bad.ostrilo", base);
@@ -266,4 +283,36 @@ TEST(JobFile, TableFieldsRoundTripRelativeToTheJob)
     const QByteArray bad = R"({"format": "ostrilo job", "version": 2, "data": {"delimiter": "colon", "text_lines": [{"template": "x", "size": 3}]}})";
     const JobReadResult b = parseJob(bad, "bad.ostrilo", JobSettings());
     EXPECT_EQ(b.problems.size(), 2) << b.problems.join('\n').toStdString();
+}
+
+// A settings file that is not one (a named pipe, a device, a huge file) is neither read nor
+// written nor forgotten: each says so naming the file, and nothing waits on it.
+TEST(RememberedSettings, OnlyARegularFileOfASettingsFilesSizeIsRead)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = dir.filePath("huge.ini");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxSettingsFileBytes + 1));
+    }
+    for (const auto& [path, reason] : {std::pair{fifo, "it is not a regular file"},
+                                       std::pair{huge, "it is larger than 4194304 bytes"}}) {
+        SCOPED_TRACE(path.toStdString());
+        const RememberedSettings store(path);
+        const std::optional<JobReadResult> r = store.load(everyFieldChanged());
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->problems, QStringList{QStringLiteral("the remembered settings (%1) are not read: %2").arg(path, reason)});
+        EXPECT_EQ(describe(r->job), describe(everyFieldChanged()));
+        try {
+            store.save(JobSettings{});
+            ADD_FAILURE() << "saved";
+        } catch (const Error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Cannot keep the settings in \"%1\": %2").arg(path, reason));
+        }
+        EXPECT_THROW(store.clear(), Error);
+    }
+    EXPECT_EQ(QFileInfo(huge).size(), kMaxSettingsFileBytes + 1);
 }

@@ -5,6 +5,7 @@
 #include "common/decode.h"
 #include "common/raster.h"
 #include "common/test_util.h"
+#include "job/template_catalog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -99,24 +100,31 @@ protected:
 
 } // namespace
 
+// The products of the built-in set win over gLabels' database where both have them (the built-in
+// geometry is the maker's: L7160 is 63.5 × 38.1 mm at a pitch of 66.04 mm from 7.21, 15.15 mm),
+// with or without the database installed.
 TEST_F(TemplatePrint, EveryBarcodeLiesInsideItsLabelOfTheProduct)
 {
-    if (!QFileInfo::exists(kDatabase))
-        GTEST_SKIP() << "glabels-data is not installed";
+    const QString builtIn = m_home.filePath("built-in.xml");
+    writeFile(builtIn, ostrilo::builtInTemplateXml());
     const struct {
         const char* product;
-        const char* file;
         const char* part;
         int pageW, pageH;  // dots at 300 dpi
     } cases[] = {
-        {"Avery L7160", "avery-iso-templates.xml", "L7160", 2480, 3508},
-        {"avery 5160", "avery-us-templates.xml", "5160", 2550, 3300},
+        {"Avery L7160", "L7160", 2480, 3508},
+        {"avery 5160", "5160", 2550, 3300},
     };
+    const Grid maker = gridFromXml(builtIn, "Avery", "L7160");
+    const double mm = 72 / 25.4;
+    for (const auto& [got, want] : {std::pair{maker.w, 63.5}, {maker.h, 38.1}, {maker.dx, 66.04}, {maker.dy, 38.1},
+                                    {maker.x0, 7.21}, {maker.y0, 15.15}})
+        EXPECT_NEAR(got, want * mm, 0.01);
     constexpr int kDpi = 300;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.product);
         QTemporaryDir dir;
-        const Grid g = gridFromXml(kDatabase + '/' + c.file, "Avery", c.part);
+        const Grid g = gridFromXml(builtIn, "Avery", c.part);
         QStringList codes;
         for (int i = 1; i <= g.nx * g.ny; ++i)
             codes << QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0'));
@@ -232,6 +240,13 @@ TEST_F(TemplatePrint, TemplatesCommandListsAndSearches)
     EXPECT_EQ(json.exitCode, 0);
     EXPECT_TRUE(json.out.contains("\"name\": \"Avery 5160\"")) << json.out.toStdString();
     EXPECT_TRUE(json.out.contains("\"columns\": 3")) << json.out.toStdString();
+    EXPECT_TRUE(json.out.contains("\"source\": \"built-in\"")) << json.out.toStdString();
+    // Lengths to a hundredth of a millimetre; two numbers search by size within 0.5 mm.
+    const ProcessResult bySize = runOstrilo({"templates", "--json", "--search", "63.5 38.1"});
+    EXPECT_TRUE(bySize.out.contains("\"name\": \"Avery L7160\"")) << bySize.out.toStdString();
+    EXPECT_TRUE(bySize.out.contains("\"dx\": 66.04,")) << bySize.out.toStdString();
+    EXPECT_FALSE(bySize.out.contains(QRegularExpression("\\d\\.\\d{3,}"))) << bySize.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QRegularExpression("^Avery L7160 +built-in +63.5 x 38.1 mm"))) << r.out.toStdString();
 }
 
 namespace {

@@ -294,6 +294,56 @@ TEST(LabelTemplates, UserTemplatesWinOverTheSystemsAndRoundTripThroughSave)
     EXPECT_THROW(templateFromSheet(tooWide, 210, 297, "a", "b", ""), Error);
 }
 
+// Where the built-in set and gLabels' database describe the same product, the built-in one (checked
+// against the maker's sheet) wins; a user's own wins over both. Each says where it comes from, and
+// asked for by name only the files that can hold it are parsed.
+TEST(LabelTemplates, BuiltInProductsWinOverTheDatabaseAndSayWhereTheyComeFrom)
+{
+    QTemporaryDir user, system;
+    // gLabels' geometry of L7160: 181.4 pt wide, 0.3 to 0.8 mm off the real sheet.
+    writeFile(system.filePath("avery-iso-templates.xml"), wrap(R"(
+        <Template brand="Avery" part="L7160" size="A4" description="database">
+          <Label-rectangle width="181.4pt" height="108pt"><Layout nx="3" ny="7" x0="21.2pt" y0="43.9pt" dx="187.2pt" dy="108pt"/></Label-rectangle></Template>
+        <Template brand="Avery" part="L9999" size="A4" description="database only">
+          <Label-rectangle width="20mm" height="10mm"><Layout nx="1" ny="1" x0="0" y0="0"/></Label-rectangle></Template>)"));
+    writeFile(system.filePath("bomb.xml"), "<?xml version=\"1.0\"?><!DOCTYPE t [<!ENTITY a \"aa\">]><Glabels-templates/>");
+    writeFile(user.filePath("mine.xml"), wrap(R"(
+        <Template brand="Avery" part="L7161" size="A4" description="mine">
+          <Label-rectangle width="60mm" height="40mm"><Layout nx="3" ny="6" x0="10mm" y0="10mm" dx="62mm" dy="42mm"/></Label-rectangle></Template>)"));
+    const TemplateCatalog c = TemplateCatalog::load({{user.path()}, {system.path()}, true});
+    struct Case {
+        const char* name;
+        const char* source;
+        double width;
+    };
+    for (const Case& k : {Case{"Avery L7160", "built-in", 63.5}, Case{"Avery L9999", "gLabels", 20},
+                          Case{"Avery L7161", "user", 60}}) {
+        const LabelTemplate* t = c.find(QString::fromLatin1(k.name));
+        ASSERT_NE(t, nullptr) << k.name;
+        EXPECT_EQ(t->source, QLatin1String(k.source)) << k.name;
+        EXPECT_NEAR(t->labelWidth, k.width, 1e-9) << k.name;
+    }
+    const LabelTemplate& l7160 = *c.find(QStringLiteral("Avery L7160"));
+    EXPECT_EQ(fieldsOf(l7160), (QStringList{"63.5", "38.1", "3", "7", "2.54", "0", "7.21", "15.15"}));
+    // Entity declarations are refused whole, naming the file.
+    ASSERT_EQ(c.problems().size(), 1u);
+    EXPECT_TRUE(c.problems()[0].text().contains("bomb.xml, line 1: the file declares entities")) << c.problems()[0].text().toStdString();
+
+    // By name: the file of the entities is not even parsed.
+    const TemplateCatalog one = TemplateCatalog::load({{user.path()}, {system.path()}, true}, QStringLiteral("Avery L9999"));
+    ASSERT_NE(one.find(QStringLiteral("Avery L9999")), nullptr);
+    EXPECT_TRUE(one.problems().empty());
+    ASSERT_NE(one.find(QStringLiteral("Avery L7161")), nullptr);  // the user's file was not parsed
+    EXPECT_EQ(one.find(QStringLiteral("Avery L7161"))->source, QStringLiteral("built-in"));
+
+    // Two numbers search by label size within 0.5 mm, either way round.
+    QStringList bySize;
+    for (const LabelTemplate* t : c.search(QStringLiteral("38.5 63.1")))
+        bySize << t->name();
+    EXPECT_TRUE(bySize.contains("Avery L7160")) << bySize.join(", ").toStdString();
+    EXPECT_FALSE(bySize.contains("Avery L7161"));
+}
+
 TEST(LabelTemplates, PaperIsChosenWithinOneMillimetre)
 {
     const PrinterPapers papers = {{"Letter", 1, {2159, 2794}}, {"A4", 9, {2100, 2970}}, {"< Custom size >", 256, {0, 0}}};

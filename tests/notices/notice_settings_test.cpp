@@ -34,6 +34,8 @@ TEST(NoticeSettings, CheckIsDueOnceADayWhenTurnedOn)
         {"environment, checked today", {}, "", "http://127.0.0.1:9/n.json", "2026-12-15", false, ""},
         {"plain http elsewhere", true, "http://n.example.com/n.json", "", "", false, "refused"},
         {"another scheme", true, "file:///tmp/n.json", "", "", false, "refused"},
+        {"a password is never shown", true, "https://anna:s3cret@n.example.com/n.json", "", "", false,
+         "the address https://n.example.com/n.json is refused"},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
@@ -50,6 +52,7 @@ TEST(NoticeSettings, CheckIsDueOnceADayWhenTurnedOn)
         EXPECT_EQ(check.due, c.due) << c.name;
         EXPECT_TRUE(check.problem.contains(QLatin1String(c.problem))) << c.name;
         EXPECT_EQ(check.problem.isEmpty(), !*c.problem) << c.name;
+        EXPECT_FALSE(check.problem.contains(QLatin1String("s3cret"))) << c.name;
         if (*c.environment) {
             EXPECT_EQ(check.url, QUrl(QLatin1String(c.environment))) << c.name;
         }

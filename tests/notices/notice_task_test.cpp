@@ -108,6 +108,13 @@ TEST(NoticeTask, EveryFailureEndsQuietlyWithOneLogLine)
     server.serve(QStringLiteral("/error.json"), kGood, "500 Internal Server Error");
     server.redirect(QStringLiteral("/to-plain-http"), QStringLiteral("http://notices.example.com/n.json"));
     server.redirect(QStringLiteral("/to-file"), QStringLiteral("file:///etc/passwd"));
+    // Another server of this computer, by another name: refused, named.
+    const QString elsewhere = server.url(QStringLiteral("/n.json")).toString().replace(QLatin1String("127.0.0.1"),
+                                                                                       QLatin1String("localhost"));
+    server.redirect(QStringLiteral("/to-another-host"), elsewhere);
+    const QByteArray anotherHost =
+        QStringLiteral("redirect to %1 refused: only the address's own server is followed").arg(elsewhere).toUtf8();
+    server.redirect(QStringLiteral("/loop"), server.url(QStringLiteral("/loop")).toString());
     server.serveRaw(QStringLiteral("/slow.json"),
                     "HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n{\"format\": 1,", true);
     QTcpServer closed;
@@ -128,6 +135,9 @@ TEST(NoticeTask, EveryFailureEndsQuietlyWithOneLogLine)
         {server.url(QStringLiteral("/missing.json")), "404"},
         {server.url(QStringLiteral("/to-plain-http")), "redirect to http://notices.example.com/n.json refused"},
         {server.url(QStringLiteral("/to-file")), "redirect to file:///etc/passwd refused"},
+        {server.url(QStringLiteral("/to-another-host")),
+         anotherHost.constData()},
+        {server.url(QStringLiteral("/loop")), "the address redirects in a loop ("},
         {server.url(QStringLiteral("/slow.json")), "no complete answer within 0.5 s"},
         {QUrl(QStringLiteral("http://127.0.0.1:%1/n.json").arg(closedPort)), "refused"},
     };

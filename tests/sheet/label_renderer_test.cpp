@@ -151,7 +151,7 @@ TEST_F(SmallSheet, LabelIsTheBarcodeOnItsOwnImageCentredAndCut)
         const char* code;
         int w, h;
         const char* modul;
-        int typ;
+        Symbology typ;
     } cases[] = {
         {"inside the label", "A1", 600, 300, "0.25", Symbology::Code128B},
         {"wider and taller than the label", "A1", 100, 120, "0.25", Symbology::Code128B},
@@ -160,7 +160,7 @@ TEST_F(SmallSheet, LabelIsTheBarcodeOnItsOwnImageCentredAndCut)
     };
     for (const auto& c : cases) {
         s.modul = QString::fromLatin1(c.modul);
-        s.typ = c.typ;
+        s.typ = int(c.typ);
         const QImage mine = label(QString::fromLatin1(c.code), c.w, c.h);  // sets the automatic font
         ASSERT_EQ(mine.colorCount(), 2) << c.name;
         EXPECT_TRUE(sameImage(mine, referenceLabel(s, 300, c.w, c.h, QString::fromLatin1(c.code)))) << c.name;

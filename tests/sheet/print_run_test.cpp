@@ -263,9 +263,13 @@ TEST_F(PrintRun, SheetsThatPrintNothingAreRefusedAndWarningsAskTheUser)
         return false;
     };
     EXPECT_EQ(run(codes(3)).status, PrintRunResult::Declined);
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("18 of the 24 labels of a sheet lie partly or wholly outside the printable area")))
+    ASSERT_EQ(asked.size(), 2);
+    // At 100 dpi the module of 0.33 mm (1.3 dots) prints as 1 dot: said too.
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Module thickness: 0.33 mm prints as 1 dot at 100 dpi, that is 0.25 mm, "
+                                                   "23 % narrower than asked")))
         << asked[0].toStdString();
+    EXPECT_TRUE(asked[1].startsWith(QStringLiteral("18 of the 24 labels of a sheet lie partly or wholly outside the printable area")))
+        << asked[1].toStdString();
     EXPECT_TRUE(platform->documents.empty());
 
     hooks.confirmWarnings = [](const QStringList&) { return true; };

@@ -77,6 +77,21 @@ TEST(Readiness, TableOfSheetsAndCodes)
          {"Module thickness: 0 mm is not a thickness"}, {}},
         {"module below one dot", [](SheetSettings& s) { s.modul = "0.02"; }, kA4, {"ABC"}, {},
          {"Module thickness: 0.02 mm is less than one dot at 600 dpi (0.04 mm)"}},
+        {"module below one dot that rounds to one", [](SheetSettings& s) { s.modul = "0.05"; }, paperMm(210, 297, 300),
+         {"ABC"}, {}, {"Module thickness: 0.05 mm is less than one dot at 300 dpi"}},
+        {"module printed more than 10 % wider than asked", [](SheetSettings& s) { s.modul = "0.3"; },
+         paperMm(210, 297, 300), {"ABC"}, {},
+         {"Module thickness: 0.3 mm prints as 4 dots at 300 dpi, that is 0.34 mm, 13 % wider than asked"}},
+        {"a font so large the bars have no room", [](SheetSettings& s) {
+             s.autoFont = false; s.font.setPixelSize(500); }, kA4, {"ABC"},
+         {"Entry 1 of the list, \"ABC\", cannot be printed: its text line ("}, {}},
+        {"a font beyond the largest is drawn at the largest", [](SheetSettings& s) {
+             s.autoFont = false; s.font.setPixelSize(100000); }, kA4, {"ABC"},
+         {"and its label (33.8 mm high) leave no room for the bars (20 mm): choose a smaller font or higher bars"}, {}},
+        {"bars higher than their label are cut", [](SheetSettings& s) { s.height = "40"; }, kA4, {"ABC"}, {},
+         {"Entry 1 of the list, \"ABC\": the bars (40 mm) are higher than its label leaves them (33.8 mm): they are cut"}},
+        {"a code holding control characters is quoted safely", [](SheetSettings& s) { s.typ = int(Symbology::Code39); }, kA4,
+         {QString::fromUtf8("a\0b\x1b", 4)}, {"Entry 1 of the list, \"a\\x00b\\x1b\", cannot be printed: "}, {}},
         {"low bars", [](SheetSettings& s) { s.height = "3"; }, kA4, {"A"}, {},
          {"Barcode height: 3 mm is lower than the 5 mm a scanner reads well"}},
         {"low bars in inches", [](SheetSettings& s) { s.unit = Unit::In; s.labelW = "2.52"; s.labelH = "1.331";
@@ -93,7 +108,8 @@ TEST(Readiness, TableOfSheetsAndCodes)
           "symbol of at least 8388608 dots, far wider than its label (1512 dots)"}, {}},
         {"EAN-13 with a thick module has no room for its quiet zones", [](SheetSettings& s) {
              s.typ = int(Symbology::EAN13); s.modul = "0.6"; s.height = "40"; }, kA4, {"5901234123457"}, {},
-         {"the quiet zones beside the bars are 6 and 6 modules wide inside the label; EAN-13 needs 11 and 7"}},
+         {"the bars (40 mm) are higher than its label leaves them",
+          "the quiet zones beside the bars are 6 and 6 modules wide inside the label; EAN-13 needs 11 and 7"}},
         {"bars lower than 15 % of the symbol", [](SheetSettings& s) {
              s.typ = int(Symbology::EAN13); s.modul = "0.5"; s.height = "6"; }, kA4,
          {"5901234123457"}, {}, {"the bars (6 mm) are lower than 15 % of the symbol's width (48.3 mm)"}},

@@ -37,8 +37,8 @@ TEST(Conversions, LengthsToDotsAndBack)
     EXPECT_EQ(man.UnitsToDotsX(one, 1.5f), 2);
     EXPECT_EQ(man.UnitsToDotsX(one, 2.5f), 2);
     const QSizeF back = man.DotsToUnits(dpi1200x600, {1200, 1200});
-    EXPECT_DOUBLE_EQ(back.X, 1.0);
-    EXPECT_DOUBLE_EQ(back.Y, 2.0);
+    EXPECT_DOUBLE_EQ(back.width(), 1.0);
+    EXPECT_DOUBLE_EQ(back.height(), 2.0);
 }
 
 TEST(SheetLayout, DefaultsOnA4At600DpiCentreOnThePhysicalPage)

@@ -134,6 +134,67 @@ TEST(TextFile, CompactReaderGivesTheLinesWhereverItsChunksEnd)
     }
 }
 
+// Never a character the file did not hold: UTF-8 with a byte that is not, NUL bytes that are not
+// UTF-16 and half a UTF-16 pair are refused naming the line; UTF-16 without its mark is
+// recognised by where its NUL bytes stand.
+TEST(TextFile, ReadsOnlyWhatItCanDecodeFaithfully)
+{
+    const auto noMark = [](const QString& text, bool bigEndian) { return utf16(text, bigEndian).mid(2); };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* error;  // empty: read as `lines`
+        QStringList lines;
+        TextEncoding encoding = TextEncoding::Utf8;
+    };
+    const Case cases[] = {
+        {"utf-8 with one byte of Windows-1252", "M\xC3\xBCller\nM\xFCller\n",
+         "Line 2 holds the byte 0xFC (byte 2 of the line), which is not UTF-8, although the file is written in UTF-8: "
+         "save it as UTF-8 again", {}, TextEncoding::Utf8},
+        {"utf-8 cut at the end", "\xC3\xBC\r\nab\xC3",
+         "Line 2 holds the byte 0xC3 (byte 3 of the line), which is not UTF-8, although the file is written in UTF-8: "
+         "save it as UTF-8 again", {}, TextEncoding::Utf8},
+        {"marked utf-8 with a stray byte", "\xEF\xBB\xBF" "ab\x80",
+         "Line 1 holds the byte 0x80 (byte 3 of the line), which is not UTF-8, although the file is written in UTF-8: "
+         "save it as UTF-8 again", {}, TextEncoding::Utf8},
+        {"an encoded surrogate is no utf-8", "\xC3\xBC\n\xED\xA0\x80",
+         "Line 2 holds the byte 0xED (byte 1 of the line), which is not UTF-8, although the file is written in UTF-8: "
+         "save it as UTF-8 again", {}, TextEncoding::Utf8},
+        {"8-bit text stays Windows-1252", "M\xFCller\n", "", {QString::fromUtf8("Müller")}, TextEncoding::Windows1252},
+        {"utf-16 le without a mark", noMark(QString::fromUtf8("Müller\r\nA"), false), "",
+         {QString::fromUtf8("Müller"), "A"}, TextEncoding::Utf16LE},
+        {"utf-16 be without a mark", noMark(QString::fromUtf8("Müller\r\nA"), true), "",
+         {QString::fromUtf8("Müller"), "A"}, TextEncoding::Utf16BE},
+        {"NUL bytes on both sides", QByteArray("ab\ncd\0\0ef", 9),
+         "Line 2 holds a NUL byte (byte 3 of the line): the file is not text, nor UTF-16 (save it as UTF-8 or UTF-16 "
+         "with a byte-order mark)", {}, TextEncoding::Utf8},
+        {"an odd number of bytes with NULs", QByteArray("a\0b", 3),
+         "Line 1 holds a NUL byte (byte 2 of the line): the file is not text, nor UTF-16 (save it as UTF-8 or UTF-16 "
+         "with a byte-order mark)", {}, TextEncoding::Utf8},
+        {"half a pair in utf-16", utf16(QStringLiteral("A\r\nB") + QChar(0xD83D) + QStringLiteral("C"), false),
+         "Line 2 holds half of a UTF-16 character (0xD83D) without its other half", {}, TextEncoding::Utf8},
+        {"the other half alone", utf16(QStringLiteral("A\nB\nC") + QChar(0xDE00), true),
+         "Line 3 holds half of a UTF-16 character (0xDE00) without its other half", {}, TextEncoding::Utf8},
+    };
+    for (const Case& c : cases) {
+        for (qsizetype chunk : {4, 7, 64 * 1024}) {
+            SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk));
+            QByteArray bytes = c.bytes;
+            QBuffer in(&bytes);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            TextEncoding encoding;
+            try {
+                const CodeList list = decodeCodeList(in, &encoding, chunk);
+                EXPECT_STREQ(c.error, "");
+                EXPECT_EQ(list.toStringList(), c.lines);
+                EXPECT_EQ(encoding, c.encoding);
+            } catch (const Error& e) {
+                EXPECT_STREQ(e.what(), c.error);
+            }
+        }
+    }
+}
+
 TEST(TextFile, WritingCodeListsAndScripts)
 {
     QTemporaryDir dir;

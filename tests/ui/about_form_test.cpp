@@ -68,13 +68,14 @@ TEST(AboutForm, ShowsItsTextsAndTheGradient)
 {
     AboutWindow form(testSettings());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("About..."));
-    EXPECT_EQ(form.size(), QSize(400, 170));
+    form.adjustSize();
+    EXPECT_TRUE(form.width() >= 400 && form.height() >= 170) << form.width() << "x" << form.height();
     EXPECT_EQ(form.ProdNameLabel->text(), QStringLiteral("  Ostrilo  "));
     EXPECT_EQ(form.MakerLabel->text(), QStringLiteral("  Maker & Co  "));
     EXPECT_TRUE(form.InfoLabel->text().startsWith(QStringLiteral("version 1.1 (build 011000)\n\n")));
     EXPECT_EQ(form.InfoLabel->text().count(u'\n'), 3);
-    EXPECT_EQ(form.HomeBt->text(), QStringLiteral("Web page"));
-    EXPECT_EQ(form.ContactBt->text(), QStringLiteral("Contact"));
+    EXPECT_EQ(form.HomeBt->text(), QStringLiteral("&Web page"));
+    EXPECT_EQ(form.ContactBt->text(), QStringLiteral("&Contact"));
     EXPECT_EQ(form.HomeBt->toolTip(), QStringLiteral("Visit our home page"));
     EXPECT_EQ(form.ContactBt->toolTip(), QStringLiteral("Send us your comments or suggestions"));
     for (const char* name : {"GoldPanel", "IconImage", "ProdNameLabel", "MakerImage", "MakerLabel", "BakPanel",
@@ -100,7 +101,7 @@ TEST(AboutForm, FlatLookWithoutBlurAndGlassForAnyOtherOutcome)
             return c.outcome;
         });
         form.show();
-        EXPECT_EQ(asked, QRect(50, 0, 300, 50));
+        EXPECT_EQ(asked, QRect(50, 0, form.width() - 100, 50));
         EXPECT_EQ(form.glassFrameEnabled(), c.glass) << c.outcome;
         EXPECT_EQ(form.GoldPanel->isVisible(), c.glass) << c.outcome;
         EXPECT_EQ(form.backgroundColor(), c.glass ? QColor(73, 50, 35) : QColor(240, 240, 240)) << c.outcome;

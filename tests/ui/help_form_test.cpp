@@ -31,7 +31,7 @@ void processDeletions()
 
 QPoint topRightPlace(const QWidget* w)
 {
-    const QRect screen = w->screen()->geometry();
+    const QRect screen = w->screen()->availableGeometry();
     return QPoint(screen.x() + screen.width() - w->frameGeometry().width() - 5, screen.y() + 5);
 }
 

@@ -184,6 +184,16 @@ protected:
     // Lets the posted page change run.
     static void settle() { QCoreApplication::processEvents(); }
     QSize previewSize() { return child<QWidget>("PrevPaint")->size(); }
+    // The page fits the preview area: it has the paper's shape and fills the area's width or height.
+    void expectPageFits(double paperWidth, double paperHeight)
+    {
+        const QSize page = previewSize();
+        const QSize area = child<QWidget>("SchematicPage")->size();
+        EXPECT_NEAR(double(page.height()) / page.width(), paperHeight / paperWidth, 0.01) << page.width() << "x" << page.height();
+        EXPECT_TRUE(page.width() <= area.width() && page.height() <= area.height());
+        EXPECT_TRUE(page.width() >= area.width() - 16 || page.height() >= area.height() - 16)
+            << page.width() << "x" << page.height() << " in " << area.width() << "x" << area.height();
+    }
     PrinterManager& man() { return *form->printerManager(); }
 
     std::shared_ptr<FakePrinters> platform;
@@ -330,7 +340,7 @@ TEST_F(MainFormTest, ChoosingAPrinterFillsTheListsAndPanels)
     EXPECT_EQ(text("StatusLabel"), QStringLiteral("READY"));
 
     settle();
-    EXPECT_EQ(previewSize(), QSize(420, 594));
+    expectPageFits(210, 297);
 
     // The panel buttons show and hide the panels; "X" hides them too.
     child<QPushButton>("MoreBt")->click();
@@ -374,7 +384,8 @@ TEST_F(MainFormTest, ChoosingATestbedPrinter)
         EXPECT_TRUE(real.findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
     EXPECT_EQ(real.findChild<QLabel*>(QStringLiteral("PrinterLabel"))->text(), QStringLiteral("testbed-office"));
     settle();
-    EXPECT_EQ(real.findChild<QWidget*>(QStringLiteral("PrevPaint"))->width(), 420);
+    EXPECT_TRUE(real.findChild<QWidget*>(QStringLiteral("PrevPaint"))->isVisible());  // the page is drawn
+    EXPECT_GT(real.findChild<QWidget*>(QStringLiteral("PrevPaint"))->width(), 200);
 }
 
 TEST_F(MainFormTest, OnlyTheUsersChoicesWriteToThePrinterManager)
@@ -401,7 +412,7 @@ TEST_F(MainFormTest, OnlyTheUsersChoicesWriteToThePrinterManager)
     EXPECT_EQ(man().Orientation(), PageOrientation::Landscape);
     EXPECT_EQ(text("OrientationLabel"), QStringLiteral("Landscape"));
     settle();
-    EXPECT_EQ(previewSize(), QSize(420, 297));
+    expectPageFits(297, 210);
     choose("ResolCombo", QStringLiteral("1200 x 600 dpi"));
     EXPECT_TRUE(man().Resolution_Changed());
     EXPECT_EQ(text("ResolutionLabel"), QStringLiteral("1200 x 600 dpi"));
@@ -452,7 +463,7 @@ TEST_F(MainFormTest, CustomPaperSizeThroughTwoPrompts)
     EXPECT_EQ(text("CurPaperLabel"), custom);
     EXPECT_EQ(text("PhysWidthLabel"), QStringLiteral("99.99 mm"));  // 2362 dots
     settle();
-    EXPECT_EQ(previewSize(), QSize(396, 594));
+    expectPageFits(100, 150);
 }
 
 TEST_F(MainFormTest, UnitSwitchRewritesTheFieldsAndRefreshesThePanels)
@@ -470,8 +481,9 @@ TEST_F(MainFormTest, UnitSwitchRewritesTheFieldsAndRefreshesThePanels)
     EXPECT_EQ(man().UnitMeas(), Unit::In);
     EXPECT_EQ(text("HMarLeftLabel"), QStringLiteral("0.167 in"));
     settle();
-    EXPECT_EQ(previewSize(), QSize(420, 594));
-    EXPECT_NEAR(form->screenPage().ScrScale, 0.50002 / 25.4, 1e-6);
+    expectPageFits(210, 297);
+    // Inches per screen pixel.
+    EXPECT_NEAR(form->screenPage().ScrScale, 210.02 / previewSize().width() / 25.4, 1e-4);
 
     // A change made by the program converts nothing.
     child<QRadioButton>("MmRadio")->setChecked(true);
@@ -504,7 +516,7 @@ TEST_F(MainFormTest, PreviewDrawsTheSchematicAndReportsBadFields)
     // A page change draws the empty page again.
     choose("PapersCombo", QStringLiteral("Letter"));
     settle();
-    EXPECT_EQ(previewSize(), QSize(420, 544));
+    expectPageFits(215.9, 279.4);
     EXPECT_NE(form->PrevBmp().pixelColor(200, 3), QColor(Qt::red));
 
     child<QLineEdit>("LabelHEdit")->clear();
@@ -574,7 +586,7 @@ TEST_F(MainFormTest, PanelsAreDraggedByTheirBackgroundWithinTheWindow)
     child<QPushButton>("MoreBt")->click();
     auto* panel = child<QWidget>("MorePanel");
     const QPoint start = panel->pos();
-    const QPoint grab(300, 160);  // background, away from the controls
+    const QPoint grab = panel->rect().bottomRight() - QPoint(4, 4);  // background, away from the controls
     ASSERT_EQ(panel->childAt(grab), nullptr);
     QTest::mousePress(panel, Qt::LeftButton, {}, grab);
     QTest::mouseMove(panel, grab + QPoint(-40, 25));
@@ -585,7 +597,7 @@ TEST_F(MainFormTest, PanelsAreDraggedByTheirBackgroundWithinTheWindow)
     QTest::mousePress(panel, Qt::LeftButton, {}, grab);
     QTest::mouseMove(panel, grab + QPoint(2000, 2000));
     QTest::mouseRelease(panel, Qt::LeftButton, {}, grab + QPoint(2000, 2000));
-    EXPECT_EQ(panel->geometry().bottomRight(), QPoint(699, 599));
+    EXPECT_EQ(panel->geometry().bottomRight(), form->rect().bottomRight());
 }
 
 namespace {
@@ -839,9 +851,10 @@ TEST(MainFormPrinting, PrintsToATestbedQueueAndToAPdfFile)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("labels.pdf"));
     choosePrinter(QStringLiteral("PDF file"));
-    // Its first paper is Letter, shorter than the default grid: the window asks first.
+    // Its first paper is Letter, shorter than the default grid: the window asks first, before
+    // the file is asked for.
     QString warnings;
-    withModals({saveAs(file), readinessQuestion(true, &warnings), messageBox(&done)}, [&] { printBt->click(); });
+    withModals({readinessQuestion(true, &warnings), saveAs(file), messageBox(&done)}, [&] { printBt->click(); });
     EXPECT_TRUE(warnings.contains(QStringLiteral("lie partly or wholly outside the printable area"))) << warnings.toStdString();
     EXPECT_EQ(done, QStringLiteral("Completed successfully, 2 sheets were printed"));
     QProcess info;
@@ -929,7 +942,9 @@ TEST_F(MainFormTest, RealPreviewShowsTheJobsPagesAsTheyPrintAndFollowsTheSetting
     const QPoint printAt = child<QWidget>("PrintBt")->pos();
     form->resize(1600, 1000);
     settle();
-    EXPECT_EQ(child<QWidget>("PrevPanel")->geometry(), QRect(270, 0, 1330, 1000));
+    const QRect panel = child<QWidget>("PrevPanel")->geometry();
+    EXPECT_EQ(panel.right(), 1599);
+    EXPECT_EQ(panel.left(), child<QWidget>("ControlsScroll")->geometry().right() + 1);
     EXPECT_GT(preview->zoom(), small * 1.5);
     EXPECT_EQ(child<QWidget>("PrintBt")->pos(), printAt);
 
@@ -946,7 +961,7 @@ TEST_F(MainFormTest, RealPreviewShowsTheJobsPagesAsTheyPrintAndFollowsTheSetting
     child<QPushButton>("SchematicBt")->click();
     EXPECT_FALSE(preview->isVisible());
     child<QPushButton>("PreviewBt")->click();
-    EXPECT_GT(previewSize().height(), 594);
+    EXPECT_GT(previewSize().height(), 800);
     QTest::mouseDClick(child<QWidget>("PrevPaint"), Qt::LeftButton);
     EXPECT_TRUE(preview->isVisible());
 }

@@ -107,9 +107,10 @@ TEST_F(MainJobs, WindowComesBackAsItWasLeft)
     child<QLineEdit>("FirstLabelEdit")->setText("4");
     form->close();
 
+    // All but the first label, which belongs to the sheet that was in the printer then.
     form = makeForm();
     EXPECT_EQ(distribution(), (QStringList{"50.5", "33.8", "3", "8", "2", "2", "", "7"}));
-    EXPECT_EQ(field("FirstLabelEdit"), "4");
+    EXPECT_EQ(field("FirstLabelEdit"), "1");
     EXPECT_EQ(child<QComboBox>("TypCombo")->currentIndex(), 10);
     EXPECT_TRUE(child<QCheckBox>("PerimeterCheck")->isChecked());
     EXPECT_FALSE(child<QCheckBox>("AutoFontCheck")->isChecked());
@@ -142,7 +143,7 @@ TEST_F(MainJobs, LabelProductFillsTheFieldsAndChoosesThePaper)
 {
     choose("PrintersCombo", "Office");
     auto* productBt = child<QPushButton>("ProductBt");
-    EXPECT_EQ(productBt->text(), "Label product...");
+    EXPECT_EQ(productBt->text(), "Label &product...");
     {
         ModalAnswer answer(pickProduct("5160"));
         productBt->click();
@@ -153,7 +154,7 @@ TEST_F(MainJobs, LabelProductFillsTheFieldsAndChoosesThePaper)
     EXPECT_EQ(productBt->text(), "Avery 5160");
     // The product is shown while the fields still give its sheet.
     child<QLineEdit>("RowsEdit")->setText("9");
-    EXPECT_EQ(productBt->text(), "Label product...");
+    EXPECT_EQ(productBt->text(), "Label &product...");
     child<QLineEdit>("RowsEdit")->setText("10");
     EXPECT_EQ(productBt->text(), "Avery 5160");
 

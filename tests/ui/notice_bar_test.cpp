@@ -104,8 +104,10 @@ TEST_F(NoticesInWindow, GoodFileSetsTheAddressesAndShowsTheNoticeOnce)
         ASSERT_FALSE(b->isHidden());
         EXPECT_EQ(b->TextLabel->text(), QStringLiteral("New label templates are out."));
         EXPECT_EQ(b->LinkBt->text(), QStringLiteral("Read more"));
-        EXPECT_EQ(form->size(), QSize(700, 600 + NoticeBar::kHeight));
-        EXPECT_EQ(b->geometry(), QRect(0, 600, 700, NoticeBar::kHeight));
+        // Across the window under the preview; the window keeps its size.
+        EXPECT_EQ(form->size(), QSize(700, 600));
+        EXPECT_EQ(b->width(), 700);
+        EXPECT_TRUE(b->DismissBt->isVisible() && b->CloseBt->isVisible());
 
         UrlRecorder browser;
         b->LinkBt->click();
@@ -231,24 +233,25 @@ TEST_F(NoticesInWindow, AboutWindowTurnsTheCheckOnOnlyWhenThereIsAnAddress)
     auto form = start();
     QPushButton* aboutBt = form->findChild<QPushButton*>(QStringLiteral("AboutBt"));
     // No address anywhere (the build has none): no check box, the usual window.
+    QSize usual;
     {
-        QSize shown;
         ModalAnswer answer([&](QWidget* w) {
-            shown = w->size();
+            usual = w->size();
             EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("NoticesCheck"))->isHidden());
             static_cast<QDialog*>(w)->reject();
         });
         aboutBt->click();
-        EXPECT_EQ(shown, QSize(400, 170));
+        EXPECT_TRUE(usual.width() >= 400 && usual.height() >= 170) << usual.width() << "x" << usual.height();
     }
     // With an address: the box, unchecked until the user checks it; checking it starts the check.
     QSettings().setValue(QStringLiteral("Notices/Url"), server.url(QStringLiteral("/notices.json")).toString());
     ModalAnswer answer([&](QWidget* w) {
         auto* box = w->findChild<QCheckBox*>(QStringLiteral("NoticesCheck"));
         EXPECT_FALSE(box->isHidden());
-        EXPECT_EQ(box->text(), QStringLiteral("Check online for notices and new versions"));
+        EXPECT_EQ(box->text(), QStringLiteral("Check &online for notices and new versions"));
         EXPECT_FALSE(box->isChecked());
-        EXPECT_EQ(w->size(), QSize(400, 194));
+        EXPECT_EQ(w->width(), usual.width());
+        EXPECT_GT(w->height(), usual.height());  // grown by the box's line
         box->click();
         static_cast<QDialog*>(w)->reject();
     });
