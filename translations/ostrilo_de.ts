@@ -1,48 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>ostrilo::ErrorBox</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Discard</source>
-        <translation>&amp;Verwerfen</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Abbre&amp;chen</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Ja</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nein</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>ostrilo::ReadinessQuestion</name>
-    <message>
-        <source>Some labels may not print or scan as they should:</source>
-        <translation>Einige Etiketten werden vielleicht nicht richtig gedruckt oder gelesen:</translation>
-    </message>
-    <message>
-        <source>Print anyway?</source>
-        <translation>Trotzdem drucken?</translation>
-    </message>
-    <message>
-        <source>&amp;Print anyway</source>
-        <translation>Trotzdem &amp;drucken</translation>
-    </message>
-</context>
-<context>
     <name>ostrilo::AboutWindow</name>
     <message>
         <source>About...</source>
@@ -256,6 +214,41 @@ auf jedem Bürodrucker</translation>
     <message>
         <source>The code list (%1 entries)</source>
         <translation>Die Codeliste (%1 Einträge)</translation>
+    </message>
+    <message>
+        <source>The script of this job reads files outside the job's folder (%1):
+
+%2</source>
+        <translation>Das Skript dieses Auftrags liest Dateien außerhalb des Auftragsordners (%1):
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ostrilo::ErrorBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -502,6 +495,65 @@ auf jedem Bürodrucker</translation>
     <message>
         <source>EXAMPLE %1</source>
         <translation>BEISPIEL %1</translation>
+    </message>
+</context>
+<context>
+    <name>ostrilo::LabelProductWindow</name>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiketten</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Cannot be printed: %1</source>
+        <translation>Nicht druckbar: %1</translation>
+    </message>
+    <message>
+        <source>cannot be printed: %1</source>
+        <translation>nicht druckbar: %1</translation>
+    </message>
+    <message>
+        <source>Label product</source>
+        <translation>Etikettenprodukt</translation>
+    </message>
+    <message>
+        <source>Type a part number, a brand or a size, e.g. L7160 or 63.5</source>
+        <translation>Artikelnummer, Marke oder Größe eingeben, z. B. L7160 oder 63.5</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Label products</source>
+        <translation>Etikettenprodukte</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Verwenden</translation>
+    </message>
+    <message>
+        <source>No label product matches.</source>
+        <translation>Kein Etikettenprodukt passt.</translation>
+    </message>
+    <message>
+        <source>%1 label products, %2 of them can be printed.</source>
+        <translation>%1 Etikettenprodukte, davon %2 druckbar.</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1074,10 @@ auf jedem Bürodrucker</translation>
         <source>(gray drawings may not reflect reality)</source>
         <translation>(graue Zeichnungen zeigen nicht unbedingt die Wirklichkeit)</translation>
     </message>
+    <message>
+        <source>Table and fields...</source>
+        <translation>Tabelle und Felder...</translation>
+    </message>
 </context>
 <context>
     <name>ostrilo::NoticeBar</name>
@@ -1047,62 +1103,18 @@ auf jedem Bürodrucker</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::LabelProductWindow</name>
+    <name>ostrilo::ReadinessQuestion</name>
     <message>
-        <source>Product</source>
-        <translation>Produkt</translation>
+        <source>Some labels may not print or scan as they should:</source>
+        <translation>Einige Etiketten werden vielleicht nicht richtig gedruckt oder gelesen:</translation>
     </message>
     <message>
-        <source>Label size</source>
-        <translation>Etikettengröße</translation>
+        <source>Print anyway?</source>
+        <translation>Trotzdem drucken?</translation>
     </message>
     <message>
-        <source>Labels</source>
-        <translation>Etiketten</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>Papier</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>Cannot be printed: %1</source>
-        <translation>Nicht druckbar: %1</translation>
-    </message>
-    <message>
-        <source>cannot be printed: %1</source>
-        <translation>nicht druckbar: %1</translation>
-    </message>
-    <message>
-        <source>Label product</source>
-        <translation>Etikettenprodukt</translation>
-    </message>
-    <message>
-        <source>Type a part number, a brand or a size, e.g. L7160 or 63.5</source>
-        <translation>Artikelnummer, Marke oder Größe eingeben, z. B. L7160 oder 63.5</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Label products</source>
-        <translation>Etikettenprodukte</translation>
-    </message>
-    <message>
-        <source>&amp;Use</source>
-        <translation>&amp;Verwenden</translation>
-    </message>
-    <message>
-        <source>No label product matches.</source>
-        <translation>Kein Etikettenprodukt passt.</translation>
-    </message>
-    <message>
-        <source>%1 label products, %2 of them can be printed.</source>
-        <translation>%1 Etikettenprodukte, davon %2 druckbar.</translation>
+        <source>&amp;Print anyway</source>
+        <translation>Trotzdem &amp;drucken</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1226,208 @@ auf jedem Bürodrucker</translation>
     <message>
         <source>Labels 1 to %1 are used: the first sheet starts at label %2.</source>
         <translation>Die Etiketten 1 bis %1 sind benutzt: der erste Bogen beginnt bei Etikett %2.</translation>
+    </message>
+    <message>
+        <source>grade %1</source>
+        <translation>Note %1</translation>
+    </message>
+    <message>
+        <source>Label %1, entry %2: %3</source>
+        <translation>Etikett %1, Eintrag %2: %3</translation>
+    </message>
+    <message>
+        <source>Label %1, entry %2: %3: %4</source>
+        <translation>Etikett %1, Eintrag %2: %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>ostrilo::TableWindow</name>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>A CSV, ODS or XLSX file</source>
+        <translation>Eine CSV-, ODS- oder XLSX-Datei</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Pipe</source>
+        <translation>Senkrechter Strich</translation>
+    </message>
+    <message>
+        <source>First row holds the column names</source>
+        <translation>Erste Zeile enthält die Spaltennamen</translation>
+    </message>
+    <message>
+        <source>Sheet:</source>
+        <translation>Blatt:</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <translation>Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>e.g. {sku} or (01){gtin}(10){batch}</source>
+        <translation>z. B. {sku} oder (01){gtin}(10){batch}</translation>
+    </message>
+    <message>
+        <source>Barcode:</source>
+        <translation>Strichcode:</translation>
+    </message>
+    <message>
+        <source>e.g. {name}</source>
+        <translation>z. B. {name}</translation>
+    </message>
+    <message>
+        <source>e.g. {price} €</source>
+        <translation>z. B. {price} €</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Text line %1:</source>
+        <translation>Textzeile %1:</translation>
+    </message>
+    <message>
+        <source>Quantity column:</source>
+        <translation>Mengenspalte:</translation>
+    </message>
+    <message>
+        <source>every row; or e.g. 2-50</source>
+        <translation>alle Zeilen; oder z. B. 2-50</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Print the table instead of the code list</source>
+        <translation>Die Tabelle statt der Codeliste drucken</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>Tabelle öffnen</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv *.tsv *.txt *.ods *.xlsx);;All files (*)</source>
+        <translation>Tabellen (*.csv *.tsv *.txt *.ods *.xlsx);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>(one label per row)</source>
+        <translation>(ein Etikett je Zeile)</translation>
+    </message>
+    <message>
+        <source>The first %1 rows of %2</source>
+        <translation>Die ersten %1 Zeilen von %2</translation>
+    </message>
+    <message>
+        <source>%1 rows of %2</source>
+        <translation>%1 Zeilen von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ostrilo::VerifyAction</name>
+    <message>
+        <source>Choose a printer first: the labels are verified at its resolution.</source>
+        <translation>Wählen Sie zuerst einen Drucker: Die Etiketten werden in seiner Auflösung geprüft.</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Read every label back as it will print and grade it, before printing</source>
+        <translation>Jedes Etikett vor dem Drucken so lesen, wie es gedruckt wird, und bewerten</translation>
+    </message>
+    <message>
+        <source>Verify before printing</source>
+        <translation>Vor dem Drucken prüfen</translation>
+    </message>
+    <message>
+        <source>Verify the labels when printing, and ask before printing labels below the chosen grade</source>
+        <translation>Beim Drucken die Etiketten prüfen und vor dem Drucken von Etiketten unter der gewählten Note fragen</translation>
+    </message>
+    <message>
+        <source>Print without asking from grade %1</source>
+        <translation>Ohne Rückfrage drucken ab Note %1</translation>
+    </message>
+    <message>
+        <source>There are no codes to verify.</source>
+        <translation>Es gibt keine Codes zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Verifying labels...</source>
+        <translation>Etiketten werden geprüft...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Verifying labels: %1 of %2</source>
+        <translation>Etiketten werden geprüft: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Verified %1 labels: A %2, B %3, C %4, F %5, not verifiable %6</source>
+        <translation>%1 Etiketten geprüft: A %2, B %3, C %4, F %5, nicht prüfbar %6</translation>
+    </message>
+    <message>
+        <source>Entry %1, "%2": %3 — %4</source>
+        <translation>Eintrag %1, „%2“: %3 — %4</translation>
+    </message>
+    <message>
+        <source>... and %1 more labels below A</source>
+        <translation>... und %1 weitere Etiketten unter A</translation>
+    </message>
+    <message>
+        <source>A: reads as printed and with the bars one dot wider and narrower; B: as printed and one of these; C: as printed only; F: not at all. Ostrilo's own margins against print gain, not ISO/IEC 15416 grades.</source>
+        <translation>A: liest sich wie gedruckt und mit um einen Punkt breiteren und schmaleren Strichen; B: wie gedruckt und in einem davon; C: nur wie gedruckt; F: gar nicht. Ostrilos eigene Reserven gegen Druckzuwachs, keine Noten nach ISO/IEC 15416.</translation>
+    </message>
+    <message>
+        <source>%1 labels are below grade %2.</source>
+        <translation>%1 Etiketten liegen unter Note %2.</translation>
+    </message>
+    <message>
+        <source>Print anyway</source>
+        <translation>Trotzdem drucken</translation>
+    </message>
+    <message>
+        <source>Do not print</source>
+        <translation>Nicht drucken</translation>
     </message>
 </context>
 </TS>

@@ -1,48 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>ostrilo::ErrorBox</name>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>&amp;Discard</source>
-        <translation>&amp;Abandonner</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Annu&amp;ler</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Oui</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Non</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>ostrilo::ReadinessQuestion</name>
-    <message>
-        <source>Some labels may not print or scan as they should:</source>
-        <translation>Certaines étiquettes risquent de ne pas s'imprimer ou se lire correctement :</translation>
-    </message>
-    <message>
-        <source>Print anyway?</source>
-        <translation>Imprimer quand même ?</translation>
-    </message>
-    <message>
-        <source>&amp;Print anyway</source>
-        <translation>&amp;Imprimer quand même</translation>
-    </message>
-</context>
-<context>
     <name>ostrilo::AboutWindow</name>
     <message>
         <source>About...</source>
@@ -256,6 +214,41 @@ sur toute imprimante de bureau</translation>
     <message>
         <source>The code list (%1 entries)</source>
         <translation>La liste de codes (%1 entrées)</translation>
+    </message>
+    <message>
+        <source>The script of this job reads files outside the job's folder (%1):
+
+%2</source>
+        <translation>Le script de cette tâche lit des fichiers hors du dossier de la tâche (%1) :
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ostrilo::ErrorBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;ler</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -502,6 +495,65 @@ sur toute imprimante de bureau</translation>
     <message>
         <source>EXAMPLE %1</source>
         <translation>EXEMPLE %1</translation>
+    </message>
+</context>
+<context>
+    <name>ostrilo::LabelProductWindow</name>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Taille de l'étiquette</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Cannot be printed: %1</source>
+        <translation>Impossible à imprimer : %1</translation>
+    </message>
+    <message>
+        <source>cannot be printed: %1</source>
+        <translation>impossible à imprimer : %1</translation>
+    </message>
+    <message>
+        <source>Label product</source>
+        <translation>Produit d'étiquettes</translation>
+    </message>
+    <message>
+        <source>Type a part number, a brand or a size, e.g. L7160 or 63.5</source>
+        <translation>Saisissez une référence, une marque ou une taille, par ex. L7160 ou 63.5</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Label products</source>
+        <translation>Produits d'étiquettes</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
+    <message>
+        <source>No label product matches.</source>
+        <translation>Aucun produit d'étiquettes ne correspond.</translation>
+    </message>
+    <message>
+        <source>%1 label products, %2 of them can be printed.</source>
+        <translation>%1 produits d'étiquettes, dont %2 imprimables.</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1074,10 @@ sur toute imprimante de bureau</translation>
         <source>(gray drawings may not reflect reality)</source>
         <translation>(les dessins gris peuvent différer de la réalité)</translation>
     </message>
+    <message>
+        <source>Table and fields...</source>
+        <translation>Tableau et champs...</translation>
+    </message>
 </context>
 <context>
     <name>ostrilo::NoticeBar</name>
@@ -1047,62 +1103,18 @@ sur toute imprimante de bureau</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::LabelProductWindow</name>
+    <name>ostrilo::ReadinessQuestion</name>
     <message>
-        <source>Product</source>
-        <translation>Produit</translation>
+        <source>Some labels may not print or scan as they should:</source>
+        <translation>Certaines étiquettes risquent de ne pas s'imprimer ou se lire correctement :</translation>
     </message>
     <message>
-        <source>Label size</source>
-        <translation>Taille de l'étiquette</translation>
+        <source>Print anyway?</source>
+        <translation>Imprimer quand même ?</translation>
     </message>
     <message>
-        <source>Labels</source>
-        <translation>Étiquettes</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>Papier</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Cannot be printed: %1</source>
-        <translation>Impossible à imprimer : %1</translation>
-    </message>
-    <message>
-        <source>cannot be printed: %1</source>
-        <translation>impossible à imprimer : %1</translation>
-    </message>
-    <message>
-        <source>Label product</source>
-        <translation>Produit d'étiquettes</translation>
-    </message>
-    <message>
-        <source>Type a part number, a brand or a size, e.g. L7160 or 63.5</source>
-        <translation>Saisissez une référence, une marque ou une taille, par ex. L7160 ou 63.5</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Label products</source>
-        <translation>Produits d'étiquettes</translation>
-    </message>
-    <message>
-        <source>&amp;Use</source>
-        <translation>&amp;Utiliser</translation>
-    </message>
-    <message>
-        <source>No label product matches.</source>
-        <translation>Aucun produit d'étiquettes ne correspond.</translation>
-    </message>
-    <message>
-        <source>%1 label products, %2 of them can be printed.</source>
-        <translation>%1 produits d'étiquettes, dont %2 imprimables.</translation>
+        <source>&amp;Print anyway</source>
+        <translation>&amp;Imprimer quand même</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1226,208 @@ sur toute imprimante de bureau</translation>
     <message>
         <source>Labels 1 to %1 are used: the first sheet starts at label %2.</source>
         <translation>Les étiquettes 1 à %1 sont utilisées : la première planche commence à l'étiquette %2.</translation>
+    </message>
+    <message>
+        <source>grade %1</source>
+        <translation>note %1</translation>
+    </message>
+    <message>
+        <source>Label %1, entry %2: %3</source>
+        <translation>Étiquette %1, entrée %2 : %3</translation>
+    </message>
+    <message>
+        <source>Label %1, entry %2: %3: %4</source>
+        <translation>Étiquette %1, entrée %2 : %3 : %4</translation>
+    </message>
+</context>
+<context>
+    <name>ostrilo::TableWindow</name>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>A CSV, ODS or XLSX file</source>
+        <translation>Un fichier CSV, ODS ou XLSX</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Pipe</source>
+        <translation>Barre verticale</translation>
+    </message>
+    <message>
+        <source>First row holds the column names</source>
+        <translation>La première ligne contient les noms des colonnes</translation>
+    </message>
+    <message>
+        <source>Sheet:</source>
+        <translation>Feuille :</translation>
+    </message>
+    <message>
+        <source>Delimiter:</source>
+        <translation>Séparateur :</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>e.g. {sku} or (01){gtin}(10){batch}</source>
+        <translation>p. ex. {sku} ou (01){gtin}(10){batch}</translation>
+    </message>
+    <message>
+        <source>Barcode:</source>
+        <translation>Code-barres :</translation>
+    </message>
+    <message>
+        <source>e.g. {name}</source>
+        <translation>p. ex. {name}</translation>
+    </message>
+    <message>
+        <source>e.g. {price} €</source>
+        <translation>p. ex. {price} €</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Text line %1:</source>
+        <translation>Ligne de texte %1 :</translation>
+    </message>
+    <message>
+        <source>Quantity column:</source>
+        <translation>Colonne de quantité :</translation>
+    </message>
+    <message>
+        <source>every row; or e.g. 2-50</source>
+        <translation>toutes les lignes ; ou p. ex. 2-50</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Lignes :</translation>
+    </message>
+    <message>
+        <source>Print the table instead of the code list</source>
+        <translation>Imprimer le tableau au lieu de la liste de codes</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>Ouvrir un tableau</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv *.tsv *.txt *.ods *.xlsx);;All files (*)</source>
+        <translation>Tableaux (*.csv *.tsv *.txt *.ods *.xlsx);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>(one label per row)</source>
+        <translation>(une étiquette par ligne)</translation>
+    </message>
+    <message>
+        <source>The first %1 rows of %2</source>
+        <translation>Les %1 premières lignes de %2</translation>
+    </message>
+    <message>
+        <source>%1 rows of %2</source>
+        <translation>%1 lignes de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ostrilo::VerifyAction</name>
+    <message>
+        <source>Choose a printer first: the labels are verified at its resolution.</source>
+        <translation>Choisissez d'abord une imprimante : les étiquettes sont vérifiées à sa résolution.</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Read every label back as it will print and grade it, before printing</source>
+        <translation>Relire chaque étiquette telle qu'elle sera imprimée et la noter, avant l'impression</translation>
+    </message>
+    <message>
+        <source>Verify before printing</source>
+        <translation>Vérifier avant d'imprimer</translation>
+    </message>
+    <message>
+        <source>Verify the labels when printing, and ask before printing labels below the chosen grade</source>
+        <translation>Vérifier les étiquettes à l'impression et demander avant d'imprimer des étiquettes sous la note choisie</translation>
+    </message>
+    <message>
+        <source>Print without asking from grade %1</source>
+        <translation>Imprimer sans demander à partir de la note %1</translation>
+    </message>
+    <message>
+        <source>There are no codes to verify.</source>
+        <translation>Il n'y a aucun code à vérifier.</translation>
+    </message>
+    <message>
+        <source>Verifying labels...</source>
+        <translation>Vérification des étiquettes...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Verifying labels: %1 of %2</source>
+        <translation>Vérification des étiquettes : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Verified %1 labels: A %2, B %3, C %4, F %5, not verifiable %6</source>
+        <translation>%1 étiquettes vérifiées : A %2, B %3, C %4, F %5, non vérifiables %6</translation>
+    </message>
+    <message>
+        <source>Entry %1, "%2": %3 — %4</source>
+        <translation>Entrée %1, « %2 » : %3 — %4</translation>
+    </message>
+    <message>
+        <source>... and %1 more labels below A</source>
+        <translation>... et %1 autres étiquettes sous A</translation>
+    </message>
+    <message>
+        <source>A: reads as printed and with the bars one dot wider and narrower; B: as printed and one of these; C: as printed only; F: not at all. Ostrilo's own margins against print gain, not ISO/IEC 15416 grades.</source>
+        <translation>A : se lit tel qu'imprimé et avec les barres plus larges et plus étroites d'un point ; B : tel qu'imprimé et dans l'un des deux ; C : tel qu'imprimé seulement ; F : pas du tout. Marges propres à Ostrilo contre l'engraissement, pas des notes ISO/IEC 15416.</translation>
+    </message>
+    <message>
+        <source>%1 labels are below grade %2.</source>
+        <translation>%1 étiquettes sont sous la note %2.</translation>
+    </message>
+    <message>
+        <source>Print anyway</source>
+        <translation>Imprimer quand même</translation>
+    </message>
+    <message>
+        <source>Do not print</source>
+        <translation>Ne pas imprimer</translation>
     </message>
 </context>
 </TS>

@@ -157,7 +157,7 @@ TEST(TableLabel, FitToLabelTakesTheLargestWholeModule)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         SheetSettings s = priceLabel();
-        s.typ = c.typ;
+        s.typ = int(c.typ);
         s.moduleFit = true;
         const LabelStyle st = styleOf(s, {600, 600});
         const int m = fittedModule(st, QString::fromUtf8(c.code), c.area);
@@ -262,7 +262,7 @@ TEST(TableLabel, MarksGiveTheRenderedSheetDotForDot)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SheetSettings rendered = priceLabel();
-        rendered.typ = c.typ;
+        rendered.typ = int(c.typ);
         rendered.moduleFit = c.fit;
         rendered.textLines = c.styles;
         SheetSettings drawn = rendered;
