@@ -1366,16 +1366,8 @@ auf jedem Bürodrucker</translation>
         <translation>Wählen Sie zuerst einen Drucker: Die Etiketten werden in seiner Auflösung geprüft.</translation>
     </message>
     <message>
-        <source>Verify</source>
-        <translation>Prüfen</translation>
-    </message>
-    <message>
         <source>Read every label back as it will print and grade it, before printing</source>
         <translation>Jedes Etikett vor dem Drucken so lesen, wie es gedruckt wird, und bewerten</translation>
-    </message>
-    <message>
-        <source>Verify before printing</source>
-        <translation>Vor dem Drucken prüfen</translation>
     </message>
     <message>
         <source>Verify the labels when printing, and ask before printing labels below the chosen grade</source>
@@ -1428,6 +1420,14 @@ auf jedem Bürodrucker</translation>
     <message>
         <source>Do not print</source>
         <translation>Nicht drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Verify &amp;before printing</source>
+        <translation>&amp;Vor dem Drucken prüfen</translation>
     </message>
 </context>
 </TS>

@@ -1366,16 +1366,8 @@ sur toute imprimante de bureau</translation>
         <translation>Choisissez d'abord une imprimante : les étiquettes sont vérifiées à sa résolution.</translation>
     </message>
     <message>
-        <source>Verify</source>
-        <translation>Vérifier</translation>
-    </message>
-    <message>
         <source>Read every label back as it will print and grade it, before printing</source>
         <translation>Relire chaque étiquette telle qu'elle sera imprimée et la noter, avant l'impression</translation>
-    </message>
-    <message>
-        <source>Verify before printing</source>
-        <translation>Vérifier avant d'imprimer</translation>
     </message>
     <message>
         <source>Verify the labels when printing, and ask before printing labels below the chosen grade</source>
@@ -1428,6 +1420,14 @@ sur toute imprimante de bureau</translation>
     <message>
         <source>Do not print</source>
         <translation>Ne pas imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>Verify &amp;before printing</source>
+        <translation>Vérifier &amp;avant d'imprimer</translation>
     </message>
 </context>
 </TS>

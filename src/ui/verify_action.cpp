@@ -46,20 +46,20 @@ VerifyAction::VerifyAction(MainWindow* form)
 }
 
 VerifyAction::VerifyAction(QWidget* parent, std::function<std::optional<VerifyInput>()> input)
-    : QObject(parent), m_parent(parent), m_input(std::move(input)), m_action(new QAction(tr("Verify"), this))
+    : QObject(parent), m_parent(parent), m_input(std::move(input)), m_action(new QAction(tr("&Verify"), this))
 {
     m_action->setObjectName(QStringLiteral("VerifyAction"));
     m_action->setToolTip(tr("Read every label back as it will print and grade it, before printing"));
     m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(m_action, &QAction::triggered, this, [this] { run(); });
 
-    m_before = new QAction(tr("Verify before printing"), this);
+    m_before = new QAction(tr("Verify &before printing"), this);
     m_before->setObjectName(QStringLiteral("VerifyBeforePrintingAction"));
     m_before->setCheckable(true);
     m_before->setToolTip(tr("Verify the labels when printing, and ask before printing labels below the chosen grade"));
     auto* group = new QActionGroup(this);
     for (const char* g : {"A", "B", "C"}) {
-        QAction* a = group->addAction(tr("Print without asking from grade %1").arg(QLatin1String(g)));
+        QAction* a = group->addAction(tr("Print without asking from grade %1").arg(QLatin1Char('&') + QLatin1String(g)));
         a->setCheckable(true);
         a->setData(QLatin1String(g));
         a->setEnabled(false);

@@ -178,7 +178,8 @@ TEST(JobFile, NewerFilesAndFilesThatAreNoJobs)
     root.remove("version");
     const JobReadResult unversioned = parseJob(QJsonDocument(root).toJson(), "old.ostrilo", base);
     ASSERT_EQ(unversioned.problems.size(), 2) << unversioned.problems.join('\n').toStdString();
-    EXPECT_EQ(unversioned.problems[0], "old.ostrilo: the field \"version\" is missing; it is read as version 1");
+    EXPECT_EQ(unversioned.problems[0],
+              QStringLiteral("old.ostrilo: the field \"version\" is missing; it is read as version %1").arg(kJobFormatVersion));
 
     try {
         parseJob("{\n  \"format\": \"ostrilo job\",\n  \"version\": 1,\n  oops\n}", "bad.ostrilo", base);

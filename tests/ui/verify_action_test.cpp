@@ -45,7 +45,7 @@ struct VerifyInWindow : ::testing::Test {
 TEST_F(VerifyInWindow, GradesAreMarkedOnTheRealPreview)
 {
     VerifyAction verify(&parent, [this]() -> std::optional<VerifyInput> { return VerifyInput{codes, s, &man}; });
-    EXPECT_EQ(verify.action()->text(), QStringLiteral("Verify"));
+    EXPECT_EQ(verify.action()->text(), QStringLiteral("&Verify"));
     std::shared_ptr<const VerifyReport> received;
     QObject::connect(&verify, &VerifyAction::verified, [&](std::shared_ptr<const VerifyReport> r) { received = r; });
     const auto report = verify.run(false);
