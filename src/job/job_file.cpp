@@ -1,4 +1,5 @@
 #include "job/job_file.h"
+#include "support/units.h"
 
 #include "printing/print_quality.h"
 
@@ -125,7 +126,7 @@ void lengthIn(JobSettings& j, const QJsonValue& v)
     } else {
         bad(QStringLiteral("%1 is not a length").arg(quoted(v)));
     }
-    const double limit = j.sheet.unit == Unit::In ? kMaxLengthMm / 25.4 : kMaxLengthMm;
+    const double limit = j.sheet.unit == Unit::In ? kMaxLengthMm / kMmPerInch : kMaxLengthMm;
     if (!std::isfinite(value) || std::abs(value) > limit || (Positive && value <= 0))
         bad(QStringLiteral("%1 is not a length %2 %3 %4").arg(quoted(v), Positive ? QStringLiteral("above 0 and up to") : QStringLiteral("within ±"))
                 .arg(limit)
@@ -205,7 +206,7 @@ QJsonValue paperSizeOut(const JobSettings& j)
 template <double PrinterChoice::*F>
 void paperSizeIn(JobSettings& j, const QJsonValue& v)
 {
-    const double limit = j.sheet.unit == Unit::In ? kMaxLengthMm / 25.4 : kMaxLengthMm;
+    const double limit = j.sheet.unit == Unit::In ? kMaxLengthMm / kMmPerInch : kMaxLengthMm;
     if (!v.isDouble() || !(v.toDouble() > 0 && v.toDouble() <= limit))
         bad(QStringLiteral("%1 is not a length above 0 and up to %2 %3").arg(quoted(v)).arg(limit).arg(QLatin1String(unitName(j.sheet.unit))));
     j.printer.*F = v.toDouble();
@@ -565,7 +566,7 @@ void switchJobUnit(JobSettings& job, Unit unit)
 {
     if (unit == job.sheet.unit)
         return;
-    const double factor = unit == Unit::In ? 1 / 25.4 : 25.4;
+    const double factor = unit == Unit::In ? 1 / kMmPerInch : kMmPerInch;
     job.printer.paperWidth *= factor;
     job.printer.paperHeight *= factor;
     try {

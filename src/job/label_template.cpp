@@ -1,4 +1,5 @@
 #include "job/label_template.h"
+#include "support/units.h"
 
 #include "support/errors.h"
 #include "support/text_file.h"
@@ -257,15 +258,15 @@ bool parseTemplateLength(QStringView text, double& mm)
     const QString unit = m.captured(2).toLower();
     double factor = 0;
     if (unit.isEmpty() || unit == QLatin1String("pt"))
-        factor = 25.4 / 72;
+        factor = kMmPerInch / 72;
     else if (unit == QLatin1String("in"))
-        factor = 25.4;
+        factor = kMmPerInch;
     else if (unit == QLatin1String("mm"))
         factor = 1;
     else if (unit == QLatin1String("cm"))
         factor = 10;
     else if (unit == QLatin1String("pc"))
-        factor = 25.4 / 6;
+        factor = kMmPerInch / 6;
     else
         return false;
     mm = value * factor;

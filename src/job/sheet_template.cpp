@@ -1,4 +1,5 @@
 #include "job/sheet_template.h"
+#include "support/units.h"
 
 #include "support/errors.h"
 #include "support/numeric.h"
@@ -11,12 +12,12 @@ namespace {
 
 double toUnit(double mm, Unit unit)
 {
-    return unit == Unit::In ? mm / 25.4 : mm;
+    return unit == Unit::In ? mm / kMmPerInch : mm;
 }
 
 double toMm(double value, Unit unit)
 {
-    return unit == Unit::In ? value * 25.4 : value;
+    return unit == Unit::In ? value * kMmPerInch : value;
 }
 
 QString field(double mm, Unit unit)

@@ -1,4 +1,5 @@
 #include "printing/paper.h"
+#include "support/units.h"
 
 #include "support/numeric.h"
 
@@ -113,7 +114,7 @@ QSize requestedResolution(const DeviceMode* mode, const std::vector<QSize>& reso
 
 QString customPaperProblem(const QString& given, double width, double length, Unit unit)
 {
-    const double mm = unit == Unit::In ? 25.4 : 1;
+    const double mm = unit == Unit::In ? kMmPerInch : 1;
     const auto fits = [&](double v) {
         // Compared in tenths of a mm as the printer gets them.
         const double tenths = std::round(v * mm * 10);

@@ -1,4 +1,5 @@
 #include "printing/prn_man.h"
+#include "support/units.h"
 
 #include "support/errors.h"
 #include "support/numeric.h"
@@ -278,10 +279,10 @@ int PrinterManager::GetMaxCopies() const
     return m_caps->maxCopies;
 }
 
-float PrinterManager::Paperlength() const { return m_unit == Unit::In ? m_paperLength / 25.4f : m_paperLength; }
-void PrinterManager::setPaperlength(float Value) { m_paperLength = m_unit == Unit::In ? Value * 25.4f : Value; }
-float PrinterManager::Paperwidth() const { return m_unit == Unit::In ? m_paperWidth / 25.4f : m_paperWidth; }
-void PrinterManager::setPaperwidth(float Value) { m_paperWidth = m_unit == Unit::In ? Value * 25.4f : Value; }
+float PrinterManager::Paperlength() const { return m_unit == Unit::In ? m_paperLength / float(kMmPerInch) : m_paperLength; }
+void PrinterManager::setPaperlength(float Value) { m_paperLength = m_unit == Unit::In ? Value * float(kMmPerInch) : Value; }
+float PrinterManager::Paperwidth() const { return m_unit == Unit::In ? m_paperWidth / float(kMmPerInch) : m_paperWidth; }
+void PrinterManager::setPaperwidth(float Value) { m_paperWidth = m_unit == Unit::In ? Value * float(kMmPerInch) : Value; }
 
 void PrinterManager::setPapersize(int16_t Value)
 {

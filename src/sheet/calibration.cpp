@@ -1,4 +1,5 @@
 #include "sheet/calibration.h"
+#include "support/units.h"
 
 #include "printing/printer_driver.h"
 #include "sheet/print_run.h"
@@ -118,8 +119,8 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& pa
     page.fill(uint(kBackground));
     const QRect area = printableArea(paper);
     Canvas c(page, area);
-    auto mmX = [&](double mm) { return roundHalfEven(mm * ppi.width() / 25.4); };
-    auto mmY = [&](double mm) { return roundHalfEven(mm * ppi.height() / 25.4); };
+    auto mmX = [&](double mm) { return roundHalfEven(mm * ppi.width() / kMmPerInch); };
+    auto mmY = [&](double mm) { return roundHalfEven(mm * ppi.height() / kMmPerInch); };
     const int line = std::max(1, mmX(0.15));
 
     // The label grid, each label with a cross at its centre.
@@ -134,7 +135,7 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& pa
 
     // The rulers: ticks every step from the paper's edge, moved by the offset, numbered in the unit.
     const RulerScale scale = rulerScale(s.unit);
-    const double stepMm = s.unit == Unit::In ? scale.step * 25.4 : scale.step;
+    const double stepMm = s.unit == Unit::In ? scale.step * kMmPerInch : scale.step;
     const int textPx = mmY(2.5);
     auto tickMm = [&](long long k) { return k % scale.ticksPerLabel == 0 ? 4.0 : k % 5 == 0 ? 2.5 : 1.5; };
     auto label = [&](long long k) { return formatUnitValue(float(k * scale.step), s.unit == Unit::In); };

@@ -1,4 +1,5 @@
 #include "sheet/label_layout.h"
+#include "support/units.h"
 
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
@@ -100,7 +101,7 @@ int alignedX(TextLineStyle::Align a, int left, int room, double width)
 
 int textPadding(int ppi)
 {
-    return std::max(1, int(std::lround(ppi / 25.4)));
+    return std::max(1, int(std::lround(ppi / kMmPerInch)));
 }
 
 int fittedModule(const LabelStyle& st, const QString& code, QSize area)

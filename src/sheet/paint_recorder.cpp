@@ -1,4 +1,5 @@
 #include "sheet/paint_recorder.h"
+#include "support/units.h"
 
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -131,8 +132,8 @@ int PaintRecorder::metric(PaintDeviceMetric metric) const
     switch (metric) {
     case PdmWidth: return m_width;
     case PdmHeight: return m_height;
-    case PdmWidthMM: return int(std::lround(m_width * 25.4 / 96));
-    case PdmHeightMM: return int(std::lround(m_height * 25.4 / 96));
+    case PdmWidthMM: return int(std::lround(m_width * kMmPerInch / 96));
+    case PdmHeightMM: return int(std::lround(m_height * kMmPerInch / 96));
     case PdmNumColors: return 256;
     case PdmDepth: return 8;
     case PdmDpiX:

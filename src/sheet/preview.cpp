@@ -1,4 +1,5 @@
 #include "sheet/preview.h"
+#include "support/units.h"
 
 #include "support/numeric.h"
 
@@ -97,8 +98,8 @@ ScreenPage computeScreenPage(const PaperGeometry& paper, Unit unit, QSize area)
 {
     const double ppiX = paper.PixelsPerInch.width();
     const double ppiY = paper.PixelsPerInch.height();
-    auto mmX = [&](int dots) { return dots / ppiX * 25.4; };
-    auto mmY = [&](int dots) { return dots / ppiY * 25.4; };
+    auto mmX = [&](int dots) { return dots / ppiX * kMmPerInch; };
+    auto mmY = [&](int dots) { return dots / ppiY * kMmPerInch; };
 
     const double physW = mmX(paper.PhysPageSize.width()), physH = mmY(paper.PhysPageSize.height());
     const double offX = mmX(paper.OffsetStart.width()), offY = mmY(paper.OffsetStart.height());
@@ -123,7 +124,7 @@ ScreenPage computeScreenPage(const PaperGeometry& paper, Unit unit, QSize area)
     s.Loaded = paper.Loaded;
 
     if (unit == Unit::In)
-        page.ScrScale /= 25.4f;
+        page.ScrScale /= float(kMmPerInch);
     return page;
 }
 

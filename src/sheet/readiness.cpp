@@ -1,4 +1,5 @@
 #include "sheet/readiness.h"
+#include "support/units.h"
 
 #include "sheet/label_layout.h"
 #include "sheet/label_parts.h"
@@ -232,7 +233,7 @@ sheetReadiness::sheetReadiness(const SheetSettings& s, const PaperGeometry& pape
                    .arg(kMaxModuleDots)
                    .arg(formatUnitValue(man.DotsToUnitsX(ppi, kMaxModuleDots), s.unit == Unit::In) + QLatin1Char(' ')
                         + unitWord(s.unit)));
-    else if (const double exact = modul * (s.unit == Unit::In ? 1 : 1 / 25.4) * ppi.width(); exact < 1)
+    else if (const double exact = modul * (s.unit == Unit::In ? 1 : 1 / kMmPerInch) * ppi.width(); exact < 1)
         warn(ReadinessProblem::ModuleBelowDot,
              QStringLiteral("Module thickness: %1 is less than one dot at %2 (%3); the bars are drawn 1 dot wide, so "
                             "the symbols come out wider than asked")
@@ -268,7 +269,7 @@ sheetReadiness::sheetReadiness(const SheetSettings& s, const PaperGeometry& pape
     const double height = readLengthField(s, &SheetSettings::height);
     m_barHeightValue = height;
     m_barHeight = man.UnitsToDotsY(ppi, float(height));
-    const double heightMm = s.unit == Unit::In ? height * 25.4 : height;
+    const double heightMm = s.unit == Unit::In ? height * kMmPerInch : height;
     const bool barHeight = s.typ < 0 || s.typ >= kBarcodeTypeCount || usesBarHeight(Symbology(s.typ));
     if (heightMm < kMinBarHeightMm && barHeight)
         warn(ReadinessProblem::BarHeightLow,

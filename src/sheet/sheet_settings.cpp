@@ -1,4 +1,5 @@
 #include "sheet/sheet_settings.h"
+#include "support/units.h"
 
 #include "support/errors.h"
 #include "support/numeric.h"
@@ -97,7 +98,7 @@ void switchUnit(SheetSettings& s, Unit newUnit)
 {
     float factor = 1.0f;
     if (s.unit == Unit::In && newUnit == Unit::Mm)
-        factor = 25.4f;
+        factor = float(kMmPerInch);
     else if (s.unit == Unit::Mm && newUnit == Unit::In)
         factor = 0.03937008f;
 
@@ -134,9 +135,9 @@ double offsetValue(const QString& field, Unit unit, const char* axis)
     if (field.trimmed().isEmpty())
         return 0;
     const double value = readLength(field);
-    const double mm = unit == Unit::In ? value * 25.4 : value;
+    const double mm = unit == Unit::In ? value * kMmPerInch : value;
     // In inches the limit is shown as 0.394, a little over 10 mm: what is shown is accepted.
-    const double slack = unit == Unit::In ? 0.0005 * 25.4 : 1e-6;
+    const double slack = unit == Unit::In ? 0.0005 * kMmPerInch : 1e-6;
     if (!std::isfinite(mm) || std::abs(mm) > kMaxOffsetMm + slack)
         throw Error(QStringLiteral("The %1 printer offset, %2 %3, is beyond the %4 %3 a printer may be corrected by")
                         .arg(QLatin1String(axis), field, QLatin1String(unitName(unit)),
@@ -150,7 +151,7 @@ void setOffsetFields(SheetSettings& s, PrinterOffset offset)
     auto field = [&](double mm) {
         if (mm == 0)
             return QString();
-        return formatUnitValue(float(s.unit == Unit::In ? mm / 25.4 : mm), s.unit == Unit::In);
+        return formatUnitValue(float(s.unit == Unit::In ? mm / kMmPerInch : mm), s.unit == Unit::In);
     };
     s.offsetX = field(offset.x);
     s.offsetY = field(offset.y);
@@ -158,7 +159,7 @@ void setOffsetFields(SheetSettings& s, PrinterOffset offset)
 
 PrinterOffset offsetFromFields(const SheetSettings& s)
 {
-    const double factor = s.unit == Unit::In ? 25.4 : 1.0;
+    const double factor = s.unit == Unit::In ? kMmPerInch : 1.0;
     return {offsetValue(s.offsetX, s.unit, "horizontal") * factor, offsetValue(s.offsetY, s.unit, "vertical") * factor};
 }
 
@@ -212,7 +213,7 @@ SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, cons
     const auto dots = [&](QString SheetSettings::*field, bool across) {
         const double value = readLengthField(s, field);
         const int dpi = across ? ppi.width() : ppi.height();
-        const double exact = (s.unit == Unit::In ? value : value / 25.4) * dpi;
+        const double exact = (s.unit == Unit::In ? value : value / kMmPerInch) * dpi;
         if (!(std::abs(exact) <= kMaxLayoutDots))
             throw Error(QStringLiteral("%1: %2 %3 is %4 dots at %5 dpi, more than the %6 dots a sheet can span")
                             .arg(QLatin1String(fieldCaption(field)), s.*field, QLatin1String(unitName(s.unit)))

@@ -2,6 +2,7 @@
 // chooser of the Distribution group, the "Job" menu (open, save, save as template, reset to
 // defaults), and the settings the window puts back at start and keeps when it closes.
 #include "ui/main_form.h"
+#include "support/units.h"
 
 #include "ui/data_form.h"
 
@@ -353,8 +354,8 @@ void MainWindow::SaveTemplateClick()
         if (brand->text().trimmed().isEmpty() || part->text().trimmed().isEmpty())
             throw Error(tr("A label product needs a brand and a part."));
         const PaperGeometry& paper = m_man->PaperInfo;
-        const double pageW = paper.PhysPageSize.width() * 25.4 / paper.PixelsPerInch.width();
-        const double pageH = paper.PhysPageSize.height() * 25.4 / paper.PixelsPerInch.height();
+        const double pageW = paper.PhysPageSize.width() * kMmPerInch / paper.PixelsPerInch.width();
+        const double pageH = paper.PhysPageSize.height() * kMmPerInch / paper.PixelsPerInch.height();
         const LabelTemplate t = templateFromSheet(settings(), pageW, pageH, brand->text(), part->text(), description->text());
         const TemplateSources sources = m_templateSources.value_or(TemplateSources::standard());
         if (sources.userDirs.isEmpty())

@@ -1,4 +1,5 @@
 #include "ui/real_preview.h"
+#include "support/units.h"
 
 #include "support/numeric.h"
 
@@ -440,9 +441,9 @@ QSize RealPreviewWindow::pageSizeOnScreen() const
     if (!m_job)
         return {};
     const PaperGeometry& paper = m_job->paper;
-    const double mmW = paper.PhysPageSize.width() * 25.4 / std::max(paper.PixelsPerInch.width(), 1);
-    const double mmH = paper.PhysPageSize.height() * 25.4 / std::max(paper.PixelsPerInch.height(), 1);
-    const double pxPerMm = logicalDpiX() / 25.4 * m_zoom;
+    const double mmW = paper.PhysPageSize.width() * kMmPerInch / std::max(paper.PixelsPerInch.width(), 1);
+    const double mmH = paper.PhysPageSize.height() * kMmPerInch / std::max(paper.PixelsPerInch.height(), 1);
+    const double pxPerMm = logicalDpiX() / kMmPerInch * m_zoom;
     return QSize(std::max(1, int(std::lround(mmW * pxPerMm))), std::max(1, int(std::lround(mmH * pxPerMm))));
 }
 
@@ -471,11 +472,11 @@ void RealPreviewWindow::applyZoomMode()
     if (!m_job || m_mode == ZoomMode::Fixed)
         return;
     const PaperGeometry& paper = m_job->paper;
-    const double mmW = paper.PhysPageSize.width() * 25.4 / std::max(paper.PixelsPerInch.width(), 1);
-    const double mmH = paper.PhysPageSize.height() * 25.4 / std::max(paper.PixelsPerInch.height(), 1);
+    const double mmW = paper.PhysPageSize.width() * kMmPerInch / std::max(paper.PixelsPerInch.width(), 1);
+    const double mmH = paper.PhysPageSize.height() * kMmPerInch / std::max(paper.PixelsPerInch.height(), 1);
     if (mmW <= 0 || mmH <= 0)
         return;
-    const double pxPerMm = logicalDpiX() / 25.4;
+    const double pxPerMm = logicalDpiX() / kMmPerInch;
     const QSize view = Scroll->maximumViewportSize() - QSize(8, 8);
     double zoom = view.width() / (mmW * pxPerMm);
     if (m_mode == ZoomMode::FitPage)
