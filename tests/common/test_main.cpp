@@ -5,6 +5,14 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The test programs look for memory errors, not leaks: Qt keeps objects of its network and
+// thread pools alive until the process ends, which the leak check would report at exit. The
+// tests' environment turns it off too (ASAN_OPTIONS), but a program started outside ctest or
+// under load must not fail on Qt's own objects either.
+extern "C" int __lsan_is_turned_off() { return 1; }
+#endif
+
 int main(int argc, char** argv)
 {
     // The offscreen platform, with the options a test gives it (a screen of a given size).
