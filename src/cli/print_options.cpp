@@ -158,15 +158,15 @@ std::optional<LabelTemplate> findProduct(const QString& name)
     return *t;
 }
 
-// --text-style SPEC: the look of the next text line without one, "12,bold,left,above" (any of
+// --text-style STYLE: the look of the next text line without one, "12,bold,left,above" (any of
 // them, in any order).
-void textStyles(SheetSettings& s, const QString& spec, bool& stylesGiven)
+void textStyles(SheetSettings& s, const QString& look, bool& stylesGiven)
 {
     if (!stylesGiven)
         s.textLines.clear();  // the options replace a job's styles
     stylesGiven = true;
     TextLineStyle style;
-    for (const QString& raw : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& raw : look.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString w = raw.trimmed().toLower();
         bool ok = false;
         const double pt = w.toDouble(&ok);
@@ -316,7 +316,7 @@ OptionSection tableOptionSection()
                              "{{ and }} write a brace")},
              {QStringLiteral("text-line"), QStringLiteral("TEMPLATE"),
               QStringLiteral("a text line of the label, e.g. \"{price} €\"; up to 4, in order")},
-             {QStringLiteral("text-style"), QStringLiteral("SPEC"),
+             {QStringLiteral("text-style"), QStringLiteral("STYLE"),
               QStringLiteral("the look of the text lines in order: a size in points, bold,\n"
                              "left|centre|right, above|below|beside, e.g. 12,bold,left (10, centre, below)")},
              {QStringLiteral("quantity"), QStringLiteral("COLUMN"),

@@ -1,7 +1,4 @@
 #include "job/job_file.h"
-#include "support/units.h"
-
-#include "printing/print_quality.h"
 
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
@@ -10,6 +7,7 @@
 #include "support/errors.h"
 #include "support/numeric.h"
 #include "support/text_file.h"
+#include "support/units.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "job/label_template.h"
-#include "support/units.h"
 
 #include "support/errors.h"
 #include "support/text_file.h"
+#include "support/units.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>

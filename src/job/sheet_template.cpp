@@ -1,8 +1,8 @@
 #include "job/sheet_template.h"
-#include "support/units.h"
 
 #include "support/errors.h"
 #include "support/numeric.h"
+#include "support/units.h"
 
 #include <cmath>
 

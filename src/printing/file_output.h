@@ -32,7 +32,8 @@ public:
 
     // Raises Error with the system's reason; the output is then to be cancelled.
     void write(const char* data, size_t size);
-    // Writes what is buffered, syncs and closes, and puts a regular file in place.
+    // Writes what is buffered, syncs and closes, and puts a regular file in place. Raises Error
+    // with the system's reason when any step fails (a full disk included); the old file then stays.
     void commit();
     // Drops the output: the temporary file is removed. Never raises.
     void cancel() noexcept;

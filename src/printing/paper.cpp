@@ -1,7 +1,7 @@
 #include "printing/paper.h"
-#include "support/units.h"
 
 #include "support/numeric.h"
+#include "support/units.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "printing/prn_man.h"
-#include "support/units.h"
 
 #include "support/errors.h"
 #include "support/numeric.h"
+#include "support/units.h"
 
 #include <QCollator>
 #include <QLocale>

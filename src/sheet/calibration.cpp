@@ -1,11 +1,11 @@
 #include "sheet/calibration.h"
-#include "support/units.h"
 
 #include "printing/printer_driver.h"
 #include "sheet/print_run.h"
 #include "sheet/sheet_job.h"
 #include "support/errors.h"
 #include "support/numeric.h"
+#include "support/units.h"
 
 #include <QFont>
 #include <QFontMetrics>

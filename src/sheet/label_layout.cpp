@@ -1,9 +1,9 @@
 #include "sheet/label_layout.h"
-#include "support/units.h"
 
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
 #include "sheet/readiness.h"
+#include "support/units.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -201,6 +201,27 @@ LabelLayout layoutLabel(const LabelStyle& st, int w, int h, const QString& code,
         y += bands[size_t(k)].height;
         lay.lines.push_back(std::move(line));
     }
+    return lay;
+}
+
+LabelLayout setUpLabelBarcode(Barcode& bc, const LabelStyle& st, int w, int h, const QString& code,
+                              const QStringList& lines)
+{
+    LabelLayout lay;
+    lay.modul = st.modul;
+    if (st.laidOut())
+        lay = layoutLabel(st, w, h, code, lines);
+    if (lay.modul != st.modul) {
+        LabelStyle fitted = st;
+        fitted.modul = lay.modul;
+        setUpBarcode(bc, fitted, code);
+    } else {
+        setUpBarcode(bc, st, code);
+    }
+    lay.textAcrossCell =
+        st.show != TextShown::None && st.show != TextShown::Type && isLibZintType(st.typ) && w > 0 && bc.TextBeside();
+    if (lay.textAcrossCell)
+        bc.setTextWidth(w);
     return lay;
 }
 

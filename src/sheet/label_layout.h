@@ -29,12 +29,21 @@ struct LabelLayout {
     int modul = 1;       // the module the symbol is drawn with
     QRect symbolArea;    // the room for the symbol in the cell; it is centred there
     std::vector<PlacedTextLine> lines;
+    bool textAcrossCell = false;  // the symbol's human-readable line spans the cell's width
 };
 
 // The layout of the label of `code` with the text lines `lines` (one per style of `st`) in a
 // w × h cell. Raises the barcode component's Error for a code the symbology refuses when the
 // module is fitted.
 LabelLayout layoutLabel(const LabelStyle& st, int w, int h, const QString& code, const QStringList& lines);
+
+// Sets up `bc` for the label of `code` in a w × h cell, as the page image and the sheet's marks
+// both draw it: a laid-out label takes its layout first (with the module "Fit to label" chose),
+// and the human-readable line of a matrix or stacked symbol is laid out against the cell's
+// width, not the symbol's, so it may reach past the symbol's sides. Returns the layout; for a
+// centred label only its module, the style's, is set.
+LabelLayout setUpLabelBarcode(Barcode& bc, const LabelStyle& st, int w, int h, const QString& code,
+                              const QStringList& lines);
 
 // The module "Fit to label" gives `code` in `area`: the largest whole number of dots (at most
 // the drawing's largest) with which the symbol and its quiet zones fit; 1 when none does.

@@ -104,31 +104,15 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
                const QStringList& lines)
 {
     // A table's label: its text lines take their room, the symbol is centred in the rest.
-    LabelLayout lay;
-    LabelStyle fitted;
-    const LabelStyle* style = &st;
-    if (st.laidOut()) {
-        lay = layoutLabel(st, w, h, code, lines);
-        if (lay.modul != st.modul) {
-            fitted = st;
-            fitted.modul = lay.modul;
-            style = &fitted;
-        }
-    }
     Barcode bc;
-    setUpBarcode(bc, *style, code);
-    // The human-readable line of a matrix or stacked symbol is laid out against the label's
-    // width, not the symbol's, and may reach past the symbol's sides.
-    const bool wideText = st.show != TextShown::None && st.show != TextShown::Type && isLibZintType(st.typ) && w > 0 && bc.TextBeside();
-    if (wideText)
-        bc.setTextWidth(w);
+    const LabelLayout lay = setUpLabelBarcode(bc, st, w, h, code, lines);
 
     // Every linear symbology takes at least one module per character: a code this long cannot
     // come near fitting its label, and its symbol is not built (a long enough text would take
     // gigabytes and minutes before being cut away). A 2-D code holds many characters per module
     // of width, and libzint bounds its length itself. Only upright labels, those of a sheet, are
     // cut to their cell this way; a turned barcode is drawn into a label of its own size.
-    if (st.angle == 0 && w > 0 && !isLibZintType(st.typ) && qint64(code.size()) * style->modul > qint64(kFarWiderFactor) * w)
+    if (st.angle == 0 && w > 0 && !isLibZintType(st.typ) && qint64(code.size()) * lay.modul > qint64(kFarWiderFactor) * w)
         throw Error(QStringLiteral("its %1 characters make a symbol far wider than its label (%2 dots)")
                         .arg(code.size())
                         .arg(w));
@@ -141,7 +125,7 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
     const QPoint origin = st.laidOut() ? at + lay.symbolArea.topLeft()
                                              + QPoint((lay.symbolArea.width() - sw) / 2, (lay.symbolArea.height() - sh) / 2)
                                        : at + QPoint((w - sw) / 2, (h - sh) / 2);
-    const QRect symbolBox = wideText ? QRect(cell.left(), origin.y(), cell.width(), std::max(sh, 0))
+    const QRect symbolBox = lay.textAcrossCell ? QRect(cell.left(), origin.y(), cell.width(), std::max(sh, 0))
                                      : QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0)));
     const QRect area = symbolBox.intersected(cell).intersected(t.bounds);
     if (!area.isEmpty()) {

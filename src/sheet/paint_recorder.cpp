@@ -1,4 +1,5 @@
 #include "sheet/paint_recorder.h"
+
 #include "support/units.h"
 
 #include <QPaintEngine>

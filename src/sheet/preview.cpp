@@ -1,7 +1,7 @@
 #include "sheet/preview.h"
-#include "support/units.h"
 
 #include "support/numeric.h"
+#include "support/units.h"
 
 #include <QFont>
 #include <QFontMetrics>

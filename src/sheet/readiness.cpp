@@ -1,16 +1,14 @@
 #include "sheet/readiness.h"
-#include "support/units.h"
-
-#include "sheet/label_layout.h"
-#include "sheet/label_parts.h"
 
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
+#include "sheet/label_layout.h"
 #include "sheet/label_parts.h"
 #include "sheet/label_renderer.h"
 #include "support/code_list.h"
 #include "support/errors.h"
 #include "support/numeric.h"
+#include "support/units.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -180,31 +180,15 @@ struct LabelMarks {
 void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& st, const QString& code,
                    const QStringList& lines, QRgb ink, const QRect& page, GlyphStamps& glyphs)
 {
-    LabelLayout lay;
-    LabelStyle fitted;
-    const LabelStyle* style = &st;
-    if (st.laidOut()) {
-        lay = layoutLabel(st, w, h, code, lines);
-        if (lay.modul != st.modul) {
-            fitted = st;
-            fitted.modul = lay.modul;
-            style = &fitted;
-        }
-    }
     Barcode bc;
-    setUpBarcode(bc, *style, code);
-    // The human-readable line of a matrix or stacked symbol is laid out against the label's
-    // width, not the symbol's, and may reach past the symbol's sides.
-    const bool wideText = st.show != TextShown::None && st.show != TextShown::Type && isLibZintType(st.typ) && w > 0 && bc.TextBeside();
-    if (wideText)
-        bc.setTextWidth(w);
+    const LabelLayout lay = setUpLabelBarcode(bc, st, w, h, code, lines);
     const int sw = bc.CanvasWidth();
     const int sh = bc.CanvasHeight() + st.top;
     const QRect cell(at, QSize(std::max(w, 0), std::max(h, 0)));
     const QPoint origin = st.laidOut() ? at + lay.symbolArea.topLeft()
                                              + QPoint((lay.symbolArea.width() - sw) / 2, (lay.symbolArea.height() - sh) / 2)
                                        : at + QPoint((w - sw) / 2, (h - sh) / 2);
-    const QRect symbolBox = wideText ? QRect(cell.left(), origin.y(), cell.width(), std::max(sh, 0))
+    const QRect symbolBox = lay.textAcrossCell ? QRect(cell.left(), origin.y(), cell.width(), std::max(sh, 0))
                                      : QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0)));
     const QRect area = symbolBox.intersected(cell).intersected(page);
 

@@ -1,8 +1,8 @@
 #include "sheet/sheet_settings.h"
-#include "support/units.h"
 
 #include "support/errors.h"
 #include "support/numeric.h"
+#include "support/units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,6 @@
 // chooser of the Distribution group, the "Job" menu (open, save, save as template, reset to
 // defaults), and the settings the window puts back at start and keeps when it closes.
 #include "ui/main_form.h"
-#include "support/units.h"
 
 #include "ui/data_form.h"
 
@@ -12,6 +11,7 @@
 #include "ui/product_form.h"
 #include "ui/verify_action.h"
 #include "support/errors.h"
+#include "support/units.h"
 #include "ui/error_box.h"
 
 #include <QCheckBox>

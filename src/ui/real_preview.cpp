@@ -1,7 +1,7 @@
 #include "ui/real_preview.h"
-#include "support/units.h"
 
 #include "support/numeric.h"
+#include "support/units.h"
 
 #include <QCoreApplication>
 #include <QApplication>
