@@ -35,6 +35,21 @@ QStringList templateFiles(const QString& dir)
     return files;
 }
 
+// `t` with the geometry, paper and source of `from`, keeping its own name, description and
+// place; `equiv` names the part whose geometry it now has.
+LabelTemplate withGeometryOf(const LabelTemplate& t, const LabelTemplate& from, const QString& equiv)
+{
+    LabelTemplate copy = from;
+    copy.brand = t.brand;
+    copy.part = t.part;
+    if (!t.description.isEmpty())
+        copy.description = t.description;
+    copy.equiv = equiv;
+    copy.file = t.file;
+    copy.line = t.line;
+    return copy;
+}
+
 // Copies the geometry of the product `t` names in `equiv` (same brand), following chains.
 void resolveEquiv(LabelTemplate& t, const QHash<QString, const LabelTemplate*>& byName)
 {
@@ -53,15 +68,44 @@ void resolveEquiv(LabelTemplate& t, const QHash<QString, const LabelTemplate*>& 
         }
         target = next;
     }
-    LabelTemplate copy = *target;
-    copy.brand = t.brand;
-    copy.part = t.part;
-    if (!t.description.isEmpty())
-        copy.description = t.description;
-    copy.equiv = t.equiv;
-    copy.file = t.file;
-    copy.line = t.line;
-    t = std::move(copy);
+    t = withGeometryOf(t, *target, t.equiv);
+}
+
+// The products of gLabels' database that are one of the built-in ones under another name: the
+// database gives one product several parts (L7160, J8160 and 7160 by `equiv`, either way round),
+// and where one of those parts is in the built-in set, every one of them takes the built-in
+// geometry, checked against the maker's sheet. Only products of the same brand are the same.
+void adoptBuiltInGeometry(std::vector<LabelTemplate>& products, const std::vector<LabelTemplate>& all)
+{
+    const QString database = QStringLiteral("gLabels");
+    QHash<QString, QString> parent;  // the database's parts joined by their equivalents
+    auto root = [&](QString k) {
+        while (parent.value(k, k) != k)
+            k = parent.value(k);
+        return k;
+    };
+    for (const LabelTemplate& t : all) {
+        if (t.source != database)
+            continue;
+        const QString k = root(key(t.brand, t.part));
+        parent.insert(k, k);
+        if (!t.equiv.isEmpty()) {
+            const QString other = root(key(t.brand, t.equiv));
+            parent.insert(other, other);
+            if (other != k)
+                parent.insert(k, other);
+        }
+    }
+    QHash<QString, const LabelTemplate*> builtInOf;  // by the root of the parts' group
+    for (const LabelTemplate& t : all)
+        if (t.source == QLatin1String("built-in") && t.usable() && parent.contains(key(t.brand, t.part)))
+            builtInOf.insert(root(key(t.brand, t.part)), &t);
+    if (builtInOf.isEmpty())
+        return;
+    for (LabelTemplate& t : products)
+        if (t.source == database)
+            if (const LabelTemplate* b = builtInOf.value(root(key(t.brand, t.part))))
+                t = withGeometryOf(t, *b, b->part);
 }
 
 void sortByName(std::vector<LabelTemplate>& list)
@@ -138,6 +182,7 @@ TemplateCatalog TemplateCatalog::load(const TemplateSources& sources, const QStr
     for (LabelTemplate& t : unique)
         if (!t.equiv.isEmpty())
             resolveEquiv(t, byName);
+    adoptBuiltInGeometry(unique, all);
     sortByName(unique);
     c.m_templates = std::move(unique);
     return c;

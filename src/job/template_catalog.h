@@ -13,6 +13,8 @@ namespace ostrilo {
 // Where templates are read from. A product found in several places is taken from the first:
 // the user's folders, then the built-in set (checked against the makers' sheets), then the
 // system's database; but one the sheet cannot print gives way to a printable one of the same name.
+// The database's other names of a built-in product (its equivalents, such as J8160 and 7160 for
+// L7160) take the built-in geometry and say "built-in" as their source.
 struct TemplateSources {
     QStringList userDirs;    // the program's own folder first: "Save as template" writes there
     QStringList systemDirs;  // gLabels' database (its paper-sizes.xml names the papers)

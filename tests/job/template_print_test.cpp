@@ -162,6 +162,71 @@ TEST_F(TemplatePrint, EveryBarcodeLiesInsideItsLabelOfTheProduct)
     }
 }
 
+// The frames --perimeter draws round each label, measured in the PDF: the maker's L7160 (63.5 ×
+// 38.1 mm at a pitch of 66.04 mm from margins of 7.21 and 15.15 mm) within 0.2 mm, however the
+// product is named. gLabels' database, where installed, gives it 63.99 mm under all three names.
+TEST_F(TemplatePrint, LabelFramesInThePdfAreTheMakersSheet)
+{
+    constexpr int kDpi = 600;
+    const double mmPerDot = 25.4 / kDpi;
+    QTemporaryDir dir;
+    QByteArray codes;
+    for (int i = 1; i <= 21; ++i)
+        codes += "A" + QByteArray::number(i) + "\n";
+    writeFile(dir.filePath("codes.txt"), codes);
+    for (const char* product : {"Avery L7160", "Avery J8160", "Avery 7160"}) {
+        SCOPED_TRACE(product);
+        if (QByteArray(product) != "Avery L7160" && !QFileInfo::exists(kDatabase))
+            continue;  // the other names are the database's
+        const QString pdf = dir.filePath("out.pdf");
+        const ProcessResult r = runOstrilo({"print", "--template", product, "--printer", "PDF file", "--output", pdf,
+                                            "--codes", dir.filePath("codes.txt"), "--resolution", "600x600",
+                                            "--perimeter", "--module", "0.3", "--bar-height", "9"});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QString error;
+        const std::vector<QImage> pages = rasterisePdf(pdf, kDpi, kDpi, &error);
+        ASSERT_EQ(pages.size(), 1u) << error.toStdString();
+        const QImage& page = pages[0];
+        // The dark runs along a line across the page, as [first, last] dots.
+        auto runs = [&](bool across, int at) {
+            std::vector<std::pair<int, int>> found;
+            const int n = across ? page.width() : page.height();
+            for (int i = 0; i < n; ++i) {
+                const bool dark = qGray(across ? page.pixel(i, at) : page.pixel(at, i)) < 128;
+                if (dark && (found.empty() || found.back().second != i - 1))
+                    found.push_back({i, i});
+                else if (dark)
+                    found.back().second = i;
+            }
+            return found;
+        };
+        // Across the first row, 3 mm below its top: the left and right frame of each column.
+        const auto across = runs(true, int((15.15 + 3) / mmPerDot));
+        ASSERT_EQ(across.size(), 6u);
+        // Down the first column, 3 mm from its left: the top of the first row, the two frames
+        // where rows meet (one run, their frames touching), the bottom of the last.
+        const auto down = runs(false, int((7.21 + 3) / mmPerDot));
+        ASSERT_EQ(down.size(), 8u);
+        auto near = [&](double dots, double mm, const char* what) {
+            EXPECT_NEAR(dots * mmPerDot, mm, 0.2) << what;
+        };
+        near(across[0].first, 7.21, "left margin");
+        near(down[0].first, 15.15, "top margin");
+        for (size_t c = 0; c < 3; ++c) {
+            near(across[2 * c + 1].second + 1 - across[2 * c].first, 63.5, "label width");
+            if (c > 0)
+                near(across[2 * c].first - across[2 * c - 2].first, 66.04, "pitch across");
+        }
+        // Where two rows meet, the boundary is the middle of their shared run.
+        std::vector<double> edges{double(down[0].first)};
+        for (size_t i = 1; i + 1 < down.size(); ++i)
+            edges.push_back((down[i].first + down[i].second + 1) / 2.0);
+        edges.push_back(down.back().second + 1.0);
+        for (size_t i = 1; i < edges.size(); ++i)
+            near(edges[i] - edges[i - 1], 38.1, "label height and pitch down");
+    }
+}
+
 TEST_F(TemplatePrint, OptionsAfterTemplateOrJobOverrideThem)
 {
     QTemporaryDir dir;

@@ -300,10 +300,16 @@ TEST(LabelTemplates, UserTemplatesWinOverTheSystemsAndRoundTripThroughSave)
 TEST(LabelTemplates, BuiltInProductsWinOverTheDatabaseAndSayWhereTheyComeFrom)
 {
     QTemporaryDir user, system;
-    // gLabels' geometry of L7160: 181.4 pt wide, 0.3 to 0.8 mm off the real sheet.
+    // gLabels' geometry of L7160: 181.4 pt wide, 0.3 to 0.8 mm off the real sheet, given to 7160 and
+    // copied by L7160 and J8160 as the database has it; another brand's part of the same name is
+    // another product.
     writeFile(system.filePath("avery-iso-templates.xml"), wrap(R"(
-        <Template brand="Avery" part="L7160" size="A4" description="database">
+        <Template brand="Avery" part="7160" size="A4" description="database">
           <Label-rectangle width="181.4pt" height="108pt"><Layout nx="3" ny="7" x0="21.2pt" y0="43.9pt" dx="187.2pt" dy="108pt"/></Label-rectangle></Template>
+        <Template brand="Avery" part="L7160" equiv="7160"/>
+        <Template brand="Avery" part="J8160" equiv="7160" description="Inkjet labels"/>
+        <Template brand="Other" part="L7160" size="A4" description="another maker's">
+          <Label-rectangle width="21mm" height="10mm"><Layout nx="1" ny="1" x0="0" y0="0"/></Label-rectangle></Template>
         <Template brand="Avery" part="L9999" size="A4" description="database only">
           <Label-rectangle width="20mm" height="10mm"><Layout nx="1" ny="1" x0="0" y0="0"/></Label-rectangle></Template>)"));
     writeFile(system.filePath("bomb.xml"), "<?xml version=\"1.0\"?><!DOCTYPE t [<!ENTITY a \"aa\">]><Glabels-templates/>");
@@ -317,7 +323,8 @@ TEST(LabelTemplates, BuiltInProductsWinOverTheDatabaseAndSayWhereTheyComeFrom)
         double width;
     };
     for (const Case& k : {Case{"Avery L7160", "built-in", 63.5}, Case{"Avery L9999", "gLabels", 20},
-                          Case{"Avery L7161", "user", 60}}) {
+                          Case{"Avery L7161", "user", 60}, Case{"Avery 7160", "built-in", 63.5},
+                          Case{"Avery J8160", "built-in", 63.5}, Case{"Other L7160", "gLabels", 21}}) {
         const LabelTemplate* t = c.find(QString::fromLatin1(k.name));
         ASSERT_NE(t, nullptr) << k.name;
         EXPECT_EQ(t->source, QLatin1String(k.source)) << k.name;
@@ -325,6 +332,11 @@ TEST(LabelTemplates, BuiltInProductsWinOverTheDatabaseAndSayWhereTheyComeFrom)
     }
     const LabelTemplate& l7160 = *c.find(QStringLiteral("Avery L7160"));
     EXPECT_EQ(fieldsOf(l7160), (QStringList{"63.5", "38.1", "3", "7", "2.54", "0", "7.21", "15.15"}));
+    const LabelTemplate& j8160 = *c.find(QStringLiteral("Avery J8160"));
+    EXPECT_EQ(fieldsOf(j8160), fieldsOf(l7160));
+    EXPECT_EQ(j8160.description, QStringLiteral("Inkjet labels"));
+    EXPECT_EQ(j8160.equiv, QStringLiteral("L7160"));
+    EXPECT_EQ(c.find(QStringLiteral("Avery 7160"))->description, QStringLiteral("database"));
     // Entity declarations are refused whole, naming the file.
     ASSERT_EQ(c.problems().size(), 1u);
     EXPECT_TRUE(c.problems()[0].text().contains("bomb.xml, line 1: the file declares entities")) << c.problems()[0].text().toStdString();
