@@ -14,7 +14,12 @@
 #include <gtest/gtest.h>
 
 #include "support/settings_file.h"
+#include <QProcess>
+#include <QStandardPaths>
+#include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ostrilo;
 
@@ -299,8 +304,11 @@ TEST(RememberedSettings, OnlyARegularFileOfASettingsFilesSizeIsRead)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(kMaxSettingsFileBytes + 1));
     }
+    const QString folder = dir.filePath("folder.ini");
+    ASSERT_TRUE(QDir().mkdir(folder));
     for (const auto& [path, reason] : {std::pair{fifo, "it is not a regular file"},
-                                       std::pair{huge, "it is larger than 4194304 bytes"}}) {
+                                       std::pair{huge, "it is larger than 4194304 bytes"},
+                                       std::pair{folder, "it is a folder"}}) {
         SCOPED_TRACE(path.toStdString());
         const RememberedSettings store(path);
         const std::optional<JobReadResult> r = store.load(everyFieldChanged());
@@ -316,4 +324,102 @@ TEST(RememberedSettings, OnlyARegularFileOfASettingsFilesSizeIsRead)
         EXPECT_THROW(store.clear(), Error);
     }
     EXPECT_EQ(QFileInfo(huge).size(), kMaxSettingsFileBytes + 1);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+namespace {
+
+// Runs the program with `args` and settings in `config`, without a display unless `window`; a
+// superuser runs it without the right to pass over files' permissions, so that a file nobody may
+// read is one for it too. Gives the running process.
+std::unique_ptr<QProcess> startWithSettingsIn(const QString& config, const QStringList& args, bool window)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    if (window)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(env);
+    QStringList command{QStringLiteral(OSTRILO_BINARY)};
+    if (::geteuid() == 0)
+        command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--bounding-set=-dac_override,-dac_read_search")} + command;
+    p->start(command.first(), command.mid(1) + args);
+    EXPECT_TRUE(p->waitForStarted());
+    return p;
+}
+
+} // namespace
+
+// Both settings files (the remembered settings and the window's own store) in place but not to be
+// read: a named pipe, a folder, a file nobody may read. `--reset-settings` ends at once naming the
+// file, and the window starts (nothing waits on the pipe) saying which file it leaves alone;
+// nothing is written over.
+TEST(RememberedSettings, UnreadableSettingsFilesNeverStopTheProgramNorAreWritten)
+{
+    enum Kind { Pipe, Folder, Unreadable };
+    for (const Kind kind : {Pipe, Folder, Unreadable}) {
+        SCOPED_TRACE(kind == Pipe ? "named pipe" : kind == Folder ? "folder" : "unreadable file");
+        if (kind == Unreadable && ::geteuid() == 0 && QStandardPaths::findExecutable("setpriv").isEmpty())
+            continue;  // a superuser reads every file
+        QTemporaryDir config;
+        const QString remembered = config.filePath("ostrilo/settings.ini");
+        const QString store = config.filePath("Ostrilo/Ostrilo.conf");
+        for (const QString& path : {remembered, store}) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+            if (kind == Pipe)
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            else if (kind == Folder)
+                ASSERT_TRUE(QDir().mkdir(path));
+            else {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                ASSERT_EQ(f.write("[window]\nsettings=kept\n"), 23);
+                f.close();
+                ASSERT_TRUE(f.setPermissions({}));
+            }
+        }
+        auto unchanged = [&](const QString& path) {
+            const QFileInfo info(path);
+            if (kind == Pipe)
+                return !info.isFile() && !info.isDir() && info.exists();
+            if (kind == Folder)
+                return info.isDir();
+            struct stat st {};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 && st.st_size == 23 && (st.st_mode & 07777) == 0;
+        };
+
+        std::unique_ptr<QProcess> reset = startWithSettingsIn(config.path(), {"--reset-settings"}, false);
+        ASSERT_TRUE(reset->waitForFinished(5000)) << "--reset-settings waits";
+        EXPECT_EQ(reset->exitCode(), 1);
+        const QString said = QString::fromUtf8(reset->readAllStandardError());
+        EXPECT_TRUE(said.contains("\"" + remembered + "\"")) << said.toStdString();
+        EXPECT_TRUE(unchanged(remembered));
+
+        std::unique_ptr<QProcess> window = startWithSettingsIn(config.path(), {}, true);
+        EXPECT_FALSE(window->waitForFinished(3000)) << window->readAllStandardError().toStdString();
+        if (kind == Pipe) {
+            // Nobody holds either pipe open to read it, neither waiting nor reading.
+            for (const QString& path : {remembered, store}) {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                EXPECT_EQ(fd, -1) << path.toStdString();
+                EXPECT_EQ(errno, ENXIO) << path.toStdString();
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        }
+        window->terminate();
+        ASSERT_TRUE(window->waitForFinished(5000));
+        const QString windowSaid = QString::fromUtf8(window->readAllStandardError());
+        if (kind != Unreadable) {  // a file nobody may read is not known for one until it is read
+            EXPECT_TRUE(windowSaid.contains(store)) << windowSaid.toStdString();
+        }
+        EXPECT_TRUE(unchanged(remembered));
+        EXPECT_TRUE(unchanged(store));
+        if (kind == Unreadable) {
+            for (const QString& path : {remembered, store})
+                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
 }
