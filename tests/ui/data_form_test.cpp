@@ -2,11 +2,13 @@
 // panel, the script templates, Generate, and loading and saving lists and scripts.
 #include "datasource/code_list_model.h"
 #include "ui/data_form.h"
+#include "job/job_file.h"
 #include "ui/click_label.h"
 #include "ui/help_form.h"
 #include "common/file_bytes.h"
 #include "ui/modal_answer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -330,6 +332,56 @@ TEST_F(DataFormTest, AChangedScriptIsNotClearedOrReplacedByAnExampleWithoutAQues
         EXPECT_TRUE(a.answered());
     }
     EXPECT_EQ(form.codes().size(), 200);
+}
+
+// A job whose script reads files outside the job's folder names them, as they will be read, when
+// it is opened, before anything runs; a job reading only its own folder's files opens without a
+// word, and its first run reads them from there, wherever the program was started.
+TEST_F(DataFormTest, AJobsScriptFilesOutsideItsFolderAreNamedBeforeTheFirstRun)
+{
+    const QString job = dir.filePath("job"), elsewhere = dir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(job + "/sub") && QDir().mkpath(elsewhere));
+    for (const QString& path : {job + "/codes.txt", job + "/sub/more.txt", elsewhere + "/other.txt", elsewhere + "/d.csv"})
+        writeBytes(path, "A1\nA2\n");
+    ASSERT_TRUE(QFile::link(elsewhere + "/other.txt", job + "/link.txt"));
+    const struct {
+        const char* script;
+        QStringList outside;  // as the box lists them; none: no box
+    } cases[] = {
+        {"txt 1 \"codes.txt\"\ntxt 1 \"sub/../sub/more.txt\"", {}},
+        {"txt 1 \"../elsewhere/other.txt\"\ncsv 1 \"codes.txt\" 1", {elsewhere + "/other.txt"}},
+        {"txt 1 \"link.txt\"", {elsewhere + "/other.txt"}},  // a link inside to a file outside
+        {"csv 1 \"ELSEWHERE/d.csv\" 1 coma\ntxt 1 \"codes.txt\"\ntxt 1 \"ELSEWHERE/d.csv\"\ntxt 1 \"ELSEWHERE/other.txt\"",
+         {elsewhere + "/d.csv", elsewhere + "/other.txt"}},  // absolute paths, each listed once
+    };
+    for (const auto& c : cases) {
+        JobSettings j;
+        j.folder = job;
+        j.script = QString::fromUtf8(c.script).replace("ELSEWHERE", elsewhere).split('\n');
+        j.number = QStringLiteral("1");
+        SCOPED_TRACE(j.script->join(" | ").toStdString());
+        {
+            ModalAnswer box(ModalAnswer::press(QMessageBox::Ok), c.outside.isEmpty() ? 300 : 10000);
+            form.writeJobCodes(j);
+            ASSERT_EQ(box.count(), c.outside.isEmpty() ? 0 : 1);
+            if (!c.outside.isEmpty()) {
+                EXPECT_TRUE(box.text().contains("outside the job's folder (" + job + ")")) << box.text().toStdString();
+                EXPECT_TRUE(box.text().endsWith("\n\n" + c.outside.join('\n'))) << box.text().toStdString();
+            }
+        }
+        EXPECT_TRUE(form.codes().isEmpty());  // nothing has run
+    }
+    // The first run of the job that reads its own files, started from another folder.
+    JobSettings own;
+    own.folder = job;
+    own.script = QStringList{"txt 1 \"codes.txt\""};
+    own.number = QStringLiteral("2");
+    form.writeJobCodes(own);
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere));
+    form.GenerateBt->click();
+    QDir::setCurrent(started);
+    EXPECT_EQ(form.codes(), (QStringList{"A1", "A2"}));
 }
 
 TEST_F(DataFormTest, ARefusedRunIsShownInTheErrorBoxAndTheListKept)
