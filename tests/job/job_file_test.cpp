@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "support/settings_file.h"
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <fcntl.h>
@@ -398,7 +399,15 @@ TEST(RememberedSettings, UnreadableSettingsFilesNeverStopTheProgramNorAreWritten
         EXPECT_TRUE(unchanged(remembered));
 
         std::unique_ptr<QProcess> window = startWithSettingsIn(config.path(), {}, true);
-        EXPECT_FALSE(window->waitForFinished(3000)) << window->readAllStandardError().toStdString();
+        window->setReadChannel(QProcess::StandardError);
+        QString windowSaid;
+        // A file nobody may read is not known for one until it is read: the store says nothing.
+        for (QDeadlineTimer deadline(30000); kind != Unreadable && !windowSaid.contains(store) && !deadline.hasExpired()
+                                             && window->state() == QProcess::Running;) {
+            window->waitForReadyRead(200);
+            windowSaid += QString::fromUtf8(window->readAllStandardError());
+        }
+        EXPECT_FALSE(window->waitForFinished(3000)) << windowSaid.toStdString();
         if (kind == Pipe) {
             // Nobody holds either pipe open to read it, neither waiting nor reading.
             for (const QString& path : {remembered, store}) {
@@ -411,8 +420,8 @@ TEST(RememberedSettings, UnreadableSettingsFilesNeverStopTheProgramNorAreWritten
         }
         window->terminate();
         ASSERT_TRUE(window->waitForFinished(5000));
-        const QString windowSaid = QString::fromUtf8(window->readAllStandardError());
-        if (kind != Unreadable) {  // a file nobody may read is not known for one until it is read
+        windowSaid += QString::fromUtf8(window->readAllStandardError());
+        if (kind != Unreadable) {
             EXPECT_TRUE(windowSaid.contains(store)) << windowSaid.toStdString();
         }
         EXPECT_TRUE(unchanged(remembered));
