@@ -6,16 +6,45 @@
 #include "sheet/label_parts.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace ostrilo {
 
 inline constexpr double kMinTextPoints = 6;
+
+// The paint device text is measured and laid out on: an image of 96 dots per inch, as the label
+// images (font sizes are in pixels, so the printer's resolution does not change them).
+const QImage& textDevice();
+
+// The fonts of a sheet's text lines, each with its metrics, made once per size and thread
+// (a font is not shared between threads) and kept as long as the sheet's style: every label
+// measures its lines in the same few sizes.
+class LineFonts {
+public:
+    struct Sized {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    // The text lines' font of `family` at `pixels` dots, bold or not.
+    const Sized& at(const QString& family, int pixels, bool bold);
+
+private:
+    using Sizes = std::map<std::pair<int, bool>, std::unique_ptr<Sized>>;
+    std::mutex m_mutex;
+    std::unordered_map<std::thread::id, std::unique_ptr<Sizes>> m_threads;
+};
 
 struct PlacedTextLine {
     QString text;     // as drawn (cut with an ellipsis when it did not fit)

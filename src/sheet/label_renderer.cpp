@@ -219,6 +219,8 @@ LabelStyle labelStyle(SheetSettings& s, const PaperGeometry& paper, const Printe
     st.fit = s.moduleFit;
     st.ppi = ppi;
     st.family = s.font.family();
+    if (!st.textLines.isEmpty())
+        st.lineFonts = std::make_shared<LineFonts>();
     return st;
 }
 
