@@ -242,4 +242,18 @@ LabelLayout setUpLabelBarcode(Barcode& bc, const LabelStyle& st, int w, int h, c
     return lay;
 }
 
+SymbolPlace placeSymbol(Barcode& bc, const LabelStyle& st, const LabelLayout& lay, QPoint at, int w, int h)
+{
+    SymbolPlace p;
+    p.canvas = QSize(bc.CanvasWidth(), bc.CanvasHeight() + st.top);
+    const int sw = p.canvas.width(), sh = p.canvas.height();
+    p.cell = QRect(at, QSize(std::max(w, 0), std::max(h, 0)));
+    p.origin = st.laidOut() ? at + lay.symbolArea.topLeft()
+                                  + QPoint((lay.symbolArea.width() - sw) / 2, (lay.symbolArea.height() - sh) / 2)
+                            : at + QPoint((w - sw) / 2, (h - sh) / 2);
+    p.box = lay.textAcrossCell ? QRect(p.cell.left(), p.origin.y(), p.cell.width(), std::max(sh, 0))
+                               : QRect(p.origin, QSize(std::max(sw, 0), std::max(sh, 0)));
+    return p;
+}
+
 } // namespace ostrilo

@@ -74,6 +74,18 @@ LabelLayout layoutLabel(const LabelStyle& st, int w, int h, const QString& code,
 LabelLayout setUpLabelBarcode(Barcode& bc, const LabelStyle& st, int w, int h, const QString& code,
                               const QStringList& lines);
 
+// Where the symbol set up by setUpLabelBarcode goes on a target whose label's w × h cell has its
+// top-left corner at `at`: centred in the layout's room for it (truncating toward zero, never
+// scaled).
+struct SymbolPlace {
+    QRect cell;       // the label's cell
+    QSize canvas;     // the symbol's canvas, with the band for the symbology name
+    QPoint origin;    // the canvas's top-left corner
+    QRect box;        // what the symbol paints: its canvas, or a band across the cell when its
+                      // human-readable line spans the cell's width
+};
+SymbolPlace placeSymbol(Barcode& bc, const LabelStyle& st, const LabelLayout& lay, QPoint at, int w, int h);
+
 // The module "Fit to label" gives `code` in `area`: the largest whole number of dots (at most
 // the drawing's largest) with which the symbol and its quiet zones fit; 1 when none does.
 int fittedModule(const LabelStyle& st, const QString& code, QSize area);

@@ -171,21 +171,16 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
 {
     Barcode bc;
     const LabelLayout lay = setUpLabelBarcode(bc, st, w, h, code, lines);
-    const int sw = bc.CanvasWidth();
-    const int sh = bc.CanvasHeight() + st.top;
-    const QRect cell(at, QSize(std::max(w, 0), std::max(h, 0)));
-    const QPoint origin = st.laidOut() ? at + lay.symbolArea.topLeft()
-                                             + QPoint((lay.symbolArea.width() - sw) / 2, (lay.symbolArea.height() - sh) / 2)
-                                       : at + QPoint((w - sw) / 2, (h - sh) / 2);
-    const QRect symbolBox = lay.textAcrossCell ? QRect(cell.left(), origin.y(), cell.width(), std::max(sh, 0))
-                                     : QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0)));
-    const QRect area = symbolBox.intersected(cell).intersected(page);
+    const SymbolPlace place = placeSymbol(bc, st, lay, at, w, h);
+    const QRect& cell = place.cell;
+    const QPoint origin = place.origin;
+    const QRect area = place.box.intersected(cell).intersected(page);
 
     std::vector<Fill> fills;
     std::vector<Placed> placed;
     bool describable = true;
     if (!area.isEmpty()) {
-        PaintRecorder recorder(sw, sh);
+        PaintRecorder recorder(place.canvas.width(), place.canvas.height());
         {
             QPainter p(&recorder);
             bc.DrawBarcode(p);
