@@ -15,35 +15,14 @@ namespace ostrilo {
 
 namespace {
 
-// Text is measured as it is drawn: on an image of 96 dots per inch (the font's size is in
-// pixels, so the resolution does not change it).
-const QImage& measureDevice()
-{
-    thread_local const QImage device = [] {
-        QImage img(1, 1, QImage::Format_Grayscale8);
-        img.setDotsPerMeterX(3780);
-        img.setDotsPerMeterY(3780);
-        return img;
-    }();
-    return device;
-}
-
 int pixelsOf(double points, int ppi)
 {
     return std::max(1, int(std::lround(points * ppi / 72.0)));
 }
 
-QFont lineFont(const LabelStyle& st, const TextLineStyle& ls, int pixels)
+const LineFonts::Sized& lineFont(LineFonts& fonts, const LabelStyle& st, const TextLineStyle& ls, int pixels)
 {
-    QFont f(st.family);
-    f.setPixelSize(pixels);
-    f.setBold(ls.bold);
-    return f;
-}
-
-double advance(const QFont& f, const QString& text)
-{
-    return QFontMetricsF(f, const_cast<QImage*>(&measureDevice())).horizontalAdvance(text);
+    return fonts.at(st.family, pixels, ls.bold);
 }
 
 // The symbol with `modul`, its canvas width and height.
@@ -56,32 +35,37 @@ QSize symbolSize(const LabelStyle& st, const QString& code, int modul)
     return QSize(bc.CanvasWidth(), bc.CanvasHeight() + st.top);
 }
 
-// The line shrunk to `room` dots (down to 6 points), then cut with an ellipsis.
-void fitLine(PlacedTextLine& out, const LabelStyle& st, const TextLineStyle& ls, const QString& text, int room)
+// The line shrunk to `room` dots (down to 6 points), then cut with an ellipsis. Returns the
+// width of the line as it is drawn.
+double fitLine(PlacedTextLine& out, LineFonts& fonts, const LabelStyle& st, const TextLineStyle& ls, const QString& text,
+               int room)
 {
     const int nominal = pixelsOf(ls.pointSize, st.ppi.height());
     const int least = std::min(nominal, pixelsOf(kMinTextPoints, st.ppi.height()));
     out.text = text;
-    out.font = lineFont(st, ls, nominal);
-    double width = advance(out.font, text);
+    const LineFonts::Sized* f = &lineFont(fonts, st, ls, nominal);
+    double width = f->metrics.horizontalAdvance(text);
+    out.font = f->font;
     if (width <= room)
-        return;
+        return width;
     out.shrunk = true;
     int px = std::max(least, int(std::floor(nominal * room / width)));
     for (;; --px) {
-        out.font = lineFont(st, ls, px);
-        width = advance(out.font, text);
+        f = &lineFont(fonts, st, ls, px);
+        width = f->metrics.horizontalAdvance(text);
         if (width <= room || px <= least)
             break;
     }
+    out.font = f->font;
     if (width <= room)
-        return;
+        return width;
     out.cut = true;
-    const QFontMetricsF fm(out.font, const_cast<QImage*>(&measureDevice()));
+    const QFontMetricsF& fm = f->metrics;
     out.text = fm.elidedText(text, Qt::ElideRight, std::max(room, 0));
     // elidedText may keep a text that is a hair too wide when nothing but the ellipsis fits
-    while (!out.text.isEmpty() && fm.horizontalAdvance(out.text) > room)
+    while (!out.text.isEmpty() && (width = fm.horizontalAdvance(out.text)) > room)
         out.text.chop(1);
+    return out.text.isEmpty() ? 0.0 : width;
 }
 
 int alignedX(TextLineStyle::Align a, int left, int room, double width)
@@ -98,6 +82,37 @@ int alignedX(TextLineStyle::Align a, int left, int room, double width)
 }
 
 } // namespace
+
+const QImage& textDevice()
+{
+    thread_local const QImage device = [] {
+        QImage img(1, 1, QImage::Format_Grayscale8);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        return img;
+    }();
+    return device;
+}
+
+const LineFonts::Sized& LineFonts::at(const QString& family, int pixels, bool bold)
+{
+    Sizes* sizes;
+    {
+        std::lock_guard lock(m_mutex);
+        std::unique_ptr<Sizes>& mine = m_threads[std::this_thread::get_id()];
+        if (!mine)
+            mine = std::make_unique<Sizes>();
+        sizes = mine.get();
+    }
+    std::unique_ptr<Sized>& sized = (*sizes)[{pixels, bold}];
+    if (!sized) {
+        QFont f(family);
+        f.setPixelSize(pixels);
+        f.setBold(bold);
+        sized = std::make_unique<Sized>(Sized{f, QFontMetricsF(f, const_cast<QImage*>(&textDevice()))});
+    }
+    return *sized;
+}
 
 int textPadding(int ppi)
 {
@@ -158,8 +173,10 @@ LabelLayout layoutLabel(const LabelStyle& st, int w, int h, const QString& code,
     };
     std::vector<Band> bands;
     int above = 0, below = 0, beside = 0;
+    LineFonts ownFonts;  // a style without fonts of its own makes them for this label
+    LineFonts& fonts = st.lineFonts ? *st.lineFonts : ownFonts;
     for (const TextLineStyle& ls : st.textLines) {
-        const QFontMetricsF fm(lineFont(st, ls, pixelsOf(ls.pointSize, st.ppi.height())), const_cast<QImage*>(&measureDevice()));
+        const QFontMetricsF& fm = lineFont(fonts, st, ls, pixelsOf(ls.pointSize, st.ppi.height())).metrics;
         const Band b{int(std::ceil(fm.ascent())), int(std::ceil(fm.ascent()) + std::ceil(fm.descent()))};
         bands.push_back(b);
         switch (placeOf(ls)) {
@@ -195,9 +212,9 @@ LabelLayout layoutLabel(const LabelStyle& st, int w, int h, const QString& code,
         const int left = place == TextLineStyle::Beside ? besideLeft : padX;
         const int room = w - padX - left;
         PlacedTextLine line;
-        fitLine(line, st, ls, texts.value(k), room);
+        const double width = fitLine(line, fonts, st, ls, texts.value(k), room);
         int& y = place == TextLineStyle::Above ? yAbove : place == TextLineStyle::Below ? yBelow : yBeside;
-        line.baseline = QPoint(alignedX(ls.align, left, room, advance(line.font, line.text)), y + bands[size_t(k)].ascent);
+        line.baseline = QPoint(alignedX(ls.align, left, room, width), y + bands[size_t(k)].ascent);
         y += bands[size_t(k)].height;
         lay.lines.push_back(std::move(line));
     }
@@ -223,6 +240,20 @@ LabelLayout setUpLabelBarcode(Barcode& bc, const LabelStyle& st, int w, int h, c
     if (lay.textAcrossCell)
         bc.setTextWidth(w);
     return lay;
+}
+
+SymbolPlace placeSymbol(Barcode& bc, const LabelStyle& st, const LabelLayout& lay, QPoint at, int w, int h)
+{
+    SymbolPlace p;
+    p.canvas = QSize(bc.CanvasWidth(), bc.CanvasHeight() + st.top);
+    const int sw = p.canvas.width(), sh = p.canvas.height();
+    p.cell = QRect(at, QSize(std::max(w, 0), std::max(h, 0)));
+    p.origin = st.laidOut() ? at + lay.symbolArea.topLeft()
+                                  + QPoint((lay.symbolArea.width() - sw) / 2, (lay.symbolArea.height() - sh) / 2)
+                            : at + QPoint((w - sw) / 2, (h - sh) / 2);
+    p.box = lay.textAcrossCell ? QRect(p.cell.left(), p.origin.y(), p.cell.width(), std::max(sh, 0))
+                               : QRect(p.origin, QSize(std::max(sw, 0), std::max(sh, 0)));
+    return p;
 }
 
 } // namespace ostrilo

@@ -6,16 +6,45 @@
 #include "sheet/label_parts.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace ostrilo {
 
 inline constexpr double kMinTextPoints = 6;
+
+// The paint device text is measured and laid out on: an image of 96 dots per inch, as the label
+// images (font sizes are in pixels, so the printer's resolution does not change them).
+const QImage& textDevice();
+
+// The fonts of a sheet's text lines, each with its metrics, made once per size and thread
+// (a font is not shared between threads) and kept as long as the sheet's style: every label
+// measures its lines in the same few sizes.
+class LineFonts {
+public:
+    struct Sized {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    // The text lines' font of `family` at `pixels` dots, bold or not.
+    const Sized& at(const QString& family, int pixels, bool bold);
+
+private:
+    using Sizes = std::map<std::pair<int, bool>, std::unique_ptr<Sized>>;
+    std::mutex m_mutex;
+    std::unordered_map<std::thread::id, std::unique_ptr<Sizes>> m_threads;
+};
 
 struct PlacedTextLine {
     QString text;     // as drawn (cut with an ellipsis when it did not fit)
@@ -44,6 +73,18 @@ LabelLayout layoutLabel(const LabelStyle& st, int w, int h, const QString& code,
 // centred label only its module, the style's, is set.
 LabelLayout setUpLabelBarcode(Barcode& bc, const LabelStyle& st, int w, int h, const QString& code,
                               const QStringList& lines);
+
+// Where the symbol set up by setUpLabelBarcode goes on a target whose label's w × h cell has its
+// top-left corner at `at`: centred in the layout's room for it (truncating toward zero, never
+// scaled).
+struct SymbolPlace {
+    QRect cell;       // the label's cell
+    QSize canvas;     // the symbol's canvas, with the band for the symbology name
+    QPoint origin;    // the canvas's top-left corner
+    QRect box;        // what the symbol paints: its canvas, or a band across the cell when its
+                      // human-readable line spans the cell's width
+};
+SymbolPlace placeSymbol(Barcode& bc, const LabelStyle& st, const LabelLayout& lay, QPoint at, int w, int h);
 
 // The module "Fit to label" gives `code` in `area`: the largest whole number of dots (at most
 // the drawing's largest) with which the symbol and its quiet zones fit; 1 when none does.

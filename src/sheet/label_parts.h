@@ -12,7 +12,11 @@
 #include <QMap>
 #include <QPoint>
 
+#include <memory>
+
 namespace ostrilo {
+
+class LineFonts;
 
 // The colour indexes of sheet and label images: the barcode is painted straight into the
 // image's bytes through an 8-bit grey view of them, with "grey levels" 0 and 1 as its two
@@ -38,6 +42,9 @@ struct LabelStyle {
     bool fit = false;
     QSize ppi{0, 0};
     QString family;
+    // The text lines' fonts, shared by the copies of the style (labelStyle makes them; without
+    // them every layout makes its fonts anew).
+    std::shared_ptr<LineFonts> lineFonts;
     // Whether the label is laid out by layoutLabel (label_layout.h) rather than centred.
     bool laidOut() const { return fit || !textLines.isEmpty(); }
 };

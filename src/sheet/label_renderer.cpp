@@ -116,18 +116,11 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
         throw Error(QStringLiteral("its %1 characters make a symbol far wider than its label (%2 dots)")
                         .arg(code.size())
                         .arg(w));
-    const int sw = bc.CanvasWidth();
-    const int sh = bc.CanvasHeight() + st.top;
-    const QRect cell(at, QSize(std::max(w, 0), std::max(h, 0)));
+    const SymbolPlace place = placeSymbol(bc, st, lay, at, w, h);
+    const QRect& cell = place.cell;
     if (fillCell)
         fillRect(t, cell, kBackgroundIndex);
-    // Centred, truncating toward zero; never scaled.
-    const QPoint origin = st.laidOut() ? at + lay.symbolArea.topLeft()
-                                             + QPoint((lay.symbolArea.width() - sw) / 2, (lay.symbolArea.height() - sh) / 2)
-                                       : at + QPoint((w - sw) / 2, (h - sh) / 2);
-    const QRect symbolBox = lay.textAcrossCell ? QRect(cell.left(), origin.y(), cell.width(), std::max(sh, 0))
-                                     : QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0)));
-    const QRect area = symbolBox.intersected(cell).intersected(t.bounds);
+    const QRect area = place.box.intersected(cell).intersected(t.bounds);
     if (!area.isEmpty()) {
         QImage view(t.at(area.left(), area.top()), area.width(), area.height(), t.bytesPerLine,
                     QImage::Format_Grayscale8);
@@ -136,7 +129,7 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
         QPainter p(&view);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.translate(origin - area.topLeft());
+        p.translate(place.origin - area.topLeft());
         bc.DrawBarcode(p);
     }
     for (const PlacedTextLine& line : lay.lines)
@@ -219,6 +212,8 @@ LabelStyle labelStyle(SheetSettings& s, const PaperGeometry& paper, const Printe
     st.fit = s.moduleFit;
     st.ppi = ppi;
     st.family = s.font.family();
+    if (!st.textLines.isEmpty())
+        st.lineFonts = std::make_shared<LineFonts>();
     return st;
 }
 

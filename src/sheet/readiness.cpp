@@ -13,8 +13,10 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLocale>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <exception>
 #include <cmath>
 #include <array>
 #include <map>
@@ -543,15 +545,8 @@ ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& pape
     };
     std::map<ReadinessProblem::Kind, Gathered> byKind;
     const TableLabels* table = codes.table();
-    qsizetype lastEntry = -1;
-    for (qsizetype i = codes.skipped(); i < codes.size(); ++i) {
-        // The copies of a table's row are checked once.
+    const auto gather = [&](qsizetype i, const QString& code, std::vector<ReadinessProblem>& problems) {
         const qsizetype entry = codes.position(i);
-        if (table && entry == lastEntry)
-            continue;
-        lastEntry = entry;
-        const QString code = codes.at(i);
-        std::vector<ReadinessProblem> problems = check.codeProblems(code, codes.lines(i));
         for (ReadinessProblem& p : problems) {
             Gathered& g = byKind[p.kind];
             g.refusal = p.refusal;
@@ -562,6 +557,49 @@ ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& pape
             }
             if (qint64(g.entries.size()) < kNamedAtMost)
                 g.entries.push_back(table ? qint64(table->rowNumbers[entry]) : entry + 1);
+        }
+    };
+    if (table) {
+        // A table's rows are laid out (their text lines measured) on every core, a block of rows
+        // at a time, and what they show is gathered in their order. The copies of a row are
+        // checked once.
+        struct Row {
+            qsizetype label;
+            QString code;
+            std::vector<ReadinessProblem> problems;
+            std::exception_ptr error;
+        };
+        constexpr size_t kBlock = 1024;
+        std::vector<Row> block;
+        block.reserve(kBlock);
+        qsizetype lastEntry = -1;
+        for (qsizetype i = codes.skipped(); i < codes.size();) {
+            block.clear();
+            for (; i < codes.size() && block.size() < kBlock; ++i) {
+                const qsizetype entry = codes.position(i);
+                if (entry == lastEntry)
+                    continue;
+                lastEntry = entry;
+                block.push_back({i, codes.at(i), {}, {}});
+            }
+            QtConcurrent::blockingMap(block, [&](Row& r) {
+                try {
+                    r.problems = check.codeProblems(r.code, codes.lines(r.label));
+                } catch (...) {
+                    r.error = std::current_exception();
+                }
+            });
+            for (Row& r : block) {
+                if (r.error)
+                    std::rethrow_exception(r.error);
+                gather(r.label, r.code, r.problems);
+            }
+        }
+    } else {
+        for (qsizetype i = codes.skipped(); i < codes.size(); ++i) {
+            const QString code = codes.at(i);
+            std::vector<ReadinessProblem> problems = check.codeProblems(code, codes.lines(i));
+            gather(i, code, problems);
         }
     }
     for (const auto& [kind, g] : byKind) {

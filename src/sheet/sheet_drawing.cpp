@@ -70,18 +70,6 @@ struct Placed {
     std::shared_ptr<const DotMask> mask;
 };
 
-// The paint device text layouts measure with: 96 dots per inch, as the label images.
-const QImage& layoutDevice()
-{
-    thread_local const QImage device = [] {
-        QImage img(1, 1, QImage::Format_Grayscale8);
-        img.setDotsPerMeterX(3780);
-        img.setDotsPerMeterY(3780);
-        return img;
-    }();
-    return device;
-}
-
 // Text that lays out glyph by glyph as the painter draws it: printable ASCII only.
 bool plainText(const QString& text)
 {
@@ -92,7 +80,7 @@ bool plainText(const QString& text)
 void placeGlyphs(const QString& text, const QFont& font, QPointF origin, size_t after, GlyphStamps& glyphs,
                  std::vector<Placed>& out)
 {
-    QTextLayout layout(text, font, const_cast<QImage*>(&layoutDevice()));
+    QTextLayout layout(text, font, const_cast<QImage*>(&textDevice()));
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1e6);
@@ -100,6 +88,7 @@ void placeGlyphs(const QString& text, const QFont& font, QPointF origin, size_t 
     const qreal ascent = line.ascent();
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont font = run.rawFont();
+        const QString fontName = GlyphStamps::fontName(font);
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
@@ -107,7 +96,7 @@ void placeGlyphs(const QString& text, const QFont& font, QPointF origin, size_t 
             const QPointF at = (origin + positions[i] - QPointF(0, ascent)) * 64;
             const QPoint sixtyFourths(int(std::lround(at.x())), int(std::lround(at.y())));
             const QPoint whole(sixtyFourths.x() >> 6, sixtyFourths.y() >> 6);
-            const GlyphStamps::Stamp st = glyphs.stamp(font, indexes[i], sixtyFourths - whole * 64);
+            const GlyphStamps::Stamp st = glyphs.stamp(font, fontName, indexes[i], sixtyFourths - whole * 64);
             if (!st.mask)
                 continue;
             const QPoint corner = whole + st.offset;
@@ -182,21 +171,16 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
 {
     Barcode bc;
     const LabelLayout lay = setUpLabelBarcode(bc, st, w, h, code, lines);
-    const int sw = bc.CanvasWidth();
-    const int sh = bc.CanvasHeight() + st.top;
-    const QRect cell(at, QSize(std::max(w, 0), std::max(h, 0)));
-    const QPoint origin = st.laidOut() ? at + lay.symbolArea.topLeft()
-                                             + QPoint((lay.symbolArea.width() - sw) / 2, (lay.symbolArea.height() - sh) / 2)
-                                       : at + QPoint((w - sw) / 2, (h - sh) / 2);
-    const QRect symbolBox = lay.textAcrossCell ? QRect(cell.left(), origin.y(), cell.width(), std::max(sh, 0))
-                                     : QRect(origin, QSize(std::max(sw, 0), std::max(sh, 0)));
-    const QRect area = symbolBox.intersected(cell).intersected(page);
+    const SymbolPlace place = placeSymbol(bc, st, lay, at, w, h);
+    const QRect& cell = place.cell;
+    const QPoint origin = place.origin;
+    const QRect area = place.box.intersected(cell).intersected(page);
 
     std::vector<Fill> fills;
     std::vector<Placed> placed;
     bool describable = true;
     if (!area.isEmpty()) {
-        PaintRecorder recorder(sw, sh);
+        PaintRecorder recorder(place.canvas.width(), place.canvas.height());
         {
             QPainter p(&recorder);
             bc.DrawBarcode(p);
@@ -236,7 +220,7 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
                 describable = cellOnPage.contains(placed[i].rect);
             continue;
         }
-        const QFontMetrics fm(line.font, const_cast<QImage*>(&layoutDevice()));
+        const QFontMetrics fm(line.font, const_cast<QImage*>(&textDevice()));
         const QRect box = QRect(cell.left(), at.y() + line.baseline.y() - fm.ascent() - 4, cell.width(),
                                 fm.ascent() + fm.descent() + 8)
                               .intersected(cellOnPage);
@@ -296,11 +280,15 @@ size_t GlyphStamps::KeyHash::operator()(const Key& k) const noexcept
     return qHash(k.font) ^ (size_t(k.glyph) * 0x9E3779B97F4A7C15ull) ^ (size_t(k.fx) << 7) ^ (size_t(k.fy) << 14);
 }
 
-GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, quint32 glyph, QPoint fraction)
+QString GlyphStamps::fontName(const QRawFont& font)
 {
-    Key key{font.familyName() + QLatin1Char('/') + font.styleName() + QLatin1Char('/')
-                + QString::number(font.pixelSize()) + QLatin1Char('/') + QString::number(int(font.weight())),
-            glyph, fraction.x(), fraction.y()};
+    return font.familyName() + QLatin1Char('/') + font.styleName() + QLatin1Char('/') + QString::number(font.pixelSize())
+           + QLatin1Char('/') + QString::number(int(font.weight()));
+}
+
+GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, const QString& fontName, quint32 glyph, QPoint fraction)
+{
+    Key key{fontName, glyph, fraction.x(), fraction.y()};
     {
         std::lock_guard lock(m_mutex);
         if (auto it = m_stamps.find(key); it != m_stamps.end())

@@ -30,8 +30,11 @@ public:
     };
 
     // The glyph `glyph` of `font` whose origin lies `fraction` (in 1/64 dot, 0..63 each way)
-    // past a whole dot.
-    Stamp stamp(const QRawFont& font, quint32 glyph, QPoint fraction);
+    // past a whole dot. `fontName` is fontName(font), taken once for a run of glyphs.
+    Stamp stamp(const QRawFont& font, const QString& fontName, quint32 glyph, QPoint fraction);
+    Stamp stamp(const QRawFont& font, quint32 glyph, QPoint fraction) { return stamp(font, fontName(font), glyph, fraction); }
+    // What tells the fonts of a run apart: family, style, size and weight.
+    static QString fontName(const QRawFont& font);
 
 private:
     struct Key {
