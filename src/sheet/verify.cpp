@@ -528,7 +528,7 @@ QString expectedScan(Symbology typ, const QString& code, bool checksum, const QM
     }
 }
 
-VerifyReport VerifyJob(const CodeList& dataList, const SheetSettings& settings, const PrinterManager& man,
+VerifyReport verifyJob(const CodeList& dataList, const SheetSettings& settings, const PrinterManager& man,
                        const VerifyHooks& hooks)
 {
     VerifyReport report;
