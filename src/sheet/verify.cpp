@@ -117,7 +117,7 @@ struct Job {
     std::array<uchar, 3> luminance{};  // of background, bar and paper on the red channel
     ZXing::DecodeHints hints;
     const RunCodes* codes = nullptr;
-    const sheetReadiness* readiness = nullptr;
+    const SheetReadiness* readiness = nullptr;
 };
 
 // A thread's reusable images.
@@ -555,7 +555,7 @@ VerifyReport verifyJob(const CodeList& dataList, const SheetSettings& settings, 
     job.luminance = {uchar(s.background.red()), uchar(s.bar.red()), 255};
     report.contrastPercent = job.contrast;
     job.codes = &codes;
-    const sheetReadiness readiness(s, paper, man);
+    const SheetReadiness readiness(s, paper, man);
     job.readiness = &readiness;
 
     ZXing::DecodeHints& hints = job.hints;
