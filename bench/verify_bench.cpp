@@ -45,7 +45,7 @@ void verifyStandardJob(benchmark::State& state)
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        report = ostrilo::VerifyJob(list, s, man);
+        report = ostrilo::verifyJob(list, s, man);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(report.counts.data());
     }

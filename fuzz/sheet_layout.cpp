@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     man.setUnitMeas(s.unit);
     try {
         const ReadinessReport r = checkReadiness(s, paper, man, codes);
-        const sheetReadiness sheet(s, paper, man);
+        const SheetReadiness sheet(s, paper, man);
         for (qint64 k : {qint64(0), qint64(in.int32()), qint64(INT64_MAX)})
             sheet.labelFails(k, QStringLiteral("123"));
         (void)r;

@@ -250,7 +250,7 @@ const libzint::Symbol& Barcode::LibZintSymbol()
         key += QStringLiteral("\n%1:%2:").arg(it.key().size()).arg(it.value().size()) + it.key() + it.value();
     if (!m_zintSymbol || key != m_zintKey) {
         m_zintSymbol.reset();
-        m_zintSymbol = std::make_shared<const libzint::Symbol>(libzint::Encode(m_symbology, m_text, m_options));
+        m_zintSymbol = std::make_shared<const libzint::Symbol>(libzint::encode(m_symbology, m_text, m_options));
         m_zintKey = key;
     }
     return *m_zintSymbol;

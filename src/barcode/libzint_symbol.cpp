@@ -246,7 +246,7 @@ Symbol symbolOf(const zint_symbol* s, const Row& row, const QString& text)
 
 } // namespace
 
-Symbol Encode(Symbology t, const QString& text, const OptionValues& options)
+Symbol encode(Symbology t, const QString& text, const OptionValues& options)
 {
     const Row& row = rowOf(t);
     checkTypeOptions(t, options, false);

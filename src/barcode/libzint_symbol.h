@@ -20,6 +20,6 @@ struct Symbol {
 
 // Encodes `text` as the libzint type `t` with its options (defaults where absent). What
 // libzint refuses becomes an Error naming the position and the reason.
-Symbol Encode(Symbology t, const QString& text, const OptionValues& options);
+Symbol encode(Symbology t, const QString& text, const OptionValues& options);
 
 } // namespace ostrilo::libzint

@@ -1,11 +1,10 @@
 #pragma once
 // What the headless barcode commands share: reading a barcode type, its options and the text
-// options; and drawing one configured barcode component into an image.
+// options. Drawing one configured component into an image is barcode/barcode_image.h.
 #include "barcode/barcode.h"
+#include "barcode/barcode_image.h"
 #include "cli/args.h"
 
-#include <QFont>
-#include <QImage>
 #include <QMap>
 #include <QString>
 
@@ -27,16 +26,8 @@ int readModul(const Args& args, int fallback);
 // "text", "type", "both" or "none" (what the human-readable line shows).
 TextShown parseShowOption(const QString& text);
 
-// The font of the human-readable line: "Arial", 6 pixels high per module (at least 8), like
-// the automatic font, which is about six modules of a usual module width.
-QFont labelFont(int modul);
-
-// Draws the component as it is configured, for the tests and benchmarks of the barcode
-// component (the commands draw labels through the label renderer): sets Top to the height of
-// "X" in `font` when the symbology name is shown (0 otherwise) and gives the component the
-// font; then an image CanvasWidth wide and CanvasHeight + Top high, filled with the background
-// colour, receives DrawBarcode. Raises the component's errors, and an Error when the image
-// would be too large to hold.
-QImage renderBarcodeImage(Barcode& barcode, const QFont& font);
+// Drawing one configured component into an image lives with the component.
+using ostrilo::labelFont;
+using ostrilo::renderBarcodeImage;
 
 } // namespace ostrilo::cli

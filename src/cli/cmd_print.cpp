@@ -151,7 +151,7 @@ int cmdPrint(const QStringList& args)
         say(QStringLiteral("Verifying labels..."));
         VerifyHooks check;
         check.cancelRequested = [] { return interruptRequested(); };
-        const VerifyReport report = VerifyJob(input.dataList, s, man, check);
+        const VerifyReport report = verifyJob(input.dataList, s, man, check);
         if (report.cancelled)
             throw Error(QStringLiteral("verification interrupted: nothing was printed"));
         for (const QString& line : verifyReportLines(report, input.dataList, Symbology(s.typ)))

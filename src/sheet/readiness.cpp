@@ -152,7 +152,7 @@ QuietZone quietZoneMinimum(int typ)
 
 // The lengths of a sheet in the user's unit, for messages.
 struct ReadinessMeasure {
-    const sheetReadiness& r;
+    const SheetReadiness& r;
     QString dotsX(qint64 dots) const { return length(r.m_man.DotsToUnitsX(r.m_paper.PixelsPerInch, int32_t(dots))); }
     QString dotsY(qint64 dots) const { return length(r.m_man.DotsToUnitsY(r.m_paper.PixelsPerInch, int32_t(dots))); }
     // A length for a message: in millimetres one decimal from 10 mm up and two below, in
@@ -185,7 +185,7 @@ struct ReadinessMeasure {
     }
 };
 
-sheetReadiness::sheetReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man)
+SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man)
     : m_s(s), m_paper(paper), m_man(man)
 {
     const ReadinessMeasure say{*this};
@@ -340,7 +340,7 @@ sheetReadiness::sheetReadiness(const SheetSettings& s, const PaperGeometry& pape
     }
 }
 
-bool sheetReadiness::labelOnPrintableArea(qint64 k) const
+bool SheetReadiness::labelOnPrintableArea(qint64 k) const
 {
     if (m_cols < 1 || k < 0)
         return false;
@@ -362,7 +362,7 @@ void configure(Barcode& bc, const SheetSettings& s, int modul)
 
 } // namespace
 
-std::vector<ReadinessProblem> sheetReadiness::codeProblems(const QString& code) const
+std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) const
 {
     std::vector<ReadinessProblem> found;
     if (m_labelW < 1 || code == blankLabelMarker() || code.isEmpty())
@@ -479,7 +479,7 @@ std::vector<ReadinessProblem> sheetReadiness::codeProblems(const QString& code) 
     return found;
 }
 
-std::vector<ReadinessProblem> sheetReadiness::codeProblems(const QString& code, const QStringList& lines) const
+std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code, const QStringList& lines) const
 {
     if (!m_style)
         return codeProblems(code);
@@ -518,7 +518,7 @@ std::vector<ReadinessProblem> sheetReadiness::codeProblems(const QString& code, 
     return found;
 }
 
-bool sheetReadiness::labelFails(qint64 k, const QString& code) const
+bool SheetReadiness::labelFails(qint64 k, const QString& code) const
 {
     if (m_sheetRefused || !labelOnPrintableArea(k))
         return true;
@@ -528,7 +528,7 @@ bool sheetReadiness::labelFails(qint64 k, const QString& code) const
 ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man,
                                const RunCodes& codes)
 {
-    const sheetReadiness check(s, paper, man);
+    const SheetReadiness check(s, paper, man);
     ReadinessReport report;
     for (const ReadinessProblem& p : check.sheetProblems())
         (p.refusal ? report.refusals : report.warnings) << p.message;

@@ -10,7 +10,7 @@
 //     if (r.refused()) throw Error(r.refusals.join(u'\n'));
 //     if (!r.warnings.isEmpty() && !askUser(r.warnings)) return;
 // and in a preview, for each label k of a sheet and its code:
-//     const sheetReadiness check(s, paper, man);
+//     const SheetReadiness check(s, paper, man);
 //     if (check.labelFails(k, code)) markLabel(k);
 #include "printing/prn_man.h"
 #include "sheet/run_codes.h"
@@ -69,11 +69,11 @@ struct ReadinessProblem {
 struct LabelStyle;
 
 // The checks of one sheet's settings on one paper, measured once; then asked per code.
-class sheetReadiness {
+class SheetReadiness {
 public:
     // Reads the fields of `s` (they need not be normalised). Raises ConvertError naming the
     // field when one does not convert.
-    sheetReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man);
+    SheetReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man);
 
     // The problems of the sheet alone: label size, the grid on the page, module, bar height,
     // page memory.

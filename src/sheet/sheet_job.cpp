@@ -79,7 +79,7 @@ void renderJobSheet(const SheetJob& job, int index, QImage& page)
 std::vector<FailingLabel> failingLabels(const SheetJob& job, int index)
 {
     const Converter conv(job.settings.unit);
-    const sheetReadiness check(job.settings, job.paper, conv.man);
+    const SheetReadiness check(job.settings, job.paper, conv.man);
     std::vector<FailingLabel> found;
     const qsizetype first = qsizetype(index) * job.perSheet();
     const qsizetype end = std::min(first + job.perSheet(), job.codes.size());

@@ -117,7 +117,7 @@ struct Job {
     std::array<uchar, 3> luminance{};  // of background, bar and paper on the red channel
     ZXing::DecodeHints hints;
     const RunCodes* codes = nullptr;
-    const sheetReadiness* readiness = nullptr;
+    const SheetReadiness* readiness = nullptr;
 };
 
 // A thread's reusable images.
@@ -528,7 +528,7 @@ QString expectedScan(Symbology typ, const QString& code, bool checksum, const QM
     }
 }
 
-VerifyReport VerifyJob(const CodeList& dataList, const SheetSettings& settings, const PrinterManager& man,
+VerifyReport verifyJob(const CodeList& dataList, const SheetSettings& settings, const PrinterManager& man,
                        const VerifyHooks& hooks)
 {
     VerifyReport report;
@@ -555,7 +555,7 @@ VerifyReport VerifyJob(const CodeList& dataList, const SheetSettings& settings, 
     job.luminance = {uchar(s.background.red()), uchar(s.bar.red()), 255};
     report.contrastPercent = job.contrast;
     job.codes = &codes;
-    const sheetReadiness readiness(s, paper, man);
+    const SheetReadiness readiness(s, paper, man);
     job.readiness = &readiness;
 
     ZXing::DecodeHints& hints = job.hints;

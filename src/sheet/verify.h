@@ -80,7 +80,7 @@ struct VerifyHooks {
 // labels a partly used first sheet leaves free are skipped, as the print run does) on the
 // active paper of `man`, on as many threads as the machine has cores (at most 4).
 // Raises Error for a sheet that cannot be laid out (as the print run would).
-VerifyReport VerifyJob(const CodeList& dataList, const SheetSettings& s, const PrinterManager& man,
+VerifyReport verifyJob(const CodeList& dataList, const SheetSettings& s, const PrinterManager& man,
                        const VerifyHooks& hooks = {});
 
 // What a scanner returns for the label of `code` in symbology `typ` (with "Add checksum" as

@@ -333,8 +333,8 @@ DataSourceWindow::~DataSourceWindow() = default;
 
 void DataSourceWindow::FormCreate()
 {
-    LastDatFile.clear();
-    LastGenFile.clear();
+    m_lastDatFile.clear();
+    m_lastGenFile.clear();
     RefreshListState();
     GenMemoChange();
 }
@@ -472,7 +472,7 @@ bool DataSourceWindow::keepCodeListSafe()
         return true;
     const int n = m_model->count();
     return askToSave((n == 1 ? tr("The code list (%1 entry)") : tr("The code list (%1 entries)")).arg(n), [this] {
-        const QString file = chooseFile(m_saveDialog, LastDatFile);
+        const QString file = chooseFile(m_saveDialog, m_lastDatFile);
         if (!file.isEmpty())
             saveCodeListFile(file);
         return !file.isEmpty();
@@ -484,7 +484,7 @@ bool DataSourceWindow::keepScriptSafe()
     if (GenMemo->document()->isEmpty() || !GenMemo->document()->isModified())
         return true;
     return askToSave(tr("The generator script"), [this] {
-        const QString file = chooseFile(m_saveDialog, LastGenFile);
+        const QString file = chooseFile(m_saveDialog, m_lastGenFile);
         if (!file.isEmpty())
             saveScriptFile(file);
         return !file.isEmpty();
@@ -497,13 +497,13 @@ void DataSourceWindow::LoadFileBtClick()
     const auto refresh = qScopeGuard([this] { RefreshListState(); });
     if (!keepCodeListSafe())
         return;
-    if (const QString file = chooseFile(m_openDialog, LastDatFile); !file.isEmpty())
+    if (const QString file = chooseFile(m_openDialog, m_lastDatFile); !file.isEmpty())
         loadCodeListFile(file);
 }
 
 void DataSourceWindow::SaveFileBtClick()
 {
-    if (const QString file = chooseFile(m_saveDialog, LastDatFile); !file.isEmpty())
+    if (const QString file = chooseFile(m_saveDialog, m_lastDatFile); !file.isEmpty())
         saveCodeListFile(file);
 }
 
@@ -635,13 +635,13 @@ void DataSourceWindow::LoadGenBtClick()
 {
     if (!keepScriptSafe())
         return;
-    if (const QString file = chooseFile(m_openDialog, LastGenFile); !file.isEmpty())
+    if (const QString file = chooseFile(m_openDialog, m_lastGenFile); !file.isEmpty())
         loadScriptFile(file);
 }
 
 void DataSourceWindow::SaveGenBtClick()
 {
-    if (const QString file = chooseFile(m_saveDialog, LastGenFile); !file.isEmpty())
+    if (const QString file = chooseFile(m_saveDialog, m_lastGenFile); !file.isEmpty())
         saveScriptFile(file);
 }
 

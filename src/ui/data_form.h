@@ -168,9 +168,9 @@ private:
     QFileDialog* m_openDialog;
     QFileDialog* m_saveDialog;
     QPointer<GeneratorHelpWindow> m_helpForm;
-    QString LastDatFile;
+    QString m_lastDatFile;
     QString m_listFile;  // see listFile()
-    QString LastGenFile;
+    QString m_lastGenFile;
     QString m_lastDir;  // folder of the last file chosen; relative txt/csv names start there
     // Encoding of the last file loaded into the list or the editor; saves use it.
     TextEncoding m_encoding = TextEncoding::Utf8;

@@ -26,8 +26,8 @@ void MainWindow::refreshPanels()
 
 void MainWindow::showPrinterSettings()
 {
-    UpdateOptionsPanel(*m_man, PapersCombo, *MorePanel);
-    UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+    updateOptionsPanel(*m_man, PapersCombo, *MorePanel);
+    updateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
     postPageChanged();
 }
 
@@ -128,7 +128,7 @@ void MainWindow::QualityComboChange(int index)
         if (index < 0 || size_t(index) >= kPrintQualities.size())
             return;
         m_man->setPrintquality(uint32_t(int32_t(kPrintQualities[size_t(index)].code)));
-        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+        updateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
     });
 }
 
@@ -136,7 +136,7 @@ void MainWindow::BinsComboChange(int index)
 {
     guarded([this, index] {
         m_man->setBin(MorePanel->BinsCombo->itemData(index).toInt());
-        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+        updateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
     });
 }
 
@@ -145,7 +145,7 @@ void MainWindow::ResolComboChange(int index)
     guarded([this, index] {
         const QSize pair = MorePanel->ResolCombo->itemData(index).toSize();
         m_man->setResolution(QSize{pair.width(), pair.height()});
-        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+        updateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
         postPageChanged();
     });
 }
@@ -154,7 +154,7 @@ void MainWindow::OrientationRadioClick(int tag)
 {
     guarded([this, tag] {
         m_man->setOrientation(tag);
-        UpdateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+        updateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
         postPageChanged();
     });
 }

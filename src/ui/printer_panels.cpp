@@ -298,7 +298,7 @@ QString qualityText(uint32_t printQuality)
     return i < 0 ? QCoreApplication::translate("ostrilo::FloatingPanel", "Not specified") : trPanel(kPrintQualities[size_t(i)].caption);
 }
 
-void UpdateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreOptionsPanel& panel)
+void updateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreOptionsPanel& panel)
 {
     if (!man.PaperInfo.Loaded)
         return;
@@ -356,7 +356,7 @@ void UpdateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreO
         panel.ResolCombo->setCurrentIndex(r);
 }
 
-void UpdateInfoPanel(const PrinterManager& man, bool printing, const MoreOptionsPanel& more, PrinterInfoPanel& info)
+void updateInfoPanel(const PrinterManager& man, bool printing, const MoreOptionsPanel& more, PrinterInfoPanel& info)
 {
     const PaperGeometry& paper = man.PaperInfo;
     if (!paper.Loaded)

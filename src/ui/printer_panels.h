@@ -93,10 +93,10 @@ QString qualityText(uint32_t printQuality);
 // Selects in the panels the settings in force: the paper, copies, orientation, quality,
 // paper source and resolution. Does nothing until a paper has been loaded. Only selects:
 // nothing it does writes back to the printer manager.
-void UpdateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreOptionsPanel& panel);
+void updateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreOptionsPanel& panel);
 
 // Fills the information panel, lengths in the manager's unit. `printing` tells whether a
 // document is being printed. Does nothing until a paper has been loaded.
-void UpdateInfoPanel(const PrinterManager& man, bool printing, const MoreOptionsPanel& more, PrinterInfoPanel& info);
+void updateInfoPanel(const PrinterManager& man, bool printing, const MoreOptionsPanel& more, PrinterInfoPanel& info);
 
 } // namespace ostrilo

@@ -130,7 +130,7 @@ std::shared_ptr<const VerifyReport> VerifyAction::run(bool showResult)
     std::shared_ptr<VerifyReport> report;
     showingErrors(m_parent, [&] {
         try {
-            report = std::make_shared<VerifyReport>(VerifyJob(in->dataList, in->settings, *in->man, hooks));
+            report = std::make_shared<VerifyReport>(verifyJob(in->dataList, in->settings, *in->man, hooks));
         } catch (...) {
             progress.close();
             throw;

@@ -1,8 +1,9 @@
 // Every symbol that a decoder reads decodes to the data its human-readable line shows:
 // symbols drawn as a label shows them (the render-label way), read back with zxing-cpp.
 #include "barcode/barcode.h"
-#include "cli/cli_barcode.h"
+#include "barcode/barcode_image.h"
 #include "common/decode.h"
+#include "common/row_name.h"
 #include "common/zint_oracle.h"
 #include "support/errors.h"
 
@@ -150,37 +151,47 @@ std::vector<LabelCase> labelCases()
     return cases;
 }
 
+// One test per row of each table, named by its symbology and row number.
+template <class Row>
+std::string symbologyRowName(const ::testing::TestParamInfo<Row>& row)
+{
+    return ostrilo::test::rowName(SymbologyListItems[row.param.type], row.index);
+}
+
+class EverySymbol : public ::testing::TestWithParam<LabelCase> {};
+
 } // namespace
 
-TEST(BarcodeDecoding, EverySymbolReadsAsItsHumanReadableLine)
+TEST_P(EverySymbol, ReadsAsItsHumanReadableLine)
 {
-    for (const LabelCase& c : labelCases()) {
-        SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\""
-                                        << (c.checksum ? " with checksum" : "") << " modul " << c.modul
-                                        << " at " << c.angle << "°");
-        Barcode bc;
-        configure(bc, c);
-        const QImage image = cli::renderBarcodeImage(bc, cli::labelFont(c.modul));
-        const QString shown = bc.Text();
-        if (c.shown) {
-            EXPECT_EQ(shown, QString::fromUtf8(c.shown));
-        } else if (!c.checksum) {
-            EXPECT_EQ(shown, QString::fromUtf8(c.text));
-        }
-        auto d = decodeImage(image, optionsFor(c));
-        if (c.type == Symbology::EAN13 && d.format == QLatin1String("UPC-A")) {
-            // An EAN-13 number beginning with 0 is a UPC-A number: the decoder says so.
-            d.format = QStringLiteral("EAN-13");
-            d.text.prepend(QLatin1Char('0'));
-        }
-        EXPECT_TRUE(d.ok) << "not read";
-        EXPECT_EQ(d.format.toStdString(), formatOf(c.type));
-        EXPECT_EQ(d.text, scannedFor(c.type, shown));
-        if (c.type >= Symbology::EAN128A) {
-            EXPECT_EQ(d.symbologyId, QStringLiteral("]C1")) << "no FNC1 in first position";
-        }
+    const LabelCase& c = GetParam();
+    SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\""
+                                    << (c.checksum ? " with checksum" : "") << " modul " << c.modul
+                                    << " at " << c.angle << "°");
+    Barcode bc;
+    configure(bc, c);
+    const QImage image = renderBarcodeImage(bc, labelFont(c.modul));
+    const QString shown = bc.Text();
+    if (c.shown) {
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown));
+    } else if (!c.checksum) {
+        EXPECT_EQ(shown, QString::fromUtf8(c.text));
+    }
+    auto d = decodeImage(image, optionsFor(c));
+    if (c.type == Symbology::EAN13 && d.format == QLatin1String("UPC-A")) {
+        // An EAN-13 number beginning with 0 is a UPC-A number: the decoder says so.
+        d.format = QStringLiteral("EAN-13");
+        d.text.prepend(QLatin1Char('0'));
+    }
+    EXPECT_TRUE(d.ok) << "not read";
+    EXPECT_EQ(d.format.toStdString(), formatOf(c.type));
+    EXPECT_EQ(d.text, scannedFor(c.type, shown));
+    if (c.type >= Symbology::EAN128A) {
+        EXPECT_EQ(d.symbologyId, QStringLiteral("]C1")) << "no FNC1 in first position";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BarcodeDecoding, EverySymbol, ::testing::ValuesIn(labelCases()), symbologyRowName<LabelCase>);
 
 namespace {
 
@@ -192,8 +203,8 @@ QImage withAddOn(Barcode& addOn, int modul, int gap)
     configure(main, {Symbology::EAN13, "5901234123457", false, nullptr, modul});
     main.setShowText(TextShown::None);
     addOn.setShowText(TextShown::None);
-    const QImage left = cli::renderBarcodeImage(main, cli::labelFont(modul));
-    const QImage right = cli::renderBarcodeImage(addOn, cli::labelFont(modul));
+    const QImage left = renderBarcodeImage(main, labelFont(modul));
+    const QImage right = renderBarcodeImage(addOn, labelFont(modul));
     QImage both(left.width() + gap * modul + right.width(), std::max(left.height(), right.height()),
                 QImage::Format_RGB32);
     both.fill(Qt::white);
@@ -203,84 +214,97 @@ QImage withAddOn(Barcode& addOn, int modul, int gap)
     return both;
 }
 
-} // namespace
-
 // The two- and five-digit add-ons are read beside the main symbol they belong to; they
 // carry their data digits (the five-digit one its check digit only through its parity).
-TEST(BarcodeDecoding, AddOnsReadBesideTheirMainSymbol)
+struct AddOnCase {
+    Symbology type;
+    const char* text;
+    bool checksum;
+    const char* shown;
+    const char* scanned;
+};
+const AddOnCase kAddOnCases[] = {
+    {Symbology::UPCSupp2, "12", false, "12", "12"},
+    {Symbology::UPCSupp2, "7", false, "07", "07"},
+    {Symbology::UPCSupp2, "99", false, "99", "99"},
+    {Symbology::UPCSupp5, "52495", false, "52495", "52495"},
+    {Symbology::UPCSupp5, "123", false, "00123", "00123"},
+    {Symbology::UPCSupp5, "90000", false, "90000", "90000"},
+    // With Checksum the line also shows the add-on check digit, which the two-digit
+    // add-on does not carry and the five-digit one carries only through its parity.
+    {Symbology::UPCSupp2, "12", true, "125", "12"},
+    {Symbology::UPCSupp5, "52495", true, "524951", "52495"},
+};
+
+class AddOn : public ::testing::TestWithParam<AddOnCase> {};
+
+} // namespace
+
+TEST_P(AddOn, ReadsBesideItsMainSymbol)
 {
-    struct Case {
-        Symbology type;
-        const char* text;
-        bool checksum;
-        const char* shown;
-        const char* scanned;
-    };
-    const Case cases[] = {
-        {Symbology::UPCSupp2, "12", false, "12", "12"},
-        {Symbology::UPCSupp2, "7", false, "07", "07"},
-        {Symbology::UPCSupp2, "99", false, "99", "99"},
-        {Symbology::UPCSupp5, "52495", false, "52495", "52495"},
-        {Symbology::UPCSupp5, "123", false, "00123", "00123"},
-        {Symbology::UPCSupp5, "90000", false, "90000", "90000"},
-        // With Checksum the line also shows the add-on check digit, which the two-digit
-        // add-on does not carry and the five-digit one carries only through its parity.
-        {Symbology::UPCSupp2, "12", true, "125", "12"},
-        {Symbology::UPCSupp5, "52495", true, "524951", "52495"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\""
-                                        << (c.checksum ? " with checksum" : ""));
-        Barcode addOn;
-        configure(addOn, {c.type, c.text, c.checksum});
-        const QImage image = withAddOn(addOn, 2, 9);
-        EXPECT_EQ(addOn.Text(), QString::fromLatin1(c.shown));
-        DecodeOptions o;
-        o.readAddOn = true;
-        const auto d = decodeImage(image, o);
-        EXPECT_TRUE(d.ok) << "not read";
-        EXPECT_EQ(d.text, QStringLiteral("5901234123457 ") + QLatin1String(c.scanned));
-    }
+    const AddOnCase& c = GetParam();
+    SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\""
+                                    << (c.checksum ? " with checksum" : ""));
+    Barcode addOn;
+    configure(addOn, {c.type, c.text, c.checksum});
+    const QImage image = withAddOn(addOn, 2, 9);
+    EXPECT_EQ(addOn.Text(), QString::fromLatin1(c.shown));
+    DecodeOptions o;
+    o.readAddOn = true;
+    const auto d = decodeImage(image, o);
+    EXPECT_TRUE(d.ok) << "not read";
+    EXPECT_EQ(d.text, QStringLiteral("5901234123457 ") + QLatin1String(c.scanned));
 }
+
+INSTANTIATE_TEST_SUITE_P(BarcodeDecoding, AddOn, ::testing::ValuesIn(kAddOnCases), symbologyRowName<AddOnCase>);
+
+namespace {
 
 // "Add checksum" on EAN-128 with exactly one SSCC ("00" and 17 digits) or GTIN-14 ("01" or "02"
 // and 13 digits) appends the element's GS1 check digit: zint takes the result as valid GS1
 // data and zxing-cpp reads it as GS1-128. Every other text keeps the digit over the whole text.
-TEST(BarcodeDecoding, Ean128ChecksumOfOneGs1ElementIsItsCheckDigit)
+struct Ean128ChecksumCase {
+    Symbology type;
+    const char* text;
+    const char* shown;
+    bool gs1;  // a valid element string
+};
+const Ean128ChecksumCase kEan128ChecksumCases[] = {
+    {Symbology::EAN128C, "010950110153000", "0109501101530003", true},
+    {Symbology::EAN128C, "010001234567890", "0100012345678905", true},
+    {Symbology::EAN128B, "011061414100041", "0110614141000415", true},
+    {Symbology::EAN128A, "014006381333931", "0140063813339314", true},
+    {Symbology::EAN128C, "021061414100041", "0210614141000415", true},
+    {Symbology::EAN128C, "0000614141123456789", "00006141411234567890", true},
+    {Symbology::EAN128B, "0010614141123456789", "00106141411234567897", true},
+    // Not exactly one such element: the digit over the whole text.
+    {Symbology::EAN128C, "123", "1236", false},
+    {Symbology::EAN128C, "01095011015300", "010950110153004", false},
+    {Symbology::EAN128C, "0309501101530003", "03095011015300039", false},
+};
+
+class Ean128Checksum : public ::testing::TestWithParam<Ean128ChecksumCase> {};
+
+} // namespace
+
+TEST_P(Ean128Checksum, OfOneGs1ElementIsItsCheckDigit)
 {
-    struct Case {
-        Symbology type;
-        const char* text;
-        const char* shown;
-        bool gs1;  // a valid element string
-    };
-    const Case cases[] = {
-        {Symbology::EAN128C, "010950110153000", "0109501101530003", true},
-        {Symbology::EAN128C, "010001234567890", "0100012345678905", true},
-        {Symbology::EAN128B, "011061414100041", "0110614141000415", true},
-        {Symbology::EAN128A, "014006381333931", "0140063813339314", true},
-        {Symbology::EAN128C, "021061414100041", "0210614141000415", true},
-        {Symbology::EAN128C, "0000614141123456789", "00006141411234567890", true},
-        {Symbology::EAN128B, "0010614141123456789", "00106141411234567897", true},
-        // Not exactly one such element: the digit over the whole text.
-        {Symbology::EAN128C, "123", "1236", false},
-        {Symbology::EAN128C, "01095011015300", "010950110153004", false},
-        {Symbology::EAN128C, "0309501101530003", "03095011015300039", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\"");
-        Barcode bc;
-        configure(bc, {c.type, c.text, true});
-        const QImage image = cli::renderBarcodeImage(bc, cli::labelFont(2));
-        EXPECT_EQ(bc.Text(), QLatin1String(c.shown));
-        if (c.gs1) {
-            const QByteArray shown(c.shown);
-            const auto z = test::zintEncode(BARCODE_GS1_128, "[" + shown.left(2) + "]" + shown.mid(2), 0, GS1_MODE);
-            EXPECT_EQ(z.rc, 0) << z.error;
-        }
-        const auto d = decodeImage(image);
-        EXPECT_TRUE(d.ok) << "not read";
-        EXPECT_EQ(d.symbologyId, QStringLiteral("]C1"));
-        EXPECT_EQ(d.text, QLatin1String(c.shown));
+    const Ean128ChecksumCase& c = GetParam();
+    SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " \"" << c.text << "\"");
+    Barcode bc;
+    configure(bc, {c.type, c.text, true});
+    const QImage image = renderBarcodeImage(bc, labelFont(2));
+    EXPECT_EQ(bc.Text(), QLatin1String(c.shown));
+    if (c.gs1) {
+        const QByteArray shown(c.shown);
+        const auto z = test::zintEncode(BARCODE_GS1_128, "[" + shown.left(2) + "]" + shown.mid(2), 0, GS1_MODE);
+        EXPECT_EQ(z.rc, 0) << z.error;
     }
+    const auto d = decodeImage(image);
+    EXPECT_TRUE(d.ok) << "not read";
+    EXPECT_EQ(d.symbologyId, QStringLiteral("]C1"));
+    EXPECT_EQ(d.text, QLatin1String(c.shown));
 }
+
+INSTANTIATE_TEST_SUITE_P(BarcodeDecoding, Ean128Checksum, ::testing::ValuesIn(kEan128ChecksumCases),
+                         symbologyRowName<Ean128ChecksumCase>);

@@ -3,8 +3,8 @@
 // square of whole dots of the module size at its place; what libzint refuses becomes our
 // message with the position and the reason.
 #include "barcode/barcode.h"
+#include "barcode/barcode_image.h"
 #include "barcode/symbology.h"
-#include "cli/cli_barcode.h"
 #include "common/decode.h"
 #include "common/zint_oracle.h"
 #include "support/errors.h"
@@ -116,7 +116,7 @@ TEST(LibZintTypes, EverySymbolReadsAsTheTextGiven)
                                             << " at " << angle << "°");
             Barcode bc;
             configure(bc, c.type, utf8(c.text), c.options, 3, angle);
-            const QImage image = cli::renderBarcodeImage(bc, cli::labelFont(3));
+            const QImage image = renderBarcodeImage(bc, labelFont(3));
             DecodeOptions o;
             o.allFormats = true;
             const auto d = decodeImage(image, o);
@@ -181,7 +181,7 @@ TEST(LibZintTypes, ModulesAreWholeDotsAtTheirPlace)
             SCOPED_TRACE(testing::Message() << SymbologyListItems[c.type] << " at " << angle << "°");
             Barcode bc;
             configure(bc, c.type, QString::fromLatin1(c.text), c.options, modul, angle, linear ? TextShown::None : TextShown::Code);
-            const QImage image = cli::renderBarcodeImage(bc, cli::labelFont(modul));
+            const QImage image = renderBarcodeImage(bc, labelFont(modul));
             const QStringList rows = bc.BuildPattern().split(QLatin1Char('\n'));
             ASSERT_EQ(size_t(rows.size()), z.rows.size());
             const int w = int(z.rows[0].size()) * modul;

@@ -3,6 +3,7 @@
 // compared module for module at ratio 2.0; the two-width ones only by narrow/wide class,
 // since zint's wide-to-narrow ratio differs from ours; PostNet by its tall and short bars.
 #include "barcode/barcode.h"
+#include "common/row_name.h"
 #include "common/zint_oracle.h"
 
 #include <gtest/gtest.h>
@@ -225,11 +226,18 @@ const Case kCases[] = {
     {Symbology::EAN128C, "011234567890123", true, BARCODE_GS1_128, Compare::Modules, Feed::Gs1, 0, kGs1},
 };
 
-TEST(ZintCompare, EverySymbologyMatchesZint)
+// One test per row of the table, named by its symbology and row number.
+class ZintCompareRow : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ZintCompareRow, MatchesZint)
 {
-    for (const Case& c : kCases)
-        check(c);
+    check(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySymbology, ZintCompareRow, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& row) {
+                             return test::rowName(SymbologyTable[row.param.typ].Name, row.index);
+                         });
 
 // UPC-E: the check digit of the expanded UPC-A number selects the parity; one case for
 // every check digit 0 to 9, in both number systems. zint takes only the shortest form of a

@@ -3,6 +3,7 @@
 #include "printing/page_drawing.h"
 
 #include "common/raster.h"
+#include "common/row_name.h"
 #include "support/errors.h"
 
 #include <QFile>
@@ -139,76 +140,104 @@ QByteArray writePdf(const QString& path, Body&& body)
     return bytes;
 }
 
-} // namespace
-
-// Rendered at the page's resolution, every page equals its image dot for dot: bars of one dot
-// stay one dot, colours stay, white stays paper, and nothing moves, whatever the size,
-// resolution, orientation, clipping or image format.
-TEST(PdfSheetWriter, PagesEqualTheirImagesDotForDot)
+// A page image whose white is transparent, as some renderers leave it.
+QImage transparentWhiteSheet()
 {
-    struct Case {
-        const char* name;
-        QSize page{0, 0};
-        QSize dpi{0, 0};
-        QImage image;
-        QPoint source;
-        QPoint dest;
-    };
     QImage argb = makeSheet({700, 500}, {kBlack, kRed}, 6).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) // white becomes transparent, as some renderers leave it
+    for (int y = 0; y < argb.height(); ++y)
         for (int x = 0; x < argb.width(); ++x)
             if (argb.pixel(x, y) == 0xFFFFFFFF)
                 argb.setPixel(x, y, 0x00000000);
-    // A colour table with white twice, a colour twice and a transparent entry.
+    return argb;
+}
+
+// A colour table with white twice, a colour twice and a transparent entry.
+QImage repeatedEntriesSheet()
+{
     QImage indexed(333, 222, QImage::Format_Indexed8);
     indexed.setColorTable({0xFFFFFFFF, kBlack, kRed, 0xFFFFFFFF, kBlack, 0x00102030, kBlue});
-    {
-        std::mt19937 rng(8);
-        for (int y = 0; y < indexed.height(); ++y)
-            for (int x = 0; x < indexed.width(); ++x)
-                indexed.setPixel(x, y, rng() % 3 ? (y / 20 % 2 ? 3u : 0u) : rng() % 7);
-    }
-    QImage gradient(640, 480, QImage::Format_RGB32); // far more colours than stencils
+    std::mt19937 rng(8);
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x)
+            indexed.setPixel(x, y, rng() % 3 ? (y / 20 % 2 ? 3u : 0u) : rng() % 7);
+    return indexed;
+}
+
+// Far more colours than stencils.
+QImage gradientSheet()
+{
+    QImage gradient(640, 480, QImage::Format_RGB32);
     gradient.fill(Qt::white);
     for (int y = 40; y < 440; ++y)
         for (int x = 30; x < 600; ++x)
             if ((x * 7 + y * 3) % 11)
                 gradient.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 200));
-    const Case cases[] = {
-        {"A4 at 600 dpi, one colour", {4961, 7016}, {600, 600}, makeSheet({4961, 7016}, {kBlack}, 1), {0, 0}, {0, 0}},
-        {"A4 at 1200 x 600 dpi, three colours", {9921, 7016}, {1200, 600},
-         makeSheet({9921, 7016}, {kBlack, kRed, kBlue}, 2), {0, 0}, {0, 0}},
-        {"A4 landscape at 600 dpi, background and printable offset", {7016, 4961}, {600, 600},
-         makeSheet({7016, 4961}, {kBlack, kBlue}, 3, kCream), {118, 80}, {118, 80}},
-        {"4 x 6 in at 203 dpi, cut on every side", {812, 1218}, {203, 203},
-         makeSheet({900, 1300}, {kBlack, kRed}, 4, kCream), {30, 50}, {-7, 11}},
-        {"odd size at 300 dpi with source past the margins", {1001, 333}, {300, 300},
-         makeSheet({1111, 555}, {kBlue}, 5), {100, 120}, {0, 0}},
-        {"ARGB32 with transparent white", {800, 600}, {300, 300}, argb, {0, 0}, {50, 40}},
-        {"indexed colours, as the sheet renderer draws", {4961, 7016}, {600, 600},
-         makeSheet({4961, 7016}, {kBlack, kRed}, 7).convertToFormat(QImage::Format_Indexed8), {80, 118}, {80, 118}},
-        {"indexed colours with repeated and transparent entries", {400, 300}, {300, 300}, indexed, {3, 2}, {1, 5}},
-        {"grey levels", {700, 500}, {300, 300},
-         makeSheet({700, 500}, {kBlack, 0xFF808080}, 10).convertToFormat(QImage::Format_Grayscale8), {0, 0}, {0, 0}},
-        {"many colours", {700, 500}, {300, 300}, gradient, {0, 0}, {20, 10}},
-    };
-    QTemporaryDir dir;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString path = dir.filePath(QStringLiteral("page.pdf"));
-        writePdf(path, [&](PdfSheetWriter& w) {
-            w.beginPage(c.page, c.dpi);
-            w.drawImage(c.image, c.source, c.dest);
-        });
-        EXPECT_EQ(qpdfCheckFaults(path).toStdString(), "");
-        QString error;
-        const auto pages = rasterisePdf(path, c.dpi.width(), c.dpi.height(), &error);
-        ASSERT_EQ(pages.size(), 1u) << error.toStdString();
-        ASSERT_EQ(pages[0].size(), QSize(c.page.width(), c.page.height()));
-        const QImage expected = expectedPage(c.page, c.image, c.source, c.dest);
-        EXPECT_EQ(firstDifference(expected, pages[0], expected.rect()).toStdString(), "");
-    }
+    return gradient;
 }
+
+struct ImagePage {
+    const char* name;
+    QSize page;
+    QSize dpi;
+    QImage (*image)();  // made when the row runs
+    QPoint source;
+    QPoint dest;
+};
+
+const ImagePage kImagePages[] = {
+    {"A4 at 600 dpi, one colour", {4961, 7016}, {600, 600},
+     [] { return makeSheet({4961, 7016}, {kBlack}, 1); }, {0, 0}, {0, 0}},
+    {"A4 at 1200 x 600 dpi, three colours", {9921, 7016}, {1200, 600},
+     [] { return makeSheet({9921, 7016}, {kBlack, kRed, kBlue}, 2); }, {0, 0}, {0, 0}},
+    {"A4 landscape at 600 dpi, background and printable offset", {7016, 4961}, {600, 600},
+     [] { return makeSheet({7016, 4961}, {kBlack, kBlue}, 3, kCream); }, {118, 80}, {118, 80}},
+    {"4 x 6 in at 203 dpi, cut on every side", {812, 1218}, {203, 203},
+     [] { return makeSheet({900, 1300}, {kBlack, kRed}, 4, kCream); }, {30, 50}, {-7, 11}},
+    {"odd size at 300 dpi with source past the margins", {1001, 333}, {300, 300},
+     [] { return makeSheet({1111, 555}, {kBlue}, 5); }, {100, 120}, {0, 0}},
+    {"ARGB32 with transparent white", {800, 600}, {300, 300}, transparentWhiteSheet, {0, 0}, {50, 40}},
+    {"indexed colours, as the sheet renderer draws", {4961, 7016}, {600, 600},
+     [] { return makeSheet({4961, 7016}, {kBlack, kRed}, 7).convertToFormat(QImage::Format_Indexed8); },
+     {80, 118}, {80, 118}},
+    {"indexed colours with repeated and transparent entries", {400, 300}, {300, 300}, repeatedEntriesSheet,
+     {3, 2}, {1, 5}},
+    {"grey levels", {700, 500}, {300, 300},
+     [] { return makeSheet({700, 500}, {kBlack, 0xFF808080}, 10).convertToFormat(QImage::Format_Grayscale8); },
+     {0, 0}, {0, 0}},
+    {"many colours", {700, 500}, {300, 300}, gradientSheet, {0, 0}, {20, 10}},
+};
+
+class PagesEqualTheirImages : public ::testing::TestWithParam<ImagePage> {};
+
+} // namespace
+
+// Rendered at the page's resolution, every page equals its image dot for dot: bars of one dot
+// stay one dot, colours stay, white stays paper, and nothing moves, whatever the size,
+// resolution, orientation, clipping or image format. One test per row, each a page of its own.
+TEST_P(PagesEqualTheirImages, DotForDot)
+{
+    const ImagePage& c = GetParam();
+    SCOPED_TRACE(c.name);
+    const QImage image = c.image();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    writePdf(path, [&](PdfSheetWriter& w) {
+        w.beginPage(c.page, c.dpi);
+        w.drawImage(image, c.source, c.dest);
+    });
+    EXPECT_EQ(qpdfCheckFaults(path).toStdString(), "");
+    QString error;
+    const auto pages = rasterisePdf(path, c.dpi.width(), c.dpi.height(), &error);
+    ASSERT_EQ(pages.size(), 1u) << error.toStdString();
+    ASSERT_EQ(pages[0].size(), QSize(c.page.width(), c.page.height()));
+    const QImage expected = expectedPage(c.page, image, c.source, c.dest);
+    EXPECT_EQ(firstDifference(expected, pages[0], expected.rect()).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(PdfSheetWriter, PagesEqualTheirImages, ::testing::ValuesIn(kImagePages),
+                         [](const ::testing::TestParamInfo<ImagePage>& row) {
+                             return ostrilo::test::rowName(row.param.name, row.index);
+                         });
 
 // A sheet given by its marks comes out as the image of those marks, dot for dot, at any
 // resolution, cut to the page and to the hard-margin offset like an image.

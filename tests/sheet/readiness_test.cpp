@@ -160,7 +160,7 @@ TEST(Readiness, PreviewMarksTheLabelsThatFail)
     s.marginH = QStringLiteral("100");  // columns 2 and 3 run off the paper
     s.typ = int(Symbology::Code128B);
     PrinterManager man;
-    const sheetReadiness check(s, kA4, man);
+    const SheetReadiness check(s, kA4, man);
     EXPECT_FALSE(check.labelFails(0, QStringLiteral("fits")));
     EXPECT_TRUE(check.labelFails(0, QString(30, u'x')));  // wider than the label
     EXPECT_TRUE(check.labelFails(1, QStringLiteral("fits")));

@@ -305,7 +305,7 @@ TEST(PrintableArea, LabelsTheOffsetMovesOffItAreAnnounced)
     auto offPrintable = [&](const char* y) {
         SheetSettings s;
         s.offsetY = QLatin1String(y);
-        const sheetReadiness ready(s, a4At100(), man);
+        const SheetReadiness ready(s, a4At100(), man);
         for (const ReadinessProblem& p : ready.sheetProblems())
             if (p.kind == ReadinessProblem::LabelsOffPrintable)
                 return p.message;

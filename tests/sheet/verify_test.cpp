@@ -73,7 +73,7 @@ Verified verify(const Job& j)
     man.SetActivePrinter(0);
     SheetSettings s = settingsOf(j);
     Verified v;
-    v.report = VerifyJob(CodeList(j.codes), s, man);
+    v.report = verifyJob(CodeList(j.codes), s, man);
     qsizetype index = 0;
     try {
         renderSheet(v.page, s, man.PaperInfo, man, 8, 3, RunCodes(CodeList(j.codes)), index);
@@ -219,7 +219,7 @@ TEST(Verify, LabelsAreNamedByTheirEntry)
     s.typ = int(Symbology::Code128B);
     s.modul = QStringLiteral("0.43");
     s.firstLabel = QStringLiteral("5");
-    const VerifyReport r = VerifyJob(CodeList(QStringList{"A1", "", "|", "A4"}), s, man);
+    const VerifyReport r = verifyJob(CodeList(QStringList{"A1", "", "|", "A4"}), s, man);
     ASSERT_EQ(r.labels.size(), 2u);
     EXPECT_EQ(r.labels[0].entry, 0);
     EXPECT_EQ(r.labels[0].label, 4);
@@ -247,7 +247,7 @@ TEST(Verify, CancelStopsIt)
         ++calls;
     };
     hooks.cancelRequested = [&] { return calls >= 2; };
-    const VerifyReport r = VerifyJob(CodeList(codes), s, man, hooks);
+    const VerifyReport r = verifyJob(CodeList(codes), s, man, hooks);
     EXPECT_TRUE(r.cancelled);
     EXPECT_LT(r.labels.size(), 400u);
     EXPECT_EQ(qsizetype(r.count(Grade::A)), qsizetype(r.labels.size()));

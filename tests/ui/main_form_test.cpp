@@ -1,5 +1,7 @@
 // The main window over a scripted printer platform: start-up state, the enabling order, the
-// printer controls and panels, the unit switch, the preview, the dialogs and the errors.
+// printer controls and panels, the unit switch, the preview, the dialogs and the errors. Each
+// part of the window has a fixture of its own (WindowStart, PrinterPanel, LabelGrid,
+// BarcodeLook, SheetPreview, Codes, PrintAll) over one shared window fixture.
 #include "ui/main_form.h"
 #include "ui/real_preview.h"
 #include "sheet/printer_offset.h"
@@ -152,7 +154,8 @@ FakePrinter brokenPrinter()
     return p;
 }
 
-class MainFormTest : public ::testing::Test {
+// The window over the scripted printers, and what every panel's tests look at it with.
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -200,9 +203,26 @@ protected:
     std::unique_ptr<MainWindow> form;
 };
 
+// One fixture per part of the window, so that a panel's tests run and fail under its name.
+class WindowStart : public MainWindowTest {};  // the window as it opens
+class BarcodeLook : public MainWindowTest {};  // type, options, font and colours
+class LabelGrid : public MainWindowTest {};    // the label and grid fields and their unit
+class SheetPreview : public MainWindowTest {}; // the schematic and the real preview
+class Codes : public MainWindowTest {};        // the codes, their window and the counters
+
+// The printer panel, its "More" panel and the information panel, with the office printer chosen.
+class PrinterPanel : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        choose("PrintersCombo", QStringLiteral("Office"));
+    }
+};
+
 } // namespace
 
-TEST_F(MainFormTest, StartUpStateAndEnablingOrder)
+TEST_F(WindowStart, StartUpStateAndEnablingOrder)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Ostrilo"));
     EXPECT_EQ(form->size(), QSize(700, 600));
@@ -270,7 +290,7 @@ TEST_F(MainFormTest, StartUpStateAndEnablingOrder)
 // The types after the 23 follow them (a line sets them apart, the index is the type); picking one
 // shows its option in place of "Add checksum" and a note in place of the height where the type
 // has no bar height. Each option keeps its value across type changes and goes into the settings.
-TEST_F(MainFormTest, TypeOptionsFollowTheType)
+TEST_F(BarcodeLook, TypeOptionsFollowTheType)
 {
     auto* typ = child<QComboBox>("TypCombo");
     auto* option = child<QComboBox>("OptionCombo");
@@ -305,9 +325,8 @@ TEST_F(MainFormTest, TypeOptionsFollowTheType)
     EXPECT_EQ(form->settings().typ, int(Symbology::EAN13));
 }
 
-TEST_F(MainFormTest, ChoosingAPrinterFillsTheListsAndPanels)
+TEST_F(PrinterPanel, ChoosingAPrinterFillsTheListsAndPanels)
 {
-    choose("PrintersCombo", QStringLiteral("Office"));
     auto* papers = child<QComboBox>("PapersCombo");
     QStringList paperItems;
     for (int i = 0; i < papers->count(); ++i)
@@ -364,7 +383,7 @@ TEST_F(MainFormTest, ChoosingAPrinterFillsTheListsAndPanels)
     EXPECT_EQ(text("BinLabel"), QStringLiteral("Automatic"));  // kept from before
 }
 
-TEST_F(MainFormTest, ChoosingATestbedPrinter)
+TEST_F(PrinterPanel, ChoosingATestbedPrinter)
 {
     OSTRILO_REQUIRE_TESTBED();
     MainWindow real;
@@ -388,9 +407,8 @@ TEST_F(MainFormTest, ChoosingATestbedPrinter)
     EXPECT_GT(real.findChild<QWidget*>(QStringLiteral("PrevPaint"))->width(), 200);
 }
 
-TEST_F(MainFormTest, OnlyTheUsersChoicesWriteToThePrinterManager)
+TEST_F(PrinterPanel, OnlyTheUsersChoicesWriteToThePrinterManager)
 {
-    choose("PrintersCombo", QStringLiteral("Office"));
     auto noFlags = [this] {
         return !man().Papersize_Changed() && !man().Printquality_Changed() && !man().Copies_Changed()
             && !man().Orientation_Changed() && !man().Bin_Changed() && !man().Resolution_Changed();
@@ -432,9 +450,8 @@ TEST_F(MainFormTest, OnlyTheUsersChoicesWriteToThePrinterManager)
     EXPECT_EQ(child<QComboBox>("PapersCombo")->currentText(), QStringLiteral("A4"));
 }
 
-TEST_F(MainFormTest, CustomPaperSizeThroughTwoPrompts)
+TEST_F(PrinterPanel, CustomPaperSizeThroughTwoPrompts)
 {
-    choose("PrintersCombo", QStringLiteral("Office"));
     const QString custom = QStringLiteral("< Custom size >");
 
     // Cancelling the second prompt leaves the paper as it was.
@@ -466,7 +483,7 @@ TEST_F(MainFormTest, CustomPaperSizeThroughTwoPrompts)
     expectPageFits(100, 150);
 }
 
-TEST_F(MainFormTest, UnitSwitchRewritesTheFieldsAndRefreshesThePanels)
+TEST_F(LabelGrid, UnitSwitchRewritesTheFieldsAndRefreshesThePanels)
 {
     choose("PrintersCombo", QStringLiteral("Office"));
     child<QRadioButton>("InRadio")->click();
@@ -504,7 +521,7 @@ TEST_F(MainFormTest, UnitSwitchRewritesTheFieldsAndRefreshesThePanels)
     EXPECT_EQ(field("HeightEdit"), QStringLiteral("19.99"));
 }
 
-TEST_F(MainFormTest, PreviewDrawsTheSchematicAndReportsBadFields)
+TEST_F(SheetPreview, PreviewDrawsTheSchematicAndReportsBadFields)
 {
     choose("PrintersCombo", QStringLiteral("Office"));
     settle();
@@ -527,9 +544,8 @@ TEST_F(MainFormTest, PreviewDrawsTheSchematicAndReportsBadFields)
     EXPECT_TRUE(child<QPushButton>("PreviewBt")->isEnabled());
 }
 
-TEST_F(MainFormTest, PrinterErrorsKeepThePreviousChoice)
+TEST_F(PrinterPanel, PrinterErrorsKeepThePreviousChoice)
 {
-    choose("PrintersCombo", QStringLiteral("Office"));
     choose("PapersCombo", QStringLiteral("Letter"));
     QString error;
     bool critical = false;
@@ -545,7 +561,7 @@ TEST_F(MainFormTest, PrinterErrorsKeepThePreviousChoice)
     EXPECT_EQ(man().PrinterInfo.PrinterName, QStringLiteral("Office"));
 }
 
-TEST_F(MainFormTest, FontAndColourDialogs)
+TEST_F(BarcodeLook, FontAndColourDialogs)
 {
     auto* back = child<QWidget>("BackColorShape");
     auto colour = [](QColor c) {
@@ -580,9 +596,8 @@ TEST_F(MainFormTest, FontAndColourDialogs)
     EXPECT_FALSE(form->settings().autoFont);
 }
 
-TEST_F(MainFormTest, PanelsAreDraggedByTheirBackgroundWithinTheWindow)
+TEST_F(PrinterPanel, PanelsAreDraggedByTheirBackgroundWithinTheWindow)
 {
-    choose("PrintersCombo", QStringLiteral("Office"));
     child<QPushButton>("MoreBt")->click();
     auto* panel = child<QWidget>("MorePanel");
     const QPoint start = panel->pos();
@@ -621,11 +636,11 @@ QStringList numberedCodes(int n)
     return codes;
 }
 
-class PrintAllTest : public MainFormTest {
+class PrintAll : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        MainFormTest::SetUp();
+        MainWindowTest::SetUp();
         form->setCodeListSource([this] { return codes; });
         form->setOpenDataSource([this] { ++dataSourceOpened; });
         child<QComboBox>("TypCombo")->setCurrentIndex(0);  // Interleaved 2 of 5
@@ -658,7 +673,7 @@ protected:
 
 } // namespace
 
-TEST_F(PrintAllTest, PrintsEveryCodeToThePdfFilePrinter)
+TEST_F(PrintAll, PrintsEveryCodeToThePdfFilePrinter)
 {
     codes = numberedCodes(25);
     form->setCodeCount(25);
@@ -681,7 +696,7 @@ TEST_F(PrintAllTest, PrintsEveryCodeToThePdfFilePrinter)
     EXPECT_FALSE(child<QWidget>("MorePanel")->isVisible());  // hidden by the run, stays hidden
 }
 
-TEST_F(PrintAllTest, NothingStartsWithoutCodesOrWithoutAFile)
+TEST_F(PrintAll, NothingStartsWithoutCodesOrWithoutAFile)
 {
     choose("PrintersCombo", QStringLiteral("PDF file"));
     QString message;
@@ -696,7 +711,7 @@ TEST_F(PrintAllTest, NothingStartsWithoutCodesOrWithoutAFile)
     expectIdle();
 }
 
-TEST_F(PrintAllTest, ACodeTheSymbologyRefusesIsNamedBeforeAnythingStarts)
+TEST_F(PrintAll, ACodeTheSymbologyRefusesIsNamedBeforeAnythingStarts)
 {
     codes = numberedCodes(30);
     codes[26] = QStringLiteral("12A4");  // not digits: Interleaved 2 of 5 refuses it
@@ -713,7 +728,7 @@ TEST_F(PrintAllTest, ACodeTheSymbologyRefusesIsNamedBeforeAnythingStarts)
     EXPECT_EQ(child<QComboBox>("PrintersCombo")->currentText(), QStringLiteral("Office"));
 }
 
-TEST_F(PrintAllTest, ReadinessWarningsAskFirstAndCancelStartsNothing)
+TEST_F(PrintAll, ReadinessWarningsAskFirstAndCancelStartsNothing)
 {
     codes = numberedCodes(3);
     form->setCodeCount(3);
@@ -734,7 +749,7 @@ TEST_F(PrintAllTest, ReadinessWarningsAskFirstAndCancelStartsNothing)
     EXPECT_TRUE(platform->documents[0].ended);
 }
 
-TEST_F(PrintAllTest, CancelEndsTheRunAfterTheCurrentSheet)
+TEST_F(PrintAll, CancelEndsTheRunAfterTheCurrentSheet)
 {
     codes = numberedCodes(60);
     form->setCodeCount(60);
@@ -750,7 +765,7 @@ TEST_F(PrintAllTest, CancelEndsTheRunAfterTheCurrentSheet)
     expectIdle();
 }
 
-TEST_F(MainFormTest, ClosingWithUnsavedCodesAsksFirst)
+TEST_F(Codes, ClosingWithUnsavedCodesAsksFirst)
 {
     auto* data = new DataSourceWindow(form.get());
     data->codeModel()->setCodes(numberedCodes(3));
@@ -772,7 +787,7 @@ TEST_F(MainFormTest, ClosingWithUnsavedCodesAsksFirst)
 
 // Leaving a length field that is not a number marks it and says what is wrong; mending it
 // takes the mark away.
-TEST_F(MainFormTest, ABadLengthIsMarkedWhenTheFieldIsLeft)
+TEST_F(LabelGrid, ABadLengthIsMarkedWhenTheFieldIsLeft)
 {
     auto* width = child<QLineEdit>("LabelWEdit");
     width->setFocus();
@@ -789,7 +804,7 @@ TEST_F(MainFormTest, ABadLengthIsMarkedWhenTheFieldIsLeft)
     EXPECT_FALSE(margin->property("badLength").toBool());  // empty: centred
 }
 
-TEST_F(MainFormTest, DataSourceWindowFeedsTheCounters)
+TEST_F(Codes, DataSourceWindowFeedsTheCounters)
 {
     DataSourceWindow data(form.get());
     form->setDataSource(&data);
@@ -882,7 +897,7 @@ bool waitForPage(RealPreviewWindow* preview)
 
 } // namespace
 
-TEST_F(MainFormTest, RealPreviewShowsTheJobsPagesAsTheyPrintAndFollowsTheSettings)
+TEST_F(SheetPreview, RealPreviewShowsTheJobsPagesAsTheyPrintAndFollowsTheSettings)
 {
     QStringList codes = numberedCodes(30);
     codes[4] = QString(40, u'7');  // a symbol wider than its label, on label 11 of the first page
@@ -966,9 +981,8 @@ TEST_F(MainFormTest, RealPreviewShowsTheJobsPagesAsTheyPrintAndFollowsTheSetting
     EXPECT_TRUE(preview->isVisible());
 }
 
-TEST_F(MainFormTest, PrinterOffsetIsRememberedPerPrinterInTheWindowsUnit)
+TEST_F(PrinterPanel, PrinterOffsetIsRememberedPerPrinterInTheWindowsUnit)
 {
-    choose("PrintersCombo", QStringLiteral("Office"));
     child<QPushButton>("MoreBt")->click();
     auto* x = child<QLineEdit>("OffsetXEdit");
     auto* y = child<QLineEdit>("OffsetYEdit");
