@@ -23,10 +23,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Barcode)
 };
 
-} // namespace
-
-namespace {
-
 constexpr SymbologyInfo kOwnEncoderTable[kOwnEncoderTypeCount] = {
     {"2_5_interleaved", true}, {"2_5_industrial", true}, {"2_5_matrix", true},
     {"Code39", false},         {"Code39 Extended", false}, {"Code128A", false},

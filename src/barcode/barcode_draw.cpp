@@ -37,10 +37,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Barcode)
 };
 
-} // namespace
-
-namespace {
-
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 // Sine and cosine of the angle, exact at the right angles so that sizes and offsets there are

@@ -19,10 +19,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Barcode)
 };
 
-} // namespace
-
-namespace {
-
 // Module counts of the symbol values 0 to 105 (the last three start code sets A, B, C), bar
 // first.
 constexpr const char* kCode128Table[] = {

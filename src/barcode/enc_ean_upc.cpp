@@ -20,10 +20,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Barcode)
 };
 
-} // namespace
-
-namespace {
-
 // Space first, four elements per digit: set A the odd set, set B the even set, set C the
 // right-hand set.
 constexpr const char* kEanSetA[] = {"2605", "1615", "1516", "0805", "0526",

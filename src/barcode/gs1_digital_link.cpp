@@ -19,10 +19,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Barcode)
 };
 
-} // namespace
-
-namespace {
-
 [[noreturn]] void refuse(const QString& why)
 {
     throw Error(Say::tr("QR Code: the text is not a GS1 Digital Link address: %1").arg(why));

@@ -20,10 +20,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Barcode)
 };
 
-} // namespace
-
-namespace {
-
 using ZintPtr = std::unique_ptr<zint_symbol, void (*)(zint_symbol*)>;
 
 constexpr int kEciUtf8 = 26;

@@ -15,10 +15,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Barcode)
 };
 
-} // namespace
-
-namespace {
-
 // The option `name` of type `t`, or null.
 const TypeOption* findOption(Symbology t, const QString& name)
 {

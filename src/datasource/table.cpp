@@ -20,10 +20,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Table)
 };
 
-} // namespace
-
-namespace {
-
 constexpr QChar kDelimiters[] = {u',', u';', u'\t', u'|'};  // the order detection prefers
 
 QChar delimiterChar(TableDelimiter d)

@@ -17,10 +17,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Table)
 };
 
-} // namespace
-
-namespace {
-
 QString columnList(const Table& t)
 {
     return t.columns.join(QStringLiteral(", "));

@@ -28,10 +28,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Table)
 };
 
-} // namespace
-
-namespace {
-
 [[noreturn]] void failSheet(const QString& source, const QString& reason)
 {
     throw Error(Say::tr("Cannot read the spreadsheet \"%1\": %2").arg(source, reason));

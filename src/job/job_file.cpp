@@ -31,10 +31,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(JobFile)
 };
 
-} // namespace
-
-namespace {
-
 const QString kFormatName = QStringLiteral("ostrilo job");
 constexpr double kMaxLengthMm = 10000;
 constexpr int kMaxFontPoints = kMaxFontPixels * 72 / 96;  // the largest font in points on a 96 dpi canvas  // nothing on a sheet is longer than a 10 m roll

@@ -23,10 +23,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(JobFile)
 };
 
-} // namespace
-
-namespace {
-
 
 QString quoteList(const QStringList& names)
 {

@@ -20,10 +20,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(JobFile)
 };
 
-} // namespace
-
-namespace {
-
 const QString kOther = QStringLiteral("Other");
 
 QString mmText(double mm)

@@ -19,10 +19,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(JobFile)
 };
 
-} // namespace
-
-namespace {
-
 const QString kKey = QStringLiteral("window/settings");
 
 void check(QSettings& s, const QString& path)

@@ -18,10 +18,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(JobFile)
 };
 
-} // namespace
-
-namespace {
-
 double toUnit(double mm, Unit unit)
 {
     return unit == Unit::In ? mm / kMmPerInch : mm;

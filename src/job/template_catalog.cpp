@@ -22,10 +22,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(JobFile)
 };
 
-} // namespace
-
-namespace {
-
 constexpr int kMaxEquivDepth = 16;
 
 QString key(const QString& brand, const QString& part)

@@ -18,10 +18,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Notices)
 };
 
-} // namespace
-
-namespace {
-
 constexpr int kFormat = 1;
 constexpr qsizetype kMaxTextLength = 500;
 

@@ -29,10 +29,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Printing)
 };
 
-} // namespace
-
-namespace {
-
 QString lastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
 
 // Why a request on `http` got no answer, in the system's words: the connection's own error

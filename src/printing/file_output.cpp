@@ -25,10 +25,6 @@ namespace {
 struct Say {
     Q_DECLARE_TR_FUNCTIONS(Printing)
 };
-
-} // namespace
-
-namespace {
 constexpr qsizetype kBufferSize = 1 << 16;
 // How long one wait for a pipe lasts before the interrupt flag is looked at again.
 constexpr int kWaitMs = 100;

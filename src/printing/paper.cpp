@@ -16,10 +16,6 @@ namespace {
 struct Say {
     Q_DECLARE_TR_FUNCTIONS(Printing)
 };
-
-} // namespace
-
-namespace {
 int32_t toDots(int32_t hundredthsMm, int32_t dpi) { return roundHalfEven(double(hundredthsMm) * dpi / 2540); }
 } // namespace
 

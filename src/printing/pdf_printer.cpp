@@ -18,10 +18,6 @@ namespace {
 struct Say {
     Q_DECLARE_TR_FUNCTIONS(Printing)
 };
-
-} // namespace
-
-namespace {
 constexpr int kDefaultDpi = 600;
 constexpr int kMaxCopies = 999;
 const std::vector<QSize> kResolutions = {{300, 300}, {600, 600}, {1200, 1200}};

@@ -18,10 +18,6 @@ namespace {
 struct Say {
     Q_DECLARE_TR_FUNCTIONS(Printing)
 };
-
-} // namespace
-
-namespace {
 // A name as the driver's fixed slot holds it: up to the first NUL, at most `slot` characters.
 QString slotText(const QString& s, qsizetype slot)
 {

@@ -24,10 +24,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Calibration)
 };
 
-} // namespace
-
-namespace {
-
 constexpr uchar kBackground = 0;
 constexpr uchar kInk = 1;
 

@@ -29,10 +29,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(LabelRenderer)
 };
 
-} // namespace
-
-namespace {
-
 // Point sizes become pixels at 96 dpi on every image we draw on (36 pt = 48 px), whatever the
 // screen says, so a label looks the same on every machine.
 constexpr int kDotsPerMeter96 = 3780;

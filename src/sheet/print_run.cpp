@@ -21,10 +21,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(PrintRun)
 };
 
-} // namespace
-
-namespace {
-
 void report(const PrintRunHooks& hooks, const QString& text)
 {
     if (hooks.progress)

@@ -20,10 +20,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(PrinterOffset)
 };
 
-} // namespace
-
-namespace {
-
 // One key per printer; the name is encoded, as it may hold the settings' group separator "/".
 QString keyOf(const QString& printer)
 {

@@ -30,10 +30,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(SheetDrawing)
 };
 
-} // namespace
-
-namespace {
-
 constexpr QRgb kWhite = 0xFFFFFF;
 
 // Share ids are unique in the process, so a document never mixes up two runs' glyphs.

@@ -22,10 +22,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(SheetJob)
 };
 
-} // namespace
-
-namespace {
-
 // The converter of lengths to dots for the settings' unit (no printer needed).
 struct Converter {
     PrinterManager man;

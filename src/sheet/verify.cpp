@@ -33,10 +33,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Verify)
 };
 
-} // namespace
-
-namespace {
-
 // The dot values of a label drawn for verification: the two colour indexes of the drawing,
 // and paper the printer does not reach (outside its printable area).
 constexpr uchar kPaperIndex = 2;

@@ -16,10 +16,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(TextFile)
 };
 
-} // namespace
-
-namespace {
-
 bool isLatin1(QStringView s)
 {
     for (const QChar c : s)

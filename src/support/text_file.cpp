@@ -20,10 +20,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(TextFile)
 };
 
-} // namespace
-
-namespace {
-
 // Windows-1252 bytes 0x80..0x9F; the five bytes the code page leaves undefined map to the
 // C1 control characters of the same value, so every byte has a character and back.
 constexpr char16_t kCp1252High[32] = {
