@@ -11,9 +11,17 @@
 #include <climits>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Barcode)
+};
 
 constexpr SymbologyInfo kOwnEncoderTable[kOwnEncoderTypeCount] = {
     {"2_5_interleaved", true}, {"2_5_industrial", true}, {"2_5_matrix", true},
@@ -238,7 +246,7 @@ void Barcode::TrimNumericText()
         m_text = m_text.mid(first, last - first);
     for (QChar c : std::as_const(m_text))
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            throw Error(QStringLiteral("Barcode must be numeric"));
+            throw Error(Say::tr("Barcode must be numeric"));
 }
 
 const libzint::Symbol& Barcode::LibZintSymbol()
@@ -374,7 +382,7 @@ int Barcode::Width()
     const long long sum = isLibZintType(m_symbology) ? (long long)LibZintSymbol().width * m_module
                                               : PatternWidth(BuildPattern());
     if (sum > INT_MAX)
-        throw Error(withClassName(": symbol too wide (%1 dots)").arg(sum));
+        throw Error(Say::tr("Barcode: symbol too wide (%1 dots)").arg(sum));
     return int(sum);
 }
 
@@ -429,17 +437,15 @@ void raiseUnencodable(const char* symbology, const QString& text, qsizetype inde
         shown = text.mid(index, 2);
     const uint code = shown.toUcs4().value(0);
     const qsizetype position = text.left(index).toUcs4().size() + 1;
-    const QString what = code > 32 && code != 127 && QChar::isPrint(code)
-                             ? QStringLiteral("the character \"%1\"").arg(shown)
-                             : QStringLiteral("the character with code %1").arg(code);
-    throw Error(withClassName(": %1 cannot encode %2 at position %3")
-                    .arg(QLatin1String(symbology), what)
-                    .arg(position));
+    const bool printable = code > 32 && code != 127 && QChar::isPrint(code);
+    throw Error((printable ? Say::tr("Barcode: %1 cannot encode the character \"%2\" at position %3")
+                           : Say::tr("Barcode: %1 cannot encode the character with code %2 at position %3"))
+                    .arg(QLatin1String(symbology), printable ? shown : QString::number(code), QString::number(position)));
 }
 
 void raise(const QString& message)
 {
-    throw Error(withClassName(": ") + message);
+    throw Error(Say::tr("Barcode: %1").arg(message));
 }
 
 } // namespace encoders

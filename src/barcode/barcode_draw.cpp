@@ -17,6 +17,7 @@
 #include "support/errors.h"
 #include "support/numeric.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -29,6 +30,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Barcode)
+};
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
@@ -80,7 +87,7 @@ int boxSize(long double a, long double b, int w, int h)
 {
     const long double v = a * w + b * std::max(h, 0) + 0.5L;
     if (v >= (long double)INT_MAX)
-        throw Error(QStringLiteral("Barcode: symbol too large to draw"));
+        throw Error(Say::tr("Barcode: symbol too large to draw"));
     return roundHalfEven(double(v));
 }
 
@@ -150,7 +157,7 @@ struct Box {
 Box boxOf(const SymbolGeometry& g, Turn t)
 {
     if (g.width > INT_MAX || g.height > INT_MAX)
-        throw Error(QStringLiteral("Barcode: symbol too large to draw"));
+        throw Error(Say::tr("Barcode: symbol too large to draw"));
     return {boxSize(std::fabs(t.c), std::fabs(t.s), int(g.width), int(g.height)),
             boxSize(std::fabs(t.s), std::fabs(t.c), int(g.width), int(g.height))};
 }

@@ -7,9 +7,17 @@
 
 #include <iterator>
 
+#include <QCoreApplication>
+
 namespace ostrilo::encoders {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Barcode)
+};
 
 // Module counts of the symbol values 0 to 105 (the last three start code sets A, B, C), bar
 // first.
@@ -93,7 +101,7 @@ void checkLeadingGs1Element(const char* symbology, const QString& t)
             return;
     const QChar expected = appendMod10CheckDigit(t.mid(2, length - 3)).back();
     if (t[length - 1] != expected)
-        raise(QStringLiteral("%1 check digit of the element (%2) %3 is wrong: the last digit should be %4 "
+        raise(Say::tr("%1 check digit of the element (%2) %3 is wrong: the last digit should be %4 "
                              "(\"Add checksum\" computes it for the element given without it)")
                   .arg(QLatin1String(symbology), t.left(2), t.mid(2, length - 2))
                   .arg(expected));

@@ -8,9 +8,17 @@
 #include <functional>
 #include <iterator>
 
+#include <QCoreApplication>
+
 namespace ostrilo::encoders {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Barcode)
+};
 
 // Space first, four elements per digit: set A the odd set, set B the even set, set C the
 // right-hand set.
@@ -107,7 +115,7 @@ QString numberWithCheck(Input& in, int dataLength, const char* name, bool fullLe
             tooLong();
         const QChar expected = check(full.left(dataLength));
         if (lastChar(full) != expected)
-            raise(QStringLiteral("%1 check digit of %2 is wrong: the last digit should be %3 "
+            raise(Say::tr("%1 check digit of %2 is wrong: the last digit should be %3 "
                                  "(\"Add checksum\" computes it)")
                       .arg(QLatin1String(name), full, expected));
     }

@@ -3,6 +3,7 @@
 #include "barcode/bcchksum.h"
 #include "support/errors.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QStringList>
 #include <QUrl>
@@ -12,9 +13,15 @@ namespace ostrilo {
 
 namespace {
 
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Barcode)
+};
+
 [[noreturn]] void refuse(const QString& why)
 {
-    throw Error(QStringLiteral("QR Code: the text is not a GS1 Digital Link address: ") + why);
+    throw Error(Say::tr("QR Code: the text is not a GS1 Digital Link address: %1").arg(why));
 }
 
 bool allDigits(const QString& s)
@@ -52,7 +59,7 @@ void checkDigit(const QString& ai, const QString& digits)
     const QString body = digits.left(digits.size() - 1);
     const QChar expected = appendMod10CheckDigit(body).back();
     if (digits.back() != expected)
-        refuse(QStringLiteral("the check digit of (%1) %2 is %3, it should be %4").arg(ai, digits, digits.back(), expected));
+        refuse(Say::tr("the check digit of (%1) %2 is %3, it should be %4").arg(ai, digits, digits.back(), expected));
 }
 
 void digitsOfLength(const QString& ai, const QString& value, std::initializer_list<int> lengths)
@@ -64,17 +71,17 @@ void digitsOfLength(const QString& ai, const QString& value, std::initializer_li
         QStringList ns;
         for (int n : lengths)
             ns << QString::number(n);
-        refuse(QStringLiteral("(%1) takes %2 digits, not \"%3\"").arg(ai, ns.join(QStringLiteral(" or ")), value));
+        refuse(Say::tr("(%1) takes %2 digits, not \"%3\"").arg(ai, ns.join(QStringLiteral(" or ")), value));
     }
 }
 
 void alphanumeric(const QString& ai, const QString& value, int most)
 {
     if (value.isEmpty() || value.size() > most)
-        refuse(QStringLiteral("(%1) takes 1 to %2 characters, not \"%3\"").arg(ai).arg(most).arg(value));
+        refuse(Say::tr("(%1) takes 1 to %2 characters, not \"%3\"").arg(ai).arg(most).arg(value));
     for (QChar c : value)
         if (!gs1Character(c))
-            refuse(QStringLiteral("(%1) cannot hold the character \"%2\" (in \"%3\")").arg(ai, QString(c), value));
+            refuse(Say::tr("(%1) cannot hold the character \"%2\" (in \"%3\")").arg(ai, QString(c), value));
 }
 
 // The data of application identifier `ai` (the ones a label carries most; others are left to
@@ -82,7 +89,7 @@ void alphanumeric(const QString& ai, const QString& value, int most)
 void checkElement(const QString& ai, const QString& value)
 {
     if (!allDigits(ai) || ai.size() < 2 || ai.size() > 4)
-        refuse(QStringLiteral("\"%1\" is not an application identifier of 2 to 4 digits").arg(ai));
+        refuse(Say::tr("\"%1\" is not an application identifier of 2 to 4 digits").arg(ai));
     if (ai == QLatin1String("01") || ai == QLatin1String("02")) {
         digitsOfLength(ai, value, {8, 12, 13, 14});
         checkDigit(ai, value);
@@ -94,7 +101,7 @@ void checkElement(const QString& ai, const QString& value)
         checkDigit(ai, value);
     } else if (ai == QLatin1String("253") || ai == QLatin1String("255")) {
         if (value.size() < 13 || !allDigits(value.left(13)))
-            refuse(QStringLiteral("(%1) begins with 13 digits, not \"%2\"").arg(ai, value));
+            refuse(Say::tr("(%1) begins with 13 digits, not \"%2\"").arg(ai, value));
         checkDigit(ai, value.left(13));
         if (value.size() > 13)
             alphanumeric(ai, value.mid(13), ai == QLatin1String("253") ? 17 : 12);
@@ -102,7 +109,7 @@ void checkElement(const QString& ai, const QString& value)
         digitsOfLength(ai, value, {6});
         const int month = value.mid(2, 2).toInt(), day = value.mid(4, 2).toInt();
         if (month < 1 || month > 12 || day > 31)
-            refuse(QStringLiteral("(%1) %2 is not a date YYMMDD").arg(ai, value));
+            refuse(Say::tr("(%1) %2 is not a date YYMMDD").arg(ai, value));
     } else if (ai == QLatin1String("20")) {
         digitsOfLength(ai, value, {2});
     } else if (ai.size() == 4 && ai >= QLatin1String("3100") && ai <= QLatin1String("3699")) {
@@ -132,7 +139,7 @@ void checkGs1DigitalLink(const QString& uri)
     else if (rest.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
         rest = rest.mid(7);
     else
-        refuse(QStringLiteral("it does not begin with https:// or http://"));
+        refuse(Say::tr("it does not begin with https:// or http://"));
     if (const qsizetype hash = rest.indexOf(QLatin1Char('#')); hash >= 0)
         rest.truncate(hash);
     QString query;
@@ -142,7 +149,7 @@ void checkGs1DigitalLink(const QString& uri)
     }
     const qsizetype slash = rest.indexOf(QLatin1Char('/'));
     if (slash <= 0)
-        refuse(QStringLiteral("it names no domain and path"));
+        refuse(Say::tr("it names no domain and path"));
     const QStringList path = rest.mid(slash + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
 
     // The primary key: the first identifier of the list followed by a value; what comes before
@@ -152,10 +159,10 @@ void checkGs1DigitalLink(const QString& uri)
         if (primaryKeys().count(path[i]))
             key = i;
     if (key < 0)
-        refuse(QStringLiteral("its path names no primary key such as /01/ and a GTIN"));
+        refuse(Say::tr("its path names no primary key such as /01/ and a GTIN"));
     for (qsizetype i = key; i < path.size(); i += 2) {
         if (i + 1 >= path.size())
-            refuse(QStringLiteral("the path ends with \"%1\" without its value").arg(path[i]));
+            refuse(Say::tr("the path ends with \"%1\" without its value").arg(path[i]));
         checkElement(path[i], decoded(path[i + 1]));
     }
     for (const QString& pair : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {

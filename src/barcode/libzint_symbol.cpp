@@ -6,12 +6,19 @@
 #include "barcode/libzint_types.h"
 #include "support/errors.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <memory>
 
 namespace ostrilo::libzint {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Barcode)
+};
 
 using ZintPtr = std::unique_ptr<zint_symbol, void (*)(zint_symbol*)>;
 
@@ -36,12 +43,10 @@ qsizetype positionOf(const QString& text, qsizetype index)
     if (text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
         shown = text.mid(index, 2);
     const uint code = shown.toUcs4().value(0);
-    const QString what = code > 32 && code != 127 && QChar::isPrint(code)
-                             ? QStringLiteral("the character \"%1\"").arg(shown)
-                             : QStringLiteral("the character with code %1").arg(code);
-    throw Error(QStringLiteral("%1 cannot encode %2 at position %3")
-                    .arg(typeName(row), what)
-                    .arg(positionOf(text, index)));
+    const bool printable = code > 32 && code != 127 && QChar::isPrint(code);
+    throw Error((printable ? Say::tr("%1 cannot encode the character \"%2\" at position %3")
+                           : Say::tr("%1 cannot encode the character with code %2 at position %3"))
+                    .arg(typeName(row), printable ? shown : QString::number(code), QString::number(positionOf(text, index))));
 }
 
 // The first character the type cannot carry at all, or -1.
@@ -61,7 +66,7 @@ qsizetype firstUnencodable(const Row& row, const QString& text)
 
 [[noreturn]] void refuseAt(const Row& row, const QString& text, qsizetype index, const QString& reason)
 {
-    throw Error(QStringLiteral("%1 cannot encode the text at position %2: %3")
+    throw Error(Say::tr("%1 cannot encode the text at position %2: %3")
                     .arg(typeName(row))
                     .arg(positionOf(text, index))
                     .arg(reason));
@@ -75,23 +80,23 @@ void checkGs1Syntax(const Row& row, const QString& text)
     if (const qsizetype bad = firstUnencodable(row, text); bad >= 0)
         refuseCharacter(row, text, bad);
     if (!text.startsWith(QLatin1Char('(')))
-        refuseAt(row, text, 0, QStringLiteral("the text must begin with an application identifier in brackets, "
+        refuseAt(row, text, 0, Say::tr("the text must begin with an application identifier in brackets, "
                                               "such as (01)"));
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype close = text.indexOf(QLatin1Char(')'), i);
         const qsizetype nextOpen = text.indexOf(QLatin1Char('('), i + 1);
         if (close < 0 || (nextOpen >= 0 && nextOpen < close))
-            refuseAt(row, text, i, QStringLiteral("the bracket is not closed"));
+            refuseAt(row, text, i, Say::tr("the bracket is not closed"));
         const QString ai = text.mid(i + 1, close - i - 1);
         static const QRegularExpression kAi(QStringLiteral("^[0-9]{2,4}$"));
         if (!kAi.match(ai).hasMatch())
-            refuseAt(row, text, i, QStringLiteral("\"(%1)\" is not an application identifier of 2 to 4 digits").arg(ai));
+            refuseAt(row, text, i, Say::tr("\"(%1)\" is not an application identifier of 2 to 4 digits").arg(ai));
         const qsizetype end = nextOpen < 0 ? text.size() : nextOpen;
         const QString data = text.mid(close + 1, end - close - 1);
         if (data.isEmpty())
-            refuseAt(row, text, i, QStringLiteral("the element (%1) has no data").arg(ai));
+            refuseAt(row, text, i, Say::tr("the element (%1) has no data").arg(ai));
         if (const qsizetype stray = data.indexOf(QLatin1Char(')')); stray >= 0)
-            refuseAt(row, text, close + 1 + stray, QStringLiteral("the bracket has no opening bracket"));
+            refuseAt(row, text, close + 1 + stray, Say::tr("the bracket has no opening bracket"));
         i = end;
     }
 }
@@ -138,7 +143,7 @@ QString continued(QString s)
             if (rest.endsWith(QLatin1String(" for")))  // "Invalid data length for AI (01)"
                 rest.chop(4);
             refuseAt(row, text, std::min(at + offset, text.size() - 1),
-                     QStringLiteral("%1 in the element %2").arg(continued(rest), element));
+                     Say::tr("%1 in the element %2").arg(continued(rest), element));
         }
     }
     // A wrong check digit at the end of a GTIN.
@@ -146,19 +151,19 @@ QString continued(QString s)
                                                 QRegularExpression::CaseInsensitiveOption);
     if (const auto m = kCheckDigit.match(reason); m.hasMatch())
         refuseAt(row, text, text.size() - 1,
-                 QStringLiteral("the check digit is %1, it should be %2").arg(m.captured(1), m.captured(2)));
+                 Say::tr("the check digit is %1, it should be %2").arg(m.captured(1), m.captured(2)));
     if (rc == ZINT_ERROR_TOO_LONG) {
         const qsizetype count = text.toUcs4().size();
         static const QRegularExpression kMaximum(QStringLiteral("(\\d+) character maximum"));
         if (const auto m = kMaximum.match(reason); m.hasMatch())
-            throw Error(QStringLiteral("%1 takes at most %2 characters; the text has %3")
+            throw Error(Say::tr("%1 takes at most %2 characters; the text has %3")
                             .arg(name, m.captured(1))
                             .arg(count));
-        throw Error(QStringLiteral("%1: the text is too long for the largest symbol (%2 characters)")
+        throw Error(Say::tr("%1: the text is too long for the largest symbol (%2 characters)")
                         .arg(name)
                         .arg(count));
     }
-    throw Error(QStringLiteral("%1 cannot encode the text: %2").arg(name, continued(reason)));
+    throw Error(Say::tr("%1 cannot encode the text: %2").arg(name, continued(reason)));
 }
 
 // The libzint value of each option of the row, the default where `options` has none.
@@ -251,7 +256,7 @@ Symbol encode(Symbology t, const QString& text, const OptionValues& options)
     const Row& row = rowOf(t);
     checkTypeOptions(t, options, false);
     if (text.isEmpty())
-        throw Error(QStringLiteral("%1 cannot encode an empty text").arg(typeName(row)));
+        throw Error(Say::tr("%1 cannot encode an empty text").arg(typeName(row)));
     if (row.input == Input::Gs1)
         checkGs1Syntax(row, text);
     else if (const qsizetype bad = firstUnencodable(row, text); bad >= 0)
@@ -264,7 +269,7 @@ Symbol encode(Symbology t, const QString& text, const OptionValues& options)
     const bool utf8Eci = row.eci && hasNonAscii(text);
     ZintPtr s(ZBarcode_Create(), ZBarcode_Delete);
     if (!s)
-        throw Error(QStringLiteral("not enough memory to encode a %1 symbol").arg(typeName(row)));
+        throw Error(Say::tr("not enough memory to encode a %1 symbol").arg(typeName(row)));
 
     int rc = 0;
     if (st.rectangle) {
@@ -279,7 +284,7 @@ Symbol encode(Symbology t, const QString& text, const OptionValues& options)
     if (rc >= ZINT_ERROR || rc == ZINT_WARN_INVALID_OPTION || (rc == ZINT_WARN_NONCOMPLIANT && row.input == Input::Gs1))
         refuse(row, text, rc, s->errtxt);
     if (s->rows <= 0 || s->width <= 0)
-        throw Error(QStringLiteral("%1 cannot encode the text").arg(typeName(row)));
+        throw Error(Say::tr("%1 cannot encode the text").arg(typeName(row)));
     return symbolOf(s.get(), row, text);
 }
 

@@ -27,7 +27,8 @@ struct OptionRow {
     std::span<const int> zintValues;  // one per value of the option
 };
 
-// Value captions are what the window's option list shows, so each says what it sets.
+// Value captions are what the window's option list shows, so each says what it sets; the window
+// shows them and the options' captions in the user's language (context "Symbology").
 inline constexpr OptionChoice kQrEcc[] = {
     {"L", "ECC L (7 %)"}, {"M", "ECC M (15 %)"}, {"Q", "ECC Q (25 %)"}, {"H", "ECC H (30 %)"}};
 inline constexpr int kQrEccZint[] = {1, 2, 3, 4};
@@ -35,17 +36,42 @@ inline constexpr OptionChoice kAztecEcc[] = {
     {"10", "ECC 10 %"}, {"23", "ECC 23 %"}, {"36", "ECC 36 %"}, {"50", "ECC 50 %"}};
 inline constexpr int kAztecEccZint[] = {1, 2, 3, 4};
 inline constexpr OptionChoice kDmShape[] = {
-    {"square", "Square"}, {"rectangle", "Rectangle"}, {"any", "Smallest shape"}};
+    {"square", QT_TRANSLATE_NOOP("Symbology", "Square")},
+    {"rectangle", QT_TRANSLATE_NOOP("Symbology", "Rectangle")},
+    {"any", QT_TRANSLATE_NOOP("Symbology", "Smallest shape")}};
 inline constexpr int kDmShapeZint[] = {DM_SQUARE, 0, 0};
 inline constexpr OptionChoice kPdfColumns[] = {
-    {"auto", "Columns: auto"}, {"1", "1 column"}, {"2", "2 columns"}, {"3", "3 columns"},
-    {"4", "4 columns"}, {"5", "5 columns"}, {"6", "6 columns"}, {"7", "7 columns"},
-    {"8", "8 columns"}, {"9", "9 columns"}, {"10", "10 columns"}, {"11", "11 columns"},
-    {"12", "12 columns"}, {"13", "13 columns"}, {"14", "14 columns"}, {"15", "15 columns"},
-    {"16", "16 columns"}, {"17", "17 columns"}, {"18", "18 columns"}, {"19", "19 columns"},
-    {"20", "20 columns"}, {"21", "21 columns"}, {"22", "22 columns"}, {"23", "23 columns"},
-    {"24", "24 columns"}, {"25", "25 columns"}, {"26", "26 columns"}, {"27", "27 columns"},
-    {"28", "28 columns"}, {"29", "29 columns"}, {"30", "30 columns"}};
+    {"auto", QT_TRANSLATE_NOOP("Symbology", "Columns: auto")},
+    {"1", QT_TRANSLATE_NOOP("Symbology", "1 column")},
+    {"2", QT_TRANSLATE_NOOP("Symbology", "2 columns")},
+    {"3", QT_TRANSLATE_NOOP("Symbology", "3 columns")},
+    {"4", QT_TRANSLATE_NOOP("Symbology", "4 columns")},
+    {"5", QT_TRANSLATE_NOOP("Symbology", "5 columns")},
+    {"6", QT_TRANSLATE_NOOP("Symbology", "6 columns")},
+    {"7", QT_TRANSLATE_NOOP("Symbology", "7 columns")},
+    {"8", QT_TRANSLATE_NOOP("Symbology", "8 columns")},
+    {"9", QT_TRANSLATE_NOOP("Symbology", "9 columns")},
+    {"10", QT_TRANSLATE_NOOP("Symbology", "10 columns")},
+    {"11", QT_TRANSLATE_NOOP("Symbology", "11 columns")},
+    {"12", QT_TRANSLATE_NOOP("Symbology", "12 columns")},
+    {"13", QT_TRANSLATE_NOOP("Symbology", "13 columns")},
+    {"14", QT_TRANSLATE_NOOP("Symbology", "14 columns")},
+    {"15", QT_TRANSLATE_NOOP("Symbology", "15 columns")},
+    {"16", QT_TRANSLATE_NOOP("Symbology", "16 columns")},
+    {"17", QT_TRANSLATE_NOOP("Symbology", "17 columns")},
+    {"18", QT_TRANSLATE_NOOP("Symbology", "18 columns")},
+    {"19", QT_TRANSLATE_NOOP("Symbology", "19 columns")},
+    {"20", QT_TRANSLATE_NOOP("Symbology", "20 columns")},
+    {"21", QT_TRANSLATE_NOOP("Symbology", "21 columns")},
+    {"22", QT_TRANSLATE_NOOP("Symbology", "22 columns")},
+    {"23", QT_TRANSLATE_NOOP("Symbology", "23 columns")},
+    {"24", QT_TRANSLATE_NOOP("Symbology", "24 columns")},
+    {"25", QT_TRANSLATE_NOOP("Symbology", "25 columns")},
+    {"26", QT_TRANSLATE_NOOP("Symbology", "26 columns")},
+    {"27", QT_TRANSLATE_NOOP("Symbology", "27 columns")},
+    {"28", QT_TRANSLATE_NOOP("Symbology", "28 columns")},
+    {"29", QT_TRANSLATE_NOOP("Symbology", "29 columns")},
+    {"30", QT_TRANSLATE_NOOP("Symbology", "30 columns")}};
 inline constexpr int kPdfColumnsZint[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                           11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                                           22, 23, 24, 25, 26, 27, 28, 29, 30};
@@ -54,21 +80,23 @@ static_assert(std::size(kPdfColumns) == std::size(kPdfColumnsZint));
 inline constexpr std::span<const OptionChoice> kMicroPdfColumns(kPdfColumns, 5);
 
 // A QR Code that carries a GS1 Digital Link address has it checked (gs1_digital_link.h).
-inline constexpr OptionChoice kDigitalLink[] = {{"off", "Any text"}, {"on", "GS1 Digital Link, checked"}};
+inline constexpr OptionChoice kDigitalLink[] = {
+    {"off", QT_TRANSLATE_NOOP("Symbology", "Any text")},
+    {"on", QT_TRANSLATE_NOOP("Symbology", "GS1 Digital Link, checked")}};
 inline constexpr int kDigitalLinkZint[] = {0, 1};
 inline constexpr OptionRow kQrOptions[] = {
-    {{"ecc", "Error correction", kQrEcc, 1}, Field::Option1, kQrEccZint},
-    {{"gs1-digital-link", "GS1 Digital Link", kDigitalLink, 0}, Field::Check, kDigitalLinkZint}};
+    {{"ecc", QT_TRANSLATE_NOOP("Symbology", "Error correction"), kQrEcc, 1}, Field::Option1, kQrEccZint},
+    {{"gs1-digital-link", QT_TRANSLATE_NOOP("Symbology", "GS1 Digital Link"), kDigitalLink, 0}, Field::Check, kDigitalLinkZint}};
 inline constexpr OptionRow kMicroQrOptions[] = {
-    {{"ecc", "Error correction", std::span(kQrEcc, 3), 0}, Field::Option1, kQrEccZint}};
+    {{"ecc", QT_TRANSLATE_NOOP("Symbology", "Error correction"), std::span(kQrEcc, 3), 0}, Field::Option1, kQrEccZint}};
 inline constexpr OptionRow kDmOptions[] = {
-    {{"shape", "Shape", kDmShape, 0}, Field::DataMatrixShape, kDmShapeZint}};
+    {{"shape", QT_TRANSLATE_NOOP("Symbology", "Shape"), kDmShape, 0}, Field::DataMatrixShape, kDmShapeZint}};
 inline constexpr OptionRow kPdfOptions[] = {
-    {{"columns", "Columns", kPdfColumns, 0}, Field::Option2, kPdfColumnsZint}};
+    {{"columns", QT_TRANSLATE_NOOP("Symbology", "Columns"), kPdfColumns, 0}, Field::Option2, kPdfColumnsZint}};
 inline constexpr OptionRow kMicroPdfOptions[] = {
-    {{"columns", "Columns", kMicroPdfColumns, 0}, Field::Option2, kPdfColumnsZint}};
+    {{"columns", QT_TRANSLATE_NOOP("Symbology", "Columns"), kMicroPdfColumns, 0}, Field::Option2, kPdfColumnsZint}};
 inline constexpr OptionRow kAztecOptions[] = {
-    {{"ecc", "Error correction", kAztecEcc, 1}, Field::Option1, kAztecEccZint}};
+    {{"ecc", QT_TRANSLATE_NOOP("Symbology", "Error correction"), kAztecEcc, 1}, Field::Option1, kAztecEccZint}};
 
 // Input as it is typed: UTF-8 text, or GS1 element strings with the application identifiers
 // in brackets, "(01)09501101530003(17)261231".

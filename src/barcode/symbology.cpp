@@ -3,9 +3,17 @@
 #include "barcode/libzint_types.h"
 #include "support/errors.h"
 
+#include <QCoreApplication>
+
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Barcode)
+};
 
 // The option `name` of type `t`, or null.
 const TypeOption* findOption(Symbology t, const QString& name)
@@ -72,15 +80,15 @@ void checkTypeOptions(Symbology t, const OptionValues& options, bool strict)
             for (const TypeOption& known : symbologyOptions(t))
                 names << QLatin1String(known.name);
             throw Error(names.isEmpty()
-                            ? QStringLiteral("%1 has no options (\"%2\" given)").arg(typeName, it.key())
-                            : QStringLiteral("%1 has no option \"%2\"; its options are: %3")
+                            ? Say::tr("%1 has no options (\"%2\" given)").arg(typeName, it.key())
+                            : Say::tr("%1 has no option \"%2\"; its options are: %3")
                                   .arg(typeName, it.key(), names.join(QStringLiteral(", "))));
         }
         bool known = false;
         for (const OptionChoice& v : o->values)
             known = known || it.value().compare(QLatin1String(v.value), Qt::CaseInsensitive) == 0;
         if (!known)
-            throw Error(QStringLiteral("%1: \"%2\" is not a value of the option %3; it takes %4")
+            throw Error(Say::tr("%1: \"%2\" is not a value of the option %3; it takes %4")
                             .arg(typeName, it.value(), it.key(), valuesOf(*o)));
     }
 }
@@ -89,7 +97,7 @@ void parseTypeOption(const QString& nameValue, OptionValues& options)
 {
     const qsizetype eq = nameValue.indexOf(QLatin1Char('='));
     if (eq <= 0)
-        throw Error(QStringLiteral("\"%1\" is not an option of the form NAME=VALUE, such as ecc=H").arg(nameValue));
+        throw Error(Say::tr("\"%1\" is not an option of the form NAME=VALUE, such as ecc=H").arg(nameValue));
     options.insert(nameValue.left(eq).trimmed(), nameValue.mid(eq + 1).trimmed());
 }
 

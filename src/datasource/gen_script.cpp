@@ -1,9 +1,20 @@
 #include "datasource/gen_script.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace ostrilo {
+
+namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Generator)
+};
+
+} // namespace
 
 const QString Alphabet = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
@@ -115,18 +126,18 @@ bool letterMode(const QString& from, const QString& to)
 
 std::optional<qint32> parseInt32(QStringView text, bool* outOfRange);
 
-// Why a txt or csv line is dropped: empty when its file is there to read.
+// Why a txt or csv line is dropped, as a warning: empty when its file is there to read.
 QString missingDataFile(const QString& name, const QString& baseDir)
 {
     if (name.isEmpty())
-        return QStringLiteral("it names no file");
+        return Say::tr("it names no file; the line is left out");
     const QFileInfo info(baseDir.isEmpty() ? QDir::current() : QDir(baseDir), name);
     if (info.isSymLink() && !info.exists())
-        return QStringLiteral("the file \"%1\" is a link to nothing").arg(name);
+        return Say::tr("the file \"%1\" is a link to nothing; the line is left out").arg(name);
     if (!info.exists())
-        return QStringLiteral("the file \"%1\" does not exist").arg(name);
+        return Say::tr("the file \"%1\" does not exist; the line is left out").arg(name);
     if (info.isDir())
-        return QStringLiteral("\"%1\" is a folder, not a file").arg(name);
+        return Say::tr("\"%1\" is a folder, not a file; the line is left out").arg(name);
     return {};
 }
 
@@ -285,14 +296,14 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
             continue;
         const QStringView whole = line;
         auto warn = [&](const QString& what) {
-            script.warnings << QStringLiteral("line %1, \"%2\": %3").arg(lineNumber).arg(whole, what);
+            script.warnings << Say::tr("line %1, \"%2\": %3").arg(QString::number(lineNumber), whole, what);
         };
-        // A bound too large for a number makes the command run over letters.
+        // A bound too large for a number makes the command run over letters; `what` says so
+        // with the bound as %1.
         auto warnLetters = [&](const QString& from, const QString& to, const char* what) {
             for (const QString& bound : {from, to})
                 if (outOfRangeNumber(bound)) {
-                    warn(QStringLiteral("%1 is outside the whole numbers from -2147483648 to 2147483647, so %2")
-                             .arg(bound, QLatin1String(what)));
+                    warn(Say::tr(what).arg(bound));
                     break;
                 }
         };
@@ -300,11 +311,9 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
         auto number = [&](QStringView text, qint32 fallback) {
             const std::optional<qint32> v = toInt32(text);
             if (!v && !text.isEmpty())
-                script.unconverted << QStringLiteral("line %1, \"%2\": \"%3\" is not a whole number from -2147483648 "
+                script.unconverted << Say::tr("line %1, \"%2\": \"%3\" is not a whole number from -2147483648 "
                                                      "to 2147483647; %4 is taken")
-                                          .arg(lineNumber)
-                                          .arg(whole, text)
-                                          .arg(fallback);
+                                          .arg(QString::number(lineNumber), whole, text, QString::number(fallback));
             return v.value_or(fallback);
         };
         const QString word = asciiLower(cutArg(u' ', line));
@@ -321,7 +330,9 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
             const QString to = asciiUpper(plain());
             const QStringView step = plain();
             if (letterMode(from, to)) {
-                warnLetters(from, to, "the sequence runs over letters");
+                warnLetters(from, to,
+                            QT_TRANSLATE_NOOP("Generator", "%1 is outside the whole numbers from -2147483648 to "
+                                                           "2147483647, so the sequence runs over letters"));
                 com.Stp = number(step, ordersBefore(to, from) ? -1 : 1);
                 com.Str1 = from;
                 com.Str2 = to;
@@ -346,7 +357,9 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
             const QString to = asciiUpper(plain());
             com._alpha = letterMode(from, to);
             if (com._alpha) {
-                warnLetters(from, to, "the random values are letters");
+                warnLetters(from, to,
+                            QT_TRANSLATE_NOOP("Generator", "%1 is outside the whole numbers from -2147483648 to "
+                                                           "2147483647, so the random values are letters"));
                 com.Num1 = alphabetPosition(from);
                 com.Num2 = alphabetPosition(to);
             } else {
@@ -363,7 +376,7 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
             com.Rept = number(plain(), 1);
             com.Str1 = quoted();
             if (const QString why = missingDataFile(com.Str1, baseDir); !why.isEmpty()) {
-                warn(why + QStringLiteral("; the line is left out"));
+                warn(why);
                 continue;
             }
         } else if (word == u"csv") {
@@ -377,7 +390,7 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
                      : delimiter == u"coma"      ? QStringLiteral(",")
                                                  : QStringLiteral("\t");
             if (const QString why = missingDataFile(com.Str1, baseDir); !why.isEmpty()) {
-                warn(why + QStringLiteral("; the line is left out"));
+                warn(why);
                 continue;
             }
         } else if (word == u"bnk") {
@@ -388,7 +401,7 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
             script.numberText = plain().toString();
             continue;
         } else {
-            warn(QStringLiteral("\"%1\" is not a command; the line is left out").arg(word));
+            warn(Say::tr("\"%1\" is not a command; the line is left out").arg(word));
             continue;
         }
         script.records.push_back(std::move(com));

@@ -4,6 +4,7 @@
 #include "support/errors.h"
 #include "support/text_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <chrono>
@@ -12,6 +13,16 @@
 #include <vector>
 
 namespace ostrilo {
+
+namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Generator)
+};
+
+} // namespace
 
 // ---- Random source: xoshiro256** seeded through splitmix64 -------------------------------
 
@@ -337,12 +348,12 @@ GeneratorResult runGenerator(GeneratorScript script, const QString& numberText, 
     const QString countText = script.numberText.value_or(numberText);
     const qint64 count = intOrDefault(countText, 1);
     if (!countText.trimmed().isEmpty() && !toInt32(countText))
-        result.unconverted << QStringLiteral("the number of codes \"%1\" is not a whole number from 0 to 2147483647; 1 is taken")
+        result.unconverted << Say::tr("the number of codes \"%1\" is not a whole number from 0 to 2147483647; 1 is taken")
                                   .arg(countText);
     if (count <= 0)
         return result;
     if (count > kMaxGeneratedCodes) {
-        result.error = QStringLiteral("Cannot generate %1 codes: at most %2 codes can be generated in one run.")
+        result.error = Say::tr("Cannot generate %1 codes: at most %2 codes can be generated in one run.")
                            .arg(count)
                            .arg(kMaxGeneratedCodes);
         return result;
@@ -352,7 +363,7 @@ GeneratorResult runGenerator(GeneratorScript script, const QString& numberText, 
     const qint64 blanks = interval > 0 ? (count / interval) * blanksEach : 0;
     if (blanks > kMaxGeneratedBlanks) {
         result.error =
-            QStringLiteral("Cannot insert %1 blank labels: at most %2 blank labels can be inserted in one run.")
+            Say::tr("Cannot insert %1 blank labels: at most %2 blank labels can be inserted in one run.")
                 .arg(blanks)
                 .arg(kMaxGeneratedBlanks);
         return result;
@@ -379,7 +390,7 @@ GeneratorResult runGenerator(GeneratorScript script, const QString& numberText, 
                     made.append(marker);
         }
     } catch (const TooMuchText&) {
-        result.error = QStringLiteral("Cannot generate these codes: together they would be longer than %1 "
+        result.error = Say::tr("Cannot generate these codes: together they would be longer than %1 "
                                       "characters, the most one run can make. Nothing was added.")
                            .arg(kMaxGeneratedCharacters);
         return result;

@@ -1,5 +1,6 @@
 #include "datasource/help_texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <initializer_list>
@@ -7,11 +8,13 @@
 namespace ostrilo {
 namespace {
 
+// The lines in the user's language where they are marked for translation (prose, not the
+// scripts and their results).
 QString joinLines(std::initializer_list<const char*> lines)
 {
     QStringList l;
     for (const char* line : lines)
-        l << QString::fromUtf8(line);
+        l << (*line ? QCoreApplication::translate("GeneratorHelp", line) : QString());
     return l.join(QStringLiteral("\r\n"));
 }
 
@@ -19,31 +22,31 @@ QString seqText()
 {
     return joinLines({
         "",
-        "Generates a cyclic sequence of numbers or letters.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "Generates a cyclic sequence of numbers or letters."),
         "",
         " seq <repeat> <from> <to> (+step|-step)",
-        " The letters are inserted in uppercase.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", " The letters are inserted in uppercase."),
         "",
-        "  Examples:",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "  Examples:"),
         "",
         "  seq 1 0 999",
-        "   Sequence of numbers from 000 to 999",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Sequence of numbers from 000 to 999"),
         "   000, 001, 002, 003, 004, 005, 006...",
         "",
         "  seq 3 0 99 +2",
-        "   Sequence from 00 to 99, step by 2, each one repeated 3 times",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Sequence from 00 to 99, step by 2, each one repeated 3 times"),
         "   00, 00, 00, 02, 02, 02, 04, 04, 04...",
         "",
         "  seq 1 50 45",
-        "   Decreasing sequence of numbers from 50 to 45",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Decreasing sequence of numbers from 50 to 45"),
         "   50, 49, 48, 47, 46, 45, 50, 49, 48...",
         "",
         "  seq 2 aa cc",
-        "   Sequence of letters from aa to cc, each one repeated 2 times",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Sequence of letters from aa to cc, each one repeated 2 times"),
         "   AA,AA,AB,AB,AC,AC,BA,BA,BB,BB,BC,BC...",
         "",
         "  seq 1 zzz aaa -2",
-        "   Decreasing sequence from zzz to aaa, step by -2",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Decreasing sequence from zzz to aaa, step by -2"),
         "   ZZZ,ZZX,ZZV,ZZT,ZZR,ZZP,ZZN,ZZL,ZZJ...",
     });
 }
@@ -52,17 +55,17 @@ QString conText()
 {
     return joinLines({
         "",
-        "Inserts a constant datum.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "Inserts a constant datum."),
         "",
         " con <\"datum\">",
         "",
-        "  Examples:",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "  Examples:"),
         "",
         "  con \"A3\"",
-        "   The datum \"A3\" is inserted without quotes",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   The datum \"A3\" is inserted without quotes"),
         "",
         "  con \" 1 2 \"",
-        "   The datum \" 1 2 \" is inserted preserving blank spaces",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   The datum \" 1 2 \" is inserted preserving blank spaces"),
     });
 }
 
@@ -70,28 +73,28 @@ QString ranText()
 {
     return joinLines({
         "",
-        "Generates random numbers and letters.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "Generates random numbers and letters."),
         "",
         " ran <repeat> <from> <to>",
-        " The letters are inserted in uppercase.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", " The letters are inserted in uppercase."),
         "",
-        "  Examples:",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "  Examples:"),
         "",
         "  ran 3 0 99",
-        "   Random number from 00 to 99, each one repeated 3 times",
-        "   e.g.: 44, 44, 44, 05, 05, 05, 23, 23, 23...",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Random number from 00 to 99, each one repeated 3 times"),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   e.g.: 44, 44, 44, 05, 05, 05, 23, 23, 23..."),
         "",
         "  ran 1 100 999",
-        "   Random number from 100 to 999",
-        "   e.g.: 876, 192, 342, 724, 763, 247, 982, 455...",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Random number from 100 to 999"),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   e.g.: 876, 192, 342, 724, 763, 247, 982, 455..."),
         "",
         "  ran 2 a zz",
-        "   Random letters from AA to ZZ, each one repeated 2 times",
-        "   e.g.: SW, SW, UY, UY, KA, KA, GV, GV, CM, CM...",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Random letters from AA to ZZ, each one repeated 2 times"),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   e.g.: SW, SW, UY, UY, KA, KA, GV, GV, CM, CM..."),
         "",
         "  ran 1 0 fff",
-        "   Three random digits or letters from 0 to F (0-9 and A-F)",
-        "   e.g.: F2A, 45C, 2AB, E94, 0D7, 34B, EDF...",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Three random digits or letters from 0 to F (0-9 and A-F)"),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   e.g.: F2A, 45C, 2AB, E94, 0D7, 34B, EDF..."),
     });
 }
 
@@ -99,20 +102,20 @@ QString datText()
 {
     return joinLines({
         "",
-        "Inserts the current date and time using a specific format.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "Inserts the current date and time using a specific format."),
         "",
         " dat <repeat> <\"dt_format\">",
         "",
-        "  Examples (for 04:01:07.914 p.m. aug 17, 2011):",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "  Examples (for 04:01:07.914 p.m. aug 17, 2011):"),
         "",
         "  dat 1 \"hhnnss yymmdd\"",
-        "   Results e.g.: 160107 110817",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Results e.g.: 160107 110817"),
         "",
         "  dat 1 \"hns yymd\"",
-        "   Results e.g.: 1617 11817",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Results e.g.: 1617 11817"),
         "",
         "  dat 1 \"hhnnssz am/pm ddd dd mmm yyyy\"",
-        "   Results e.g.: 040107914 pm Wed 17 Aug 2011",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Results e.g.: 040107914 pm Wed 17 Aug 2011"),
     });
 }
 
@@ -120,16 +123,16 @@ QString txtText()
 {
     return joinLines({
         "",
-        "Inserts data from text file, one per line.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "Inserts data from text file, one per line."),
         "",
         " txt <repeat> <\"file\">",
-        " The data is inserted without any additional processing.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", " The data is inserted without any additional processing."),
         "",
-        "  Examples:",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "  Examples:"),
         "",
         "  txt 2 \"data.txt\"",
-        "   Each value repeated 2 times",
-        "   e.g.: 00DAW001, 00DAW001, 00DAW002, 00DAW002...",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Each value repeated 2 times"),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   e.g.: 00DAW001, 00DAW001, 00DAW002, 00DAW002..."),
     });
 }
 
@@ -137,30 +140,30 @@ QString csvText()
 {
     return joinLines({
         "",
-        "Inserts data from CSV file.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "Inserts data from CSV file."),
         "",
         " csv <repeat> <\"file\"> <column> (semicolon|coma|tab)",
-        " The column parameter starts with 1.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", " The column parameter starts with 1."),
         "",
-        "  Examples:",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "  Examples:"),
         "",
         "  csv 2 \"data.csv\" 3 semicolon",
-        "   Semicolon-delimited CSV file.",
-        "   Values are extracted from column 3, each one repeated 2 times.",
-        "   e.g.: Content in the CSV file:",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Semicolon-delimited CSV file."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Values are extracted from column 3, each one repeated 2 times."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   e.g.: Content in the CSV file:"),
         "              0;\"A\";\"00DAW001\";",
         "              1;\"B\";\"00DAW002\";",
-        "           Result:",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "           Result:"),
         "                00DAW001",
         "                00DAW001",
         "                00DAW002",
         "                00DAW002",
         "",
         "  csv 1 \"data.csv\" 1 coma",
-        "   Comma-delimited CSV file",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Comma-delimited CSV file"),
         "",
         "  csv 1 \"data.csv\" 1 tab",
-        "   TAB-delimited CSV file (default)",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   TAB-delimited CSV file (default)"),
     });
 }
 
@@ -168,14 +171,14 @@ QString bnkText()
 {
     return joinLines({
         "",
-        "Inserts blank labels after every certain number of codes.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "Inserts blank labels after every certain number of codes."),
         "",
         " bnk <repeat> <blank_every>",
         "",
-        "  Example:",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "  Example:"),
         "",
         "  bnk 2 5",
-        "   Inserts 2 blank codes every 5 codes.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "   Inserts 2 blank codes every 5 codes."),
         "                12345678",
         "                12345678",
         "                12345678",
@@ -193,10 +196,10 @@ QString numText()
 {
     return joinLines({
         "",
-        "Indicates how many codes will be generated.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "Indicates how many codes will be generated."),
         "",
         " num <num_of_codes>",
-        " This command overrides any value in the text box (Number).",
+        QT_TRANSLATE_NOOP("GeneratorHelp", " This command overrides any value in the text box (Number)."),
     });
 }
 
@@ -227,27 +230,27 @@ QString helpPageText(int page)
 QString dateTimeSpecifiers()
 {
     return joinLines({
-        "d: Displays the day (1-31).",
-        "dd: Displays the day (01-31).",
-        "ddd: Displays the day as an abbreviation (Sun-Sat).",
-        "dddd: Displays the day as a full name (Sunday-Saturday).",
-        "m: Displays the month as a number without a leading zero (1-12).",
-        "mm: Displays the month as a number with a leading zero (01-12).",
-        "mmm: Displays the month as an abbreviation (Jan-Dec).",
-        "mmmm: Displays the month as a full name (January-December).",
-        "yy: Displays the year as a two-digit number (00-99).",
-        "yyyy: Displays the year as a four-digit number (0000-9999).",
-        "h: Displays the hour without a leading zero (0-23).",
-        "hh: Displays the hour with a leading zero (00-23).",
-        "n: Displays the minute without a leading zero (0-59).",
-        "nn: Displays the minute with a leading zero (00-59).",
-        "s: Displays the second without a leading zero (0-59).",
-        "ss: Displays the second with a leading zero (00-59).",
-        "z: Displays the millisecond without a leading zero (0-999).",
-        "zzz: Displays the millisecond with a leading zero (000-999).",
-        "am/pm: Uses the 12-hour format, and displays 'am' or 'pm'.",
-        "a/p: Uses the 12-hour format, and displays 'a' or 'p'.",
-        "ampm: Uses the 12-hour format, and displays the default AM/PM indicator.",
+        QT_TRANSLATE_NOOP("GeneratorHelp", "d: Displays the day (1-31)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "dd: Displays the day (01-31)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "ddd: Displays the day as an abbreviation (Sun-Sat)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "dddd: Displays the day as a full name (Sunday-Saturday)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "m: Displays the month as a number without a leading zero (1-12)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "mm: Displays the month as a number with a leading zero (01-12)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "mmm: Displays the month as an abbreviation (Jan-Dec)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "mmmm: Displays the month as a full name (January-December)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "yy: Displays the year as a two-digit number (00-99)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "yyyy: Displays the year as a four-digit number (0000-9999)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "h: Displays the hour without a leading zero (0-23)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "hh: Displays the hour with a leading zero (00-23)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "n: Displays the minute without a leading zero (0-59)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "nn: Displays the minute with a leading zero (00-59)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "s: Displays the second without a leading zero (0-59)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "ss: Displays the second with a leading zero (00-59)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "z: Displays the millisecond without a leading zero (0-999)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "zzz: Displays the millisecond with a leading zero (000-999)."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "am/pm: Uses the 12-hour format, and displays 'am' or 'pm'."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "a/p: Uses the 12-hour format, and displays 'a' or 'p'."),
+        QT_TRANSLATE_NOOP("GeneratorHelp", "ampm: Uses the 12-hour format, and displays the default AM/PM indicator."),
     });
 }
 

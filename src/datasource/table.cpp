@@ -3,6 +3,7 @@
 #include "support/errors.h"
 #include "support/text_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,6 +13,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Table)
+};
 
 constexpr QChar kDelimiters[] = {u',', u';', u'\t', u'|'};  // the order detection prefers
 
@@ -151,25 +158,25 @@ QChar detectDelimiter(QStringView text)
 
 [[noreturn]] void failRead(const QString& source, const QString& reason)
 {
-    throw Error(QStringLiteral("Cannot read the table \"%1\": %2").arg(source, reason));
+    throw Error(Say::tr("Cannot read the table \"%1\": %2").arg(source, reason));
 }
 
 QByteArray readStandardInput(qint64 maxBytes)
 {
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
-        failRead(QStringLiteral("standard input"), in.errorString());
+        failRead(Say::tr("standard input"), in.errorString());
     QByteArray bytes;
     char chunk[64 * 1024];
     qint64 got;
     while ((got = in.read(chunk, sizeof chunk)) > 0) {
         if (bytes.size() + got > maxBytes)
-            failRead(QStringLiteral("standard input"),
-                     QStringLiteral("it holds more than %1 MB").arg(maxBytes >> 20));
+            failRead(Say::tr("standard input"),
+                     Say::tr("it holds more than %1 MB").arg(maxBytes >> 20));
         bytes.append(chunk, got);
     }
     if (got < 0)
-        failRead(QStringLiteral("standard input"), in.errorString());
+        failRead(Say::tr("standard input"), in.errorString());
     return bytes;
 }
 
@@ -253,7 +260,7 @@ Table parseDelimited(QStringView text, const TableOptions& options, const QStrin
     bool unclosed = false;
     while (reader.next(fields, number, unclosed)) {
         if (unclosed)
-            throw Error(QStringLiteral("%1, row %2, column %3: a quoted field has no closing quote")
+            throw Error(Say::tr("%1, row %2, column %3: a quoted field has no closing quote")
                             .arg(source)
                             .arg(number)
                             .arg(fields.size() <= t.columns.size() ? t.columns[fields.size() - 1]
@@ -279,7 +286,7 @@ Table readTable(const QString& path, const TableOptions& options)
 {
     if (path == QLatin1String("-")) {
         const QByteArray bytes = readStandardInput(options.maxBytes);
-        return parseDelimited(decodeText(bytes), options, QStringLiteral("standard input"));
+        return parseDelimited(decodeText(bytes), options, Say::tr("standard input"));
     }
     const QString source = QFileInfo(path).fileName();
     const QByteArray bytes = readFileBytes(path, options.maxBytes);
@@ -289,7 +296,7 @@ Table readTable(const QString& path, const TableOptions& options)
     if (suffix == QLatin1String("ods"))
         return parseOds(bytes, options, source);
     if (!options.worksheet.isEmpty())
-        throw Error(QStringLiteral("%1 is delimited text, which has no sheets: it cannot give the sheet \"%2\"")
+        throw Error(Say::tr("%1 is delimited text, which has no sheets: it cannot give the sheet \"%2\"")
                         .arg(source, options.worksheet));
     return parseDelimited(decodeText(bytes), options, source);
 }

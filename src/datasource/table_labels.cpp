@@ -2,6 +2,7 @@
 
 #include "support/errors.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <limits>
@@ -9,6 +10,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Table)
+};
 
 QString columnList(const Table& t)
 {
@@ -36,19 +43,19 @@ FieldTemplate::FieldTemplate(const QString& text, const Table& table, const QStr
         } else if (c == u'{') {
             const qsizetype end = text.indexOf(u'}', i + 1);
             if (end < 0)
-                throw Error(QStringLiteral("%1 \"%2\": the \"{\" at character %3 is not closed (\"{{\" writes a brace)")
+                throw Error(Say::tr("%1 \"%2\": the \"{\" at character %3 is not closed (\"{{\" writes a brace)")
                                 .arg(what, text)
                                 .arg(i + 1));
             const QString name = text.mid(i + 1, end - i - 1);
             const int column = table.columnIndex(name);
             if (column < 0)
-                throw Error(QStringLiteral("%1 \"%2\": %3 has no column \"%4\" (its columns: %5)")
+                throw Error(Say::tr("%1 \"%2\": %3 has no column \"%4\" (its columns: %5)")
                                 .arg(what, text, table.source, name, columnList(table)));
             flush();
             m_parts.push_back({QString(), column});
             i = end;
         } else if (c == u'}') {
-            throw Error(QStringLiteral("%1 \"%2\": the \"}\" at character %3 closes no \"{\" (\"}}\" writes a brace)")
+            throw Error(Say::tr("%1 \"%2\": the \"}\" at character %3 closes no \"{\" (\"}}\" writes a brace)")
                             .arg(what, text)
                             .arg(i + 1));
         } else {
@@ -79,10 +86,9 @@ QString FieldTemplate::columnNames(const Table& table) const
 
 QString TableLabels::place(qsizetype i) const
 {
-    QString text = QStringLiteral("%1, row %2").arg(source).arg(rowNumbers.value(i));
-    if (!barcodeColumns.isEmpty())
-        text += QStringLiteral(", column ") + barcodeColumns;
-    return text;
+    if (barcodeColumns.isEmpty())
+        return Say::tr("%1, row %2").arg(source, QString::number(rowNumbers.value(i)));
+    return Say::tr("%1, row %2, column %3").arg(source, QString::number(rowNumbers.value(i)), barcodeColumns);
 }
 
 void parseRowRange(const QString& text, quint32& from, quint32& to)
@@ -99,25 +105,25 @@ void parseRowRange(const QString& text, quint32& from, quint32& to)
         if (okFrom && okTo && from >= 1 && from <= to)
             return;
     }
-    throw Error(QStringLiteral("the rows \"%1\" are not a range FROM-TO of row numbers (e.g. 2-50), FROM not above TO").arg(text));
+    throw Error(Say::tr("the rows \"%1\" are not a range FROM-TO of row numbers (e.g. 2-50), FROM not above TO").arg(text));
 }
 
 TableLabels tableLabels(const Table& table, const TableFields& fields)
 {
     if (fields.textLines.size() > kMaxTextLines)
-        throw Error(QStringLiteral("a label has at most %1 text lines, not %2").arg(kMaxTextLines).arg(fields.textLines.size()));
+        throw Error(Say::tr("a label has at most %1 text lines, not %2").arg(kMaxTextLines).arg(fields.textLines.size()));
     if (fields.barcode.isEmpty())
-        throw Error(QStringLiteral("give the barcode's data as a template over the columns of %1, e.g. {%2}")
+        throw Error(Say::tr("give the barcode's data as a template over the columns of %1, e.g. {%2}")
                         .arg(table.source, table.columns.value(0, QStringLiteral("1"))));
-    const FieldTemplate barcode(fields.barcode, table, QStringLiteral("The barcode template"));
+    const FieldTemplate barcode(fields.barcode, table, Say::tr("The barcode template"));
     std::vector<FieldTemplate> lines;
     for (qsizetype k = 0; k < fields.textLines.size(); ++k)
-        lines.emplace_back(fields.textLines[k], table, QStringLiteral("Text line %1").arg(k + 1));
+        lines.emplace_back(fields.textLines[k], table, Say::tr("Text line %1").arg(k + 1));
     int quantity = -1;
     if (!fields.quantity.isEmpty()) {
         quantity = table.columnIndex(fields.quantity);
         if (quantity < 0)
-            throw Error(QStringLiteral("The quantity column: %1 has no column \"%2\" (its columns: %3)")
+            throw Error(Say::tr("The quantity column: %1 has no column \"%2\" (its columns: %3)")
                             .arg(table.source, fields.quantity, columnList(table)));
     }
     quint32 from = 1, to = std::numeric_limits<quint32>::max();
@@ -139,7 +145,7 @@ TableLabels tableLabels(const Table& table, const TableFields& fields)
                 bool ok = false;
                 const uint n = q.toUInt(&ok);
                 if (!ok || n > uint(kMaxRowCopies) || q.startsWith(u'+'))
-                    throw Error(QStringLiteral("%1, row %2, column %3: the quantity \"%4\" is not a whole number from 0 to 100,000")
+                    throw Error(Say::tr("%1, row %2, column %3: the quantity \"%4\" is not a whole number from 0 to 100,000")
                                     .arg(table.source)
                                     .arg(number)
                                     .arg(fields.quantity, q));
@@ -156,7 +162,7 @@ TableLabels tableLabels(const Table& table, const TableFields& fields)
         out.labelCount += copies;
         // Each label of a run takes a few bytes: quantities cannot ask for more than memory holds.
         if (out.labelCount > kMaxTableLabels)
-            throw Error(QStringLiteral("%1, row %2, column %3: the quantities ask for more than 10,000,000 labels in all, more than one run prints")
+            throw Error(Say::tr("%1, row %2, column %3: the quantities ask for more than 10,000,000 labels in all, more than one run prints")
                             .arg(table.source)
                             .arg(number)
                             .arg(fields.quantity));

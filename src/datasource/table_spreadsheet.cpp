@@ -5,6 +5,7 @@
 
 #include "support/errors.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -21,9 +22,15 @@ namespace ostrilo {
 
 namespace {
 
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Table)
+};
+
 [[noreturn]] void failSheet(const QString& source, const QString& reason)
 {
-    throw Error(QStringLiteral("Cannot read the spreadsheet \"%1\": %2").arg(source, reason));
+    throw Error(Say::tr("Cannot read the spreadsheet \"%1\": %2").arg(source, reason));
 }
 
 class ZipArchive {
@@ -41,7 +48,7 @@ public:
                 zip_source_free(src);
             const QString why = QString::fromUtf8(zip_error_strerror(&error));
             zip_error_fini(&error);
-            failSheet(source, QStringLiteral("it is not a zip container (%1)").arg(why));
+            failSheet(source, Say::tr("it is not a zip container (%1)").arg(why));
         }
         zip_error_fini(&error);
     }
@@ -56,24 +63,24 @@ public:
     {
         const zip_int64_t index = zip_name_locate(m_zip, name.toUtf8().constData(), 0);
         if (index < 0)
-            failSheet(m_source, QStringLiteral("its part %1 is missing").arg(name));
+            failSheet(m_source, Say::tr("its part %1 is missing").arg(name));
         zip_file_t* f = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
         if (!f)
-            failSheet(m_source, QStringLiteral("its part %1 cannot be opened (%2)").arg(name, QString::fromUtf8(zip_strerror(m_zip))));
+            failSheet(m_source, Say::tr("its part %1 cannot be opened (%2)").arg(name, QString::fromUtf8(zip_strerror(m_zip))));
         QByteArray out;
         char chunk[64 * 1024];
         zip_int64_t got;
         while ((got = zip_fread(f, chunk, sizeof chunk)) > 0) {
             if (out.size() + got > m_maxEntry) {
                 zip_fclose(f);
-                failSheet(m_source, QStringLiteral("its part %1 inflates to more than %2 MB").arg(name).arg(m_maxEntry >> 20));
+                failSheet(m_source, Say::tr("its part %1 inflates to more than %2 MB").arg(name).arg(m_maxEntry >> 20));
             }
             out.append(chunk, qsizetype(got));
         }
         if (got < 0) {
             const QString why = QString::fromUtf8(zip_file_strerror(f));
             zip_fclose(f);
-            failSheet(m_source, QStringLiteral("its part %1 cannot be read (%2)").arg(name, why));
+            failSheet(m_source, Say::tr("its part %1 cannot be read (%2)").arg(name, why));
         }
         zip_fclose(f);
         return out;
@@ -88,7 +95,7 @@ private:
 void checkXml(const QXmlStreamReader& xml, const QString& source, const QString& part)
 {
     if (xml.hasError())
-        failSheet(source, QStringLiteral("its part %1 is not well-formed XML (line %2: %3)")
+        failSheet(source, Say::tr("its part %1 is not well-formed XML (line %2: %3)")
                               .arg(part)
                               .arg(xml.lineNumber())
                               .arg(xml.errorString()));
@@ -96,7 +103,7 @@ void checkXml(const QXmlStreamReader& xml, const QString& source, const QString&
 
 [[noreturn]] void noSuchSheet(const QString& source, const QString& name, const QStringList& sheets)
 {
-    throw Error(QStringLiteral("%1 has no sheet \"%2\"; its sheets: %3")
+    throw Error(Say::tr("%1 has no sheet \"%2\"; its sheets: %3")
                     .arg(source, name, QLatin1Char('"') + sheets.join(QStringLiteral("\", \"")) + QLatin1Char('"')));
 }
 
@@ -318,7 +325,7 @@ Table parseXlsx(const QByteArray& bytes, const TableOptions& options, const QStr
 {
     const ZipArchive zip(bytes, source, options.maxEntryBytes);
     if (!zip.has(QStringLiteral("xl/workbook.xml")))
-        failSheet(source, QStringLiteral("it is not an XLSX workbook (no xl/workbook.xml)"));
+        failSheet(source, Say::tr("it is not an XLSX workbook (no xl/workbook.xml)"));
 
     // The sheets in order, with their relationship ids; the date system.
     Table t;
@@ -347,7 +354,7 @@ Table parseXlsx(const QByteArray& bytes, const TableOptions& options, const QStr
         checkXml(xml, source, QStringLiteral("xl/workbook.xml"));
     }
     if (t.sheets.isEmpty())
-        failSheet(source, QStringLiteral("it has no sheet"));
+        failSheet(source, Say::tr("it has no sheet"));
     qsizetype which = 0;
     if (!options.worksheet.isEmpty()) {
         which = t.sheets.indexOf(options.worksheet);
@@ -508,7 +515,7 @@ Table parseOds(const QByteArray& bytes, const TableOptions& options, const QStri
 {
     const ZipArchive zip(bytes, source, options.maxEntryBytes);
     if (!zip.has(QStringLiteral("content.xml")))
-        failSheet(source, QStringLiteral("it is not an ODS spreadsheet (no content.xml)"));
+        failSheet(source, Say::tr("it is not an ODS spreadsheet (no content.xml)"));
     const QByteArray content = zip.read(QStringLiteral("content.xml"));
 
     Table t;
@@ -528,7 +535,7 @@ Table parseOds(const QByteArray& bytes, const TableOptions& options, const QStri
         checkXml(xml, source, QStringLiteral("content.xml"));
     }
     if (t.sheets.isEmpty())
-        failSheet(source, QStringLiteral("it has no sheet"));
+        failSheet(source, Say::tr("it has no sheet"));
     qsizetype which = 0;
     if (!options.worksheet.isEmpty()) {
         which = t.sheets.indexOf(options.worksheet);

@@ -9,6 +9,7 @@
 #include "support/text_file.h"
 #include "support/units.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -23,6 +24,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(JobFile)
+};
 
 const QString kFormatName = QStringLiteral("ostrilo job");
 constexpr double kMaxLengthMm = 10000;
@@ -48,32 +55,32 @@ QString quoted(const QJsonValue& v)
         return QString::number(v.toDouble());
     if (v.isBool())
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return v.isNull() ? QStringLiteral("null") : v.isArray() ? QStringLiteral("a list") : QStringLiteral("an object");
+    return v.isNull() ? QStringLiteral("null") : v.isArray() ? Say::tr("a list") : Say::tr("an object");
 }
 
 QString readString(const QJsonValue& v)
 {
     if (!v.isString())
-        bad(QStringLiteral("%1 is not a text").arg(quoted(v)));
+        bad(Say::tr("%1 is not a text").arg(quoted(v)));
     return v.toString();
 }
 
 bool readBool(const QJsonValue& v)
 {
     if (!v.isBool())
-        bad(QStringLiteral("%1 is neither true nor false").arg(quoted(v)));
+        bad(Say::tr("%1 is neither true nor false").arg(quoted(v)));
     return v.toBool();
 }
 
 QStringList readLines(const QJsonValue& v)
 {
     if (!v.isArray())
-        bad(QStringLiteral("%1 is not a list of texts").arg(quoted(v)));
+        bad(Say::tr("%1 is not a list of texts").arg(quoted(v)));
     QStringList lines;
     const QJsonArray a = v.toArray();
     for (qsizetype i = 0; i < a.size(); ++i) {
         if (!a[i].isString())
-            bad(QStringLiteral("entry %1 (%2) is not a text").arg(i + 1).arg(quoted(a[i])));
+            bad(Say::tr("entry %1 (%2) is not a text").arg(i + 1).arg(quoted(a[i])));
         lines << a[i].toString();
     }
     return lines;
@@ -119,16 +126,15 @@ void lengthIn(JobSettings& j, const QJsonValue& v)
         try {
             value = readLength(text);
         } catch (const ConvertError&) {
-            bad(QStringLiteral("%1 is not a length").arg(quoted(v)));
+            bad(Say::tr("%1 is not a length").arg(quoted(v)));
         }
     } else {
-        bad(QStringLiteral("%1 is not a length").arg(quoted(v)));
+        bad(Say::tr("%1 is not a length").arg(quoted(v)));
     }
     const double limit = j.sheet.unit == Unit::In ? kMaxLengthMm / kMmPerInch : kMaxLengthMm;
     if (!std::isfinite(value) || std::abs(value) > limit || (Positive && value <= 0))
-        bad(QStringLiteral("%1 is not a length %2 %3 %4").arg(quoted(v), Positive ? QStringLiteral("above 0 and up to") : QStringLiteral("within ±"))
-                .arg(limit)
-                .arg(QLatin1String(unitName(j.sheet.unit))));
+        bad((Positive ? Say::tr("%1 is not a length above 0 and up to %2 %3") : Say::tr("%1 is not a length within ± %2 %3"))
+                .arg(quoted(v), QString::number(limit), QLatin1String(unitName(j.sheet.unit))));
     j.sheet.*F = text;
 }
 
@@ -148,7 +154,7 @@ void countIn(JobSettings& j, const QJsonValue& v)
     if (v.isString())
         n = v.toString().trimmed().toInt(&ok);
     if (!ok || n != std::floor(n) || n < 1 || n > Max)
-        bad(QStringLiteral("%1 is not a whole number from 1 to %2").arg(quoted(v)).arg(Max));
+        bad(Say::tr("%1 is not a whole number from 1 to %2").arg(quoted(v)).arg(Max));
     j.sheet.*F = QString::number(int(n));
 }
 
@@ -176,7 +182,7 @@ void colourIn(JobSettings& j, const QJsonValue& v)
     static const QRegularExpression rgb(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     const QString text = readString(v);
     if (!rgb.match(text).hasMatch())
-        bad(QStringLiteral("%1 is not a colour of the form #RRGGBB").arg(quoted(v)));
+        bad(Say::tr("%1 is not a colour of the form #RRGGBB").arg(quoted(v)));
     j.sheet.*F = QColor(text);
 }
 
@@ -206,7 +212,7 @@ void paperSizeIn(JobSettings& j, const QJsonValue& v)
 {
     const double limit = j.sheet.unit == Unit::In ? kMaxLengthMm / kMmPerInch : kMaxLengthMm;
     if (!v.isDouble() || !(v.toDouble() > 0 && v.toDouble() <= limit))
-        bad(QStringLiteral("%1 is not a length above 0 and up to %2 %3").arg(quoted(v)).arg(limit).arg(QLatin1String(unitName(j.sheet.unit))));
+        bad(Say::tr("%1 is not a length above 0 and up to %2 %3").arg(quoted(v)).arg(limit).arg(QLatin1String(unitName(j.sheet.unit))));
     j.printer.*F = v.toDouble();
 }
 
@@ -214,7 +220,7 @@ void choiceIn(QString& out, const QJsonValue& v, const QStringList& allowed)
 {
     const QString text = readString(v).trimmed().toLower();
     if (!allowed.contains(text))
-        bad(QStringLiteral("%1 is not one of %2").arg(quoted(v), allowed.join(QStringLiteral(", "))));
+        bad(Say::tr("%1 is not one of %2").arg(quoted(v), allowed.join(QStringLiteral(", "))));
     out = text;
 }
 
@@ -234,7 +240,7 @@ void typeIn(JobSettings& j, const QJsonValue& v)
             return;
         }
     }
-    bad(QStringLiteral("%1 is not a symbology of the list (for example \"Code 128B\")").arg(quoted(v)));
+    bad(Say::tr("%1 is not a symbology of the list (for example \"Code 128B\")").arg(quoted(v)));
 }
 
 QJsonValue typeOptionsOut(const JobSettings& j)
@@ -248,12 +254,12 @@ QJsonValue typeOptionsOut(const JobSettings& j)
 void typeOptionsIn(JobSettings& j, const QJsonValue& v)
 {
     if (!v.isObject())
-        bad(QStringLiteral("%1 is not a set of options such as {\"ecc\": \"H\"}").arg(quoted(v)));
+        bad(Say::tr("%1 is not a set of options such as {\"ecc\": \"H\"}").arg(quoted(v)));
     OptionValues options;
     const QJsonObject o = v.toObject();
     for (auto it = o.begin(); it != o.end(); ++it) {
         if (!it.value().isString())
-            bad(QStringLiteral("the value of \"%1\" (%2) is not a text").arg(it.key(), quoted(it.value())));
+            bad(Say::tr("the value of \"%1\" (%2) is not a text").arg(it.key(), quoted(it.value())));
         options.insert(it.key(), it.value().toString());
     }
     try {
@@ -325,29 +331,29 @@ QJsonValue textLinesOut(const JobSettings& j)
 void textLinesIn(JobSettings& j, const QJsonValue& v)
 {
     if (!v.isArray())
-        bad(QStringLiteral("%1 is not a list of text lines").arg(quoted(v)));
+        bad(Say::tr("%1 is not a list of text lines").arg(quoted(v)));
     const QJsonArray a = v.toArray();
     if (a.size() > kMaxTextLines)
-        bad(QStringLiteral("%1 text lines are more than the %2 a label has").arg(a.size()).arg(kMaxTextLines));
+        bad(Say::tr("%1 text lines are more than the %2 a label has").arg(a.size()).arg(kMaxTextLines));
     QStringList templates;
     QList<TextLineStyle> styles;
     for (qsizetype k = 0; k < a.size(); ++k) {
-        const QString which = QStringLiteral("text line %1: ").arg(k + 1);
+        const auto badLine = [&](const QString& what) { bad(Say::tr("text line %1: %2").arg(QString::number(k + 1), what)); };
         if (!a[k].isObject())
-            bad(which + QStringLiteral("%1 is not a text line").arg(quoted(a[k])));
+            badLine(Say::tr("%1 is not a text line").arg(quoted(a[k])));
         const QJsonObject o = a[k].toObject();
         TextLineStyle st;
         if (!o.value(QStringLiteral("template")).isString())
-            bad(which + QStringLiteral("its template is not a text"));
+            badLine(Say::tr("its template is not a text"));
         templates << o.value(QStringLiteral("template")).toString();
         if (const QJsonValue size = o.value(QStringLiteral("size")); !size.isUndefined()) {
             if (!size.isDouble() || !(size.toDouble() >= 6.0 && size.toDouble() <= 72))
-                bad(which + QStringLiteral("its size %1 is not a size from 6 to 72 points").arg(quoted(size)));
+                badLine(Say::tr("its size %1 is not a size from 6 to 72 points").arg(quoted(size)));
             st.pointSize = size.toDouble();
         }
         if (const QJsonValue bold = o.value(QStringLiteral("bold")); !bold.isUndefined()) {
             if (!bold.isBool())
-                bad(which + QStringLiteral("\"bold\" is %1, neither true nor false").arg(quoted(bold)));
+                badLine(Say::tr("\"bold\" is %1, neither true nor false").arg(quoted(bold)));
             st.bold = bold.toBool();
         }
         const auto word = [&](const char* key, const char* const (&words)[3], int& out) {
@@ -359,7 +365,7 @@ void textLinesIn(JobSettings& j, const QJsonValue& v)
                     out = i;
                     return;
                 }
-            bad(which + QStringLiteral("\"%1\" is %2, none of %3, %4, %5").arg(QLatin1String(key), quoted(w), QLatin1String(words[0]), QLatin1String(words[1]), QLatin1String(words[2])));
+            badLine(Say::tr("\"%1\" is %2, none of %3, %4, %5").arg(QLatin1String(key), quoted(w), QLatin1String(words[0]), QLatin1String(words[1]), QLatin1String(words[2])));
         };
         int align = st.align, place = st.place;
         word("align", kAlignWords, align);
@@ -403,7 +409,7 @@ const JobField kFields[] = {
          static const QRegularExpression xy(QStringLiteral("^\\d{1,5}x\\d{1,5}$"));
          const QString text = readString(v).trimmed();
          if (!xy.match(text).hasMatch())
-             bad(QStringLiteral("%1 is not a resolution of the form 600x600").arg(quoted(v)));
+             bad(Say::tr("%1 is not a resolution of the form 600x600").arg(quoted(v)));
          j.printer.resolution = text;
      }},
     {"printer.quality", kRemembered, printerOut<&PrinterChoice::quality>,
@@ -420,7 +426,7 @@ const JobField kFields[] = {
          if (v.isString())
              n = v.toString().trimmed().toInt(&ok);
          if (!ok || n < 1 || n > 9999)
-             bad(QStringLiteral("%1 is not a number of copies from 1 to 9999").arg(quoted(v)));
+             bad(Say::tr("%1 is not a number of copies from 1 to 9999").arg(quoted(v)));
          j.printer.copies = QString::number(n);
      }},
     {"printer.orientation", kRemembered, printerOut<&PrinterChoice::orientation>,
@@ -457,21 +463,21 @@ const JobField kFields[] = {
      [](JobSettings& j, const QJsonValue& v) {
          const QString family = readString(v).trimmed();
          if (family.isEmpty() || family.size() > 200)
-             bad(QStringLiteral("%1 is not a font name").arg(quoted(v)));
+             bad(Say::tr("%1 is not a font name").arg(quoted(v)));
          j.sheet.font.setFamily(family);
      }},
     {"barcode.font.pixels", kRemembered,
      [](const JobSettings& j) { return j.sheet.font.pixelSize() > 0 ? QJsonValue(j.sheet.font.pixelSize()) : QJsonValue(QJsonValue::Undefined); },
      [](JobSettings& j, const QJsonValue& v) {
          if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()) || v.toDouble() < 1 || v.toDouble() > kMaxFontPixels)
-             bad(QStringLiteral("%1 is not a font size from 1 to %2 pixels").arg(quoted(v)).arg(kMaxFontPixels));
+             bad(Say::tr("%1 is not a font size from 1 to %2 pixels").arg(quoted(v)).arg(kMaxFontPixels));
          j.sheet.font.setPixelSize(int(v.toDouble()));
      }},
     {"barcode.font.points", kRemembered,
      [](const JobSettings& j) { return j.sheet.font.pixelSize() > 0 ? QJsonValue(QJsonValue::Undefined) : QJsonValue(j.sheet.font.pointSizeF()); },
      [](JobSettings& j, const QJsonValue& v) {
          if (!v.isDouble() || !(v.toDouble() > 0 && v.toDouble() <= kMaxFontPoints))
-             bad(QStringLiteral("%1 is not a font size from 1 to %2 points").arg(quoted(v)).arg(kMaxFontPoints));
+             bad(Say::tr("%1 is not a font size from 1 to %2 points").arg(quoted(v)).arg(kMaxFontPoints));
          j.sheet.font.setPointSizeF(v.toDouble());
      }},
     {"barcode.font.bold", kRemembered, [](const JobSettings& j) { return QJsonValue(j.sheet.font.bold()); },
@@ -487,7 +493,7 @@ const JobField kFields[] = {
     {"data.delimiter", 0, [](const JobSettings& j) { return j.table ? QJsonValue(tableDelimiterWord(j.table->delimiter)) : QJsonValue(QJsonValue::Undefined); },
      [](JobSettings& j, const QJsonValue& v) {
          if (!parseTableDelimiter(readString(v), tableOf(j).delimiter))
-             bad(QStringLiteral("%1 is none of comma, semicolon, tab, pipe, auto").arg(quoted(v)));
+             bad(Say::tr("%1 is none of comma, semicolon, tab, pipe, auto").arg(quoted(v)));
      }},
     {"data.barcode", 0, tableTextOut<&TableFields::barcode>, tableTextIn<&TableFields::barcode>},
     {"data.text_lines", 0, textLinesOut, textLinesIn},
@@ -602,25 +608,25 @@ JobReadResult parseJob(const QByteArray& json, const QString& name, const JobSet
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        throw Error(QStringLiteral("%1, line %2: this is not a job file (%3)").arg(name).arg(lineOf(json, error.offset)).arg(error.errorString()));
+        throw Error(Say::tr("%1, line %2: this is not a job file (%3)").arg(name).arg(lineOf(json, error.offset)).arg(error.errorString()));
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value(QStringLiteral("format")).toString() != kFormatName)
-        throw Error(QStringLiteral("%1: this is not a job file (it does not begin with \"format\": \"%2\")").arg(name, kFormatName));
+        throw Error(Say::tr("%1: this is not a job file (it does not begin with \"format\": \"%2\")").arg(name, kFormatName));
 
     JobReadResult r;
     r.job = base;
     const QJsonValue version = root.value(QStringLiteral("version"));
     const bool newer = version.isDouble() && version.toDouble() > kJobFormatVersion;
     if (version.isUndefined())
-        r.problems << QStringLiteral("%1: the field \"version\" is missing; it is read as version %2")
+        r.problems << Say::tr("%1: the field \"version\" is missing; it is read as version %2")
                           .arg(name)
                           .arg(kJobFormatVersion);
     else if (!version.isDouble() || version.toDouble() < 1)
-        r.problems << QStringLiteral("%1: field \"version\": %2 is not a format version; it is read as version %3")
+        r.problems << Say::tr("%1: field \"version\": %2 is not a format version; it is read as version %3")
                           .arg(name, quoted(version))
                           .arg(kJobFormatVersion);
     else if (newer)
-        r.problems << QStringLiteral("%1 was written by a newer version of Ostrilo (job format %2; this one reads %3): "
+        r.problems << Say::tr("%1 was written by a newer version of Ostrilo (job format %2; this one reads %3): "
                                      "the fields it knows are taken")
                           .arg(name)
                           .arg(version.toDouble())
@@ -636,7 +642,7 @@ JobReadResult parseJob(const QByteArray& json, const QString& name, const JobSet
             continue;
         // Lengths are in the file's unit: without it they cannot be taken either.
         if (!unitTaken && (f.flags & kInUnit)) {
-            r.problems << QStringLiteral("%1: field \"%2\" is not taken: the unit it is in could not be read").arg(name, path);
+            r.problems << Say::tr("%1: field \"%2\" is not taken: the unit it is in could not be read").arg(name, path);
             continue;
         }
         JobSettings attempt = r.job;
@@ -653,7 +659,7 @@ JobReadResult parseJob(const QByteArray& json, const QString& name, const JobSet
         QStringList unknown;
         unknownPaths(root, {}, known, unknown);
         for (const QString& path : unknown)
-            r.problems << QStringLiteral("%1: field \"%2\" is not a field of a job; it is left out").arg(name, path);
+            r.problems << Say::tr("%1: field \"%2\" is not a field of a job; it is left out").arg(name, path);
     }
     return r;
 }
@@ -662,7 +668,7 @@ void writeJobFile(const QString& path, const JobSettings& job)
 {
     QSaveFile file(path);
     auto fail = [&] {
-        throw Error(QStringLiteral("Cannot save the job \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Error(Say::tr("Cannot save the job \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     };
     if (!file.open(QIODevice::WriteOnly))
         fail();

@@ -8,6 +8,7 @@
 #include "support/errors.h"
 #include "support/numeric.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
@@ -15,6 +16,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(JobFile)
+};
 
 
 QString quoteList(const QStringList& names)
@@ -49,13 +56,13 @@ void choosePaper(PrinterManager& man, const PrinterChoice& c, Unit unit)
     const QStringList wh = c.paper.split(QLatin1Char('x'));
     const bool custom = c.paper.compare(QLatin1String("custom"), Qt::CaseInsensitive) == 0;
     if (!custom && wh.size() != 2)
-        throw Error(QStringLiteral("printer \"%1\" has no paper \"%2\"; its papers are: %3").arg(man.PrinterInfo.PrinterName, c.paper, quoteList(names)));
+        throw Error(Say::tr("printer \"%1\" has no paper \"%2\"; its papers are: %3").arg(man.PrinterInfo.PrinterName, c.paper, quoteList(names)));
     if (!custom) {
         try {
             w = readLength(wh[0]);
             h = readLength(wh[1]);
         } catch (const ConvertError&) {
-            throw Error(QStringLiteral("'%1' is not WIDTHxHEIGHT in %2").arg(c.paper, QLatin1String(unitName(unit))));
+            throw Error(Say::tr("'%1' is not WIDTHxHEIGHT in %2").arg(c.paper, QLatin1String(unitName(unit))));
         }
     }
     if (const QString problem = customPaperProblem(custom ? QStringLiteral("%1x%2").arg(w).arg(h) : c.paper, w, h, unit);
@@ -63,7 +70,7 @@ void choosePaper(PrinterManager& man, const PrinterChoice& c, Unit unit)
         throw Error(problem);
     const bool hasCustom = std::any_of(man.Papers.begin(), man.Papers.end(), [](const PrinterPaper& p) { return p.ID == PaperCode::Custom; });
     if (!hasCustom)
-        throw Error(QStringLiteral("printer \"%1\" takes no custom paper size").arg(man.PrinterInfo.PrinterName));
+        throw Error(Say::tr("printer \"%1\" takes no custom paper size").arg(man.PrinterInfo.PrinterName));
     man.setPaperlength(float(h));
     man.setPaperwidth(float(w));
     man.setPapersize(PaperCode::Custom);
@@ -110,12 +117,12 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
         const int index = man.FindPrinterIndexByName(c.printer);
         // Without the print server its printers are unknown, not absent.
         if (index < 0 && !man.ListError().isEmpty()) {
-            problem("printer.name", QStringLiteral("printer \"%1\" is not available: %2; the printers are: %3")
+            problem("printer.name", Say::tr("printer \"%1\" is not available: %2; the printers are: %3")
                                         .arg(c.printer, man.ListError(), quoteList(man.PrinterList)));
             return problems;
         }
         if (index < 0) {
-            problem("printer.name", QStringLiteral("there is no printer \"%1\"; the printers are: %2").arg(c.printer, quoteList(man.PrinterList)));
+            problem("printer.name", Say::tr("there is no printer \"%1\"; the printers are: %2").arg(c.printer, quoteList(man.PrinterList)));
             return problems;
         }
         man.SetActivePrinter(index);
@@ -136,9 +143,9 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
     if (!c.orientation.isEmpty())
         attempt("printer.orientation", [&] {
             if (c.orientation != QLatin1String("portrait") && c.orientation != QLatin1String("landscape"))
-                throw Error(QStringLiteral("'%1' is neither portrait nor landscape").arg(c.orientation));
+                throw Error(Say::tr("'%1' is neither portrait nor landscape").arg(c.orientation));
             if (!man.OrientationAssignable())
-                throw Error(QStringLiteral("printer \"%1\" does not let the orientation be set").arg(printer));
+                throw Error(Say::tr("printer \"%1\" does not let the orientation be set").arg(printer));
             man.setOrientation(c.orientation == QLatin1String("landscape") ? PageOrientation::Landscape : PageOrientation::Portrait);
         });
     if (!c.resolution.isEmpty())
@@ -155,7 +162,7 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
                 }
                 names << QStringLiteral("%1x%2").arg(r.ResX).arg(r.ResY);
             }
-            throw Error(QStringLiteral("printer \"%1\" has no resolution '%2'; it has: %3")
+            throw Error(Say::tr("printer \"%1\" has no resolution '%2'; it has: %3")
                             .arg(printer, c.resolution, names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "))));
         });
     if (!c.quality.isEmpty())
@@ -168,7 +175,7 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
                 }
                 words << QLatin1String(q.word);
             }
-            throw Error(QStringLiteral("'%1' is not one of %2").arg(c.quality, words.join(QStringLiteral(", "))));
+            throw Error(Say::tr("'%1' is not one of %2").arg(c.quality, words.join(QStringLiteral(", "))));
         });
     if (!c.tray.isEmpty())
         attempt("printer.tray", [&] {
@@ -177,7 +184,7 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
                 man.setBin(b->ID);
                 return;
             }
-            throw Error(QStringLiteral("printer \"%1\" has no paper source \"%2\"; its sources are: %3").arg(printer, c.tray, quoteList(names)));
+            throw Error(Say::tr("printer \"%1\" has no paper source \"%2\"; its sources are: %3").arg(printer, c.tray, quoteList(names)));
         });
     return problems;
 }

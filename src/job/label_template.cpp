@@ -4,6 +4,7 @@
 #include "support/text_file.h"
 #include "support/units.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -12,6 +13,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(JobFile)
+};
 
 const QString kOther = QStringLiteral("Other");
 
@@ -37,17 +44,17 @@ public:
         const QStringView text = m_r.attributes().value(name);
         if (text.isNull()) {
             if (!optional)
-                fail(QStringLiteral("%1 is missing").arg(name));
+                fail(Say::tr("%1 is missing").arg(name));
             return fallback;
         }
         double mm = 0;
         if (!parseTemplateLength(text, mm)) {
-            fail(QStringLiteral("%1 \"%2\" is not a length").arg(name, text));
+            fail(Say::tr("%1 \"%2\" is not a length").arg(name, text));
             return fallback;
         }
         if (!(mm >= min && mm <= kMaxTemplateLength)) {
-            fail(min > 0 ? QStringLiteral("%1 \"%2\" is not a length above 0 and up to %3 m").arg(name, text).arg(kMaxTemplateLength / 1000)
-                         : QStringLiteral("%1 \"%2\" is outside 0 to %3 m").arg(name, text).arg(kMaxTemplateLength / 1000));
+            fail(min > 0 ? Say::tr("%1 \"%2\" is not a length above 0 and up to %3 m").arg(name, text).arg(kMaxTemplateLength / 1000)
+                         : Say::tr("%1 \"%2\" is outside 0 to %3 m").arg(name, text).arg(kMaxTemplateLength / 1000));
             return fallback;
         }
         return mm;
@@ -59,7 +66,7 @@ public:
         bool ok = false;
         const int n = text.trimmed().toInt(&ok);
         if (!ok || n < 1 || n > kMaxTemplateCount) {
-            fail(QStringLiteral("%1 \"%2\" is not a whole number from 1 to %3").arg(name, text).arg(kMaxTemplateCount));
+            fail(Say::tr("%1 \"%2\" is not a whole number from 1 to %3").arg(name, text).arg(kMaxTemplateCount));
             return 1;
         }
         return n;
@@ -97,7 +104,7 @@ void readLabel(QXmlStreamReader& r, LabelTemplate& t, QString& fault, int& layou
                            : shape == QLatin1String("Label-ellipse") ? "elliptical labels"
                            : shape == QLatin1String("Label-cd")      ? "CD/DVD labels"
                                                                      : nullptr;
-        t.unusable = kind ? QString::fromLatin1(kind) : QStringLiteral("labels of the kind \"%1\"").arg(shape);
+        t.unusable = kind ? QString::fromLatin1(kind) : Say::tr("labels of the kind \"%1\"").arg(shape);
     }
     while (r.readNextStartElement()) {
         if (r.name() == QLatin1String("Layout")) {
@@ -118,14 +125,14 @@ void readLabel(QXmlStreamReader& r, LabelTemplate& t, QString& fault, int& layou
 QString gridFault(const LabelTemplate& t)
 {
     if (t.columns > 1 && t.dx < t.labelWidth - 1e-6)
-        return QStringLiteral("its columns overlap (%1 mm apart for labels %2 mm wide)").arg(mmText(t.dx), mmText(t.labelWidth));
+        return Say::tr("its columns overlap (%1 mm apart for labels %2 mm wide)").arg(mmText(t.dx), mmText(t.labelWidth));
     if (t.rows > 1 && t.dy < t.labelHeight - 1e-6)
-        return QStringLiteral("its rows overlap (%1 mm apart for labels %2 mm high)").arg(mmText(t.dy), mmText(t.labelHeight));
+        return Say::tr("its rows overlap (%1 mm apart for labels %2 mm high)").arg(mmText(t.dy), mmText(t.labelHeight));
     // Labels cut by the paper's edge: the database's rounding is allowed, a wrong sheet is not.
     const double right = t.x0 + (t.columns - 1) * t.dx + t.labelWidth;
     const double bottom = t.y0 + (t.rows - 1) * t.dy + t.labelHeight;
     if (right > t.pageWidth + kPaperTolerance || bottom > t.pageHeight + kPaperTolerance)
-        return QStringLiteral("its labels reach past the paper's edge (%1 x %2 mm of labels on %3 x %4 mm)")
+        return Say::tr("its labels reach past the paper's edge (%1 x %2 mm of labels on %3 x %4 mm)")
             .arg(mmText(right), mmText(bottom), mmText(t.pageWidth), mmText(t.pageHeight));
     return {};
 }
@@ -155,7 +162,7 @@ void readTemplate(QXmlStreamReader& r, const QString& file, const std::vector<Te
             t.pageWidth = p->width;
             t.pageHeight = p->height;
         } else {
-            fault = QStringLiteral("line %1: its paper \"%2\" is unknown").arg(t.line).arg(t.paperId);
+            fault = Say::tr("line %1: its paper \"%2\" is unknown").arg(t.line).arg(t.paperId);
         }
     }
     int labels = 0;
@@ -171,7 +178,7 @@ void readTemplate(QXmlStreamReader& r, const QString& file, const std::vector<Te
     if (r.hasError())
         return;  // an incomplete template is not kept; the file's fault is reported once
     if (t.brand.isEmpty() || t.part.isEmpty()) {
-        out.problems.push_back({file, t.line, QStringLiteral("a template without brand or part is skipped")});
+        out.problems.push_back({file, t.line, Say::tr("a template without brand or part is skipped")});
         return;
     }
     if (t.equiv.isEmpty()) {
@@ -180,9 +187,9 @@ void readTemplate(QXmlStreamReader& r, const QString& file, const std::vector<Te
         else if (!t.unusable.isEmpty())
             ;  // a shape of its own
         else if (labels == 0 || layouts == 0)
-            t.unusable = QStringLiteral("it has no layout of labels");
+            t.unusable = Say::tr("it has no layout of labels");
         else if (labels > 1 || layouts > 1)
-            t.unusable = QStringLiteral("it has several layouts of labels on one sheet");
+            t.unusable = Say::tr("it has several layouts of labels on one sheet");
         else
             t.unusable = gridFault(t);
     }
@@ -203,7 +210,7 @@ void readPaper(QXmlStreamReader& r, const QString& file, TemplateFile& out)
     p.width = n.length(QLatin1StringView("width"), 1e-3);
     p.height = n.length(QLatin1StringView("height"), 1e-3);
     if (!fault.isEmpty() || p.id.isEmpty())
-        out.problems.push_back({file, r.lineNumber(), fault.isEmpty() ? QStringLiteral("a paper without id is skipped") : fault});
+        out.problems.push_back({file, r.lineNumber(), fault.isEmpty() ? Say::tr("a paper without id is skipped") : fault});
     else
         out.papers.push_back(p);
     r.skipCurrentElement();
@@ -278,7 +285,7 @@ TemplateFile parseTemplateXml(const QByteArray& xml, const QString& file, const 
     TemplateFile out;
     if (const qsizetype entity = xml.indexOf("<!ENTITY"); entity >= 0) {
         out.problems.push_back({file, xml.left(entity).count('\n') + 1,
-                                QStringLiteral("the file declares entities (<!ENTITY), which label products do not "
+                                Say::tr("the file declares entities (<!ENTITY), which label products do not "
                                                "use; it is not read")});
         return out;
     }

@@ -3,6 +3,7 @@
 #include "support/errors.h"
 #include "support/settings_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -12,32 +13,38 @@ namespace ostrilo {
 
 namespace {
 
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(JobFile)
+};
+
 const QString kKey = QStringLiteral("window/settings");
 
 void check(QSettings& s, const QString& path)
 {
     s.sync();
     if (s.status() == QSettings::FormatError)
-        throw Error(QStringLiteral("Cannot keep the settings in \"%1\": the file is not a settings file this program "
+        throw Error(Say::tr("Cannot keep the settings in \"%1\": the file is not a settings file this program "
                                    "can read; it was left as it is")
                         .arg(QDir::toNativeSeparators(path)));
     if (s.status() != QSettings::NoError)
-        throw Error(QStringLiteral("Cannot keep the settings in \"%1\": the file cannot be written").arg(QDir::toNativeSeparators(path)));
+        throw Error(Say::tr("Cannot keep the settings in \"%1\": the file cannot be written").arg(QDir::toNativeSeparators(path)));
 }
 
-// Raises Error when the file is not one to read or write (a named pipe, a device, a huge file).
-void checkFile(const QString& path, const char* doing)
+// Raises Error when the file is not one to read or write (a named pipe, a device, a huge file):
+// `message` says so, with the file as %1 and the problem as %2.
+void checkFile(const QString& path, const char* message)
 {
     if (const QString problem = settingsFileProblem(path); !problem.isEmpty())
-        throw Error(QStringLiteral("Cannot %1 the settings in \"%2\": %3")
-                        .arg(QLatin1String(doing), QDir::toNativeSeparators(path), problem));
+        throw Error(Say::tr(message).arg(QDir::toNativeSeparators(path), problem));
 }
 
 // Raises Error when the file holds something that is not a settings file: it is not written over.
 void checkReadable(QSettings& s, const QString& path)
 {
     if (s.status() == QSettings::FormatError)
-        throw Error(QStringLiteral("Cannot keep the settings in \"%1\": the file is not a settings file this program "
+        throw Error(Say::tr("Cannot keep the settings in \"%1\": the file is not a settings file this program "
                                    "can read; it was left as it is")
                         .arg(QDir::toNativeSeparators(path)));
 }
@@ -53,7 +60,7 @@ QString RememberedSettings::standardPath()
 
 void RememberedSettings::save(const JobSettings& job) const
 {
-    checkFile(m_path, "keep");
+    checkFile(m_path, QT_TRANSLATE_NOOP("JobFile", "Cannot keep the settings in \"%1\": %2"));
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSettings s(m_path, QSettings::IniFormat);
     checkReadable(s, m_path);
@@ -63,12 +70,12 @@ void RememberedSettings::save(const JobSettings& job) const
 
 std::optional<JobReadResult> RememberedSettings::load(const JobSettings& base) const
 {
-    const QString name = QStringLiteral("the remembered settings (%1)").arg(QDir::toNativeSeparators(m_path));
+    const QString name = Say::tr("the remembered settings (%1)").arg(QDir::toNativeSeparators(m_path));
     if (const QString problem = settingsFileProblem(m_path); !problem.isEmpty())
-        return JobReadResult{base, {QStringLiteral("%1 are not read: %2").arg(name, problem)}};
+        return JobReadResult{base, {Say::tr("%1 are not read: %2").arg(name, problem)}};
     QSettings s(m_path, QSettings::IniFormat);
     if (s.status() == QSettings::FormatError)
-        return JobReadResult{base, {QStringLiteral("%1 are not read: the file is not a settings file").arg(name)}};
+        return JobReadResult{base, {Say::tr("%1 are not read: the file is not a settings file").arg(name)}};
     const QVariant stored = s.value(kKey);
     if (!stored.isValid())
         return std::nullopt;
@@ -83,7 +90,7 @@ void RememberedSettings::clear() const
 {
     if (!QFileInfo::exists(m_path))
         return;
-    checkFile(m_path, "forget");
+    checkFile(m_path, QT_TRANSLATE_NOOP("JobFile", "Cannot forget the settings in \"%1\": %2"));
     QSettings s(m_path, QSettings::IniFormat);
     checkReadable(s, m_path);
     s.remove(kKey);

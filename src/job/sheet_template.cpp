@@ -6,9 +6,17 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(JobFile)
+};
 
 double toUnit(double mm, Unit unit)
 {
@@ -120,9 +128,9 @@ LabelTemplate templateFromSheet(const SheetSettings& s, double pageWidth, double
     const double sepH = toMm(readLength(s.sepH), s.unit);
     const double sepV = toMm(readLength(s.sepV), s.unit);
     if (t.labelWidth <= 0 || t.labelHeight <= 0 || t.columns < 1 || t.rows < 1)
-        throw Error(QStringLiteral("A template needs a label size above 0 and at least one column and one row."));
+        throw Error(Say::tr("A template needs a label size above 0 and at least one column and one row."));
     if (sepH < 0 || sepV < 0)
-        throw Error(QStringLiteral("A template cannot hold labels that overlap: the separations must not be negative."));
+        throw Error(Say::tr("A template cannot hold labels that overlap: the separations must not be negative."));
     t.dx = t.labelWidth + sepH;
     t.dy = t.labelHeight + sepV;
     // A centred margin is where the centring puts the grid on this paper.
@@ -131,7 +139,7 @@ LabelTemplate templateFromSheet(const SheetSettings& s, double pageWidth, double
     t.y0 = s.marginV.isEmpty() ? (pageHeight - t.rows * t.labelHeight - (t.rows - 1) * sepV) / 2
                                : toMm(readLength(s.marginV), s.unit);
     if (t.x0 < 0 || t.y0 < 0)
-        throw Error(QStringLiteral("A template cannot hold labels that do not fit on the paper (%1)").arg(t.paperName));
+        throw Error(Say::tr("A template cannot hold labels that do not fit on the paper (%1)").arg(t.paperName));
     return t;
 }
 

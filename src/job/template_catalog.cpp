@@ -2,6 +2,7 @@
 
 #include "support/errors.h"
 
+#include <QCoreApplication>
 #include <QCollator>
 #include <QDir>
 #include <QHash>
@@ -14,6 +15,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(JobFile)
+};
 
 constexpr int kMaxEquivDepth = 16;
 
@@ -59,11 +66,11 @@ void resolveEquiv(LabelTemplate& t, const QHash<QString, const LabelTemplate*>& 
         chain << target->part;
         const LabelTemplate* next = byName.value(key(target->brand, target->equiv));
         if (!next) {
-            t.unusable = QStringLiteral("line %1: it copies \"%2 %3\", which is not there").arg(t.line).arg(target->brand, target->equiv);
+            t.unusable = Say::tr("line %1: it copies \"%2 %3\", which is not there").arg(t.line).arg(target->brand, target->equiv);
             return;
         }
         if (depth >= kMaxEquivDepth || chain.contains(next->part, Qt::CaseInsensitive)) {
-            t.unusable = QStringLiteral("line %1: its copies go round in a circle (%2)").arg(t.line).arg(chain.join(QStringLiteral(" > ")));
+            t.unusable = Say::tr("line %1: its copies go round in a circle (%2)").arg(t.line).arg(chain.join(QStringLiteral(" > ")));
             return;
         }
         target = next;
@@ -256,10 +263,10 @@ QString saveUserTemplate(const LabelTemplate& t, const QString& dir)
     base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("_"));
     const QString path = QDir(dir).filePath(base + QStringLiteral(".xml"));
     auto fail = [&](const QString& reason) {
-        throw Error(QStringLiteral("Cannot save the template \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+        throw Error(Say::tr("Cannot save the template \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
     };
     if (!QDir().mkpath(dir))
-        fail(QStringLiteral("the folder cannot be made"));
+        fail(Say::tr("the folder cannot be made"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         fail(file.errorString());

@@ -1,5 +1,6 @@
 #include "notices/notice_file.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,7 +9,14 @@
 #include <span>
 
 namespace ostrilo {
+
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Notices)
+};
 
 constexpr int kFormat = 1;
 constexpr qsizetype kMaxTextLength = 500;
@@ -199,7 +207,7 @@ std::optional<NoticeToShow> noticeToShow(const NoticeFile& file, const QString& 
         const QString id = QStringLiteral("version-") + file.latest->version;
         if (cmp && *cmp > 0 && !dismissed.contains(id))
             return NoticeToShow{id,
-                                QStringLiteral("Ostrilo %1 is available (this is version %2).")
+                                Say::tr("Ostrilo %1 is available (this is version %2).")
                                     .arg(file.latest->version, ourVersion),
                                 file.latest->download, true};
     }

@@ -5,6 +5,7 @@
 #include "printing/pdf_printer.h"
 #include "support/errors.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
@@ -22,6 +23,12 @@ namespace ostrilo {
 
 namespace {
 
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
+
 QString lastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
 
 // Why a request on `http` got no answer, in the system's words: the connection's own error
@@ -32,7 +39,7 @@ QString noAnswerReason(http_t* http, int timeoutMs)
         return QString::fromLocal8Bit(std::strerror(e));
     if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
         return lastCupsError();
-    return QStringLiteral("no answer within %1 s").arg(QLocale::c().toString(timeoutMs / 1000.0));
+    return Say::tr("no answer within %1 s").arg(QLocale::c().toString(timeoutMs / 1000.0));
 }
 
 // Where the CUPS server is and how long to wait for it.
@@ -122,7 +129,7 @@ public:
                               server.timeoutMs, nullptr);
         if (!m_http) {
             if (error)
-                *error = QStringLiteral("the print server %1 cannot be reached (%2)").arg(server.display(), unreachableReason(server));
+                *error = Say::tr("the print server %1 cannot be reached (%2)").arg(server.display(), unreachableReason(server));
             return;
         }
         httpSetTimeout(m_http, server.timeoutMs / 1000.0, nullptr, nullptr);
@@ -132,7 +139,7 @@ public:
         ippDelete(response);
         if (!response) {
             if (error)
-                *error = QStringLiteral("the print server %1 does not answer (%2)")
+                *error = Say::tr("the print server %1 does not answer (%2)")
                              .arg(server.display(), noAnswerReason(m_http, server.timeoutMs));
             close();
         }
@@ -175,7 +182,7 @@ cups_dest_t* findDest(http_t* http, const QByteArray& name, const QByteArray& in
         copy = nullptr;
     if (!copy)
         error = cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? lastCupsError()
-                                                                : QStringLiteral("it is no longer on the print server");
+                                                                : Say::tr("it is no longer on the print server");
     cupsFreeDests(n, dests);
     return copy;
 }
@@ -196,13 +203,13 @@ QueueLink reachQueue(const Server& server, const QByteArray& name, const QByteAr
     QString why;
     link.http = std::make_unique<Connection>(server, &why);
     if (!*link.http)
-        throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(display, why));
+        throw Error(Say::tr("The printer \"%1\" cannot be reached: %2").arg(display, why));
     link.dest.reset(findDest(link.http->get(), name, instance, why));
     if (!link.dest)
-        throw Error(QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(display, why));
+        throw Error(Say::tr("The printer \"%1\" cannot be reached: %2").arg(display, why));
     link.info.reset(cupsCopyDestInfo(link.http->get(), link.dest.get()));
     if (!link.info)
-        throw Error(QStringLiteral("The printer \"%1\" does not describe itself: %2").arg(display, lastCupsError()));
+        throw Error(Say::tr("The printer \"%1\" does not describe itself: %2").arg(display, lastCupsError()));
     return link;
 }
 
@@ -588,18 +595,18 @@ protected:
             cupsCreateDestJob(m_link.http->get(), m_link.dest.get(), m_link.info.get(), &id, t.constData(), numOptions, options);
         cupsFreeOptions(numOptions, options);
         if (created > IPP_STATUS_OK_EVENTS_COMPLETE || id <= 0)
-            throw Error(QStringLiteral("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
+            throw Error(Say::tr("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
         m_jobId = id;
         if (cupsStartDestDocument(m_link.http->get(), m_link.dest.get(), m_link.info.get(), m_jobId, t.constData(),
                                   CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE)
-            throw Error(QStringLiteral("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
+            throw Error(Say::tr("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
     }
 
     void write(const char* data, size_t size) override
     {
         const ServerScope scope(m_server);
         if (cupsWriteRequestData(m_link.http->get(), data, size) != HTTP_STATUS_CONTINUE)
-            throw Error(QStringLiteral("Sending the job to the printer \"%1\" failed: %2").arg(m_display, lastCupsError()));
+            throw Error(Say::tr("Sending the job to the printer \"%1\" failed: %2").arg(m_display, lastCupsError()));
     }
 
     QString close() override
@@ -607,11 +614,11 @@ protected:
         const ServerScope scope(m_server);
         const ipp_status_t status = cupsFinishDestDocument(m_link.http->get(), m_link.dest.get(), m_link.info.get());
         if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
-            throw Error(QStringLiteral("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
+            throw Error(Say::tr("The printer \"%1\" did not accept the job: %2").arg(m_display, lastCupsError()));
         m_done = true;
         QString note;
         if (queuePaused())
-            note = QStringLiteral("The printer \"%1\" is paused: the job (number %2) waits in its queue and prints when "
+            note = Say::tr("The printer \"%1\" is paused: the job (number %2) waits in its queue and prints when "
                                   "the printer is resumed")
                        .arg(m_display)
                        .arg(m_jobId);
@@ -670,9 +677,9 @@ std::unique_ptr<PrintDocument> CupsQueue::begin(const DeviceMode* mode, const Pr
     // CUPS would drop a size the printer does not take and print on its default paper instead.
     if (!m.offered) {
         if (m.code == PaperCode::Custom)
-            throw Error(QStringLiteral("The printer \"%1\" cannot print on paper of %2 x %3 mm")
+            throw Error(Say::tr("The printer \"%1\" cannot print on paper of %2 x %3 mm")
                             .arg(m_display, QLocale().toString(m.size.width() / 100.0), QLocale().toString(m.size.height() / 100.0)));
-        throw Error(QStringLiteral("The printer \"%1\" has no paper with code %2").arg(m_display).arg(m.code));
+        throw Error(Say::tr("The printer \"%1\" has no paper with code %2").arg(m_display).arg(m.code));
     }
     std::vector<std::pair<QByteArray, QByteArray>> options;
 
@@ -734,7 +741,7 @@ Printers cupsPrinters(const CupsOptions& options)
         const int n = cupsGetDests2(http.get(), &dests);
         if (n <= 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
             printers.listError =
-                QStringLiteral("the print server %1 did not list its printers (%2)").arg(server.display(), lastCupsError());
+                Say::tr("the print server %1 did not list its printers (%2)").arg(server.display(), lastCupsError());
         for (int i = 0; i < n; ++i) {
             if (dests[i].is_default && printers.current < 0)
                 printers.current = int(printers.drivers.size());

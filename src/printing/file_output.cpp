@@ -3,6 +3,7 @@
 #include "support/errors.h"
 #include "support/interrupt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -18,6 +19,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
 constexpr qsizetype kBufferSize = 1 << 16;
 // How long one wait for a pipe lasts before the interrupt flag is looked at again.
 constexpr int kWaitMs = 100;
@@ -55,7 +62,7 @@ FileOutput::FileOutput(const QString& path) : m_path(path)
     struct stat st {};
     const bool exists = ::stat(m_target.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
-        throw Error(QStringLiteral("Cannot write the file \"%1\": it is a folder").arg(QDir::toNativeSeparators(path)));
+        throw Error(Say::tr("Cannot write the file \"%1\": it is a folder").arg(QDir::toNativeSeparators(path)));
     if (exists && !S_ISREG(st.st_mode)) {
         // A named pipe or a device takes the bytes as they come: it is written, not replaced.
         // Opened without blocking: a named pipe without a reader is waited for here, a tenth of
@@ -80,7 +87,7 @@ FileOutput::FileOutput(const QString& path) : m_path(path)
         m_temp.clear();
         const QString folder = QFileInfo(QFile::decodeName(m_target)).absolutePath();
         if (exists || (error != ENOENT && error != ENOTDIR))
-            throw Error(QStringLiteral("Cannot write the file \"%1\": the folder \"%2\" does not take a new file (%3)")
+            throw Error(Say::tr("Cannot write the file \"%1\": the folder \"%2\" does not take a new file (%3)")
                             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder), reason(error)));
         fail(error);
     }
@@ -96,14 +103,14 @@ void FileOutput::fail(int error)
     cancel();
     const QString why = error == EINTR ? QStringLiteral("interrupted") : reason(error);
     if (m_toStdout)
-        throw Error(QStringLiteral("Cannot write to standard output: %1").arg(why));
-    throw Error(QStringLiteral("Cannot write the file \"%1\": %2").arg(QDir::toNativeSeparators(m_path), why));
+        throw Error(Say::tr("Cannot write to standard output: %1").arg(why));
+    throw Error(Say::tr("Cannot write the file \"%1\": %2").arg(QDir::toNativeSeparators(m_path), why));
 }
 
 void FileOutput::write(const char* data, size_t size)
 {
     if (m_fd < 0)
-        throw Error(QStringLiteral("Cannot write the file \"%1\": it is closed").arg(QDir::toNativeSeparators(m_path)));
+        throw Error(Say::tr("Cannot write the file \"%1\": it is closed").arg(QDir::toNativeSeparators(m_path)));
     if (m_buffer.size() + qsizetype(size) <= kBufferSize) {
         m_buffer.append(data, qsizetype(size));
         return;
@@ -161,7 +168,7 @@ void FileOutput::refuseInputs(const QString& output, const std::vector<std::pair
         struct stat in {};
         if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &in) == 0 && in.st_dev == out.st_dev
             && in.st_ino == out.st_ino)
-            throw Error(QStringLiteral("Cannot write the file \"%1\": it is %2 the job reads; give another file")
+            throw Error(Say::tr("Cannot write the file \"%1\": it is %2 the job reads; give another file")
                             .arg(QDir::toNativeSeparators(output), what));
     }
 }
@@ -169,7 +176,7 @@ void FileOutput::refuseInputs(const QString& output, const std::vector<std::pair
 void FileOutput::commit()
 {
     if (m_fd < 0)
-        throw Error(QStringLiteral("Cannot write the file \"%1\": it is closed").arg(QDir::toNativeSeparators(m_path)));
+        throw Error(Say::tr("Cannot write the file \"%1\": it is closed").arg(QDir::toNativeSeparators(m_path)));
     writeAll(m_buffer.constData(), size_t(m_buffer.size()));
     m_buffer.resize(0);
     if (m_regular && ::fsync(m_fd) != 0)

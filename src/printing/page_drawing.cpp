@@ -2,10 +2,21 @@
 
 #include "support/errors.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <algorithm>
 
 namespace ostrilo {
+
+namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
+
+} // namespace
 
 DotMask DotMask::blank(int width, int height, int storedRows)
 {
@@ -45,10 +56,10 @@ QImage rasterise(const PageDrawing& drawing)
         if (!table.contains(0xFF000000 | m.colour))
             table.append(0xFF000000 | m.colour);
     if (table.size() > 256)
-        throw Error(QStringLiteral("A sheet of more than 255 colours cannot be drawn as an image"));
+        throw Error(Say::tr("A sheet of more than 255 colours cannot be drawn as an image"));
     QImage image(drawing.size.width(), drawing.size.height(), QImage::Format_Indexed8);
     if (image.isNull())
-        throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots").arg(drawing.size.width()).arg(drawing.size.height()));
+        throw Error(Say::tr("Not enough memory for an image of %1 × %2 dots").arg(drawing.size.width()).arg(drawing.size.height()));
     image.setColorTable(table);
     image.fill(0u);
     const QRect sheet = image.rect();

@@ -3,12 +3,19 @@
 #include "support/numeric.h"
 #include "support/units.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
 int32_t toDots(int32_t hundredthsMm, int32_t dpi) { return roundHalfEven(double(hundredthsMm) * dpi / 2540); }
 } // namespace
 
@@ -122,8 +129,9 @@ QString customPaperProblem(const QString& given, double width, double length, Un
     };
     if (fits(width) && fits(length))
         return {};
-    return QStringLiteral("'%1' is not a paper size: width and height must be 1 to 3276.7 mm%2")
-        .arg(given, unit == Unit::In ? QStringLiteral(" (0.04 to 129 in)") : QString());
+    return (unit == Unit::In ? Say::tr("'%1' is not a paper size: width and height must be 1 to 3276.7 mm (0.04 to 129 in)")
+                             : Say::tr("'%1' is not a paper size: width and height must be 1 to 3276.7 mm"))
+        .arg(given);
 }
 
 } // namespace ostrilo

@@ -3,10 +3,21 @@
 #include "printing/pdf_sheet_writer.h"
 #include "support/errors.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <algorithm>
 
 namespace ostrilo {
+
+namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
+
+} // namespace
 
 PdfPrintDocument::PdfPrintDocument(const DeviceMetrics& metrics, const QString& title, int copiesOfEachPage)
     : m_metrics(metrics), m_title(title.isEmpty() ? QStringLiteral("Ostrilo") : title),
@@ -21,7 +32,7 @@ template <class F>
 auto PdfPrintDocument::guarded(F f) -> decltype(f())
 {
     if (m_state != State::Open)
-        throw Error(QStringLiteral("The print document has already ended"));
+        throw Error(Say::tr("The print document has already ended"));
     try {
         return f();
     } catch (...) {

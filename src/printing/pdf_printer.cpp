@@ -7,9 +7,17 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
 constexpr int kDefaultDpi = 600;
 constexpr int kMaxCopies = 999;
 const std::vector<QSize> kResolutions = {{300, 300}, {600, 600}, {1200, 1200}};
@@ -79,8 +87,8 @@ bool PdfPrinter::describe(PrinterDescription& out)
     out = {};
     out.PrinterName = printerName();
     out.PortName = QStringLiteral("FILE:");
-    out.DriverName = QStringLiteral("Ostrilo PDF writer");
-    out.Comment = QStringLiteral("Writes the sheets to a PDF file");
+    out.DriverName = Say::tr("Ostrilo PDF writer");
+    out.Comment = Say::tr("Writes the sheets to a PDF file");
     out.PrintProcessor = QStringLiteral("built-in");
     out.Datatype = QStringLiteral("application/pdf");
     return true;
@@ -96,7 +104,7 @@ DeviceMetrics PdfPrinter::metrics(const DeviceMode* mode)
 std::unique_ptr<PrintDocument> PdfPrinter::begin(const DeviceMode* mode, const PrintJob& job)
 {
     if (job.outputFile.isEmpty())
-        throw Error(QStringLiteral("Choose the file that the \"%1\" printer writes to").arg(printerName()));
+        throw Error(Say::tr("Choose the file that the \"%1\" printer writes to").arg(printerName()));
     // A file has no printer to make copies: each page is written as many times, one after another.
     const int copies = mode && (mode->fields & ModeField::Copies) ? std::clamp<int>(mode->copies, 1, kMaxCopies) : 1;
     return std::make_unique<PdfFileDocument>(metrics(mode), job.title, copies, job.outputFile);

@@ -4,6 +4,7 @@
 #include "support/numeric.h"
 #include "support/units.h"
 
+#include <QCoreApplication>
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
@@ -11,6 +12,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
 // A name as the driver's fixed slot holds it: up to the first NUL, at most `slot` characters.
 QString slotText(const QString& s, qsizetype slot)
 {
@@ -80,7 +87,7 @@ PrinterManager::~PrinterManager() = default;
 PrinterDriver& PrinterManager::driver() const
 {
     if (m_current < 0)
-        throw Error(QStringLiteral("No printer is available"));
+        throw Error(Say::tr("No printer is available"));
     return *m_printers.drivers[size_t(m_current)];
 }
 
@@ -102,7 +109,7 @@ void PrinterManager::SetActivePrinter(int Index)
 {
     if (Index >= 0) {
         if (size_t(Index) >= m_printers.drivers.size())
-            throw Error(QStringLiteral("There is no printer number %1").arg(Index));
+            throw Error(Say::tr("There is no printer number %1").arg(Index));
         PrinterCapabilities caps = m_printers.drivers[size_t(Index)]->capabilities();  // raises: nothing changes
         m_current = Index;
         m_caps = std::move(caps);

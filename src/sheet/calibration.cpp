@@ -7,6 +7,7 @@
 #include "support/numeric.h"
 #include "support/units.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -16,6 +17,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Calibration)
+};
 
 constexpr uchar kBackground = 0;
 constexpr uchar kInk = 1;
@@ -112,7 +119,7 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& pa
 
     page = QImage(std::max(paper.PhysPageSize.width(), 1), std::max(paper.PhysPageSize.height(), 1), QImage::Format_Indexed8);
     if (page.isNull())
-        throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots")
+        throw Error(Say::tr("Not enough memory for an image of %1 × %2 dots")
                         .arg(paper.PhysPageSize.width())
                         .arg(paper.PhysPageSize.height()));
     page.setColorTable({s.background.rgb(), s.bar.rgb()});
@@ -183,7 +190,7 @@ QString printCalibrationPage(SheetSettings& s, PrinterManager& man, const QStrin
 {
     const PaperGeometry& paper = man.PaperInfo;
     if (!paper.Loaded)
-        throw Error(QStringLiteral("Choose a printer before printing the calibration page"));
+        throw Error(Say::tr("Choose a printer before printing the calibration page"));
     QImage page;
     drawCalibrationPage(page, s, paper, man.PrinterInfo.PrinterName);
     man.setCopies(1);

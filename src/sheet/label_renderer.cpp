@@ -8,6 +8,7 @@
 #include "sheet/readiness.h"
 #include "support/numeric.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -22,6 +23,12 @@ namespace ostrilo {
 
 namespace {
 
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(LabelRenderer)
+};
+
 // Point sizes become pixels at 96 dpi on every image we draw on (36 pt = 48 px), whatever the
 // screen says, so a label looks the same on every machine.
 constexpr int kDotsPerMeter96 = 3780;
@@ -32,7 +39,7 @@ QImage newImage(int w, int h, QImage::Format format)
         return {};
     QImage img(w, h, format);
     if (img.isNull())
-        throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots").arg(w).arg(h));
+        throw Error(Say::tr("Not enough memory for an image of %1 × %2 dots").arg(w).arg(h));
     img.setDotsPerMeterX(kDotsPerMeter96);
     img.setDotsPerMeterY(kDotsPerMeter96);
     return img;
@@ -113,7 +120,7 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
     // of width, and libzint bounds its length itself. Only upright labels, those of a sheet, are
     // cut to their cell this way; a turned barcode is drawn into a label of its own size.
     if (st.angle == 0 && w > 0 && !isLibZintType(st.typ) && qint64(code.size()) * lay.modul > qint64(kFarWiderFactor) * w)
-        throw Error(QStringLiteral("its %1 characters make a symbol far wider than its label (%2 dots)")
+        throw Error(Say::tr("its %1 characters make a symbol far wider than its label (%2 dots)")
                         .arg(code.size())
                         .arg(w));
     const SymbolPlace place = placeSymbol(bc, st, lay, at, w, h);
@@ -201,7 +208,7 @@ LabelStyle labelStyle(SheetSettings& s, const PaperGeometry& paper, const Printe
     st.height = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::height)));
     st.top = s.showType ? textHeightOfX(canvasFont) : 0;
     if (s.typ < 0 || s.typ >= kBarcodeTypeCount)
-        throw Error(QStringLiteral("Unknown symbology index %1").arg(s.typ));
+        throw Error(Say::tr("Unknown symbology index %1").arg(s.typ));
     st.typ = Symbology(s.typ);
     st.options = s.typeOptions;
     st.checksum = s.checksum;
@@ -286,7 +293,7 @@ void renderSheet(QImage& page, SheetSettings& s, const PaperGeometry& paper, con
     const QSize size(paper.PhysPageSize.width(), paper.PhysPageSize.height());
     const qint64 bytes = (qint64(size.width()) + 3) / 4 * 4 * std::max(size.height(), 0);
     if (bytes > kMaxPageImageBytes)
-        throw Error(QStringLiteral("A page of %1 × %2 dots needs %3 MB of memory, more than the %4 MB a page may take")
+        throw Error(Say::tr("A page of %1 × %2 dots needs %3 MB of memory, more than the %4 MB a page may take")
                         .arg(size.width())
                         .arg(size.height())
                         .arg((bytes + (1 << 20) - 1) >> 20)

@@ -6,6 +6,7 @@
 #include "support/errors.h"
 #include "support/numeric.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <limits>
@@ -13,6 +14,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(PrintRun)
+};
 
 void report(const PrintRunHooks& hooks, const QString& text)
 {
@@ -49,7 +56,7 @@ private:
 
 Error entryError(const Error& cause, qsizetype index, const RunCodes& codes)
 {
-    return Error(QStringLiteral("%1, \"%2\", cannot be printed: %3")
+    return Error(Say::tr("%1, \"%2\", cannot be printed: %3")
                      .arg(codes.entryName(index), printableText(codes.at(index)), QString::fromStdString(cause.what())));
 }
 
@@ -66,22 +73,21 @@ int copiesToPrint(const QString& copiesText, int maxCopies)
 
 QString completionText(int sheets)
 {
-    QString text = QStringLiteral("Completed successfully");
     if (sheets > 1)
-        text += QStringLiteral(", ") + QString::number(sheets) + QStringLiteral(" sheets were printed");
-    return text;
+        return Say::tr("Completed successfully, %1 sheets were printed").arg(sheets);
+    return Say::tr("Completed successfully");
 }
 
 QString pageProgressText(int sheetNumber, int pagesCounter)
 {
     if (pagesCounter < 2)
-        return QStringLiteral("Printing page...");
-    return QStringLiteral("Printing page ") + QString::number(sheetNumber) + QStringLiteral("...");
+        return Say::tr("Printing page...");
+    return Say::tr("Printing page %1...").arg(sheetNumber);
 }
 
 QString pageOfText(int sheet, int sheets)
 {
-    return QStringLiteral("page %1 of %2").arg(sheet).arg(sheets);
+    return Say::tr("page %1 of %2").arg(sheet).arg(sheets);
 }
 
 QString jobTitle(const QString& codeListFile, const RunCodes& runCodes)
@@ -91,7 +97,7 @@ QString jobTitle(const QString& codeListFile, const RunCodes& runCodes)
     qsizetype codes = 0;
     for (qsizetype i = runCodes.skipped(); i < runCodes.size(); ++i)
         codes += runCodes.at(i) != blankLabelMarker();
-    return QStringLiteral("Ostrilo labels, %1 codes").arg(codes);
+    return Say::tr("Ostrilo labels, %1 codes").arg(codes);
 }
 
 TransferOffsets transferOffsets(const QMargins& g)
@@ -197,7 +203,7 @@ PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterMan
     }
     result.message = completionText(sheet);
     if (hooks.progress)
-        hooks.progress(QStringLiteral("Completed successfully"));
+        hooks.progress(Say::tr("Completed successfully"));
     return result;
 }
 

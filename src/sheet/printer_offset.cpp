@@ -3,6 +3,7 @@
 #include "support/errors.h"
 #include "support/settings_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -12,6 +13,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(PrinterOffset)
+};
 
 // One key per printer; the name is encoded, as it may hold the settings' group separator "/".
 QString keyOf(const QString& printer)
@@ -46,7 +53,7 @@ PrinterOffset loadPrinterOffset(const QSettings& store, const QString& printer)
 void savePrinterOffset(const QString& printer, PrinterOffset offset)
 {
     if (const QString problem = settingsFileProblem(applicationSettingsPath()); !problem.isEmpty())
-        throw Error(QStringLiteral("The offset of printer \"%1\" could not be remembered: the settings file %2 is not "
+        throw Error(Say::tr("The offset of printer \"%1\" could not be remembered: the settings file %2 is not "
                                    "written: %3")
                         .arg(printer, applicationSettingsPath(), problem));
     QSettings store;
@@ -69,7 +76,7 @@ void savePrinterOffset(QSettings& store, const QString& printer, PrinterOffset o
     const bool written = value.isEmpty() ? !file.exists() || QFileInfo(file).isFile()
                                          : file.open(QIODevice::ReadOnly) && file.readAll().contains(value.toUtf8());
     if (!written)
-        throw Error(QStringLiteral("The offset of printer \"%1\" could not be remembered: the settings file %2 cannot be "
+        throw Error(Say::tr("The offset of printer \"%1\" could not be remembered: the settings file %2 cannot be "
                                    "written")
                         .arg(printer, store.fileName()));
 }

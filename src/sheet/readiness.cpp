@@ -10,6 +10,7 @@
 #include "support/numeric.h"
 #include "support/units.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLocale>
@@ -24,6 +25,11 @@
 namespace ostrilo {
 
 namespace {
+
+// The findings' words: the window shows them in the user's language, the command line in English.
+struct Readiness {
+    Q_DECLARE_TR_FUNCTIONS(Readiness)
+};
 
 // The quiet zones of the symbologies that define one, in modules. A symbology without a row
 // is not checked.
@@ -127,7 +133,7 @@ QString namedList(const std::vector<qint64>& first, qint64 total, const char* pr
         names << QLatin1String(prefix) + number(n);
     QString text = names.join(QStringLiteral(", "));
     if (total > qint64(first.size()))
-        text += QStringLiteral(" and %1 more").arg(total - qint64(first.size()));
+        text = Readiness::tr("%1 and %2 more").arg(text, number(total - qint64(first.size())));
     return text;
 }
 
@@ -210,7 +216,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
     const qint64 pageBytes = ((qint64(paper.PhysPageSize.width()) + 3) / 4 * 4) * qint64(paper.PhysPageSize.height());
     if (pageBytes > kMaxPageImageBytes)
         refuse(ReadinessProblem::PageMemory,
-               QStringLiteral("The paper of %1 at %2 needs %3 MB of memory for each page, more than the %4 MB a page "
+               Readiness::tr("The paper of %1 at %2 needs %3 MB of memory for each page, more than the %4 MB a page "
                               "may take: choose a lower resolution or a smaller paper")
                    .arg(say.size(paper.PhysPageSize.width(), paper.PhysPageSize.height()), say.dpi())
                    .arg((pageBytes + (1 << 20) - 1) >> 20)
@@ -222,10 +228,10 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
     m_modul = std::clamp(modulDots, 1, kMaxModuleDots);
     if (!(modul > 0))
         refuse(ReadinessProblem::ModuleNotPositive,
-               QStringLiteral("Module thickness: %1 is not a thickness; it must be more than 0").arg(say.length(modul)));
+               Readiness::tr("Module thickness: %1 is not a thickness; it must be more than 0").arg(say.length(modul)));
     else if (modulDots > kMaxModuleDots)
         refuse(ReadinessProblem::ModuleTooWide,
-               QStringLiteral("Module thickness: %1 is %2 dots at %3, more than the %4 dots the barcode drawing takes; "
+               Readiness::tr("Module thickness: %1 is %2 dots at %3, more than the %4 dots the barcode drawing takes; "
                               "the largest thickness at this resolution is %5")
                    .arg(say.length(modul))
                    .arg(modulDots)
@@ -235,18 +241,23 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
                         + unitWord(s.unit)));
     else if (const double exact = modul * (s.unit == Unit::In ? 1 : 1 / kMmPerInch) * ppi.width(); exact < 1)
         warn(ReadinessProblem::ModuleBelowDot,
-             QStringLiteral("Module thickness: %1 is less than one dot at %2 (%3); the bars are drawn 1 dot wide, so "
+             Readiness::tr("Module thickness: %1 is less than one dot at %2 (%3); the bars are drawn 1 dot wide, so "
                             "the symbols come out wider than asked")
                  .arg(say.length(modul), say.dpi(), say.dotsX(1)));
-    else if (std::abs(m_modul - exact) > 0.1 * exact)
-        warn(ReadinessProblem::ModuleRounded,
-             QStringLiteral("Module thickness: %1 prints as %2 dot%3 at %4, that is %5, %6 % %7 than asked")
-                 .arg(say.length(modul))
-                 .arg(m_modul)
-                 .arg(m_modul == 1 ? QString() : QStringLiteral("s"))
-                 .arg(say.dpi(), say.dotsX(m_modul))
-                 .arg(std::lround(std::abs(m_modul - exact) / exact * 100))
-                 .arg(m_modul > exact ? QStringLiteral("wider") : QStringLiteral("narrower")));
+    else if (std::abs(m_modul - exact) > 0.1 * exact) {
+        const char* text = m_modul > exact ? QT_TRANSLATE_NOOP("Readiness", "Module thickness: %1 prints as %2 dots at "
+                                                                            "%3, that is %4, %5 % wider than asked")
+                                           : QT_TRANSLATE_NOOP("Readiness", "Module thickness: %1 prints as %2 dots at "
+                                                                            "%3, that is %4, %5 % narrower than asked");
+        if (m_modul == 1)
+            text = QT_TRANSLATE_NOOP("Readiness", "Module thickness: %1 prints as %2 dot at %3, that is %4, %5 % "
+                                                  "narrower than asked");
+        warn(ReadinessProblem::ModuleRounded, Readiness::tr(text)
+                                                  .arg(say.length(modul))
+                                                  .arg(m_modul)
+                                                  .arg(say.dpi(), say.dotsX(m_modul))
+                                                  .arg(std::lround(std::abs(m_modul - exact) / exact * 100)));
+    }
 
     // The text lines, in the font the labels draw them in.
     if (s.typ >= 0 && s.typ < kBarcodeTypeCount) {
@@ -273,7 +284,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
     const bool barHeight = s.typ < 0 || s.typ >= kBarcodeTypeCount || usesBarHeight(Symbology(s.typ));
     if (heightMm < kMinBarHeightMm && barHeight)
         warn(ReadinessProblem::BarHeightLow,
-             QStringLiteral("Barcode height: %1 is lower than the %2 mm a scanner reads well")
+             Readiness::tr("Barcode height: %1 is lower than the %2 mm a scanner reads well")
                  .arg(say.length(height))
                  .arg(kMinBarHeightMm));
 
@@ -289,7 +300,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
     m_labelH = l.h;
     if (l.w < 1 || l.h < 1) {
         refuse(ReadinessProblem::LabelSize,
-               QStringLiteral("The label is %1 (%2 × %3 dots at %4): a label of zero size prints nothing")
+               Readiness::tr("The label is %1 (%2 × %3 dots at %4): a label of zero size prints nothing")
                    .arg(formatUnitValue(float(readLengthField(s, &SheetSettings::labelW)), s.unit == Unit::In)
                         + QStringLiteral(" × ") + say.length(readLengthField(s, &SheetSettings::labelH)))
                    .arg(l.w)
@@ -307,7 +318,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
     const qint64 total = m_cols * m_rows;
     if (across.usable().size() == 0 || down.usable().size() == 0) {
         refuse(ReadinessProblem::NoLabelOnPage,
-               QStringLiteral("None of the %1 labels of %2 lies on the printable area of the paper (%3, printable "
+               Readiness::tr("None of the %1 labels of %2 lies on the printable area of the paper (%3, printable "
                               "%4 from %5, %6); the first label's top left corner is at %7, %8: nothing would be printed")
                    .arg(total)
                    .arg(say.size(l.w, l.h), say.size(paper.PhysPageSize.width(), paper.PhysPageSize.height()),
@@ -332,7 +343,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
             }
         }
         warn(ReadinessProblem::LabelsOffPrintable,
-             QStringLiteral("%1 of the %2 labels of a sheet lie partly or wholly outside the printable area of the "
+             Readiness::tr("%1 of the %2 labels of a sheet lie partly or wholly outside the printable area of the "
                             "paper, where they are cut or lost: %3")
                  .arg(total - inside)
                  .arg(total)
@@ -377,7 +388,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
     const qint64 far = kFarWiderFactor * m_labelW;
     if (!isLibZintType(typ) && qint64(code.size()) * m_modul > far) {
         found.push_back({ReadinessProblem::SymbolFarTooWide, true,
-                         QStringLiteral("its %1 characters make a symbol of at least %2 dots, far wider than its "
+                         Readiness::tr("its %1 characters make a symbol of at least %2 dots, far wider than its "
                                         "label (%3 dots)")
                              .arg(code.size())
                              .arg(qint64(code.size()) * m_modul)
@@ -397,7 +408,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
     const QString symbology = QLatin1String(SymbologyListItems[size_t(m_s.typ)]);
     if (width > far) {
         found.push_back({ReadinessProblem::SymbolFarTooWide, true,
-                         QStringLiteral("the symbol is %1 (%2 dots) wide, far wider than its label (%3)")
+                         Readiness::tr("the symbol is %1 (%2 dots) wide, far wider than its label (%3)")
                              .arg(say.dotsX(width))
                              .arg(width)
                              .arg(say.dotsX(m_labelW))});
@@ -405,7 +416,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
     }
     if (width > m_labelW) {
         found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
-                         QStringLiteral("the symbol is %1 wide, wider than its label (%2): it is cut on both sides "
+                         Readiness::tr("the symbol is %1 wide, wider than its label (%2): it is cut on both sides "
                                         "and will not scan")
                              .arg(say.dotsX(width), say.dotsX(m_labelW))});
     } else if (const QuietZone need = quietZoneMinimum(m_s.typ); need.left > 0 || need.right > 0) {
@@ -416,7 +427,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
         const qint64 right = m_labelW - (m_labelW - box) / 2 - width - frame;
         if (left < need.left * qint64(m_modul) || right < need.right * qint64(m_modul))
             found.push_back({ReadinessProblem::QuietZoneShort, false,
-                             QStringLiteral("the quiet zones beside the bars are %1 and %2 modules wide inside the "
+                             Readiness::tr("the quiet zones beside the bars are %1 and %2 modules wide inside the "
                                             "label; %3 needs %4 and %5")
                                  .arg(std::max<qint64>(left, 0) / m_modul)
                                  .arg(std::max<qint64>(right, 0) / m_modul)
@@ -433,7 +444,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
         const qint64 shown = std::min<qint64>(top + free, m_labelH) - std::max<qint64>(top, 0);
         if (shown <= 0) {
             found.push_back({ReadinessProblem::NoRoomForBars, true,
-                             QStringLiteral("its text line (%1 high) and its label (%2 high) leave no room for the bars "
+                             Readiness::tr("its text line (%1 high) and its label (%2 high) leave no room for the bars "
                                             "(%3): choose a smaller font or higher bars")
                                  .arg(say.dotsY(m_textHeight), say.dotsY(m_labelH), say.length(m_barHeightValue))});
             return found;
@@ -441,7 +452,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
         if (const qint64 bars = std::min<qint64>(top + m_barHeight, m_labelH) - std::max<qint64>(top, 0);
             bars < m_barHeight)
             found.push_back({ReadinessProblem::BarsCut, false,
-                             QStringLiteral("the bars (%1) are higher than its label leaves them (%2): they are cut")
+                             Readiness::tr("the bars (%1) are higher than its label leaves them (%2): they are cut")
                                  .arg(say.length(m_barHeightValue), say.dotsY(bars))});
     }
     // A matrix or stacked symbol has the height of its modules: it must fit the label too, with
@@ -463,7 +474,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
         const qint64 need = height + 2 * qint64(quietZoneModules(typ)) * m_modul;
         if (need > m_labelH)
             found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
-                             QStringLiteral("the symbol is %1 high with its quiet zones, higher than its label (%2): "
+                             Readiness::tr("the symbol is %1 high with its quiet zones, higher than its label (%2): "
                                             "it is cut and will not scan")
                                  .arg(say.dotsY(need), say.dotsY(m_labelH))});
     }
@@ -472,7 +483,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
     const QSize ppi = m_paper.PixelsPerInch;
     if (usesBarHeight(typ) && qint64(m_barHeight) * ppi.width() * 100 < qint64(kMinBarHeightPercent) * width * ppi.height())
         found.push_back({ReadinessProblem::BarHeightBelowWidth, false,
-                         QStringLiteral("the bars (%1) are lower than %2 % of the symbol's width (%3)")
+                         Readiness::tr("the bars (%1) are lower than %2 % of the symbol's width (%3)")
                              .arg(say.length(m_barHeightValue))
                              .arg(kMinBarHeightPercent)
                              .arg(say.dotsX(width))});
@@ -502,19 +513,17 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code, 
     }
     if (symbol.width() > lay.symbolArea.width() || symbol.height() > lay.symbolArea.height())
         found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
-                         QStringLiteral("the symbol is %1 × %2, larger than the room the text lines leave on its label "
+                         Readiness::tr("the symbol is %1 × %2, larger than the room the text lines leave on its label "
                                         "(%3 × %4): it is cut and will not scan")
                              .arg(say.dotsX(symbol.width()), say.dotsY(symbol.height()), say.dotsX(lay.symbolArea.width()),
                                   say.dotsY(lay.symbolArea.height()))});
     for (size_t k = 0; k < lay.lines.size(); ++k)
         if (lay.lines[k].cut)
             found.push_back({ReadinessProblem::TextCut, false,
-                             QStringLiteral("text line %1, \"%2\", is too wide for its label even at %3 pt and is cut "
+                             Readiness::tr("text line %1, \"%2\", is too wide for its label even at %3 pt and is cut "
                                             "to \"%4\"")
-                                 .arg(k + 1)
-                                 .arg(lines.value(qsizetype(k)))
-                                 .arg(kMinTextPoints)
-                                 .arg(lay.lines[k].text)});
+                                 .arg(number(qint64(k) + 1), lines.value(qsizetype(k)),
+                                      QString::number(kMinTextPoints), lay.lines[k].text)});
     return found;
 }
 
@@ -604,12 +613,11 @@ ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& pape
     }
     for (const auto& [kind, g] : byKind) {
         QString shown = printableText(g.firstCode.size() > 40 ? g.firstCode.left(40) + QStringLiteral("...") : g.firstCode);
-        const QString link = g.refusal ? QStringLiteral(", cannot be printed: ") : QStringLiteral(": ");
-        QString line = QStringLiteral("%1, \"%2\"%3%4").arg(codes.entryName(g.firstLabel), shown, link, g.firstMessage);
+        QString line = (g.refusal ? Readiness::tr("%1, \"%2\", cannot be printed: %3") : Readiness::tr("%1, \"%2\": %3"))
+                           .arg(codes.entryName(g.firstLabel), shown, g.firstMessage);
         if (g.count > 1)
-            line += QStringLiteral(" (the same for %1 %2: %3)")
-                        .arg(g.count)
-                        .arg(table ? QStringLiteral("rows") : QStringLiteral("entries"), namedList(g.entries, g.count, ""));
+            line = (table ? Readiness::tr("%1 (the same for %2 rows: %3)") : Readiness::tr("%1 (the same for %2 entries: %3)"))
+                       .arg(line, number(g.count), namedList(g.entries, g.count, ""));
         (g.refusal ? report.refusals : report.warnings) << line;
     }
     return report;

@@ -1,6 +1,18 @@
 #include "sheet/run_codes.h"
 
+#include <QCoreApplication>
+
 namespace ostrilo {
+
+namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(RunCodes)
+};
+
+} // namespace
 
 RunCodes::RunCodes(CodeList dataList, int skipped) : m_data(std::move(dataList))
 {
@@ -44,7 +56,7 @@ QString RunCodes::entryName(qsizetype i) const
     const qsizetype entry = position(i);
     if (m_table)
         return m_table->place(entry);
-    return QStringLiteral("Entry %1 of the list").arg(entry + 1);
+    return Say::tr("Entry %1 of the list").arg(entry + 1);
 }
 
 QString RunCodes::at(qsizetype i) const

@@ -7,6 +7,7 @@
 #include "sheet/label_renderer.h"
 #include "sheet/paint_recorder.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
@@ -22,6 +23,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(SheetDrawing)
+};
 
 constexpr QRgb kWhite = 0xFFFFFF;
 
@@ -228,7 +235,7 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
             continue;
         QImage image(box.size(), QImage::Format_Grayscale8);
         if (image.isNull())
-            throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots").arg(box.width()).arg(box.height()));
+            throw Error(Say::tr("Not enough memory for an image of %1 × %2 dots").arg(box.width()).arg(box.height()));
         image.fill(uint(kBackgroundIndex));
         drawTextLineDots(image, at - box.topLeft(), line);
         QPoint inkAt;
@@ -245,7 +252,7 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
         const QRect box = cell.intersected(page);
         QImage image(box.size(), QImage::Format_Grayscale8);
         if (image.isNull())
-            throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 dots").arg(box.width()).arg(box.height()));
+            throw Error(Say::tr("Not enough memory for an image of %1 × %2 dots").arg(box.width()).arg(box.height()));
         image.fill(uint(kBackgroundIndex));
         drawLabelDots(image, at - box.topLeft(), w, h, st, code, lines);
         QPoint inkAt;
@@ -301,7 +308,7 @@ GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, const QString& fontN
                                                     std::fabs(box.bottom())})));
     QImage image(2 * margin, 2 * margin, QImage::Format_Grayscale8);
     if (image.isNull())
-        throw Error(QStringLiteral("Not enough memory for a glyph of %1 dots").arg(2 * margin));
+        throw Error(Say::tr("Not enough memory for a glyph of %1 dots").arg(2 * margin));
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(uint(kBackgroundIndex));

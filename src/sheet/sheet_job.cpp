@@ -10,9 +10,17 @@
 #include <cstring>
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(SheetJob)
+};
 
 // The converter of lengths to dots for the settings' unit (no printer needed).
 struct Converter {
@@ -98,7 +106,7 @@ std::vector<FailingLabel> failingLabels(const SheetJob& job, int index)
         if (!problems.empty())
             problem = problems.front().message;
         else if (!check.labelOnPrintableArea(k))
-            problem = QStringLiteral("the label lies partly or wholly outside the printable area of the paper");
+            problem = Say::tr("the label lies partly or wholly outside the printable area of the paper");
         else if (!check.sheetProblems().empty())
             problem = check.sheetProblems().front().message;
         found.push_back({int(k), entry, code, problem});
@@ -117,7 +125,7 @@ QImage reduceSheet(const QImage& page, QSize target)
 
     QImage out(target, QImage::Format_Indexed8);
     if (out.isNull())
-        throw Error(QStringLiteral("Not enough memory for an image of %1 × %2 pixels").arg(target.width()).arg(target.height()));
+        throw Error(Say::tr("Not enough memory for an image of %1 × %2 pixels").arg(target.width()).arg(target.height()));
     QList<QRgb> shades(256);
     for (int i = 0; i < 256; ++i) {
         auto mix = [i](int a, int b) { return (a * (255 - i) + b * i + 127) / 255; };

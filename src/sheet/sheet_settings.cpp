@@ -10,7 +10,19 @@
 #include <limits>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace ostrilo {
+
+namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(SheetSettings)
+};
+
+} // namespace
 
 QFont SheetSettings::defaultFont()
 {
@@ -37,27 +49,27 @@ QString dimensionHint(Unit unit)
 const std::array<LengthField, 10>& lengthFieldNames()
 {
     static const std::array<LengthField, 10> names = {{
-        {&SheetSettings::height, "Barcode height"},
-        {&SheetSettings::modul, "Module thickness"},
-        {&SheetSettings::labelW, "Label width"},
-        {&SheetSettings::labelH, "Label height"},
-        {&SheetSettings::sepH, "Horizontal separation"},
-        {&SheetSettings::sepV, "Vertical separation"},
-        {&SheetSettings::marginH, "Horizontal margin"},
-        {&SheetSettings::marginV, "Vertical margin"},
-        {&SheetSettings::offsetX, "Offset right"},
-        {&SheetSettings::offsetY, "Offset down"},
+        {&SheetSettings::height, QT_TRANSLATE_NOOP("SheetSettings", "Barcode height")},
+        {&SheetSettings::modul, QT_TRANSLATE_NOOP("SheetSettings", "Module thickness")},
+        {&SheetSettings::labelW, QT_TRANSLATE_NOOP("SheetSettings", "Label width")},
+        {&SheetSettings::labelH, QT_TRANSLATE_NOOP("SheetSettings", "Label height")},
+        {&SheetSettings::sepH, QT_TRANSLATE_NOOP("SheetSettings", "Horizontal separation")},
+        {&SheetSettings::sepV, QT_TRANSLATE_NOOP("SheetSettings", "Vertical separation")},
+        {&SheetSettings::marginH, QT_TRANSLATE_NOOP("SheetSettings", "Horizontal margin")},
+        {&SheetSettings::marginV, QT_TRANSLATE_NOOP("SheetSettings", "Vertical margin")},
+        {&SheetSettings::offsetX, QT_TRANSLATE_NOOP("SheetSettings", "Offset right")},
+        {&SheetSettings::offsetY, QT_TRANSLATE_NOOP("SheetSettings", "Offset down")},
     }};
     return names;
 }
 
 namespace {
-const char* fieldCaption(QString SheetSettings::*field)
+QString fieldCaption(QString SheetSettings::*field)
 {
     for (const LengthField& f : lengthFieldNames())
         if (f.field == field)
-            return f.caption;
-    return "Length";
+            return Say::tr(f.caption);
+    return Say::tr("Length");
 }
 } // namespace
 
@@ -67,9 +79,9 @@ double readLengthField(const SheetSettings& s, QString SheetSettings::*field)
     try {
         return readLength(text);
     } catch (const ConvertError&) {
-        throw ConvertError(QStringLiteral("%1: '%2' is not a number of %3")
-                               .arg(QLatin1String(fieldCaption(field)), text,
-                                    s.unit == Unit::In ? QStringLiteral("inches") : QStringLiteral("millimetres")));
+        throw ConvertError((s.unit == Unit::In ? Say::tr("%1: '%2' is not a number of inches")
+                                               : Say::tr("%1: '%2' is not a number of millimetres"))
+                               .arg(fieldCaption(field), text));
     }
 }
 
@@ -121,7 +133,7 @@ int skippedLabels(const SheetSettings& s, int cols, int rows)
     bool ok = false;
     const long long first = s.firstLabel.trimmed().toLongLong(&ok);
     if (!ok || first < 1 || first > cells)
-        throw Error(QStringLiteral("First label: '%1' is not a label of the sheet (1 to %2, counted row by row from "
+        throw Error(Say::tr("First label: '%1' is not a label of the sheet (1 to %2, counted row by row from "
                                    "the top left)")
                         .arg(s.firstLabel)
                         .arg(cells));
@@ -130,7 +142,7 @@ int skippedLabels(const SheetSettings& s, int cols, int rows)
 
 namespace {
 // The value of an offset field in its unit, 0 when empty, checked against the limit.
-double offsetValue(const QString& field, Unit unit, const char* axis)
+double offsetValue(const QString& field, Unit unit, bool across)
 {
     if (field.trimmed().isEmpty())
         return 0;
@@ -139,8 +151,11 @@ double offsetValue(const QString& field, Unit unit, const char* axis)
     // In inches the limit is shown as 0.394, a little over 10 mm: what is shown is accepted.
     const double slack = unit == Unit::In ? 0.0005 * kMmPerInch : 1e-6;
     if (!std::isfinite(mm) || std::abs(mm) > kMaxOffsetMm + slack)
-        throw Error(QStringLiteral("The %1 printer offset, %2 %3, is beyond the %4 %3 a printer may be corrected by")
-                        .arg(QLatin1String(axis), field, QLatin1String(unitName(unit)),
+        throw Error((across ? Say::tr("The horizontal printer offset, %1 %2, is beyond the %3 %2 a printer may be "
+                                      "corrected by")
+                            : Say::tr("The vertical printer offset, %1 %2, is beyond the %3 %2 a printer may be "
+                                      "corrected by"))
+                        .arg(field, QLatin1String(unitName(unit)),
                              unit == Unit::In ? QStringLiteral("±0.394") : QStringLiteral("±10")));
     return value;
 }
@@ -160,13 +175,13 @@ void setOffsetFields(SheetSettings& s, PrinterOffset offset)
 PrinterOffset offsetFromFields(const SheetSettings& s)
 {
     const double factor = s.unit == Unit::In ? kMmPerInch : 1.0;
-    return {offsetValue(s.offsetX, s.unit, "horizontal") * factor, offsetValue(s.offsetY, s.unit, "vertical") * factor};
+    return {offsetValue(s.offsetX, s.unit, true) * factor, offsetValue(s.offsetY, s.unit, false) * factor};
 }
 
 QSize offsetDots(const SheetSettings& s, const PrinterManager& man, QSize ppi)
 {
-    return {man.UnitsToDotsX(ppi, float(offsetValue(s.offsetX, s.unit, "horizontal"))),
-            man.UnitsToDotsY(ppi, float(offsetValue(s.offsetY, s.unit, "vertical")))};
+    return {man.UnitsToDotsX(ppi, float(offsetValue(s.offsetX, s.unit, true))),
+            man.UnitsToDotsY(ppi, float(offsetValue(s.offsetY, s.unit, false)))};
 }
 
 Counters computeCounters(int codes, const QString& cols, const QString& rows, const QString& firstLabel)
@@ -196,7 +211,7 @@ Counters computeCounters(int codes, int n, int m, int skipped)
 
 QString noGridMessage(const QString& cols, const QString& rows)
 {
-    return QStringLiteral("A sheet needs at least one column and one row (columns: %1, rows: %2)").arg(cols, rows);
+    return Say::tr("A sheet needs at least one column and one row (columns: %1, rows: %2)").arg(cols, rows);
 }
 
 SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, int cols, int rows)
@@ -215,8 +230,8 @@ SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, cons
         const int dpi = across ? ppi.width() : ppi.height();
         const double exact = (s.unit == Unit::In ? value : value / kMmPerInch) * dpi;
         if (!(std::abs(exact) <= kMaxLayoutDots))
-            throw Error(QStringLiteral("%1: %2 %3 is %4 dots at %5 dpi, more than the %6 dots a sheet can span")
-                            .arg(QLatin1String(fieldCaption(field)), s.*field, QLatin1String(unitName(s.unit)))
+            throw Error(Say::tr("%1: %2 %3 is %4 dots at %5 dpi, more than the %6 dots a sheet can span")
+                            .arg(fieldCaption(field), s.*field, QLatin1String(unitName(s.unit)))
                             .arg(exact, 0, 'f', 0)
                             .arg(dpi)
                             .arg(kMaxLayoutDots));
@@ -228,7 +243,7 @@ SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, cons
     l.t = dots(&SheetSettings::sepV, false);
     const auto tooFar = [](long long v) { return v > kMaxLayoutDots || v < -kMaxLayoutDots; };
     const auto refuse = [&](long long reach) {
-        return Error(QStringLiteral("The labels of the sheet reach %1 dots from the corner of the page, more than the "
+        return Error(Say::tr("The labels of the sheet reach %1 dots from the corner of the page, more than the "
                                     "%2 a sheet can span (label %3 × %4 dots, separation %5 × %6 dots, %7 columns, "
                                     "%8 rows at %9 × %10 dpi)")
                          .arg(reach)

@@ -12,6 +12,7 @@
 
 #include <ZXing/ReadBarcode.h>
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QImage>
 #include <algorithm>
@@ -25,6 +26,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Verify)
+};
 
 // The dot values of a label drawn for verification: the two colour indexes of the drawing,
 // and paper the printer does not reach (outside its printable area).
@@ -330,12 +337,12 @@ LabelVerdict verifyLabel(const Job& job, qsizetype i, Scratch& sc)
         drawCell(job, i, sc);
     } catch (const Error& e) {
         v.grade = Grade::F;
-        v.reason = QStringLiteral("cannot be printed: ") + QString::fromStdString(e.what());
+        v.reason = Say::tr("cannot be printed: %1").arg(QString::fromStdString(e.what()));
         return v;
     }
     if (!isVerifiable(job.typ, expected)) {
         v.grade = Grade::NotVerifiable;
-        v.reason = QStringLiteral("not verifiable: the decoder does not read %1")
+        v.reason = Say::tr("not verifiable: the decoder does not read %1")
                        .arg(QLatin1String(SymbologyListItems[job.typ]));
         return v;
     }
@@ -349,11 +356,11 @@ LabelVerdict verifyLabel(const Job& job, qsizetype i, Scratch& sc)
     }
     if (job.contrast < 20) {
         cap = Grade::F;
-        reasons << QStringLiteral("the symbol contrast is %1 % on the red channel (scanners' light), below 20 %")
+        reasons << Say::tr("the symbol contrast is %1 % on the red channel (scanners' light), below 20 %")
                        .arg(job.contrast);
     } else if (job.contrast < 40) {
         cap = capped(cap, Grade::C);
-        reasons << QStringLiteral("the symbol contrast is %1 % on the red channel (scanners' light), below 40 %")
+        reasons << Say::tr("the symbol contrast is %1 % on the red channel (scanners' light), below 40 %")
                        .arg(job.contrast);
     }
 
@@ -363,22 +370,22 @@ LabelVerdict verifyLabel(const Job& job, qsizetype i, Scratch& sc)
     const Read nominal = decode(sc.nominal, w, h, job.hints);
     Grade grade = Grade::F;
     if (!nominal.ok) {
-        reasons.prepend(QStringLiteral("does not read as printed"));
+        reasons.prepend(Say::tr("does not read as printed"));
     } else if (!carries(nominal, expected, job.typ)) {
         if (nominal.text == expected)
-            reasons.prepend(QStringLiteral("reads without the GS1 marker (FNC1) in first position"));
+            reasons.prepend(Say::tr("reads without the GS1 marker (FNC1) in first position"));
         else
-            reasons.prepend(QStringLiteral("reads as \"%1\" instead of \"%2\"").arg(shortened(nominal.text), shortened(expected)));
+            reasons.prepend(Say::tr("reads as \"%1\" instead of \"%2\"").arg(shortened(nominal.text), shortened(expected)));
     } else {
         const bool spread = carries(decode(sc.spread, w, h, job.hints), expected, job.typ);
         const bool thin = carries(decode(sc.thin, w, h, job.hints), expected, job.typ);
         grade = spread && thin ? Grade::A : spread || thin ? Grade::B : Grade::C;
         if (!spread && !thin)
-            reasons.prepend(QStringLiteral("reads as printed only: not with the bar edges moved one dot outward, nor inward"));
+            reasons.prepend(Say::tr("reads as printed only: not with the bar edges moved one dot outward, nor inward"));
         else if (!spread)
-            reasons.prepend(QStringLiteral("does not read with every bar edge moved one dot outward (ink spread)"));
+            reasons.prepend(Say::tr("does not read with every bar edge moved one dot outward (ink spread)"));
         else if (!thin)
-            reasons.prepend(QStringLiteral("does not read with every bar edge moved one dot inward (thin print)"));
+            reasons.prepend(Say::tr("does not read with every bar edge moved one dot inward (thin print)"));
     }
     v.grade = capped(grade, cap);
     if (v.grade != Grade::A)
@@ -445,12 +452,12 @@ QString VerifyReport::summary() const
     qint64 total = 0;
     for (qint64 c : counts)
         total += c;
-    QString line = cancelled ? QStringLiteral("Verification cancelled after %1 labels: ").arg(total)
-                             : QStringLiteral("Verified %1 labels: ").arg(total);
+    const QString line = cancelled ? Say::tr("Verification cancelled after %1 labels: %2")
+                                   : Say::tr("Verified %1 labels: %2");
     QStringList parts;
     for (int g = 0; g < kGradeCount; ++g)
         parts << QStringLiteral("%1 %2").arg(gradeName(Grade(g))).arg(counts[size_t(g)]);
-    return line + parts.join(QStringLiteral(", "));
+    return line.arg(QString::number(total), parts.join(QStringLiteral(", ")));
 }
 
 QString gs1ElementString(const QString& bracketed)
@@ -534,7 +541,7 @@ VerifyReport verifyJob(const CodeList& dataList, const SheetSettings& settings, 
     VerifyReport report;
     const PaperGeometry& paper = man.PaperInfo;
     if (!paper.Loaded)
-        throw Error(QStringLiteral("No printer is chosen: its paper and resolution are not known"));
+        throw Error(Say::tr("No printer is chosen: its paper and resolution are not known"));
     SheetSettings s = settings;
     normalizeFields(s);
     const int rows = readCount(s.rows, 1);
@@ -579,10 +586,10 @@ VerifyReport verifyJob(const CodeList& dataList, const SheetSettings& settings, 
     if (total == 0)
         return report;
     if (job.layout.w < 1 || job.layout.h < 1)
-        throw Error(QStringLiteral("The labels have no size: nothing would be printed"));
+        throw Error(Say::tr("The labels have no size: nothing would be printed"));
     const qint64 cellBytes = qint64(job.layout.w) * job.layout.h;
     if (cellBytes > kMaxPageImageBytes)
-        throw Error(QStringLiteral("A label of %1 × %2 dots is too large to verify").arg(job.layout.w).arg(job.layout.h));
+        throw Error(Say::tr("A label of %1 × %2 dots is too large to verify").arg(job.layout.w).arg(job.layout.h));
 
     std::atomic<size_t> next{0};
     std::atomic<qint64> done{0};
@@ -597,7 +604,7 @@ VerifyReport verifyJob(const CodeList& dataList, const SheetSettings& settings, 
             std::lock_guard lock(failureMutex);
             if (!failure)
                 failure = std::make_exception_ptr(
-                    Error(QStringLiteral("Not enough memory for a label of %1 × %2 dots").arg(job.layout.w).arg(job.layout.h)));
+                    Error(Say::tr("Not enough memory for a label of %1 × %2 dots").arg(job.layout.w).arg(job.layout.h)));
             return;
         }
         for (;;) {

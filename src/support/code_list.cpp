@@ -4,9 +4,17 @@
 
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(TextFile)
+};
 
 bool isLatin1(QStringView s)
 {
@@ -40,7 +48,7 @@ void CodeList::append(QStringView code)
 {
     const qsizetype used = m_wide ? m_wideText.size() : m_latin1.size();
     if (code.size() > qsizetype(std::numeric_limits<quint32>::max()) - used)
-        throw Error(QStringLiteral("The list holds more than %1 characters in all.").arg(std::numeric_limits<quint32>::max()));
+        throw Error(Say::tr("The list holds more than %1 characters in all.").arg(std::numeric_limits<quint32>::max()));
     if (!m_wide && !isLatin1(code)) {
         // The first character beyond Latin-1: the whole list goes to two bytes a character.
         m_wideText = QString::fromLatin1(m_latin1);

@@ -2,12 +2,23 @@
 
 #include "support/errors.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cfenv>
 #include <cmath>
 #include <limits>
 
 namespace ostrilo {
+
+namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(TextFile)
+};
+
+} // namespace
 
 int roundHalfEven(double value)
 {
@@ -70,7 +81,7 @@ double readLength(const QString& text)
     bool ok = false;
     const double v = locale.toDouble(normalizeDecimal(text).trimmed(), &ok);
     if (!ok || !std::isfinite(v))
-        throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw ConvertError(Say::tr("'%1' is not a valid floating point value").arg(text));
     return v;
 }
 

@@ -6,17 +6,27 @@
 
 namespace ostrilo {
 
+namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(TextFile)
+};
+
+} // namespace
+
 QString settingsFileProblem(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return {};
     if (!info.exists())
-        return QStringLiteral("it is a link to nothing");
+        return Say::tr("it is a link to nothing");
     if (!info.isFile())
-        return info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
+        return info.isDir() ? Say::tr("it is a folder") : Say::tr("it is not a regular file");
     if (info.size() > kMaxSettingsFileBytes)
-        return QStringLiteral("it is larger than %1 bytes").arg(kMaxSettingsFileBytes);
+        return Say::tr("it is larger than %1 bytes").arg(kMaxSettingsFileBytes);
     return {};
 }
 

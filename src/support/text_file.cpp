@@ -2,6 +2,7 @@
 
 #include "support/errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,6 +13,12 @@
 namespace ostrilo {
 
 namespace {
+
+// The words of its messages: the window shows them in the user's language, the command line
+// in English.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(TextFile)
+};
 
 // Windows-1252 bytes 0x80..0x9F; the five bytes the code page leaves undefined map to the
 // C1 control characters of the same value, so every byte has a character and back.
@@ -110,7 +117,7 @@ bool startsWith(const QByteArray& bytes, const char* mark, qsizetype n)
 
 [[noreturn]] void failOpen(const QString& path, const QString& reason)
 {
-    throw Error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
+    throw Error(Say::tr("Cannot open file \"%1\". %2").arg(path, reason));
 }
 
 } // namespace
@@ -119,7 +126,7 @@ QString textEncodingName(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Utf8: return QStringLiteral("UTF-8");
-    case TextEncoding::Utf8Bom: return QStringLiteral("UTF-8 with byte-order mark");
+    case TextEncoding::Utf8Bom: return Say::tr("UTF-8 with byte-order mark");
     case TextEncoding::Utf16LE: return QStringLiteral("UTF-16 LE");
     case TextEncoding::Utf16BE: return QStringLiteral("UTF-16 BE");
     case TextEncoding::Windows1252: return QStringLiteral("Windows-1252");
@@ -188,7 +195,7 @@ namespace {
 
 QString tooLarge(qint64 maxBytes)
 {
-    return QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes);
+    return Say::tr("The file is larger than %1 bytes.").arg(maxBytes);
 }
 
 // Opens a regular file for reading, with the messages of readTextFile.
@@ -196,10 +203,10 @@ void openRegularFile(QFile& file, const QString& path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (info.exists() && info.isDir())
-        failOpen(path, QStringLiteral("It is a folder, not a file."));
+        failOpen(path, Say::tr("It is a folder, not a file."));
     // Devices and pipes could block or never end; only regular files are read.
     if (info.exists() && !info.isFile())
-        failOpen(path, QStringLiteral("It is not a regular file."));
+        failOpen(path, Say::tr("It is not a regular file."));
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         failOpen(path, file.errorString());
@@ -486,13 +493,13 @@ CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding, qsizetype chunkBy
             else if (even && scan.nulsAtEvenOffsets() && !scan.nulsAtOddOffsets())
                 found = TextEncoding::Utf16BE;
             else
-                throw Error(QStringLiteral("Line %1 holds a NUL byte (byte %2 of the line): the file is not text, "
+                throw Error(Say::tr("Line %1 holds a NUL byte (byte %2 of the line): the file is not text, "
                                            "nor UTF-16 (save it as UTF-8 or UTF-16 with a byte-order mark)")
                                 .arg(scan.firstNul().line)
                                 .arg(scan.firstNul().column));
         } else if (!scan.valid() && (scan.multiByte() || found == TextEncoding::Utf8Bom)) {
             // UTF-8 with a byte that is not: read as Windows-1252, its characters would be mojibake.
-            throw Error(QStringLiteral("Line %1 holds the byte %2 (byte %3 of the line), which is not UTF-8, although "
+            throw Error(Say::tr("Line %1 holds the byte %2 (byte %3 of the line), which is not UTF-8, although "
                                        "the file is written in UTF-8: save it as UTF-8 again")
                             .arg(scan.firstInvalid().line)
                             .arg(byteText(scan.firstInvalid().byte))
@@ -532,7 +539,7 @@ CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding, qsizetype chunkBy
                 n -= 2;
             }
             if (const qsizetype bad = loneSurrogate(text); bad >= 0)
-                throw Error(QStringLiteral("Line %1 holds half of a UTF-16 character (0x%2) without its other half")
+                throw Error(Say::tr("Line %1 holds half of a UTF-16 character (0x%2) without its other half")
                                 .arg(list.size() + 1 + lineEnds(text, bad))
                                 .arg(QString::number(text[bad].unicode(), 16).toUpper()));
             lines.feed(text);
@@ -573,7 +580,7 @@ TextEncoding writeTextFile(const QString& path, const QString& text, TextEncodin
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        throw Error(Say::tr("Cannot create file \"%1\". %2").arg(path, file.errorString()));
     return encoding;
 }
 

@@ -608,13 +608,13 @@ void MainWindow::TypComboChange()
         const TypeOption& o = options.front();
         const QString picked = m_typeOptions.value(QLatin1String(o.name), o.defaultValue());
         for (const OptionChoice& v : o.values) {
-            OptionCombo->addItem(QLatin1String(v.caption), QLatin1String(v.value));
+            OptionCombo->addItem(QCoreApplication::translate("Symbology", v.caption), QLatin1String(v.value));
             if (picked.compare(QLatin1String(v.value), Qt::CaseInsensitive) == 0)
                 OptionCombo->setCurrentIndex(OptionCombo->count() - 1);
         }
         OptionCombo->setProperty("option", QLatin1String(o.name));
-        OptionCombo->setToolTip(QLatin1String(o.caption));
-        OptionCombo->setAccessibleName(QLatin1String(o.caption));
+        OptionCombo->setToolTip(QCoreApplication::translate("Symbology", o.caption));
+        OptionCombo->setAccessibleName(QCoreApplication::translate("Symbology", o.caption));
     }
     OptionCombo->setVisible(!options.empty());
     ChecksumBox->setVisible(options.empty());

@@ -9,6 +9,8 @@
 #include "common/fake_printers.h"
 #include "job/label_template.h"
 #include "job/template_catalog.h"
+#include "sheet/readiness.h"
+#include "sheet/run_codes.h"
 #include "ui/about_form.h"
 #include "ui/data_form.h"
 #include "ui/help_form.h"
@@ -16,6 +18,7 @@
 #include "ui/notice_bar.h"
 #include "ui/printer_panels.h"
 #include "ui/product_form.h"
+#include "ui/readiness_question.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -34,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QPushButton>
 #include <QScreen>
@@ -514,6 +518,16 @@ TsProblems readTs(const QString& path)
 
 } // namespace
 
+// The folders whose texts the windows show: the windows' own and the layers below that hand
+// them messages and captions (as src/CMakeLists.txt gives them to lupdate).
+QStringList translatedSources()
+{
+    QStringList dirs;
+    for (const char* layer : {"support", "barcode", "printing", "datasource", "sheet", "job", "notices", "ui"})
+        dirs << QStringLiteral(OSTRILO_SOURCE_DIR "/src/") + QLatin1String(layer);
+    return dirs;
+}
+
 // A shipped translation with an entry left unfinished, or a window text it lacks (lupdate run
 // over the window's sources adds it as unfinished), fails here.
 TEST(Translations, GermanAndFrenchAreComplete)
@@ -529,9 +543,9 @@ TEST(Translations, GermanAndFrenchAreComplete)
         ASSERT_TRUE(QFile::copy(shipped, copy));
         QProcess lupdate;
         lupdate.start(QStringLiteral(OSTRILO_LUPDATE),
-                      {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                       QStringLiteral("none"), QStringLiteral("-I"), QStringLiteral(OSTRILO_SOURCE_DIR "/src"),
-                       QStringLiteral(OSTRILO_SOURCE_DIR "/src/ui"), QStringLiteral("-ts"), copy});
+                      QStringList{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                                  QStringLiteral("none"), QStringLiteral("-I"), QStringLiteral(OSTRILO_SOURCE_DIR "/src")}
+                          + translatedSources() + QStringList{QStringLiteral("-ts"), copy});
         ASSERT_TRUE(lupdate.waitForFinished(120000));
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
         EXPECT_EQ(readTs(copy).unfinished.join(QLatin1Char(10)).toStdString(), "") << language << ": window texts without a translation";
@@ -550,4 +564,37 @@ TEST_F(Window, SpeaksGermanWithTheInstalledTranslation)
     EXPECT_EQ(deForm->findChild<QPushButton*>(QStringLiteral("PrintBt"))->text(), QStringLiteral("&Alles drucken"));
     EXPECT_EQ(deForm->fileMenu()->title(), QStringLiteral("&Datei"));
     EXPECT_EQ(layoutFaults(*deForm).join(QLatin1Char(10)).toStdString(), "");
+}
+
+// The messages the layers below hand to the window speak its language: a readiness warning in
+// the question before printing, and a generator script's warning under the script. Without the
+// translator (as on the command line) the same message is the English source text.
+TEST_F(Window, ShowsTheMessagesOfTheLayersBelowInGerman)
+{
+    choosePrinter(QStringLiteral("Office"));
+    const PrinterManager* man = form->printerManager();
+    ASSERT_TRUE(man && man->PaperInfo.Loaded);
+    SheetSettings s = form->settings();
+    s.height = QStringLiteral("4");
+    const RunCodes codes(QStringList{QStringLiteral("ABC-123")});
+    const QString english = checkReadiness(s, man->PaperInfo, *man, codes).warnings.join(QLatin1Char(10));
+    EXPECT_TRUE(english.contains(QStringLiteral("is lower than the 5 mm a scanner reads well"))) << english.toStdString();
+
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(OSTRILO_BUILD_DIR "/translations/ostrilo_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto removeGerman = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+
+    const ReadinessReport r = checkReadiness(s, man->PaperInfo, *man, codes);
+    const std::unique_ptr<QMessageBox> box(makeReadinessQuestion(form.get(), r.warnings));
+    const QString shown = box->text() + box->informativeText() + box->detailedText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Barcodehöhe: 4 mm ist niedriger als die 5 mm, die ein Scanner gut liest")))
+        << shown.toStdString();
+
+    data->show();
+    data->GenMemo->setPlainText(QStringLiteral("sequence 1 1 3\nseq 1 1 3\nnum 3"));
+    data->GenerateBt->click();
+    const QString warning = data->GenMsgLabel->text() + data->GenMsgLabel->toolTip();
+    EXPECT_TRUE(warning.contains(QStringLiteral("Zeile 1, „sequence 1 1 3“: „sequence“ ist kein Befehl; die Zeile wird übergangen")))
+        << warning.toStdString();
 }
