@@ -26,7 +26,7 @@ FieldsSection::FieldsSection(QWidget* parent) : QGroupBox(tr(" Fields "), parent
     setEditColour(m_barcode);
     m_barcode->setPlaceholderText(tr("e.g. {sku}"));
     m_barcode->setToolTip(tr("The barcode's data: columns in braces, e.g. {sku} or (01){gtin}(10){batch}"));
-    grid->addWidget(caption(tr("Barco&de:"), m_barcode, this), 0, 0);
+    grid->addWidget(caption(tr("&Barcode:"), m_barcode, this), 0, 0);
     grid->addWidget(m_barcode, 0, 1, 1, 4);
 
     for (int k = 0; k < kMaxTextLines; ++k) {
@@ -99,7 +99,7 @@ FieldsSection::FieldsSection(QWidget* parent) : QGroupBox(tr(" Fields "), parent
         });
     }
 
-    m_fit = choice<QCheckBox>("ModuleFitCheck", tr("Symbol &fits the label"), this);
+    m_fit = choice<QCheckBox>("ModuleFitCheck", tr("&Symbol fits the label"), this);
     m_fit->setToolTip(tr("The largest module of whole printer dots that fits the symbol and its quiet zones "
                          "into the room the text lines leave; the thickness is not used"));
     grid->addWidget(m_fit, kMaxTextLines + 1, 0, 1, 5);
@@ -112,7 +112,7 @@ FieldsSection::FieldsSection(QWidget* parent) : QGroupBox(tr(" Fields "), parent
     setEditColour(m_rows);
     m_rows->setPlaceholderText(tr("every row; or e.g. 2-50"));
     m_rows->setToolTip(tr("The rows to print, as the table numbers them: 2-50, 10- or -99"));
-    grid->addWidget(caption(tr("Ro&ws:"), m_rows, this), kMaxTextLines + 3, 0);
+    grid->addWidget(caption(tr("Rows:"), m_rows, this), kMaxTextLines + 3, 0);
     grid->addWidget(m_rows, kMaxTextLines + 3, 1, 1, 4);
     grid->setColumnStretch(1, 1);
 
@@ -155,7 +155,10 @@ void FieldsSection::setColumns(const QStringList& columns)
     m_quantity->clear();
     m_quantity->addItem(tr("(one label per row)"));
     m_quantity->addItems(columns);
-    m_quantity->setCurrentIndex(std::max(0, int(columns.indexOf(quantity)) + 1));
+    // A table that did not read (a job's file moved away) keeps the job's quantity column.
+    if (columns.isEmpty() && !quantity.isEmpty())
+        m_quantity->addItem(quantity);
+    m_quantity->setCurrentIndex(std::max(0, m_quantity->findText(quantity)));
     m_filling = false;
     if (m_barcode->text().isEmpty() && !columns.isEmpty())
         m_barcode->setText(QStringLiteral("{%1}").arg(columns[0]));

@@ -103,7 +103,7 @@ TablePage::TablePage(QWidget* parent) : QWidget(parent)
     m_header->setChecked(true);
     auto* sheetCaption = new QLabel(tr("S&heet:"), this);
     sheetCaption->setBuddy(m_sheet);
-    auto* delimiterCaption = new QLabel(tr("De&limiter:"), this);
+    auto* delimiterCaption = new QLabel(tr("&Delimiter:"), this);
     delimiterCaption->setBuddy(m_delimiter);
     readRow->addWidget(sheetCaption);
     readRow->addWidget(m_sheet, 1);
