@@ -9,6 +9,7 @@
 #include "ui/table_fields.h"
 #include "ui/table_page.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -49,12 +50,15 @@ void MainWindow::linkTableSource(DataSourceWindow* dataForm)
     connect(dataForm->TableSourcePage, &TablePage::tableChanged, this,
             [this] { FieldsGroup->setColumns(m_dataForm->TableSourcePage->columns()); });
     if (auto* menu = findChild<QMenu*>(QStringLiteral("JobMenu")); menu && !menu->findChild<QAction*>(QStringLiteral("TableAction"))) {
-        menu->addSeparator();
-        QAction* table = menu->addAction(tr("&Table..."), this, [this] {
+        // After the jobs' own items: the table a job prints from.
+        auto* table = new QAction(tr("&Table..."), menu);
+        table->setObjectName(QStringLiteral("TableAction"));
+        connect(table, &QAction::triggered, this, [this] {
             m_dataForm->chooseTable(true);
             OpenDataBtClick();
         });
-        table->setObjectName(QStringLiteral("TableAction"));
+        menu->insertAction(m_saveTemplateAction, table);
+        menu->insertSeparator(m_saveTemplateAction);
     }
     tableSourceChanged();
 }
