@@ -1824,6 +1824,18 @@ auf jedem Bürodrucker</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Code &amp;list</source>
+        <translation>Code&amp;liste</translation>
+    </message>
+    <message>
+        <source>T&amp;able (CSV, ODS, XLSX)</source>
+        <translation>T&amp;abelle (CSV, ODS, XLSX)</translation>
+    </message>
+    <message>
+        <source>Labels from:</source>
+        <translation>Etiketten aus:</translation>
+    </message>
 </context>
 <context>
     <name>ostrilo::ErrorBox</name>
@@ -1850,6 +1862,113 @@ auf jedem Bürodrucker</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>ostrilo::FieldsSection</name>
+    <message>
+        <source> Fields </source>
+        <translation> Felder </translation>
+    </message>
+    <message>
+        <source>e.g. {sku}</source>
+        <translation>z. B. {sku}</translation>
+    </message>
+    <message>
+        <source>The barcode's data: columns in braces, e.g. {sku} or (01){gtin}(10){batch}</source>
+        <translation>Die Daten des Strichcodes: Spalten in geschweiften Klammern, z. B. {sku} oder (01){gtin}(10){batch}</translation>
+    </message>
+    <message>
+        <source>&amp;Barcode:</source>
+        <translation>&amp;Strichcode:</translation>
+    </message>
+    <message>
+        <source>e.g. {name}</source>
+        <translation>z. B. {name}</translation>
+    </message>
+    <message>
+        <source>e.g. {price} €</source>
+        <translation>z. B. {price} €</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Size of text line %1</source>
+        <translation>Größe der Textzeile %1</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Text line %1 bold</source>
+        <translation>Textzeile %1 fett</translation>
+    </message>
+    <message>
+        <source>Alignment and place of text line %1</source>
+        <translation>Ausrichtung und Lage der Textzeile %1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Centred</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Below the symbol</source>
+        <translation>Unter dem Symbol</translation>
+    </message>
+    <message>
+        <source>Above the symbol</source>
+        <translation>Über dem Symbol</translation>
+    </message>
+    <message>
+        <source>Beside a square symbol</source>
+        <translation>Neben einem quadratischen Symbol</translation>
+    </message>
+    <message>
+        <source>Line &amp;%1:</source>
+        <translation>Zeile &amp;%1:</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol fits the label</source>
+        <translation>Symbol &amp;passt aufs Etikett</translation>
+    </message>
+    <message>
+        <source>The largest module of whole printer dots that fits the symbol and its quiet zones into the room the text lines leave; the thickness is not used</source>
+        <translation>Das größte Modul aus ganzen Druckerpunkten, mit dem das Symbol samt Ruhezonen in den Platz passt, den die Textzeilen lassen; die Dicke wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>(one label per row)</source>
+        <translation>(ein Etikett je Zeile)</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity:</source>
+        <translation>&amp;Menge:</translation>
+    </message>
+    <message>
+        <source>every row; or e.g. 2-50</source>
+        <translation>alle Zeilen; oder z. B. 2-50</translation>
+    </message>
+    <message>
+        <source>The rows to print, as the table numbers them: 2-50, 10- or -99</source>
+        <translation>Die zu druckenden Zeilen, wie die Tabelle sie nummeriert: 2-50, 10- oder -99</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2676,8 +2795,20 @@ auf jedem Bürodrucker</translation>
         <translation>(graue Zeichnungen zeigen nicht unbedingt die Wirklichkeit)</translation>
     </message>
     <message>
-        <source>Table and fields...</source>
-        <translation>Tabelle und Felder...</translation>
+        <source>&amp;Table...</source>
+        <translation>&amp;Tabelle...</translation>
+    </message>
+    <message>
+        <source>Labels:</source>
+        <translation>Etiketten:</translation>
+    </message>
+    <message>
+        <source>Labels per page:</source>
+        <translation>Etiketten pro Seite:</translation>
+    </message>
+    <message>
+        <source>Open a table in the data source window, or choose its code list.</source>
+        <translation>Öffnen Sie im Datenquellen-Fenster eine Tabelle, oder wählen Sie dort die Codeliste.</translation>
     </message>
 </context>
 <context>
@@ -2842,18 +2973,22 @@ auf jedem Bürodrucker</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TableWindow</name>
+    <name>ostrilo::TablePage</name>
     <message>
-        <source>Table</source>
-        <translation>Tabelle</translation>
+        <source>{%1} in a template</source>
+        <translation>{%1} in einer Vorlage</translation>
     </message>
     <message>
         <source>A CSV, ODS or XLSX file</source>
         <translation>Eine CSV-, ODS- oder XLSX-Datei</translation>
     </message>
     <message>
-        <source>Open...</source>
-        <translation>Öffnen...</translation>
+        <source>Table file</source>
+        <translation>Tabellendatei</translation>
+    </message>
+    <message>
+        <source>&amp;Open table...</source>
+        <translation>Tabelle ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>File:</source>
@@ -2880,64 +3015,20 @@ auf jedem Bürodrucker</translation>
         <translation>Senkrechter Strich</translation>
     </message>
     <message>
-        <source>First row holds the column names</source>
-        <translation>Erste Zeile enthält die Spaltennamen</translation>
+        <source>&amp;First row holds the column names</source>
+        <translation>&amp;Erste Zeile enthält die Spaltennamen</translation>
     </message>
     <message>
-        <source>Sheet:</source>
-        <translation>Blatt:</translation>
+        <source>S&amp;heet:</source>
+        <translation>B&amp;latt:</translation>
     </message>
     <message>
-        <source>Delimiter:</source>
-        <translation>Trennzeichen:</translation>
+        <source>&amp;Delimiter:</source>
+        <translation>&amp;Trennzeichen:</translation>
     </message>
     <message>
-        <source>Fields</source>
-        <translation>Felder</translation>
-    </message>
-    <message>
-        <source>e.g. {sku} or (01){gtin}(10){batch}</source>
-        <translation>z. B. {sku} oder (01){gtin}(10){batch}</translation>
-    </message>
-    <message>
-        <source>Barcode:</source>
-        <translation>Strichcode:</translation>
-    </message>
-    <message>
-        <source>e.g. {name}</source>
-        <translation>z. B. {name}</translation>
-    </message>
-    <message>
-        <source>e.g. {price} €</source>
-        <translation>z. B. {price} €</translation>
-    </message>
-    <message>
-        <source> pt</source>
-        <translation> pt</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Fett</translation>
-    </message>
-    <message>
-        <source>Text line %1:</source>
-        <translation>Textzeile %1:</translation>
-    </message>
-    <message>
-        <source>Quantity column:</source>
-        <translation>Mengenspalte:</translation>
-    </message>
-    <message>
-        <source>every row; or e.g. 2-50</source>
-        <translation>alle Zeilen; oder z. B. 2-50</translation>
-    </message>
-    <message>
-        <source>Rows:</source>
-        <translation>Zeilen:</translation>
-    </message>
-    <message>
-        <source>Print the table instead of the code list</source>
-        <translation>Die Tabelle statt der Codeliste drucken</translation>
+        <source>The table's first rows</source>
+        <translation>Die ersten Zeilen der Tabelle</translation>
     </message>
     <message>
         <source>Open a table</source>
@@ -2948,8 +3039,8 @@ auf jedem Bürodrucker</translation>
         <translation>Tabellen (*.csv *.tsv *.txt *.ods *.xlsx);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>(one label per row)</source>
-        <translation>(ein Etikett je Zeile)</translation>
+        <source>Open a table: each row makes a label, its columns fill the Fields of the main window.</source>
+        <translation>Öffnen Sie eine Tabelle: Jede Zeile ergibt ein Etikett, ihre Spalten füllen die Felder im Hauptfenster.</translation>
     </message>
     <message>
         <source>The first %1 rows of %2</source>

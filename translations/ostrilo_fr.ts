@@ -1824,6 +1824,18 @@ sur toute imprimante de bureau</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Code &amp;list</source>
+        <translation>&amp;Liste de codes</translation>
+    </message>
+    <message>
+        <source>T&amp;able (CSV, ODS, XLSX)</source>
+        <translation>T&amp;ableau (CSV, ODS, XLSX)</translation>
+    </message>
+    <message>
+        <source>Labels from:</source>
+        <translation>Étiquettes depuis :</translation>
+    </message>
 </context>
 <context>
     <name>ostrilo::ErrorBox</name>
@@ -1850,6 +1862,113 @@ sur toute imprimante de bureau</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>ostrilo::FieldsSection</name>
+    <message>
+        <source> Fields </source>
+        <translation> Champs </translation>
+    </message>
+    <message>
+        <source>e.g. {sku}</source>
+        <translation>p. ex. {sku}</translation>
+    </message>
+    <message>
+        <source>The barcode's data: columns in braces, e.g. {sku} or (01){gtin}(10){batch}</source>
+        <translation>Les données du code-barres : des colonnes entre accolades, p. ex. {sku} ou (01){gtin}(10){batch}</translation>
+    </message>
+    <message>
+        <source>&amp;Barcode:</source>
+        <translation>&amp;Code-barres :</translation>
+    </message>
+    <message>
+        <source>e.g. {name}</source>
+        <translation>p. ex. {name}</translation>
+    </message>
+    <message>
+        <source>e.g. {price} €</source>
+        <translation>p. ex. {price} €</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Size of text line %1</source>
+        <translation>Taille de la ligne de texte %1</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Text line %1 bold</source>
+        <translation>Ligne de texte %1 en gras</translation>
+    </message>
+    <message>
+        <source>Alignment and place of text line %1</source>
+        <translation>Alignement et position de la ligne de texte %1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>Centred</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>À droite</translation>
+    </message>
+    <message>
+        <source>Below the symbol</source>
+        <translation>Sous le symbole</translation>
+    </message>
+    <message>
+        <source>Above the symbol</source>
+        <translation>Au-dessus du symbole</translation>
+    </message>
+    <message>
+        <source>Beside a square symbol</source>
+        <translation>À côté d'un symbole carré</translation>
+    </message>
+    <message>
+        <source>Line &amp;%1:</source>
+        <translation>Ligne &amp;%1 :</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol fits the label</source>
+        <translation>Le &amp;symbole remplit l'étiquette</translation>
+    </message>
+    <message>
+        <source>The largest module of whole printer dots that fits the symbol and its quiet zones into the room the text lines leave; the thickness is not used</source>
+        <translation>Le plus grand module en points entiers de l'imprimante qui loge le symbole et ses zones de silence dans la place que laissent les lignes de texte ; l'épaisseur n'est pas utilisée</translation>
+    </message>
+    <message>
+        <source>(one label per row)</source>
+        <translation>(une étiquette par ligne)</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity:</source>
+        <translation>&amp;Quantité :</translation>
+    </message>
+    <message>
+        <source>every row; or e.g. 2-50</source>
+        <translation>toutes les lignes ; ou p. ex. 2-50</translation>
+    </message>
+    <message>
+        <source>The rows to print, as the table numbers them: 2-50, 10- or -99</source>
+        <translation>Les lignes à imprimer, numérotées comme dans le tableau : 2-50, 10- ou -99</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Lignes :</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2676,8 +2795,20 @@ sur toute imprimante de bureau</translation>
         <translation>(les dessins gris peuvent différer de la réalité)</translation>
     </message>
     <message>
-        <source>Table and fields...</source>
-        <translation>Tableau et champs...</translation>
+        <source>&amp;Table...</source>
+        <translation>&amp;Tableau...</translation>
+    </message>
+    <message>
+        <source>Labels:</source>
+        <translation>Étiquettes :</translation>
+    </message>
+    <message>
+        <source>Labels per page:</source>
+        <translation>Étiquettes par page :</translation>
+    </message>
+    <message>
+        <source>Open a table in the data source window, or choose its code list.</source>
+        <translation>Ouvrez un tableau dans la fenêtre de la source de données, ou choisissez sa liste de codes.</translation>
     </message>
 </context>
 <context>
@@ -2842,18 +2973,22 @@ sur toute imprimante de bureau</translation>
     </message>
 </context>
 <context>
-    <name>ostrilo::TableWindow</name>
+    <name>ostrilo::TablePage</name>
     <message>
-        <source>Table</source>
-        <translation>Tableau</translation>
+        <source>{%1} in a template</source>
+        <translation>{%1} dans un modèle</translation>
     </message>
     <message>
         <source>A CSV, ODS or XLSX file</source>
         <translation>Un fichier CSV, ODS ou XLSX</translation>
     </message>
     <message>
-        <source>Open...</source>
-        <translation>Ouvrir...</translation>
+        <source>Table file</source>
+        <translation>Fichier du tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Open table...</source>
+        <translation>&amp;Ouvrir un tableau...</translation>
     </message>
     <message>
         <source>File:</source>
@@ -2880,64 +3015,20 @@ sur toute imprimante de bureau</translation>
         <translation>Barre verticale</translation>
     </message>
     <message>
-        <source>First row holds the column names</source>
-        <translation>La première ligne contient les noms des colonnes</translation>
+        <source>&amp;First row holds the column names</source>
+        <translation>La &amp;première ligne contient les noms des colonnes</translation>
     </message>
     <message>
-        <source>Sheet:</source>
-        <translation>Feuille :</translation>
+        <source>S&amp;heet:</source>
+        <translation>&amp;Feuille :</translation>
     </message>
     <message>
-        <source>Delimiter:</source>
-        <translation>Séparateur :</translation>
+        <source>&amp;Delimiter:</source>
+        <translation>&amp;Séparateur :</translation>
     </message>
     <message>
-        <source>Fields</source>
-        <translation>Champs</translation>
-    </message>
-    <message>
-        <source>e.g. {sku} or (01){gtin}(10){batch}</source>
-        <translation>p. ex. {sku} ou (01){gtin}(10){batch}</translation>
-    </message>
-    <message>
-        <source>Barcode:</source>
-        <translation>Code-barres :</translation>
-    </message>
-    <message>
-        <source>e.g. {name}</source>
-        <translation>p. ex. {name}</translation>
-    </message>
-    <message>
-        <source>e.g. {price} €</source>
-        <translation>p. ex. {price} €</translation>
-    </message>
-    <message>
-        <source> pt</source>
-        <translation> pt</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Gras</translation>
-    </message>
-    <message>
-        <source>Text line %1:</source>
-        <translation>Ligne de texte %1 :</translation>
-    </message>
-    <message>
-        <source>Quantity column:</source>
-        <translation>Colonne de quantité :</translation>
-    </message>
-    <message>
-        <source>every row; or e.g. 2-50</source>
-        <translation>toutes les lignes ; ou p. ex. 2-50</translation>
-    </message>
-    <message>
-        <source>Rows:</source>
-        <translation>Lignes :</translation>
-    </message>
-    <message>
-        <source>Print the table instead of the code list</source>
-        <translation>Imprimer le tableau au lieu de la liste de codes</translation>
+        <source>The table's first rows</source>
+        <translation>Les premières lignes du tableau</translation>
     </message>
     <message>
         <source>Open a table</source>
@@ -2948,8 +3039,8 @@ sur toute imprimante de bureau</translation>
         <translation>Tableaux (*.csv *.tsv *.txt *.ods *.xlsx);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>(one label per row)</source>
-        <translation>(une étiquette par ligne)</translation>
+        <source>Open a table: each row makes a label, its columns fill the Fields of the main window.</source>
+        <translation>Ouvrez un tableau : chaque ligne donne une étiquette, ses colonnes remplissent les champs de la fenêtre principale.</translation>
     </message>
     <message>
         <source>The first %1 rows of %2</source>

@@ -6,7 +6,6 @@
 #include "ui/data_form.h"
 #include "ui/main_form.h"
 #include "ui/main_screenshots.h"
-#include "ui/table_form.h"
 #include "ui/table_screenshots.h"
 #include "ui/app_icon.h"
 
@@ -129,22 +128,6 @@ int main(int argc, char** argv)
     ostrilo::MainWindow form;
     ostrilo::DataSourceWindow dataForm(&form);  // lives as long as the program; shown from "Data source"
     form.setDataSource(&dataForm);
-    ostrilo::TableWindow tableForm(&form);  // shown from the Job menu's "Table and fields..."
-    form.setTableSource(&tableForm);
-    // A job holds the table with its fields while the table is on, else the codes.
-    form.setJobCodesSource(
-        [&](ostrilo::JobSettings& job) {
-            dataForm.readJobCodes(job);
-            if (tableForm.active()) {
-                job.table = tableForm.jobTable();
-                tableForm.applyStyles(job.sheet);
-            }
-        },
-        [&](const ostrilo::JobSettings& job) {
-            dataForm.writeJobCodes(job);
-            tableForm.setJobTable(job.table, job.sheet);
-        });
-
     // scripts/screenshots: take the documentation's pictures of the window and leave.
     const QString shots = qEnvironmentVariable("OSTRILO_SCREENSHOTS");
     if (!shots.isEmpty()) {
@@ -156,7 +139,7 @@ int main(int argc, char** argv)
         else if (!set.isEmpty())
             ok = ostrilo::takeLanguageScreenshots(form, shots, printer, set);
         else
-            ok = ostrilo::takeScreenshots(form, shots, printer) && ostrilo::takeTableScreenshots(form, tableForm, shots);
+            ok = ostrilo::takeScreenshots(form, shots, printer) && ostrilo::takeTableScreenshots(form, dataForm, shots);
         return ok ? 0 : 1;
     }
 

@@ -6,6 +6,7 @@
 #include "support/errors.h"
 #include "ui/error_box.h"
 #include "ui/drawn_picture.h"
+#include "ui/table_page.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +27,8 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QStyle>
@@ -269,11 +272,39 @@ DataSourceWindow::DataSourceWindow(QWidget* parent)
     gen->addLayout(run);
     gen->addWidget(GenMsgLabel);
 
-    auto* root = new QHBoxLayout(this);
+    // The code list with its generator on one page, the table on the other; the source chosen
+    // above them is the one the labels come from.
+    auto* codesPage = new QWidget(this);
+    codesPage->setObjectName(QStringLiteral("CodesPage"));
+    auto* codes = new QHBoxLayout(codesPage);
+    codes->setContentsMargins(0, 0, 0, 0);
+    codes->setSpacing(6);
+    codes->addLayout(listColumn, 2);
+    codes->addWidget(DataGenGroup, 3);
+    CodesPanel->setParent(codesPage);  // placed over the list, in the list's own parent
+    TableSourcePage = new TablePage(this);
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("SourcePages"));
+    m_pages->addWidget(codesPage);
+    m_pages->addWidget(TableSourcePage);
+
+    CodeListRadio = new QRadioButton(tr("Code &list"), this);
+    CodeListRadio->setObjectName(QStringLiteral("CodeListRadio"));
+    CodeListRadio->setChecked(true);
+    TableRadio = new QRadioButton(tr("T&able (CSV, ODS, XLSX)"), this);
+    TableRadio->setObjectName(QStringLiteral("TableRadio"));
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->setSpacing(12);
+    sourceRow->addWidget(new QLabel(tr("Labels from:"), this));
+    sourceRow->addWidget(CodeListRadio);
+    sourceRow->addWidget(TableRadio);
+    sourceRow->addStretch(1);
+
+    auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 6, 6, 8);
     root->setSpacing(6);
-    root->addLayout(listColumn, 2);
-    root->addWidget(DataGenGroup, 3);
+    root->addLayout(sourceRow);
+    root->addWidget(m_pages, 1);
     resize(QSize(540, 450).expandedTo(minimumSizeHint()));
 
     // One open and one save dialog serve the code list and the script.
@@ -325,6 +356,17 @@ DataSourceWindow::DataSourceWindow(QWidget* parent)
     connect(m_model, &QAbstractItemModel::dataChanged, this, listChanged);
     connect(GenMemo, &QPlainTextEdit::textChanged, this, [this] { showGeneratorWarnings({}); });
     connect(NumberEdit, &QLineEdit::textChanged, this, &DataSourceWindow::NumberEditChange);
+    connect(TableRadio, &QRadioButton::toggled, this, [this](bool table) {
+        m_pages->setCurrentIndex(table ? 1 : 0);
+        emit sourceChanged();
+    });
+    // A table opened is the source from then on.
+    connect(TableSourcePage, &TablePage::tableChanged, this, [this] {
+        if (!TableSourcePage->file().isEmpty() && !TableRadio->isChecked())
+            TableRadio->setChecked(true);  // says sourceChanged itself
+        else
+            emit sourceChanged();
+    });
 
     FormCreate();
 }
@@ -362,6 +404,16 @@ int DataSourceWindow::codeCount() const
 GeneratorHelpWindow* DataSourceWindow::helpForm() const
 {
     return m_helpForm.data();
+}
+
+bool DataSourceWindow::tableChosen() const
+{
+    return TableRadio->isChecked();
+}
+
+void DataSourceWindow::chooseTable(bool table)
+{
+    (table ? TableRadio : CodeListRadio)->setChecked(true);
 }
 
 void DataSourceWindow::clearCodes()

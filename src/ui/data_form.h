@@ -1,7 +1,9 @@
 #pragma once
 // The data source window: owns the code list that the main window prints. Codes are typed one
 // at a time, loaded from a text file, or made by a generator script, which the window also
-// edits, loads and saves; its Help and Examples buttons open the generator help window.
+// edits, loads and saves; its Help and Examples buttons open the generator help window. Its
+// other page holds a table (CSV, ODS, XLSX) instead: the labels then come from the table's rows,
+// filled in by the main window's Fields.
 //
 // The window knows nothing of the main window: after every change of the list it emits
 // countChanged(n) with the number of entries (blank markers and empty entries included), and
@@ -23,6 +25,8 @@ class QLineEdit;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
+class QStackedWidget;
 class QToolButton;
 
 namespace ostrilo {
@@ -30,6 +34,7 @@ namespace ostrilo {
 class CodeListModel;
 struct JobSettings;
 class GeneratorHelpWindow;
+class TablePage;
 
 class DataSourceWindow : public QDialog {
     Q_OBJECT
@@ -87,6 +92,11 @@ public:
     // A saved job holds the list and the script: neither needs saving on its own any more.
     void markSavedInJob();
 
+    // Whether the labels come from a table (the table page) rather than from the code list.
+    bool tableChosen() const;
+    // Chooses the source: the table page or the code list.
+    void chooseTable(bool table);
+
     // Refreshes the list buttons and the count panel and reports the number of entries.
     void RefreshListState();
     // The caret of the script editor: column (of the end of the selection within its line) and
@@ -120,10 +130,16 @@ public:
     // Under the script: the generator's warnings of the last run (lines left out...), until
     // the script changes. Not modal: the codes were made regardless.
     QLabel* GenMsgLabel;
+    // The source: the code list (with its generator) or a table, each on its page.
+    QRadioButton* CodeListRadio;
+    QRadioButton* TableRadio;
+    TablePage* TableSourcePage;
 
 signals:
     // The number of entries after every change of the list.
     void countChanged(int count);
+    // The source was switched between code list and table, or the table or its reading changed.
+    void sourceChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -165,6 +181,7 @@ private:
     QString chooseFile(QFileDialog* dialog, QString& lastFile);
 
     CodeListModel* m_model;
+    QStackedWidget* m_pages;
     QFileDialog* m_openDialog;
     QFileDialog* m_saveDialog;
     QPointer<GeneratorHelpWindow> m_helpForm;

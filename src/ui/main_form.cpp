@@ -45,6 +45,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace ostrilo {
 
 namespace {
@@ -111,6 +113,7 @@ MainWindow::MainWindow(ManagerFactory makeManager, QWidget* parent)
     buildPrinterControls(m_columnLayout);
     buildBarcodeGroup(m_columnLayout);
     buildDistributionGroup(m_columnLayout);
+    buildFieldsSection(m_columnLayout);
     m_sectionsAt = m_columnLayout->count();
     buildBottom(m_columnLayout);
     m_columnLayout->addStretch(1);
@@ -401,7 +404,12 @@ void MainWindow::buildBottom(QVBoxLayout* column)
         values[i] = new QLabel(QStringLiteral("?"), box);
         values[i]->setProperty("Tag", 0);
         values[i]->setMinimumWidth(values[i]->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-        grid->addWidget(new QLabel(captions[i], box), i, 1);
+        auto* captionLabel = new QLabel(captions[i], box);
+        if (i == 0)
+            CodesCaption = named(captionLabel, "CodesCaption");
+        if (i == 2)
+            CppCaption = named(captionLabel, "CppCaption");
+        grid->addWidget(captionLabel, i, 1);
         grid->addWidget(values[i], i, 2);
     }
     CodesLabel = named(values[0], "CodesLabel");
@@ -657,9 +665,8 @@ void MainWindow::setDataSource(DataSourceWindow* dataForm)
     m_openDataSource = [dataForm] { dataForm->exec(); };
     m_codeList = [dataForm] { return dataForm->codes(); };
     m_codeListFile = [dataForm] { return dataForm->listFile(); };
-    setJobCodesSource([dataForm](JobSettings& job) { dataForm->readJobCodes(job); },
-                      [dataForm](const JobSettings& job) { dataForm->writeJobCodes(job); });
     connect(dataForm, &DataSourceWindow::countChanged, this, &MainWindow::setCodeCount);
+    linkTableSource(dataForm);  // the job's codes or table, the Fields and the counters
 }
 
 void MainWindow::setCodeCount(int count)
@@ -671,7 +678,9 @@ void MainWindow::setCodeCount(int count)
 
 void MainWindow::ColsEditChange()
 {
-    const Counters c = computeCounters(m_codes, ColsEdit->text(), RowsEdit->text(), FirstLabelEdit->text());
+    // A table's labels are its rows' copies; a code list's the entries of the list.
+    const int codes = tableChosen() ? int(std::min<qint64>(m_tableLabelCount, std::numeric_limits<int>::max())) : m_codes;
+    const Counters c = computeCounters(codes, ColsEdit->text(), RowsEdit->text(), FirstLabelEdit->text());
     CodesLabel->setText(Counters::show(c.codes));
     CodesLabel->setProperty("Tag", c.codes);
     CppLabel->setText(Counters::show(c.codesPerPage));

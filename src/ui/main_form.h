@@ -3,6 +3,9 @@
 // preview and "Print all". The window is thin: its handlers read the controls into a
 // SheetSettings, call the window-free logic (sheet settings, preview drawing, printer
 // manager, print run) and write the results back into the controls.
+#include "datasource/table.h"
+#include "datasource/table_labels.h"
+#include "job/job_file.h"
 #include "job/remembered_settings.h"
 #include "job/template_catalog.h"
 #include "ui/about_form.h"
@@ -10,6 +13,7 @@
 #include "sheet/preview.h"
 #include "sheet/sheet_settings.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -38,7 +42,7 @@ class QVBoxLayout;
 
 namespace ostrilo {
 
-class TableWindow;
+class FieldsSection;
 
 class DataSourceWindow;
 class PrinterInfoPanel;
@@ -65,11 +69,17 @@ public:
     // The same three links one by one (tests).
     void setOpenDataSource(std::function<void()> open) { m_openDataSource = std::move(open); }
     void setCodeListSource(std::function<QStringList()> codes) { m_codeList = std::move(codes); }
-    // The table window (table_form.h), opened from the Job menu: its labels replace the code
-    // list while it is on.
-    void setTableSource(TableWindow* table);
-    // The table's labels with the look of their text lines given to `s`; null without a table.
+    // Whether the labels come from the data source window's table rather than its code list.
+    bool tableChosen() const;
+    // The table's labels, every row's copies counted, with the look of their text lines and
+    // "Fit to label" given to `s`; null without a table. Raises ostrilo::Error naming the file,
+    // row and column when the table or a field does not read. The whole table is read once
+    // and kept until the file or its reading changes.
     std::shared_ptr<const TableLabels> tableLabels(SheetSettings& s) const;
+    // The table and its fields as a job holds them.
+    JobTable jobTable() const;
+    // The Fields section: the barcode's template, text lines and quantity of a table's labels.
+    FieldsSection* fieldsSection() const { return FieldsGroup; }
     // The data source's list as it stands.
     QStringList codeList() const { return m_codeList ? m_codeList() : QStringList(); }
     // "Verify", "Verify before printing" and its grades, for the Printer menu.
@@ -252,7 +262,26 @@ private:
     AboutSettings m_about;  // the web addresses behind the About window's buttons
     NoticesCheck* m_notices;  // the online notices and their bar
     std::function<QStringList()> m_codeList;
-    TableWindow* m_table = nullptr;
+    // The table's labels (main_table.cpp): the whole table as last read, with what it was
+    // read from, and the labels last made of it.
+    struct TableCache {
+        QString file;
+        TableOptions options;
+        QDateTime modified;
+        qint64 size = -1;
+        std::shared_ptr<const Table> table;
+        TableFields fields;
+        std::shared_ptr<const TableLabels> labels;
+    };
+    mutable TableCache m_tableCache;
+    qint64 m_tableLabelCount = 0;  // the labels the table makes, 0 when it does not read
+    QTimer* m_tableCountTimer = nullptr;
+    void buildFieldsSection(QVBoxLayout* column);
+    void linkTableSource(DataSourceWindow* dataForm);
+    // Shows the Fields section while the source is a table and recounts its labels soon.
+    void tableSourceChanged();
+    void countTableLabels();
+    void applyJobTable(const JobSettings& job);
     std::function<QString()> m_codeListFile;  // the file the list holds, for the job's title
 
     bool m_initialized = false;
@@ -345,7 +374,10 @@ private:
     QPushButton* RealPreviewBt;
     QPushButton* PrintBt;
     QPushButton* AboutBt;
+    QLabel* CodesCaption;  // "Codes:", or "Labels:" while the source is a table
+    QLabel* CppCaption;    // "Codes per page:", or "Labels per page:"
     QLabel* CodesLabel;
+    FieldsSection* FieldsGroup = nullptr;
     QLabel* PagesLabel;
     QLabel* CppLabel;
     QFrame* MsgPanel;

@@ -2,7 +2,9 @@
 
 #include "ui/main_form.h"
 #include "ui/real_preview.h"
-#include "ui/table_form.h"
+#include "ui/data_form.h"
+#include "ui/table_fields.h"
+#include "ui/table_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,10 +49,10 @@ W* child(QWidget& w, const char* name)
 
 } // namespace
 
-bool takeTableScreenshots(MainWindow& form, TableWindow& table, const QString& dir)
+bool takeTableScreenshots(MainWindow& form, DataSourceWindow& data, const QString& dir)
 {
-    QTemporaryDir data;
-    const QString csv = data.filePath(QStringLiteral("products.csv"));
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("products.csv"));
     QFile f(csv);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -74,21 +76,22 @@ bool takeTableScreenshots(MainWindow& form, TableWindow& table, const QString& d
     if (auto* e = child<QLineEdit>(form, "HeightEdit"))
         e->setText(QStringLiteral("15"));
 
-    table.openFile(csv);
-    child<QLineEdit>(table, "BarcodeTemplateEdit")->setText(QStringLiteral("{sku}"));
-    child<QLineEdit>(table, "TextLineEdit1")->setText(QStringLiteral("{name}"));
-    child<QLineEdit>(table, "TextLineEdit2")->setText(QStringLiteral("{price}"));
-    for (QCheckBox* b : table.findChildren<QCheckBox*>())
-        if (b->text() == TableWindow::tr("Bold")) {
-            b->setChecked(true);  // the name
-            break;
-        }
-    auto* quantity = child<QComboBox>(table, "QuantityCombo");
-    quantity->setCurrentIndex(quantity->findText(QStringLiteral("qty")));
-    table.show();
-    if (!save(table, dir, "data-table.png"))
+    // The table page as a new user sees it after opening the file; the window is shown modeless
+    // here, as the picture cannot be taken while it waits for its user.
+    data.TableSourcePage->openFile(csv);
+    data.resize(720, 460);
+    data.show();
+    if (!save(data, dir, "data-table.png"))
         return false;
-    table.hide();
+    data.hide();
+
+    FieldsSection* fields = form.fieldsSection();
+    fields->barcodeEdit()->setText(QStringLiteral("{sku}"));
+    fields->lineEdit(0)->setText(QStringLiteral("{name}"));
+    fields->boldCheck(0)->setChecked(true);
+    fields->lineEdit(1)->setText(QStringLiteral("{price}"));
+    QComboBox* quantity = fields->quantityCombo();
+    quantity->setCurrentIndex(quantity->findText(QStringLiteral("qty")));
 
     if (auto* b = child<QPushButton>(form, "RealPreviewBt"))
         b->click();

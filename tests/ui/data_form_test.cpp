@@ -7,9 +7,15 @@
 #include "ui/help_form.h"
 #include "common/file_bytes.h"
 #include "ui/modal_answer.h"
+#include "ui/table_page.h"
 
 #include <QDir>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRadioButton>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -540,6 +546,93 @@ TEST_F(DataFormTest, ControlsCarryTheirNamesAndCaptions)
     // Typing takes digits only.
     QTest::keyClicks(form.NumberEdit, QStringLiteral("1a2-3"));
     EXPECT_EQ(form.NumberEdit->text(), QStringLiteral("123"));
+}
+
+// The table page: the first rows of a file under its column names, by the sheet, header and
+// delimiter chosen; opening a table makes it the source.
+TEST_F(DataFormTest, TablePageShowsTheFirstRowsUnderTheColumnNames)
+{
+    QSignalSpy sources(&form, &DataSourceWindow::sourceChanged);
+    EXPECT_FALSE(form.tableChosen());
+    TablePage* page = form.TableSourcePage;
+    EXPECT_FALSE(page->isVisible());
+    page->openFile(QStringLiteral(OSTRILO_SOURCE_DIR "/tests/datasource/tables/products.xlsx"));
+    EXPECT_TRUE(form.tableChosen());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(form.DataList->isVisible());
+    EXPECT_FALSE(sources.isEmpty());
+
+    const auto grid = [&] {
+        const QAbstractItemModel* m = page->grid()->model();
+        QStringList rows;
+        QStringList head;
+        for (int c = 0; c < m->columnCount(); ++c)
+            head << m->headerData(c, Qt::Horizontal).toString();
+        rows << head.join(u'|');
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList cells{m->headerData(r, Qt::Vertical).toString() + u':'};
+            for (int c = 0; c < m->columnCount(); ++c)
+                cells << m->index(r, c).data().toString();
+            rows << cells.join(u'|');
+        }
+        return rows;
+    };
+    // The rows as the spreadsheet numbers them; an empty row leaves its number out.
+    EXPECT_EQ(grid(), (QStringList{"sku|name|price|qty", "2:|012345678905|Apple juice|2.50|2",
+                                   "3:|501234567890|Oat biscuits|1.25|", "5:|761234567890|Green tea|3.00|0",
+                                   "6:|400638133393|Apple juice|10.00|1"}));
+    auto* sheet = form.findChild<QComboBox*>(QStringLiteral("TableSheetCombo"));
+    ASSERT_EQ(sheet->count(), 2);
+    EXPECT_EQ(sheet->currentText(), QStringLiteral("Products"));
+    EXPECT_FALSE(form.findChild<QComboBox*>(QStringLiteral("TableDelimiterCombo"))->isEnabled());
+    sheet->setCurrentIndex(1);
+    EXPECT_EQ(page->options().worksheet, QStringLiteral("Formats"));
+    EXPECT_EQ(page->columns().size(), 9);
+
+    // Without a header the columns are numbered and the first row is a row.
+    sheet->setCurrentIndex(0);
+    form.findChild<QCheckBox*>(QStringLiteral("TableHeaderCheck"))->setChecked(false);
+    EXPECT_EQ(grid().mid(0, 2), (QStringList{"1|2|3|4", "1:|sku|name|price|qty"}));
+
+    // Delimited text: detected, or as chosen; a file that does not read says why.
+    const QString csv = dir.filePath(QStringLiteral("semi.csv"));
+    writeBytes(csv, "a;b\n1;\"x;y\"\n");
+    form.findChild<QCheckBox*>(QStringLiteral("TableHeaderCheck"))->setChecked(true);
+    page->openFile(csv);
+    EXPECT_FALSE(sheet->isEnabled());
+    EXPECT_EQ(grid(), (QStringList{"a|b", "2:|1|x;y"}));
+    auto* delimiter = form.findChild<QComboBox*>(QStringLiteral("TableDelimiterCombo"));
+    delimiter->setCurrentIndex(delimiter->findText(QStringLiteral("Comma")));
+    EXPECT_EQ(grid(), (QStringList{"a;b", "2:|1;\"x;y\""}));
+    writeBytes(csv, "a;b\n1;\"open\n");
+    delimiter->setCurrentIndex(delimiter->findText(QStringLiteral("Semicolon")));
+    EXPECT_TRUE(page->columns().isEmpty());
+    EXPECT_TRUE(page->problem().contains(QStringLiteral("no closing quote"))) << page->problem().toStdString();
+
+    // The code list comes back as it was.
+    form.CodeListRadio->click();
+    EXPECT_FALSE(form.tableChosen());
+    EXPECT_TRUE(form.DataList->isVisible());
+}
+
+// A 10 MB CSV shows its first rows at once: only they are read for the grid.
+TEST_F(DataFormTest, ALargeTableShowsItsFirstRowsWithinASecond)
+{
+    const QString path = dir.filePath(QStringLiteral("big.csv"));
+    QByteArray bytes = "sku,name,price,qty\n";
+    for (int i = 0; bytes.size() < 10 * 1024 * 1024; ++i)
+        bytes += QStringLiteral("%1,\"Product %2, the %3th\",%4.50,%5\n").arg(400000000000LL + i).arg(i).arg(i % 97).arg(i % 50).arg(i % 5).toUtf8();
+    writeBytes(path, bytes);
+    QElapsedTimer clock;
+    clock.start();
+    form.TableSourcePage->openFile(path);
+    form.TableSourcePage->grid()->viewport()->repaint();
+    const qint64 ms = clock.elapsed();
+    EXPECT_EQ(form.TableSourcePage->grid()->model()->rowCount(), 100);
+    EXPECT_EQ(form.TableSourcePage->grid()->model()->index(0, 1).data().toString(), QStringLiteral("Product 0, the 0th"));
+    // The limit is the user's second; a build with sanitizers is slower several times over.
+    EXPECT_LT(ms, 3000);
+    std::printf("first rows of a 10 MB CSV shown in %lld ms\n", static_cast<long long>(ms));
 }
 
 } // namespace

@@ -13,6 +13,11 @@
 #include "ui/data_form.h"
 #include "common/testbed.h"
 #include "ui/printer_panels.h"
+#include "ui/table_fields.h"
+#include "ui/table_page.h"
+#include "common/raster.h"
+#include "common/zbar_decode.h"
+#include "job/template_catalog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -1021,4 +1026,182 @@ TEST_F(PrinterPanel, PrinterOffsetIsRememberedPerPrinterInTheWindowsUnit)
     EXPECT_EQ(platform->documents[0].pages.size(), 1u);
     EXPECT_TRUE(platform->documents[0].ended);
     savePrinterOffset(QStringLiteral("Office"), {});
+}
+
+// ---- A table as the data source -----------------------------------------------------------
+
+namespace {
+
+const QString kTables = QStringLiteral(OSTRILO_SOURCE_DIR "/tests/datasource/tables/");
+
+// Waits until the counters have counted the table's labels (they follow a moment after a change).
+QString countedLabels(QLabel* label, const QString& expected)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (label->text() != expected && clock.elapsed() < 5000)
+        QTest::qWait(20);
+    return label->text();
+}
+
+} // namespace
+
+TEST_F(MainFormTest, FieldsFollowTheSourceAndTheCountersCountTheTablesLabels)
+{
+    auto* data = new DataSourceWindow(form.get());
+    form->setDataSource(data);
+    data->codeModel()->setCodes({QStringLiteral("A1"), QStringLiteral("A2")});
+    data->RefreshListState();
+    auto* fields = child<FieldsSection>("FieldsGroup");
+    EXPECT_FALSE(fields->isVisible());
+    EXPECT_EQ(text("CodesCaption"), QStringLiteral("Codes:"));
+    EXPECT_EQ(text("CodesLabel"), QStringLiteral("2"));
+
+    // Quantities 3, empty (1), 0 (skipped) and 2: six labels; a row of empty cells is no row.
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("small.csv"));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("sku;name;qty\n1001;Salt;3\n1002;Tea;\n1003;Oil;0\n;;\n1004;Honey;2\n");
+    f.close();
+    data->TableSourcePage->openFile(csv);
+    EXPECT_TRUE(data->tableChosen());
+    EXPECT_TRUE(fields->isVisible());
+    EXPECT_TRUE(form->rect().contains(fields->mapTo(form.get(), QPoint(0, 0))));
+    EXPECT_EQ(fields->barcodeEdit()->text(), QStringLiteral("{sku}"));  // the first column, to start with
+    EXPECT_EQ(text("CodesCaption"), QStringLiteral("Labels:"));
+    EXPECT_EQ(countedLabels(child<QLabel>("CodesLabel"), QStringLiteral("4")), QStringLiteral("4"));
+    fields->quantityCombo()->setCurrentIndex(fields->quantityCombo()->findText(QStringLiteral("qty")));
+    EXPECT_EQ(countedLabels(child<QLabel>("CodesLabel"), QStringLiteral("6")), QStringLiteral("6"));
+
+    // The counters as for a code list of six: the grid, the first label, the rows printed.
+    const struct {
+        const char *cols, *rows, *first, *range;
+        const char *labels, *pages;
+    } cases[] = {
+        {"3", "8", "1", "", "6", "1"},
+        {"2", "2", "1", "", "6", "2"},
+        {"2", "2", "4", "", "6", "3"},        // 3 labels used on the first sheet
+        {"2", "2", "1", "3-4", "1", "1"},     // rows 3 and 4: Tea once, Oil skipped
+        {"2", "2", "1", "2-3", "4", "1"},     // Salt three times, Tea once
+        {"2", "2", "1", "4-", "2", "1"},      // Oil skipped, Honey twice (the empty row keeps its number 5)
+    };
+    for (const auto& c : cases) {
+        child<QLineEdit>("ColsEdit")->setText(QLatin1String(c.cols));
+        child<QLineEdit>("RowsEdit")->setText(QLatin1String(c.rows));
+        child<QLineEdit>("FirstLabelEdit")->setText(QLatin1String(c.first));
+        child<QLineEdit>("TableRowsEdit")->setText(QLatin1String(c.range));
+        EXPECT_EQ(countedLabels(child<QLabel>("CodesLabel"), QLatin1String(c.labels)), QLatin1String(c.labels)) << c.range;
+        EXPECT_EQ(text("PagesLabel"), QLatin1String(c.pages)) << c.cols << "x" << c.rows << " from " << c.first << " rows " << c.range;
+    }
+    child<QLineEdit>("TableRowsEdit")->clear();
+
+    // A template naming no column: no count, and the status line says why.
+    fields->barcodeEdit()->setText(QStringLiteral("{code}"));
+    EXPECT_EQ(countedLabels(child<QLabel>("CodesLabel"), QStringLiteral("?")), QStringLiteral("?"));
+    EXPECT_TRUE(form->statusText().contains(QStringLiteral("code"))) << form->statusText().toStdString();
+    fields->barcodeEdit()->setText(QStringLiteral("{sku}"));
+    EXPECT_EQ(countedLabels(child<QLabel>("CodesLabel"), QStringLiteral("6")), QStringLiteral("6"));
+
+    // Back to the code list: its count, no fields; the table is kept for later.
+    data->CodeListRadio->click();
+    EXPECT_FALSE(fields->isVisible());
+    EXPECT_EQ(text("CodesCaption"), QStringLiteral("Codes:"));
+    EXPECT_EQ(text("CodesLabel"), QStringLiteral("2"));
+    EXPECT_EQ(data->TableSourcePage->file(), csv);
+
+    // A job keeps the table with its fields and the look of the lines; opening one without a
+    // table chooses the code list, one with a table chooses the table.
+    data->TableRadio->click();
+    fields->lineEdit(0)->setText(QStringLiteral("{name}"));
+    fields->boldCheck(0)->setChecked(true);
+    const JobSettings job = form->jobSettings();
+    ASSERT_TRUE(job.table.has_value());
+    EXPECT_EQ(job.table->file, csv);
+    EXPECT_EQ(job.table->fields.barcode, QStringLiteral("{sku}"));
+    EXPECT_EQ(job.table->fields.textLines, QStringList{QStringLiteral("{name}")});
+    EXPECT_EQ(job.table->fields.quantity, QStringLiteral("qty"));
+    ASSERT_EQ(job.sheet.textLines.size(), 1);
+    EXPECT_TRUE(job.sheet.textLines[0].bold);
+    JobSettings codesJob = job;
+    codesJob.table.reset();
+    form->applyJobSettings(codesJob);
+    EXPECT_FALSE(data->tableChosen());
+    EXPECT_FALSE(fields->isVisible());
+    form->applyJobSettings(job);
+    EXPECT_TRUE(data->tableChosen());
+    EXPECT_EQ(fields->quantityCombo()->currentText(), QStringLiteral("qty"));
+    EXPECT_TRUE(fields->boldCheck(0)->isChecked());
+    EXPECT_EQ(countedLabels(child<QLabel>("CodesLabel"), QStringLiteral("6")), QStringLiteral("6"));
+}
+
+// A new user's road: products.xlsx (sku, name, price, qty) made into an Avery L7160 sheet of
+// price labels with the name, the price and an EAN-13 of the sku, seen in the real preview,
+// printed to "PDF file", and every code of the printed page read back.
+TEST(MainFormTable, PricesFromASpreadsheetOnAnAveryL7160SheetScanFromThePdf)
+{
+    MainWindow form;
+    DataSourceWindow data(&form);
+    form.setDataSource(&data);
+    form.show();
+    const auto child = [&](const char* name) { return form.findChild<QWidget*>(QLatin1String(name)); };
+    auto* printers = static_cast<QComboBox*>(child("PrintersCombo"));
+    QElapsedTimer clock;
+    clock.start();
+    while (printers->findText(QStringLiteral("PDF file")) < 0 && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    const int pdf = printers->findText(QStringLiteral("PDF file"));
+    ASSERT_GE(pdf, 0);
+    printers->setCurrentIndex(pdf);
+    emit printers->activated(pdf);
+    const TemplateCatalog catalog = TemplateCatalog::load({{}, {}, true});
+    const LabelTemplate* l7160 = catalog.find(QStringLiteral("Avery L7160"));
+    ASSERT_NE(l7160, nullptr);
+    form.applyProduct(*l7160);
+    auto* type = static_cast<QComboBox*>(child("TypCombo"));
+    type->setCurrentIndex(type->findText(QStringLiteral("EAN-13")));
+    static_cast<QCheckBox*>(child("ChecksumBox"))->setChecked(true);
+    static_cast<QCheckBox*>(child("ShowTypeCheck"))->setChecked(false);
+    static_cast<QLineEdit*>(child("HeightEdit"))->setText(QStringLiteral("15"));
+
+    data.TableSourcePage->openFile(kTables + QStringLiteral("products.xlsx"));
+    FieldsSection* fields = form.fieldsSection();
+    ASSERT_TRUE(fields->isVisible());
+    EXPECT_EQ(fields->barcodeEdit()->text(), QStringLiteral("{sku}"));
+    fields->lineEdit(0)->setText(QStringLiteral("{name}"));
+    fields->boldCheck(0)->setChecked(true);
+    fields->lineEdit(1)->setText(QStringLiteral("{price} \u20AC"));
+    fields->quantityCombo()->setCurrentIndex(fields->quantityCombo()->findText(QStringLiteral("qty")));
+    // Rows 2 (twice), 3 and 6; row 5 has a quantity of 0.
+    auto* labels = form.findChild<QLabel*>(QStringLiteral("CodesLabel"));
+    EXPECT_EQ(countedLabels(labels, QStringLiteral("4")), QStringLiteral("4"));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("CppLabel"))->text(), QStringLiteral("21"));
+
+    static_cast<QPushButton*>(child("RealPreviewBt"))->click();
+    RealPreviewWindow* preview = form.realPreview();
+    ASSERT_TRUE(waitForPage(preview));
+    EXPECT_EQ(preview->pageCount(), 1);
+    EXPECT_TRUE(preview->markedLabels().empty()) << preview->statusText().toStdString();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("prices.pdf"));
+    QString done;
+    withModals({saveAs(file), messageBox(&done)}, [&] { static_cast<QPushButton*>(child("PrintBt"))->click(); });
+    EXPECT_TRUE(done.startsWith(QStringLiteral("Completed successfully"))) << done.toStdString();
+    QString error;
+    const std::vector<QImage> pages = rasterisePdf(file, 300, 300, &error);
+    ASSERT_EQ(pages.size(), 1u) << error.toStdString();
+    // Each label of the sheet read on its own, at its place on the paper: 3 across, 7 down,
+    // 63.5 × 38.1 mm, 2.54 mm apart across, from 7.21 mm left and 15.15 mm top. zbar reads an
+    // EAN-13 that starts with 0 as the UPC-A it also is, without that 0.
+    const auto dots = [](double mm) { return int(std::lround(mm / 25.4 * 300)); };
+    QStringList read;
+    for (int k = 0; k < 21; ++k) {
+        const QRect cell(dots(7.21 + (k % 3) * (63.5 + 2.54)), dots(15.15 + (k / 3) * 38.1), dots(63.5), dots(38.1));
+        read << zbarDecode(pages[0].copy(cell)).join(u' ');
+    }
+    QStringList expected{"UPC-A:123456789050", "UPC-A:123456789050", "EAN-13:5012345678900", "EAN-13:4006381333931"};
+    while (expected.size() < 21)
+        expected << QString();
+    EXPECT_EQ(read, expected) << read.join(u',').toStdString();
 }

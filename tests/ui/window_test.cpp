@@ -19,6 +19,7 @@
 #include "ui/printer_panels.h"
 #include "ui/product_form.h"
 #include "ui/readiness_question.h"
+#include "ui/table_page.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -40,6 +41,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -289,6 +291,39 @@ TEST_F(Window, DialogsAndPanelsAreLaidOutAndWhollyOnScreen)
     QCoreApplication::processEvents();
     EXPECT_EQ(offScreen(products, screen), "");
     EXPECT_EQ(layoutFaults(products).join(QLatin1Char(10)).toStdString(), "");
+}
+
+// With a table as the source: the Fields section in the settings column and the data source
+// window's table page, laid out at every size and named for a screen reader.
+TEST_F(Window, FieldsSectionAndTablePageAreLaidOutAndNamed)
+{
+    choosePrinter(QStringLiteral("Office"));
+    const QString csv = writeFile("products.csv", "sku;name;price;qty\n400638133393;Sea salt, coarse;0,99;3\n");
+    data->TableSourcePage->openFile(csv);
+    ASSERT_TRUE(child<QWidget>("FieldsGroup")->isVisible());
+    const QSize sizes[] = {{700, 600}, {1024, 700}, {1600, 1000}, {700, 600}};
+    for (const QSize size : sizes) {
+        form->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(layoutFaults(*form).join(QLatin1Char(10)).toStdString(), "") << size.width() << "x" << size.height();
+    }
+    EXPECT_EQ(unnamedControls(*form).join(QLatin1Char(10)).toStdString(), "");
+    data->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(offScreen(*data, form->screen()), "");
+    EXPECT_EQ(layoutFaults(*data).join(QLatin1Char(10)).toStdString(), "");
+    EXPECT_EQ(unnamedControls(*data).join(QLatin1Char(10)).toStdString(), "");
+    data->hide();
+    // The Job menu's "Table..." opens the data source window on its table page.
+    data->CodeListRadio->click();
+    QMenu* job = form->findChild<QMenu*>(QStringLiteral("JobMenu"));
+    ASSERT_NE(job, nullptr);
+    QAction* table = job->findChild<QAction*>(QStringLiteral("TableAction"));
+    ASSERT_NE(table, nullptr);
+    ModalAnswer shown(ModalAnswer::cancel());
+    table->trigger();
+    EXPECT_TRUE(shown.answered());
+    EXPECT_TRUE(data->tableChosen());
 }
 
 TEST_F(Window, EveryControlIsNamedAndReachedByTheKeyboard)
