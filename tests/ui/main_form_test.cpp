@@ -1030,6 +1030,9 @@ TEST_F(PrinterPanel, PrinterOffsetIsRememberedPerPrinterInTheWindowsUnit)
 
 // ---- A table as the data source -----------------------------------------------------------
 
+// the Fields section and the counters when the labels come from a table
+class TableSource : public MainWindowTest {};
+
 namespace {
 
 const QString kTables = QStringLiteral(OSTRILO_SOURCE_DIR "/tests/datasource/tables/");
@@ -1046,7 +1049,7 @@ QString countedLabels(QLabel* label, const QString& expected)
 
 } // namespace
 
-TEST_F(MainFormTest, FieldsFollowTheSourceAndTheCountersCountTheTablesLabels)
+TEST_F(TableSource, FieldsFollowTheSourceAndTheCountersCountTheTablesLabels)
 {
     auto* data = new DataSourceWindow(form.get());
     form->setDataSource(data);
