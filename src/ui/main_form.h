@@ -256,7 +256,7 @@ private:
     std::function<QString()> m_codeListFile;  // the file the list holds, for the job's title
 
     bool m_initialized = false;
-    Unit m_curUnit = Unit::Mm;
+    Unit m_curUnit = SheetSettings().unit;
     int m_codes = 0;
     QFont m_font = SheetSettings::defaultFont();  // the FontDialog's font
     int m_chosenPrinter = -1;        // item of PrintersCombo made active last

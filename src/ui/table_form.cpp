@@ -90,7 +90,7 @@ TableWindow::TableWindow(QWidget* parent) : QDialog(parent)
         m_lines[k]->setPlaceholderText(k == 0 ? tr("e.g. {name}") : k == 1 ? tr("e.g. {price} €") : QString());
         m_sizes[k] = new QSpinBox(m_fields);
         m_sizes[k]->setRange(6, 72);
-        m_sizes[k]->setValue(10);
+        m_sizes[k]->setValue(int(TextLineStyle().pointSize));
         m_sizes[k]->setSuffix(tr(" pt"));
         m_bold[k] = new QCheckBox(tr("Bold"), m_fields);
         row->addWidget(m_lines[k], 1);
