@@ -56,6 +56,14 @@ const StandardPaper* standardPaperOfCode(int16_t code)
     return nullptr;
 }
 
+const StandardPaper* standardPaperNamed(QLatin1StringView name)
+{
+    for (const StandardPaper& p : standardPapers())
+        if (name == QLatin1StringView(p.name))
+            return &p;
+    return nullptr;
+}
+
 int16_t regionalPaper()
 {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? PaperCode::Letter : PaperCode::A4;

@@ -5,6 +5,7 @@
 #include "printing/printer_driver.h"
 #include "support/units.h"
 
+#include <QSizeF>
 #include <QString>
 #include <cstdlib>
 #include <vector>
@@ -25,6 +26,10 @@ inline bool samePaperSize(QSize a, QSize b) { return std::abs(a.width() - b.widt
 const StandardPaper* standardPaperOfSize(QSize size);
 // The standard paper with that code; null when none.
 const StandardPaper* standardPaperOfCode(int16_t code);
+// The standard paper listed by that name ("A4"); null when none.
+const StandardPaper* standardPaperNamed(QLatin1StringView name);
+// A standard paper's size in millimetres (width, length as it lies in portrait).
+inline QSizeF paperSizeMm(const StandardPaper& p) { return {p.size.width() / 100.0, p.size.height() / 100.0}; }
 // The paper of the user's region: Letter where the US measurement system is used, else A4.
 int16_t regionalPaper();
 // A size in hundredths of a mm as tenths of a mm, rounded.
