@@ -117,7 +117,7 @@ int cmdPrint(const QStringList& args)
     }
     // As the copies field: the printer's own number unless given, and the maximum it allows.
     input.copiesText = !copiesText.isEmpty() ? copiesText : QString::number(man.Copies());
-    input.maxCopies = man.CopiesAssignable() ? man.GetMaxCopies() : 1;
+    input.maxCopies = copiesLimit(man);
     const QString printer = man.PrinterInfo.PrinterName;
     if (verifyOnly) {
         if (a.has(QStringLiteral("output")))

@@ -53,6 +53,11 @@ Error entryError(const Error& cause, qsizetype index, const RunCodes& codes)
                      .arg(codes.entryName(index), printableText(codes.at(index)), QString::fromStdString(cause.what())));
 }
 
+int copiesLimit(const PrinterManager& man)
+{
+    return man.CopiesAssignable() ? man.GetMaxCopies() : 1;
+}
+
 int copiesToPrint(const QString& copiesText, int maxCopies)
 {
     if (maxCopies < 2)
@@ -61,7 +66,7 @@ int copiesToPrint(const QString& copiesText, int maxCopies)
     // 0 copies would print nothing and say it succeeded: one copy is what the user gets.
     if (typed < 1)
         return 1;
-    return std::min(typed, maxCopies);
+    return copiesWithin(typed, maxCopies);
 }
 
 QString completionText(int sheets)

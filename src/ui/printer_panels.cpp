@@ -2,6 +2,7 @@
 
 #include "printing/print_quality.h"
 #include "printing/prn_man.h"
+#include "sheet/print_run.h"
 #include "ui/main_widgets.h"
 #include "ui/click_label.h"
 #include "support/numeric.h"
@@ -308,17 +309,16 @@ void UpdateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreO
 
     QLineEdit* copies = panel.CopiesEdit;
     copies->setToolTip(QString());
+    const int max = copiesLimit(man);
+    panel.setMaxCopies(max);
     if (man.CopiesAssignable()) {
         copies->setEnabled(true);
         copies->setText(QString::number(man.Copies()));
-        const int max = man.GetMaxCopies();
-        panel.setMaxCopies(max);
         if (max > 0)
             copies->setToolTip(QCoreApplication::translate("ostrilo::FloatingPanel", "Can specify up to %1 copies").arg(max));
     } else {
         copies->setEnabled(false);
         copies->setText(QStringLiteral("1"));
-        panel.setMaxCopies(1);
     }
 
     if (man.OrientationAssignable()) {
