@@ -135,7 +135,7 @@ PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterMan
     // Nothing starts for a sheet that would print nothing, something else than asked, or more
     // than memory holds (a sheet of no cells among them, which would never end); the user
     // decides about symbols that may not scan.
-    const ReadinessReport ready = checkReadiness(s, paper, man, codes);
+    const ReadinessReport ready = checkReadiness(s, paper, codes);
     if (ready.refused())
         throw Error(ready.refusals.join(u'\n'));
     if (!ready.warnings.isEmpty() && hooks.confirmWarnings && !hooks.confirmWarnings(ready.warnings)) {
@@ -175,9 +175,9 @@ PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterMan
         report(hooks, pageProgressText(sheet + 1, pagesCounter));
         bool described = false;
         try {
-            described = marks && drawSheet(drawing, s, paper, man, rows, cols, sheetCodes, codeIndex, glyphs);
+            described = marks && drawSheet(drawing, s, paper, rows, cols, sheetCodes, codeIndex, glyphs);
             if (!described)
-                renderSheet(page, s, paper, man, rows, cols, sheetCodes, codeIndex);
+                renderSheet(page, s, paper, rows, cols, sheetCodes, codeIndex);
         } catch (const LabelError& e) {
             throw entryError(e, e.index(), sheetCodes);
         }
