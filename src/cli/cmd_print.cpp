@@ -5,6 +5,7 @@
 #include "cli/verify_report.h"
 
 #include "printing/prn_man.h"
+#include "printing/system_printers.h"
 #include "sheet/calibration.h"
 #include "sheet/print_run.h"
 #include "printing/file_output.h"

@@ -120,6 +120,27 @@ QSize requestedResolution(const DeviceMode* mode, const std::vector<QSize>& reso
     return {y, y};
 }
 
+std::optional<QSize> customPaperOf(const DeviceMode* mode)
+{
+    if (mode && mode->paperSize == PaperCode::Custom && mode->paperWidth > 0 && mode->paperLength > 0)
+        return QSize(mode->paperWidth * 10, mode->paperLength * 10);
+    return std::nullopt;
+}
+
+QSize standardPaperSizeOrA4(int16_t code)
+{
+    const StandardPaper* p = standardPaperOfCode(code);
+    return (p ? p : standardPaperOfCode(PaperCode::A4))->size;
+}
+
+DeviceMetrics modeMetrics(const DeviceMode* mode, QSize size, QMargins margins, const std::vector<QSize>& resolutions,
+                          QSize fallbackDpi)
+{
+    const QSize dpi = requestedResolution(mode, resolutions, fallbackDpi);
+    const bool landscape = mode && mode->orientation == PageOrientation::Landscape;
+    return paperMetrics(size, margins, dpi, landscape, RasterCap::BitBlt | RasterCap::Bitmap64 | RasterCap::DiBitmap);
+}
+
 QString customPaperProblem(const QString& given, double width, double length, Unit unit)
 {
     const double mm = unit == Unit::In ? kMmPerInch : 1;

@@ -8,6 +8,7 @@
 
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
+#include "printing/system_printers.h"
 #include "ui/app_icon.h"
 #include "ui/click_label.h"
 #include "ui/data_form.h"
