@@ -85,7 +85,6 @@ MainWindow::MainWindow(ManagerFactory makeManager, QWidget* parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_makeManager(std::move(makeManager))
 {
-    // FormCreate.
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ostrilo"));
     setWindowIcon(appIcon());
@@ -325,8 +324,8 @@ void MainWindow::buildBarcodeGroup(QVBoxLayout* column)
     connect(OptionCombo, &QComboBox::activated, this, &MainWindow::OptionComboChange);
     connect(FontBt, &QPushButton::clicked, this, &MainWindow::FontBtClick);
     connect(AutoFontCheck, &QCheckBox::toggled, this, &MainWindow::AutoFontCheckClick);
-    connect(BackColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BackColorShape); });  // BackColorShapeMouseUp
-    connect(BarColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BarColorShape); });    // BarColorShapeMouseUp
+    connect(BackColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BackColorShape); });
+    connect(BarColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BarColorShape); });
 }
 
 void MainWindow::buildDistributionGroup(QVBoxLayout* column)

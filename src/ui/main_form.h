@@ -144,7 +144,7 @@ public slots:
     void updateRealPreview();   // the job as the controls hold it now, when the real preview shows
 
 protected:
-    void showEvent(QShowEvent* e) override;    // FormShow
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;  // FormCloseQuery
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
