@@ -1,4 +1,5 @@
 #include "common/test_util.h"
+#include "printing/prn_man.h"
 #include "sheet/sheet_settings.h"
 #include "support/errors.h"
 
