@@ -32,7 +32,6 @@ using Sheet = std::vector<Stencil>;
 
 struct StandardJob {
     ostrilo::SheetSettings s;
-    ostrilo::PrinterManager man;
     ostrilo::PaperGeometry a4;
     QStringList list;
     ostrilo::RunCodes codes;
@@ -61,7 +60,7 @@ const std::vector<Sheet>& pages()
         std::vector<Sheet> out;
         QImage page;
         for (qsizetype index = 0; index < job.codes.size();) {
-            ostrilo::renderSheet(page, job.s, job.a4, job.man, 8, 3, job.codes, index);
+            ostrilo::renderSheet(page, job.s, job.a4, 8, 3, job.codes, index);
             Stencil st;
             st.rowBytes = size_t(page.width() + 7) / 8;
             st.rows = page.height();
@@ -91,7 +90,7 @@ const std::vector<Sheet>& marks()
         std::vector<Sheet> out;
         for (qsizetype index = 0; index < job.codes.size();) {
             ostrilo::PageDrawing d;
-            if (!ostrilo::drawSheet(d, job.s, job.a4, job.man, 8, 3, job.codes, index, glyphs))
+            if (!ostrilo::drawSheet(d, job.s, job.a4, 8, 3, job.codes, index, glyphs))
                 throw std::runtime_error("the standard job's sheet is not described by marks");
             Sheet sheet;
             for (const ostrilo::PageDrawing::Mark& m : d.marks)

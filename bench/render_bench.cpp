@@ -46,7 +46,6 @@ void renderSheets(benchmark::State& state)
     const bool blank = kind.prefix[0] == '|';
     ostrilo::SheetSettings s;
     s.typ = int(kind.typ);
-    ostrilo::PrinterManager man;
     ostrilo::PaperGeometry a4;
     a4.PixelsPerInch = {600, 600};
     a4.PhysPageSize = {4961, 7016};
@@ -61,7 +60,7 @@ void renderSheets(benchmark::State& state)
     for (auto _ : state) {
         if (index >= codes.size())
             index = 0;
-        ostrilo::renderSheet(page, s, a4, man, 8, 3, run, index);
+        ostrilo::renderSheet(page, s, a4, 8, 3, run, index);
         benchmark::DoNotOptimize(page.constBits());
     }
     state.SetItemsProcessed(state.iterations() * 24);

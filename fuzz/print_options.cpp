@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         printers.drivers.push_back(std::make_shared<PdfPrinter>());
         PrinterManager man(std::move(printers));
         cli::applyPrintSetup(man, setup);
-        checkReadiness(setup.job.sheet, man.PaperInfo, man, RunCodes({QStringLiteral("ABC123")}));
+        checkReadiness(setup.job.sheet, man.PaperInfo, RunCodes({QStringLiteral("ABC123")}));
     } catch (const Error& e) {
         if (std::string(e.what()).empty())
             std::abort();  // every refusal says what is wrong

@@ -95,11 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         list << (in.byte() & 1 ? QStringLiteral("|") : QString::number(in.int32() & 0xFFFFFF));
     const RunCodes codes(list);
 
-    PrinterManager man;
-    man.setUnitMeas(s.unit);
     try {
-        const ReadinessReport r = checkReadiness(s, paper, man, codes);
-        const SheetReadiness sheet(s, paper, man);
+        const ReadinessReport r = checkReadiness(s, paper, codes);
+        const SheetReadiness sheet(s, paper);
         for (qint64 k : {qint64(0), qint64(in.int32()), qint64(INT64_MAX)})
             sheet.labelFails(k, QStringLiteral("123"));
         (void)r;
@@ -111,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QImage page;
     qsizetype index = 0;
     try {
-        renderSheet(page, s, paper, man, rows, cols, codes, index);
+        renderSheet(page, s, paper, rows, cols, codes, index);
         const qint64 cells = std::max<qint64>(qint64(rows) * cols, 0);
         check(index == cells);
     } catch (const Error&) {

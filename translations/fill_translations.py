@@ -35,12 +35,12 @@ T = {
     "version %1\n\nSheets of barcode labels\non any office printer": (
         "Version %1\n\nBögen mit Barcode-Etiketten\nauf jedem Bürodrucker",
         "version %1\n\nDes planches d'étiquettes code-barres\nsur toute imprimante de bureau"),
-    "Moves everything this printer prints to the right (negative: to the left), at most 10 mm": (
-        "Verschiebt alles, was dieser Drucker druckt, nach rechts (negativ: nach links), höchstens 10 mm",
-        "Décale tout ce que cette imprimante imprime vers la droite (négatif : vers la gauche), 10 mm au plus"),
-    "Moves everything this printer prints down (negative: up), at most 10 mm": (
-        "Verschiebt alles, was dieser Drucker druckt, nach unten (negativ: nach oben), höchstens 10 mm",
-        "Décale tout ce que cette imprimante imprime vers le bas (négatif : vers le haut), 10 mm au plus"),
+    "Moves everything this printer prints to the right (negative: to the left), at most %1 mm": (
+        "Verschiebt alles, was dieser Drucker druckt, nach rechts (negativ: nach links), höchstens %1 mm",
+        "Décale tout ce que cette imprimante imprime vers la droite (négatif : vers la gauche), %1 mm au plus"),
+    "Moves everything this printer prints down (negative: up), at most %1 mm": (
+        "Verschiebt alles, was dieser Drucker druckt, nach unten (negativ: nach oben), höchstens %1 mm",
+        "Décale tout ce que cette imprimante imprime vers le bas (négatif : vers le haut), %1 mm au plus"),
     " Printer information ": (" Druckerinformationen ", " Informations sur l'imprimante "),
     "Printer:": ("Drucker:", "Imprimante :"),
     "Server:": ("Server:", "Serveur :"),

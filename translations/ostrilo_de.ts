@@ -1974,14 +1974,6 @@ auf jedem Bürodrucker</translation>
 <context>
     <name>ostrilo::FloatingPanel</name>
     <message>
-        <source>Moves everything this printer prints to the right (negative: to the left), at most 10 mm</source>
-        <translation>Verschiebt alles, was dieser Drucker druckt, nach rechts (negativ: nach links), höchstens 10 mm</translation>
-    </message>
-    <message>
-        <source>Moves everything this printer prints down (negative: up), at most 10 mm</source>
-        <translation>Verschiebt alles, was dieser Drucker druckt, nach unten (negativ: nach oben), höchstens 10 mm</translation>
-    </message>
-    <message>
         <source> Printer information </source>
         <translation> Druckerinformationen </translation>
     </message>
@@ -2192,6 +2184,14 @@ auf jedem Bürodrucker</translation>
     <message>
         <source>READY</source>
         <translation>BEREIT</translation>
+    </message>
+    <message>
+        <source>Moves everything this printer prints to the right (negative: to the left), at most %1 mm</source>
+        <translation>Verschiebt alles, was dieser Drucker druckt, nach rechts (negativ: nach links), höchstens %1 mm</translation>
+    </message>
+    <message>
+        <source>Moves everything this printer prints down (negative: up), at most %1 mm</source>
+        <translation>Verschiebt alles, was dieser Drucker druckt, nach unten (negativ: nach oben), höchstens %1 mm</translation>
     </message>
 </context>
 <context>

@@ -1974,14 +1974,6 @@ sur toute imprimante de bureau</translation>
 <context>
     <name>ostrilo::FloatingPanel</name>
     <message>
-        <source>Moves everything this printer prints to the right (negative: to the left), at most 10 mm</source>
-        <translation>Décale tout ce que cette imprimante imprime vers la droite (négatif : vers la gauche), 10 mm au plus</translation>
-    </message>
-    <message>
-        <source>Moves everything this printer prints down (negative: up), at most 10 mm</source>
-        <translation>Décale tout ce que cette imprimante imprime vers le bas (négatif : vers le haut), 10 mm au plus</translation>
-    </message>
-    <message>
         <source> Printer information </source>
         <translation> Informations sur l'imprimante </translation>
     </message>
@@ -2192,6 +2184,14 @@ sur toute imprimante de bureau</translation>
     <message>
         <source>READY</source>
         <translation>PRÊTE</translation>
+    </message>
+    <message>
+        <source>Moves everything this printer prints to the right (negative: to the left), at most %1 mm</source>
+        <translation>Décale tout ce que cette imprimante imprime vers la droite (négatif : vers la gauche), %1 mm au plus</translation>
+    </message>
+    <message>
+        <source>Moves everything this printer prints down (negative: up), at most %1 mm</source>
+        <translation>Décale tout ce que cette imprimante imprime vers le bas (négatif : vers le haut), %1 mm au plus</translation>
     </message>
 </context>
 <context>

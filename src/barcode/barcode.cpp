@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 #include <QCoreApplication>
 
@@ -23,31 +24,62 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(Barcode)
 };
 
-constexpr SymbologyInfo kOwnEncoderTable[kOwnEncoderTypeCount] = {
-    {"2_5_interleaved", true}, {"2_5_industrial", true}, {"2_5_matrix", true},
-    {"Code39", false},         {"Code39 Extended", false}, {"Code128A", false},
-    {"Code128B", false},       {"Code128C", true},       {"Code93", false},
-    {"Code93 Extended", false}, {"MSI", true},           {"PostNet", true},
-    {"Codebar", false},        {"EAN8", true},           {"EAN13", true},
-    {"UPC_A", true},           {"UPC_E0", true},         {"UPC_E1", true},
-    {"UPC Supp2", true},       {"UPC Supp5", true},      {"EAN128A", false},
-    {"EAN128B", false},        {"EAN128C", true},
+// The types with encoders of our own, one row each in the order of Symbology: the symbology
+// name (shown by TextShown::Type) and whether the text is digits only, the text of the window's
+// list, the encoder (the Code 128 family share one, which reads the start set from the type),
+// and the lowest ratio of wide to narrow elements the type is held to (its highest is
+// kRatioCeiling; 0: the ratio is not held).
+struct OwnType {
+    Symbology typ;
+    SymbologyInfo info;
+    const char* item;
+    encoders::Pattern (*encode)(encoders::Input&);
+    double ratioFloor;
 };
-
-constexpr const char* kOwnEncoderItems[kOwnEncoderTypeCount] = {
-    "Interleaved 2 of 5", "Industrial 2 of 5", "Matrix 2 of 5", "Code 39", "Code 39 Extended",
-    "Code 128A", "Code 128B", "Code 128C", "Code 93", "Code 93 Extended", "MSI", "PostNet",
-    "Codebar", "EAN-8", "EAN-13", "UPC-A", "UPC-E0", "UPC-E1", "UPC Supp2", "UPC Supp5",
-    "EAN-128A", "EAN-128B", "EAN-128C",
+constexpr OwnType kOwnTypes[] = {
+    {Symbology::Interleaved2of5, {"2_5_interleaved", true}, "Interleaved 2 of 5", encoders::encodeInterleaved25, 2.0},
+    {Symbology::Industrial2of5, {"2_5_industrial", true}, "Industrial 2 of 5", encoders::encodeIndustrial25, 2.0},
+    {Symbology::Matrix2of5, {"2_5_matrix", true}, "Matrix 2 of 5", encoders::encodeMatrix25, 2.25},
+    {Symbology::Code39, {"Code39", false}, "Code 39", encoders::encodeCode39, 2.0},
+    {Symbology::Code39Extended, {"Code39 Extended", false}, "Code 39 Extended", encoders::encodeCode39FullAscii, 2.0},
+    {Symbology::Code128A, {"Code128A", false}, "Code 128A", encoders::encodeCode128, 0},
+    {Symbology::Code128B, {"Code128B", false}, "Code 128B", encoders::encodeCode128, 0},
+    {Symbology::Code128C, {"Code128C", true}, "Code 128C", encoders::encodeCode128, 0},
+    {Symbology::Code93, {"Code93", false}, "Code 93", encoders::encodeCode93, 0},
+    {Symbology::Code93Extended, {"Code93 Extended", false}, "Code 93 Extended", encoders::encodeCode93FullAscii, 0},
+    {Symbology::MSI, {"MSI", true}, "MSI", encoders::encodeMsi, 0},
+    {Symbology::PostNet, {"PostNet", true}, "PostNet", encoders::encodePostNet, 0},
+    {Symbology::Codabar, {"Codebar", false}, "Codebar", encoders::encodeCodabar, 2.0},
+    {Symbology::EAN8, {"EAN8", true}, "EAN-8", encoders::encodeEan8, 2.0},
+    {Symbology::EAN13, {"EAN13", true}, "EAN-13", encoders::encodeEan13, 2.0},
+    {Symbology::UPCA, {"UPC_A", true}, "UPC-A", encoders::encodeUpcA, 2.0},
+    {Symbology::UPCE0, {"UPC_E0", true}, "UPC-E0", encoders::encodeUpcE0, 2.0},
+    {Symbology::UPCE1, {"UPC_E1", true}, "UPC-E1", encoders::encodeUpcE1, 2.0},
+    {Symbology::UPCSupp2, {"UPC Supp2", true}, "UPC Supp2", encoders::encodeUpcSupp2, 2.0},
+    {Symbology::UPCSupp5, {"UPC Supp5", true}, "UPC Supp5", encoders::encodeUpcSupp5, 2.0},
+    {Symbology::EAN128A, {"EAN128A", false}, "EAN-128A", encoders::encodeCode128, 0},
+    {Symbology::EAN128B, {"EAN128B", false}, "EAN-128B", encoders::encodeCode128, 0},
+    {Symbology::EAN128C, {"EAN128C", true}, "EAN-128C", encoders::encodeCode128, 0},
 };
+static_assert(std::size(kOwnTypes) == kOwnEncoderTypeCount);
 
-// The 23 rows of our own encoders followed by one per libzint type, made by `fromRow`.
-template <class T, class F>
-constexpr ByType<T> withLibZintRows(const T (&own)[kOwnEncoderTypeCount], F fromRow)
+constexpr bool ownTypesInOrder()
+{
+    for (size_t i = 0; i < std::size(kOwnTypes); ++i)
+        if (int(kOwnTypes[i].typ) != int(i) || !kOwnTypes[i].encode)
+            return false;
+    return true;
+}
+static_assert(ownTypesInOrder());
+
+// One entry per type: `fromOwn` of each of our own types' rows, then `fromRow` of each libzint
+// type's row.
+template <class T, class Own, class Zint>
+constexpr ByType<T> byType(Own fromOwn, Zint fromRow)
 {
     ByType<T> all{};
-    for (int i = 0; i < kOwnEncoderTypeCount; ++i)
-        all[size_t(i)] = own[i];
+    for (const OwnType& o : kOwnTypes)
+        all[size_t(o.typ)] = fromOwn(o);
     for (const libzint::Row& r : libzint::kRows)
         all[size_t(r.typ)] = fromRow(r);
     return all;
@@ -57,27 +89,18 @@ constexpr ByType<T> withLibZintRows(const T (&own)[kOwnEncoderTypeCount], F from
 
 // A libzint type has one name, shown in the list and as the symbology name; the digit-only
 // ones (GS1 DataBar with a GTIN) are trimmed and checked like the 23.
-constexpr ByType<SymbologyInfo> SymbologyTable =
-    withLibZintRows(kOwnEncoderTable, [](const libzint::Row& r) {
-        return SymbologyInfo{r.name, r.input == libzint::Input::Digits};
-    });
+constexpr ByType<SymbologyInfo> SymbologyTable = byType<SymbologyInfo>(
+    [](const OwnType& o) { return o.info; },
+    [](const libzint::Row& r) { return SymbologyInfo{r.name, r.input == libzint::Input::Digits}; });
 
 constexpr ByType<const char*> SymbologyListItems =
-    withLibZintRows(kOwnEncoderItems, [](const libzint::Row& r) { return r.name; });
+    byType<const char*>([](const OwnType& o) { return o.item; }, [](const libzint::Row& r) { return r.name; });
 
 namespace {
 
 // Messages of the component start with what the user knows it as, not with the class's name.
 constexpr const char* kClassName = "Barcode";
 
-// The lowest ratio a symbology is held to (its highest is 3.0); 0 means the ratio is not held.
-constexpr std::array<double, kOwnEncoderTypeCount> kRatioFloor = {
-    2.0,  2.0, 2.25, 2.0, 2.0,  // 2 of 5 (matrix 2.25), Code 39
-    0, 0, 0, 0, 0, 0, 0,        // Code 128, Code 93, MSI, PostNet
-    2.0,                        // Codabar
-    2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0,  // EAN, UPC, add-ons
-    0, 0, 0,                    // EAN-128
-};
 constexpr double kRatioCeiling = 3.0;
 // Widest element a build accepts, in dots: beyond it no printer page holds the symbol, and
 // the sums of widths would leave the integer range.
@@ -197,7 +220,7 @@ QString Barcode::ApplyCheckMethod(const QString& text) const
 
 void Barcode::ComputeElementWidths()
 {
-    const double floor = int(m_symbology) < kOwnEncoderTypeCount ? kRatioFloor[size_t(m_symbology)] : 0.0;
+    const double floor = int(m_symbology) < kOwnEncoderTypeCount ? kOwnTypes[size_t(m_symbology)].ratioFloor : 0.0;
     if (floor > 0) {
         if (!(m_ratio >= floor))
             setRatio(floor);
@@ -281,33 +304,7 @@ QString Barcode::BuildPattern()
 
     using namespace encoders;
     Input in{m_text, m_symbology, m_checksum, m_checksumMethod, m_checkDigitAdded};
-    Pattern p;
-    switch (m_symbology) {
-    case Symbology::Interleaved2of5: p = encodeInterleaved25(in); break;
-    case Symbology::Industrial2of5: p = encodeIndustrial25(in); break;
-    case Symbology::Matrix2of5: p = encodeMatrix25(in); break;
-    case Symbology::Code39: p = encodeCode39(in); break;
-    case Symbology::Code39Extended: p = encodeCode39FullAscii(in); break;
-    case Symbology::Code128A:
-    case Symbology::Code128B:
-    case Symbology::Code128C:
-    case Symbology::EAN128A:
-    case Symbology::EAN128B:
-    case Symbology::EAN128C: p = encodeCode128(in); break;
-    case Symbology::Code93: p = encodeCode93(in); break;
-    case Symbology::Code93Extended: p = encodeCode93FullAscii(in); break;
-    case Symbology::MSI: p = encodeMsi(in); break;
-    case Symbology::PostNet: p = encodePostNet(in); break;
-    case Symbology::Codabar: p = encodeCodabar(in); break;
-    case Symbology::EAN8: p = encodeEan8(in); break;
-    case Symbology::EAN13: p = encodeEan13(in); break;
-    case Symbology::UPCA: p = encodeUpcA(in); break;
-    case Symbology::UPCE0: p = encodeUpcE0(in); break;
-    case Symbology::UPCE1: p = encodeUpcE1(in); break;
-    case Symbology::UPCSupp2: p = encodeUpcSupp2(in); break;
-    case Symbology::UPCSupp5: p = encodeUpcSupp5(in); break;
-    default: break;  // the libzint types are encoded above
-    }
+    const Pattern p = kOwnTypes[size_t(m_symbology)].encode(in);
     return QString::fromLatin1(p.data(), qsizetype(p.size()));
 }
 

@@ -6,6 +6,7 @@
 
 #include "printing/printer_driver.h"
 #include "printing/prn_man.h"
+#include "printing/system_printers.h"
 #include "sheet/sheet_job.h"
 #include "printing/file_output.h"
 #include "support/errors.h"

@@ -5,6 +5,7 @@
 #include "cli/verify_report.h"
 
 #include "printing/prn_man.h"
+#include "printing/system_printers.h"
 #include "sheet/calibration.h"
 #include "sheet/print_run.h"
 #include "printing/file_output.h"
@@ -117,7 +118,7 @@ int cmdPrint(const QStringList& args)
     }
     // As the copies field: the printer's own number unless given, and the maximum it allows.
     input.copiesText = !copiesText.isEmpty() ? copiesText : QString::number(man.Copies());
-    input.maxCopies = man.CopiesAssignable() ? man.GetMaxCopies() : 1;
+    input.maxCopies = copiesLimit(man);
     const QString printer = man.PrinterInfo.PrinterName;
     if (verifyOnly) {
         if (a.has(QStringLiteral("output")))

@@ -1,6 +1,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "printing/prn_man.h"
+#include "printing/system_printers.h"
 #include "support/errors.h"
 
 #include <QJsonArray>

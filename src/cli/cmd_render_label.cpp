@@ -91,12 +91,12 @@ int cmdRenderLabel(const QStringList& argList)
     s.autoFont = false;
     LabelCanvas label;
     label.font = s.font;
-    const LabelBarcode barcode = measureLabelBarcode(text, s, paper, man, label.font, angle);
+    const LabelBarcode barcode = measureLabelBarcode(text, s, paper, label.font, angle);
     if (barcode.width <= 0 || barcode.height <= 0 || qint64(barcode.width) * barcode.height > kMaxDots)
         throw Error(QStringLiteral("the barcode image would be %1 × %2 dots, which cannot be drawn")
                         .arg(barcode.width)
                         .arg(barcode.height));
-    renderLabel(label, barcode.width, barcode.height, text, s, paper, man, angle);
+    renderLabel(label, barcode.width, barcode.height, text, s, paper, angle);
     const QImage image = label.image.convertToFormat(QImage::Format_RGB32);
 
     const QString given = args.value(QStringLiteral("out"));

@@ -121,13 +121,13 @@ struct PrinterOption {
     const char* field;
 };
 constexpr PrinterOption kPrinterOptions[] = {
-    {"printer", &PrinterChoice::printer, "printer.name"},
-    {"paper", &PrinterChoice::paper, "printer.paper"},
-    {"orientation", &PrinterChoice::orientation, "printer.orientation"},
-    {"resolution", &PrinterChoice::resolution, "printer.resolution"},
-    {"quality", &PrinterChoice::quality, "printer.quality"},
-    {"bin", &PrinterChoice::tray, "printer.tray"},
-    {"copies", &PrinterChoice::copies, "printer.copies"},
+    {"printer", &PrinterChoice::printer, JobKey::kPrinterName},
+    {"paper", &PrinterChoice::paper, JobKey::kPrinterPaper},
+    {"orientation", &PrinterChoice::orientation, JobKey::kPrinterOrientation},
+    {"resolution", &PrinterChoice::resolution, JobKey::kPrinterResolution},
+    {"quality", &PrinterChoice::quality, JobKey::kPrinterQuality},
+    {"bin", &PrinterChoice::tray, JobKey::kPrinterTray},
+    {"copies", &PrinterChoice::copies, JobKey::kPrinterCopies},
 };
 
 const PrinterOption* printerOption(const QString& name)

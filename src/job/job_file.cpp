@@ -306,6 +306,12 @@ void tableTextIn(JobSettings& j, const QJsonValue& v)
     tableOf(j).fields.*F = readString(v);
 }
 
+// The keys of one text line in "data.text_lines", and the words of its alignment and place.
+constexpr char kLineTemplate[] = "template";
+constexpr char kLineSize[] = "size";
+constexpr char kLineBold[] = "bold";
+constexpr char kLineAlign[] = "align";
+constexpr char kLinePlace[] = "place";
 const char* const kAlignWords[] = {"left", "centre", "right"};
 const char* const kPlaceWords[] = {"below", "above", "beside"};
 
@@ -318,11 +324,11 @@ QJsonValue textLinesOut(const JobSettings& j)
     for (qsizetype k = 0; k < j.table->fields.textLines.size(); ++k) {
         const TextLineStyle st = j.sheet.textLines.value(k);
         QJsonObject o;
-        o.insert(QStringLiteral("template"), j.table->fields.textLines[k]);
-        o.insert(QStringLiteral("size"), st.pointSize);
-        o.insert(QStringLiteral("bold"), st.bold);
-        o.insert(QStringLiteral("align"), QLatin1String(kAlignWords[st.align]));
-        o.insert(QStringLiteral("place"), QLatin1String(kPlaceWords[st.place]));
+        o.insert(QLatin1String(kLineTemplate), j.table->fields.textLines[k]);
+        o.insert(QLatin1String(kLineSize), st.pointSize);
+        o.insert(QLatin1String(kLineBold), st.bold);
+        o.insert(QLatin1String(kLineAlign), QLatin1String(kAlignWords[st.align]));
+        o.insert(QLatin1String(kLinePlace), QLatin1String(kPlaceWords[st.place]));
         a.append(o);
     }
     return a;
@@ -343,15 +349,15 @@ void textLinesIn(JobSettings& j, const QJsonValue& v)
             badLine(Say::tr("%1 is not a text line").arg(quoted(a[k])));
         const QJsonObject o = a[k].toObject();
         TextLineStyle st;
-        if (!o.value(QStringLiteral("template")).isString())
+        if (!o.value(QLatin1String(kLineTemplate)).isString())
             badLine(Say::tr("its template is not a text"));
-        templates << o.value(QStringLiteral("template")).toString();
-        if (const QJsonValue size = o.value(QStringLiteral("size")); !size.isUndefined()) {
+        templates << o.value(QLatin1String(kLineTemplate)).toString();
+        if (const QJsonValue size = o.value(QLatin1String(kLineSize)); !size.isUndefined()) {
             if (!size.isDouble() || !(size.toDouble() >= 6.0 && size.toDouble() <= 72))
                 badLine(Say::tr("its size %1 is not a size from 6 to 72 points").arg(quoted(size)));
             st.pointSize = size.toDouble();
         }
-        if (const QJsonValue bold = o.value(QStringLiteral("bold")); !bold.isUndefined()) {
+        if (const QJsonValue bold = o.value(QLatin1String(kLineBold)); !bold.isUndefined()) {
             if (!bold.isBool())
                 badLine(Say::tr("\"bold\" is %1, neither true nor false").arg(quoted(bold)));
             st.bold = bold.toBool();
@@ -368,8 +374,8 @@ void textLinesIn(JobSettings& j, const QJsonValue& v)
             badLine(Say::tr("\"%1\" is %2, none of %3, %4, %5").arg(QLatin1String(key), quoted(w), QLatin1String(words[0]), QLatin1String(words[1]), QLatin1String(words[2])));
         };
         int align = st.align, place = st.place;
-        word("align", kAlignWords, align);
-        word("place", kPlaceWords, place);
+        word(kLineAlign, kAlignWords, align);
+        word(kLinePlace, kPlaceWords, place);
         st.align = TextLineStyle::Align(align);
         st.place = TextLineStyle::Place(place);
         styles << st;
@@ -392,19 +398,19 @@ struct JobField {
 const JobField kFields[] = {
     {"product", kRemembered, [](const JobSettings& j) { return j.product.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(j.product); },
      [](JobSettings& j, const QJsonValue& v) { j.product = readString(v).simplified(); }},
-    {"unit", kRemembered, [](const JobSettings& j) { return QJsonValue(QLatin1String(unitName(j.sheet.unit))); },
+    {JobKey::kUnit, kRemembered, [](const JobSettings& j) { return QJsonValue(QLatin1String(unitName(j.sheet.unit))); },
      [](JobSettings& j, const QJsonValue& v) {
          QString u;
          choiceIn(u, v, {QStringLiteral("mm"), QStringLiteral("in")});
          // The lengths the file leaves out keep their value, in the new unit.
          switchJobUnit(j, u == QLatin1String("in") ? Unit::In : Unit::Mm);
      }},
-    {"printer.name", kRemembered, printerOut<&PrinterChoice::printer>, printerIn<&PrinterChoice::printer>},
-    {"printer.paper", kRemembered, printerOut<&PrinterChoice::paper>, printerIn<&PrinterChoice::paper>},
+    {JobKey::kPrinterName, kRemembered, printerOut<&PrinterChoice::printer>, printerIn<&PrinterChoice::printer>},
+    {JobKey::kPrinterPaper, kRemembered, printerOut<&PrinterChoice::paper>, printerIn<&PrinterChoice::paper>},
     {"printer.paper_width", kRemembered | kInUnit, paperSizeOut<&PrinterChoice::paperWidth>, paperSizeIn<&PrinterChoice::paperWidth>},
     {"printer.paper_height", kRemembered | kInUnit, paperSizeOut<&PrinterChoice::paperHeight>, paperSizeIn<&PrinterChoice::paperHeight>},
-    {"printer.tray", kRemembered, printerOut<&PrinterChoice::tray>, printerIn<&PrinterChoice::tray>},
-    {"printer.resolution", kRemembered, printerOut<&PrinterChoice::resolution>,
+    {JobKey::kPrinterTray, kRemembered, printerOut<&PrinterChoice::tray>, printerIn<&PrinterChoice::tray>},
+    {JobKey::kPrinterResolution, kRemembered, printerOut<&PrinterChoice::resolution>,
      [](JobSettings& j, const QJsonValue& v) {
          static const QRegularExpression xy(QStringLiteral("^\\d{1,5}x\\d{1,5}$"));
          const QString text = readString(v).trimmed();
@@ -412,14 +418,14 @@ const JobField kFields[] = {
              bad(Say::tr("%1 is not a resolution of the form 600x600").arg(quoted(v)));
          j.printer.resolution = text;
      }},
-    {"printer.quality", kRemembered, printerOut<&PrinterChoice::quality>,
+    {JobKey::kPrinterQuality, kRemembered, printerOut<&PrinterChoice::quality>,
      [](JobSettings& j, const QJsonValue& v) {
          QStringList words;
          for (const PrintQuality& q : kPrintQualities)
              words << QLatin1String(q.word);
          choiceIn(j.printer.quality, v, words);
      }},
-    {"printer.copies", kRemembered, printerOut<&PrinterChoice::copies>,
+    {JobKey::kPrinterCopies, kRemembered, printerOut<&PrinterChoice::copies>,
      [](JobSettings& j, const QJsonValue& v) {
          bool ok = v.isDouble() && v.toDouble() == std::floor(v.toDouble());
          int n = int(v.toDouble());
@@ -429,7 +435,7 @@ const JobField kFields[] = {
              bad(Say::tr("%1 is not a number of copies from 1 to 9999").arg(quoted(v)));
          j.printer.copies = QString::number(n);
      }},
-    {"printer.orientation", kRemembered, printerOut<&PrinterChoice::orientation>,
+    {JobKey::kPrinterOrientation, kRemembered, printerOut<&PrinterChoice::orientation>,
      [](JobSettings& j, const QJsonValue& v) { choiceIn(j.printer.orientation, v, {QStringLiteral("portrait"), QStringLiteral("landscape")}); }},
     {"distribution.label_width", kRemembered | kInUnit, lengthOut<&SheetSettings::labelW>, lengthIn<&SheetSettings::labelW, false, true>},
     {"distribution.label_height", kRemembered | kInUnit, lengthOut<&SheetSettings::labelH>, lengthIn<&SheetSettings::labelH, false, true>},
@@ -591,8 +597,8 @@ void switchJobUnit(JobSettings& job, Unit unit)
 QByteArray jobJson(const JobSettings& job, bool withCodes)
 {
     QJsonObject root;
-    root.insert(QStringLiteral("format"), kFormatName);
-    root.insert(QStringLiteral("version"), kJobFormatVersion);
+    root.insert(QLatin1String(JobKey::kFormat), kFormatName);
+    root.insert(QLatin1String(JobKey::kVersion), kJobFormatVersion);
     for (const JobField& f : kFields) {
         if (!(f.flags & kRemembered) && !withCodes)
             continue;
@@ -610,12 +616,12 @@ JobReadResult parseJob(const QByteArray& json, const QString& name, const JobSet
     if (error.error != QJsonParseError::NoError)
         throw Error(Say::tr("%1, line %2: this is not a job file (%3)").arg(name).arg(lineOf(json, error.offset)).arg(error.errorString()));
     const QJsonObject root = doc.object();
-    if (!doc.isObject() || root.value(QStringLiteral("format")).toString() != kFormatName)
+    if (!doc.isObject() || root.value(QLatin1String(JobKey::kFormat)).toString() != kFormatName)
         throw Error(Say::tr("%1: this is not a job file (it does not begin with \"format\": \"%2\")").arg(name, kFormatName));
 
     JobReadResult r;
     r.job = base;
-    const QJsonValue version = root.value(QStringLiteral("version"));
+    const QJsonValue version = root.value(QLatin1String(JobKey::kVersion));
     const bool newer = version.isDouble() && version.toDouble() > kJobFormatVersion;
     if (version.isUndefined())
         r.problems << Say::tr("%1: the field \"version\" is missing; it is read as version %2")
@@ -633,7 +639,7 @@ JobReadResult parseJob(const QByteArray& json, const QString& name, const JobSet
                           .arg(kJobFormatVersion);
 
     bool unitTaken = true;
-    std::set<QString> known = {QStringLiteral("format"), QStringLiteral("version")};
+    std::set<QString> known = {QLatin1String(JobKey::kFormat), QLatin1String(JobKey::kVersion)};
     for (const JobField& f : kFields) {
         const QString path = QLatin1String(f.path);
         known.insert(path);
@@ -651,7 +657,7 @@ JobReadResult parseJob(const QByteArray& json, const QString& name, const JobSet
             r.job = std::move(attempt);
         } catch (const FieldError& e) {
             r.problems << QStringLiteral("%1: field \"%2\": %3").arg(name, path, e.message);
-            if (path == QLatin1String("unit"))
+            if (path == QLatin1String(JobKey::kUnit))
                 unitTaken = false;
         }
     }

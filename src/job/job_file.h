@@ -4,7 +4,7 @@
 // without the codes, is what the window remembers between runs.
 //
 // Every field is named once, in the table of job_file.cpp, with how it is written and read; a
-// new setting is one new row there.
+// new setting is one new row there. The names other code reads too are the JobKey constants.
 #include "datasource/table.h"
 #include "datasource/table_labels.h"
 #include "sheet/sheet_settings.h"
@@ -18,6 +18,22 @@
 namespace ostrilo {
 
 class PrinterManager;
+
+// The names of the fields of a job file that more than its table of fields reads: the file's
+// first two fields, the unit the lengths are in, and the printer settings, which the commands
+// and applyPrinterChoice name in their messages.
+namespace JobKey {
+inline constexpr char kFormat[] = "format";
+inline constexpr char kVersion[] = "version";
+inline constexpr char kUnit[] = "unit";
+inline constexpr char kPrinterName[] = "printer.name";
+inline constexpr char kPrinterPaper[] = "printer.paper";
+inline constexpr char kPrinterTray[] = "printer.tray";
+inline constexpr char kPrinterResolution[] = "printer.resolution";
+inline constexpr char kPrinterQuality[] = "printer.quality";
+inline constexpr char kPrinterCopies[] = "printer.copies";
+inline constexpr char kPrinterOrientation[] = "printer.orientation";
+} // namespace JobKey
 
 // 2: a table as the data source ("data.*"), "Fit to label"; version 1 jobs read as before.
 inline constexpr int kJobFormatVersion = 2;

@@ -117,12 +117,12 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
         const int index = man.FindPrinterIndexByName(c.printer);
         // Without the print server its printers are unknown, not absent.
         if (index < 0 && !man.ListError().isEmpty()) {
-            problem("printer.name", Say::tr("printer \"%1\" is not available: %2; the printers are: %3")
+            problem(JobKey::kPrinterName, Say::tr("printer \"%1\" is not available: %2; the printers are: %3")
                                         .arg(c.printer, man.ListError(), quoteList(man.PrinterList)));
             return problems;
         }
         if (index < 0) {
-            problem("printer.name", Say::tr("there is no printer \"%1\"; the printers are: %2").arg(c.printer, quoteList(man.PrinterList)));
+            problem(JobKey::kPrinterName, Say::tr("there is no printer \"%1\"; the printers are: %2").arg(c.printer, quoteList(man.PrinterList)));
             return problems;
         }
         man.SetActivePrinter(index);
@@ -139,9 +139,9 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
         }
     };
     if (!c.paper.isEmpty())
-        attempt("printer.paper", [&] { choosePaper(man, c, unit); });
+        attempt(JobKey::kPrinterPaper, [&] { choosePaper(man, c, unit); });
     if (!c.orientation.isEmpty())
-        attempt("printer.orientation", [&] {
+        attempt(JobKey::kPrinterOrientation, [&] {
             if (c.orientation != QLatin1String("portrait") && c.orientation != QLatin1String("landscape"))
                 throw Error(Say::tr("'%1' is neither portrait nor landscape").arg(c.orientation));
             if (!man.OrientationAssignable())
@@ -149,7 +149,7 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
             man.setOrientation(c.orientation == QLatin1String("landscape") ? PageOrientation::Landscape : PageOrientation::Portrait);
         });
     if (!c.resolution.isEmpty())
-        attempt("printer.resolution", [&] {
+        attempt(JobKey::kPrinterResolution, [&] {
             const QStringList xy = c.resolution.split(QLatin1Char('x'));
             bool okX = false, okY = true;
             const int x = xy.value(0).toInt(&okX);
@@ -166,7 +166,7 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
                             .arg(printer, c.resolution, names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "))));
         });
     if (!c.quality.isEmpty())
-        attempt("printer.quality", [&] {
+        attempt(JobKey::kPrinterQuality, [&] {
             QStringList words;
             for (const PrintQuality& q : kPrintQualities) {
                 if (c.quality == QLatin1String(q.word)) {
@@ -178,7 +178,7 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
             throw Error(Say::tr("'%1' is not one of %2").arg(c.quality, words.join(QStringLiteral(", "))));
         });
     if (!c.tray.isEmpty())
-        attempt("printer.tray", [&] {
+        attempt(JobKey::kPrinterTray, [&] {
             QStringList names;
             if (const PaperSource* b = byName(man.Bins, c.tray, names)) {
                 man.setBin(b->ID);

@@ -1,5 +1,6 @@
 #include "job/label_template.h"
 
+#include "printing/paper.h"
 #include "support/errors.h"
 #include "support/text_file.h"
 #include "support/units.h"
@@ -236,18 +237,35 @@ QString TemplateProblem::text() const
 
 const std::vector<TemplatePaper>& builtInPapers()
 {
-    static const std::vector<TemplatePaper> papers = {
-        {QStringLiteral("A3"), QStringLiteral("A3"), 297, 420},
-        {QStringLiteral("A4"), QStringLiteral("A4"), 210, 297},
-        {QStringLiteral("A5"), QStringLiteral("A5"), 148, 210},
-        {QStringLiteral("A6"), QStringLiteral("A6"), 105, 148},
-        {QStringLiteral("B4"), QStringLiteral("B4"), 250, 353},
-        {QStringLiteral("B5"), QStringLiteral("B5"), 176, 250},
-        {QStringLiteral("SRA3"), QStringLiteral("SRA3"), 320, 450},
-        {QStringLiteral("US-Letter"), QStringLiteral("US Letter"), 215.9, 279.4},
-        {QStringLiteral("US-Legal"), QStringLiteral("US Legal"), 215.9, 355.6},
-        {QStringLiteral("US-Executive"), QStringLiteral("US Executive"), 184.15, 266.7},
+    // Each paper's size is the standard paper's of that name; SRA3 is no paper a printer lists.
+    struct Row {
+        const char* id;
+        const char* name;
+        const char* standard;  // the standard paper of that size, if any
+        QSizeF ownSize;        // mm, when there is none
     };
+    static const Row rows[] = {
+        {"A3", "A3", "A3", {}},
+        {"A4", "A4", "A4", {}},
+        {"A5", "A5", "A5", {}},
+        {"A6", "A6", "A6", {}},
+        {"B4", "B4", "B4 (ISO)", {}},
+        {"B5", "B5", "Envelope B5", {}},  // ISO B5, the size of the B5 envelope
+        {"SRA3", "SRA3", nullptr, {320, 450}},
+        {"US-Letter", "US Letter", "Letter", {}},
+        {"US-Legal", "US Legal", "Legal", {}},
+        {"US-Executive", "US Executive", "Executive", {}},
+    };
+    static const std::vector<TemplatePaper> papers = [] {
+        std::vector<TemplatePaper> out;
+        for (const Row& r : rows) {
+            const StandardPaper* standard = r.standard ? standardPaperNamed(QLatin1StringView(r.standard)) : nullptr;
+            Q_ASSERT(!r.standard || standard);
+            const QSizeF mm = standard ? paperSizeMm(*standard) : r.ownSize;
+            out.push_back({QLatin1String(r.id), QLatin1String(r.name), mm.width(), mm.height()});
+        }
+        return out;
+    }();
     return papers;
 }
 

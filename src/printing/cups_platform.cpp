@@ -2,7 +2,6 @@
 
 #include "printing/paper.h"
 #include "printing/pdf_print_document.h"
-#include "printing/pdf_printer.h"
 #include "support/errors.h"
 
 #include <QCoreApplication>
@@ -327,10 +326,8 @@ public:
     DeviceMetrics metrics(const DeviceMode* mode) override
     {
         const QueueState& s = state();
-        const QSize dpi = requestedResolution(mode, s.caps.resolutions, s.defaultDpi);
-        const bool landscape = mode && mode->orientation == PageOrientation::Landscape;
         const Medium m = medium(mode);
-        return paperMetrics(m.size, m.margins, dpi, landscape, RasterCap::BitBlt | RasterCap::Bitmap64 | RasterCap::DiBitmap);
+        return modeMetrics(mode, m.size, m.margins, s.caps.resolutions, s.defaultDpi);
     }
 
     bool printsToFile() const override { return false; }
@@ -356,10 +353,10 @@ private:
     Medium medium(const DeviceMode* mode)
     {
         const QueueState& s = state();
-        if (mode && mode->paperSize == PaperCode::Custom && mode->paperWidth > 0 && mode->paperLength > 0) {
+        if (const std::optional<QSize> custom = customPaperOf(mode)) {
             Medium m;
             m.code = PaperCode::Custom;
-            m.size = {mode->paperWidth * 10, mode->paperLength * 10};
+            m.size = *custom;
             cups_size_t size{};
             const bool listed = cupsGetDestMediaBySize(nullptr, s.dest.get(), s.info.get(), m.size.width(), m.size.height(),
                                                        CUPS_MEDIA_FLAGS_DEFAULT, &size);
@@ -371,7 +368,7 @@ private:
         for (const Medium& m : s.media)
             if (m.code == code)
                 return m;
-        Medium standIn = s.media.empty() ? Medium{PaperCode::A4, {21000, 29700}, {}} : s.media.front();
+        Medium standIn = s.media.empty() ? Medium{PaperCode::A4, standardPaperSizeOrA4(PaperCode::A4), {}} : s.media.front();
         standIn.offered = !mode;
         standIn.code = code;
         return standIn;
@@ -729,7 +726,7 @@ int16_t binCode(const QString& keyword, int position)
     return int16_t(SourceCode::FirstOwn + 100 + position);
 }
 
-Printers cupsPrinters(const CupsOptions& options)
+Printers cupsQueues(const CupsOptions& options)
 {
     const Server server(options);
     const ServerScope scope(server);
@@ -751,12 +748,7 @@ Printers cupsPrinters(const CupsOptions& options)
     } else {
         printers.listError = why;
     }
-    printers.drivers.push_back(std::make_shared<PdfPrinter>());
-    if (printers.current < 0)
-        printers.current = int(printers.drivers.size()) - 1;
     return printers;
 }
-
-Printers systemPrinters() { return cupsPrinters(); }
 
 } // namespace ostrilo

@@ -63,6 +63,14 @@ const StandardPaper* standardPaperOfCode(int16_t code)
     return nullptr;
 }
 
+const StandardPaper* standardPaperNamed(QLatin1StringView name)
+{
+    for (const StandardPaper& p : standardPapers())
+        if (name == QLatin1StringView(p.name))
+            return &p;
+    return nullptr;
+}
+
 int16_t regionalPaper()
 {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? PaperCode::Letter : PaperCode::A4;
@@ -117,6 +125,27 @@ QSize requestedResolution(const DeviceMode* mode, const std::vector<QSize>& reso
         if (r.height() == y)
             return r;
     return {y, y};
+}
+
+std::optional<QSize> customPaperOf(const DeviceMode* mode)
+{
+    if (mode && mode->paperSize == PaperCode::Custom && mode->paperWidth > 0 && mode->paperLength > 0)
+        return QSize(mode->paperWidth * 10, mode->paperLength * 10);
+    return std::nullopt;
+}
+
+QSize standardPaperSizeOrA4(int16_t code)
+{
+    const StandardPaper* p = standardPaperOfCode(code);
+    return (p ? p : standardPaperOfCode(PaperCode::A4))->size;
+}
+
+DeviceMetrics modeMetrics(const DeviceMode* mode, QSize size, QMargins margins, const std::vector<QSize>& resolutions,
+                          QSize fallbackDpi)
+{
+    const QSize dpi = requestedResolution(mode, resolutions, fallbackDpi);
+    const bool landscape = mode && mode->orientation == PageOrientation::Landscape;
+    return paperMetrics(size, margins, dpi, landscape, RasterCap::BitBlt | RasterCap::Bitmap64 | RasterCap::DiBitmap);
 }
 
 QString customPaperProblem(const QString& given, double width, double length, Unit unit)

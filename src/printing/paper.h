@@ -5,8 +5,10 @@
 #include "printing/printer_driver.h"
 #include "support/units.h"
 
+#include <QSizeF>
 #include <QString>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace ostrilo {
@@ -25,6 +27,10 @@ inline bool samePaperSize(QSize a, QSize b) { return std::abs(a.width() - b.widt
 const StandardPaper* standardPaperOfSize(QSize size);
 // The standard paper with that code; null when none.
 const StandardPaper* standardPaperOfCode(int16_t code);
+// The standard paper listed by that name ("A4"); null when none.
+const StandardPaper* standardPaperNamed(QLatin1StringView name);
+// A standard paper's size in millimetres (width, length as it lies in portrait).
+inline QSizeF paperSizeMm(const StandardPaper& p) { return {p.size.width() / 100.0, p.size.height() / 100.0}; }
 // The paper of the user's region: Letter where the US measurement system is used, else A4.
 int16_t regionalPaper();
 // A size in hundredths of a mm as tenths of a mm, rounded.
@@ -41,10 +47,23 @@ QString paperListName(QSize size, bool borderless, const QString& ownName);
 // down the page.
 DeviceMetrics paperMetrics(QSize size, QMargins margins, QSize dpi, bool landscape, int32_t rasterCaps);
 
+// The custom size a device mode asks for, in hundredths of a mm as the paper lies in portrait;
+// nothing when it asks for a paper by its code (or for a custom size without both sides).
+std::optional<QSize> customPaperOf(const DeviceMode* mode);
+// The size of the standard paper with `code`, else of A4.
+QSize standardPaperSizeOrA4(int16_t code);
+
 // The resolution a device mode asks for: a positive printQuality is the horizontal resolution
 // (with yResolution, or the same, vertically); a quality code keeps the chosen vertical
 // resolution (the first listed resolution with it, preferring a square one); otherwise `fallback`.
 QSize requestedResolution(const DeviceMode* mode, const std::vector<QSize>& resolutions, QSize fallback);
+
+// The geometry of a paper of `size` with `margins` (hundredths of a mm, portrait) as a device
+// mode (null: the printer's defaults) asks for it: at its requested resolution (the printer's
+// `resolutions`, else `fallbackDpi`) and in its orientation. Both drivers describe their pages
+// by this, as one device-independent bitmap printer.
+DeviceMetrics modeMetrics(const DeviceMode* mode, QSize size, QMargins margins, const std::vector<QSize>& resolutions,
+                          QSize fallbackDpi);
 
 // A custom paper's sides: the printer takes each in tenths of a mm in a 16-bit field, so 1 to
 // 3,276.7 mm. The problem with `width` x `length` in `unit` (the text names them as `given`),

@@ -38,12 +38,9 @@ DeviceMode defaultMode()
 // or A4 for a code this printer does not know.
 QSize paperSize(const DeviceMode* mode)
 {
-    const int16_t code = mode ? mode->paperSize : regionalPaper();
-    if (mode && code == PaperCode::Custom && mode->paperWidth > 0 && mode->paperLength > 0)
-        return {mode->paperWidth * 10, mode->paperLength * 10};
-    if (const StandardPaper* p = standardPaperOfCode(code))
-        return p->size;
-    return {21000, 29700};
+    if (const std::optional<QSize> custom = customPaperOf(mode))
+        return *custom;
+    return standardPaperSizeOrA4(mode ? mode->paperSize : regionalPaper());
 }
 
 // The document written into the chosen file (see FileOutput): nothing is left of it when it
@@ -96,9 +93,7 @@ bool PdfPrinter::describe(PrinterDescription& out)
 
 DeviceMetrics PdfPrinter::metrics(const DeviceMode* mode)
 {
-    const QSize dpi = requestedResolution(mode, kResolutions, {kDefaultDpi, kDefaultDpi});
-    const bool landscape = mode && mode->orientation == PageOrientation::Landscape;
-    return paperMetrics(paperSize(mode), QMargins{}, dpi, landscape, RasterCap::BitBlt | RasterCap::Bitmap64 | RasterCap::DiBitmap);
+    return modeMetrics(mode, paperSize(mode), QMargins{}, kResolutions, {kDefaultDpi, kDefaultDpi});
 }
 
 std::unique_ptr<PrintDocument> PdfPrinter::begin(const DeviceMode* mode, const PrintJob& job)

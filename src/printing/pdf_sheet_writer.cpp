@@ -1,5 +1,6 @@
 #include "printing/pdf_sheet_writer.h"
 
+#include "printing/image_stencils.h"
 #include "printing/page_drawing.h"
 #include "printing/row_deflater.h"
 #include "support/errors.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -21,21 +21,10 @@
 #include <unordered_set>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace ostrilo {
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-// A page image seldom has more than a handful of colours (background, bars, text, frame).
-// Each colour costs a bit plane of the image's size while it is scanned; beyond this many
-// the image is sent once in full colour behind a stencil of its non-white dots instead.
-constexpr size_t kMaxStencilColours = 8;
-// Empty rows inside a stencil cost a few bytes each; a new stencil costs a few hundred.
-constexpr int kBandGap = 64;
 // Output is passed to the sink in pieces of about this size.
 constexpr size_t kFlushBytes = size_t(1) << 20;
 // Pictures up to this size go inline in the page's contents; larger ones get objects of their own.
@@ -77,44 +66,6 @@ private:
     std::string m_out;
 };
 
-// How the pixels of an image are read and laid on white paper: 32-bit without alpha, with
-// alpha, with premultiplied alpha, or 8-bit indices into a colour table.
-enum class PixelMode { Opaque, Alpha, Premultiplied, Indexed };
-
-// The colour a pixel gives on white paper, as 0xRRGGBB.
-inline uint32_t paperColour(uint32_t p, PixelMode mode)
-{
-    const uint32_t a = p >> 24;
-    if (mode == PixelMode::Opaque || a == 255)
-        return p & 0xFFFFFF;
-    if (a == 0 && mode == PixelMode::Alpha)
-        return kWhite;
-    uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const uint32_t c = (p >> shift) & 0xFF;
-        uint32_t v;
-        if (mode == PixelMode::Alpha)
-            v = 255 - ((255 - c) * a + 127) / 255;
-        else
-            v = std::min<uint32_t>(255, c + 255 - a);
-        out |= v << shift;
-    }
-    return out;
-}
-
-// Bit-reversed bytes: the scan gathers the leftmost pixel in the lowest bit, while PDF image
-// rows hold it in the highest.
-constexpr std::array<uint8_t, 256> kReversed = [] {
-    std::array<uint8_t, 256> t{};
-    for (int i = 0; i < 256; ++i) {
-        int r = 0;
-        for (int b = 0; b < 8; ++b)
-            if (i & (1 << b))
-                r |= 0x80 >> b;
-        t[i] = uint8_t(r);
-    }
-    return t;
-}();
 
 // The dictionary of a 1-bit stencil of w × h dots: its set bits are painted in the fill colour,
 // its clear bits leave the page as it is.
@@ -183,67 +134,6 @@ std::string pdfText(const QString& text)
     return s + '>';
 }
 
-// The visible part of an image on the page, in image pixels, and where it lands.
-struct Region {
-    const QImage* image = nullptr;
-    PixelMode mode = PixelMode::Opaque;
-    std::array<uint32_t, 256> palette{}; // Indexed: the paper colour of each index
-    int x0 = 0, y0 = 0; // first image pixel
-    int w = 0, h = 0;
-    int pageX = 0, pageY = 0; // page dot of the first image pixel
-
-    const uint32_t* row(int y) const
-    {
-        return reinterpret_cast<const uint32_t*>(image->constScanLine(y0 + y)) + x0;
-    }
-    const uint8_t* indexRow(int y) const { return image->constScanLine(y0 + y) + x0; }
-    // The paper colour of pixel x of row y.
-    uint32_t paperAt(int y, int x) const
-    {
-        if (mode == PixelMode::Indexed)
-            return palette[indexRow(y)[x]];
-        return paperColour(row(y)[x], mode);
-    }
-};
-
-// One colour's dots in the region: a bit plane and, per row, the first and last byte used.
-struct Plane {
-    uint32_t rgb = 0;
-    size_t rowBytes = 0;
-    std::vector<uint8_t> bits;
-    std::vector<int32_t> firstByte, lastByte; // lastByte < 0: row empty
-    bool clean = true;
-
-    void prepare(size_t rb, int h)
-    {
-        if (rowBytes != rb || bits.size() != rb * size_t(h) || !clean) {
-            rowBytes = rb;
-            bits.assign(rb * size_t(h), 0);
-        }
-        firstByte.assign(size_t(h), INT32_MAX);
-        lastByte.assign(size_t(h), -1);
-        clean = false;
-    }
-    void mark(int y, int g, uint8_t byte)
-    {
-        bits[size_t(y) * rowBytes + size_t(g)] |= byte;
-        if (firstByte[y] > g)
-            firstByte[y] = g;
-        if (lastByte[y] < g)
-            lastByte[y] = g;
-    }
-    // Clears what was marked, so the next image starts from a blank plane cheaply.
-    void clear()
-    {
-        for (size_t y = 0; y < lastByte.size(); ++y)
-            if (lastByte[y] >= 0)
-                std::memset(bits.data() + y * rowBytes + firstByte[y], 0,
-                            size_t(lastByte[y] - firstByte[y] + 1));
-        clean = true;
-    }
-};
-
-struct TooManyColours {};
 
 } // namespace
 
@@ -266,11 +156,8 @@ struct PdfSheetWriter::Impl {
     int imageCount = 0;
     ContentCompressor compressor;
 
-    // Scan state.
-    std::vector<Plane> planes;
-    size_t colours = 0;
-    uint32_t lastRaw = 0;
-    int lastIndex = -1;
+    // The page images' colours as stencils.
+    StencilScanner stencils;
 
     static constexpr int kCatalog = 1, kPages = 2, kInfo = 3;
 
@@ -370,227 +257,29 @@ struct PdfSheetWriter::Impl {
         return name;
     }
 
-    int colourIndex(uint32_t rgb, size_t rowBytes, int h)
+    // Writes each colour's dots as stencils painted in that colour, one per band of rows, the
+    // region's first pixel at page dot `at`.
+    void paintStencils(QPoint at)
     {
-        for (size_t i = 0; i < colours; ++i)
-            if (planes[i].rgb == rgb)
-                return int(i);
-        if (colours == kMaxStencilColours)
-            throw TooManyColours{};
-        if (planes.size() <= colours)
-            planes.emplace_back();
-        Plane& p = planes[colours];
-        p.rgb = rgb;
-        p.prepare(rowBytes, h);
-        return int(colours++);
-    }
-
-    // The pixels of one row, `count` from `px` (at most 8), which start the row's byte `g`.
-    void scanPixels(const Region& r, const uint32_t* px, int count, int y, int g, size_t rb)
-    {
-        for (int i = 0; i < count; ++i) {
-            uint32_t raw = px[i];
-            if (r.mode == PixelMode::Opaque)
-                raw |= 0xFF000000u;
-            int index;
-            if (raw == lastRaw && lastIndex >= 0) {
-                index = lastIndex;
-            } else {
-                const uint32_t rgb = paperColour(raw, r.mode);
-                if (rgb == kWhite)
-                    continue;
-                index = colourIndex(rgb, rb, r.h);
-                lastRaw = raw;
-                lastIndex = index;
-            }
-            planes[size_t(index)].mark(y, g, uint8_t(0x80u >> i));
+        for (const Stencil& st : stencils.stencils()) {
+            const int object = newObject();
+            writeImage(object, imageMaskDictionary(st.width, st.height), st.rowBytes, 1, st.height,
+                       [&](int row) { return stencils.row(st, row); });
+            const std::string name = addXObject(object);
+            content += "q " + rgbOperands(st.rgb) + " rg " +
+                       placement(int64_t(at.x()) + st.left, int64_t(at.y()) + st.top, st.width, st.height) + ' ' +
+                       name + " Do Q\n";
         }
-    }
-
-    // Sorts the region's non-white dots into one bit plane per colour.
-    void scan(const Region& r)
-    {
-        const size_t rb = (size_t(r.w) + 7) / 8;
-        const int groups = r.w / 8;
-        colours = 0;
-        lastIndex = -1;
-        for (int y = 0; y < r.h; ++y) {
-            const uint32_t* row = r.row(y);
-            int g = 0;
-#if defined(__SSE2__)
-            const __m128i white = _mm_set1_epi32(-1);
-            const __m128i zero = _mm_setzero_si128();
-            const __m128i opaque = _mm_set1_epi32(r.mode == PixelMode::Opaque ? int(0xFF000000u) : 0);
-            const bool transparentIsWhite = r.mode != PixelMode::Opaque;
-            auto load = [&](const uint32_t* px) {
-                return _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px)), opaque);
-            };
-            auto mask8 = [](__m128i a, __m128i b) {
-                return _mm_movemask_ps(_mm_castsi128_ps(a)) | (_mm_movemask_ps(_mm_castsi128_ps(b)) << 4);
-            };
-            // Eight pixels: all white, all white or the last colour met (the common case on
-            // a sheet), or anything else, sorted one by one.
-            auto group = [&](int gg, __m128i a, __m128i b) {
-                __m128i wa = _mm_cmpeq_epi32(a, white), wb = _mm_cmpeq_epi32(b, white);
-                if (transparentIsWhite) {
-                    wa = _mm_or_si128(wa, _mm_cmpeq_epi32(a, zero));
-                    wb = _mm_or_si128(wb, _mm_cmpeq_epi32(b, zero));
-                }
-                const int whiteMask = mask8(wa, wb);
-                if (whiteMask == 0xFF)
-                    return;
-                if (lastIndex >= 0) {
-                    const __m128i last = _mm_set1_epi32(int(lastRaw));
-                    const int lastMask = mask8(_mm_cmpeq_epi32(a, last), _mm_cmpeq_epi32(b, last));
-                    if ((whiteMask | lastMask) == 0xFF) {
-                        planes[size_t(lastIndex)].mark(y, gg, kReversed[size_t(lastMask)]);
-                        return;
-                    }
-                }
-                scanPixels(r, row + 8 * gg, 8, y, gg, rb);
-            };
-            for (; g + 2 <= groups; g += 2) {
-                const uint32_t* px = row + 8 * g;
-                const __m128i a = load(px), b = load(px + 4), c = load(px + 8), e = load(px + 12);
-                // Sixteen white pixels are skipped with one test.
-                const __m128i all = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, e));
-                if (_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(all, white))) == 0xF)
-                    continue;
-                group(g, a, b);
-                group(g + 1, c, e);
-            }
-            for (; g < groups; ++g)
-                group(g, load(row + 8 * g), load(row + 8 * g + 4));
-#endif
-            for (; g * 8 < r.w; ++g)
-                scanPixels(r, row + 8 * g, std::min(8, r.w - 8 * g), y, g, rb);
-        }
-    }
-
-    // scan() for one byte per pixel: each index is resolved to its colour's plane once.
-    void scanIndexed(const Region& r)
-    {
-        const size_t rb = (size_t(r.w) + 7) / 8;
-        const int groups = r.w / 8;
-        colours = 0;
-        constexpr int kUnseen = -2, kPaper = -1;
-        std::array<int, 256> slot;
-        slot.fill(kUnseen);
-        auto resolve = [&](uint8_t i) {
-            int& sl = slot[i];
-            if (sl == kUnseen)
-                sl = r.palette[i] == kWhite ? kPaper : colourIndex(r.palette[i], rb, r.h);
-            return sl;
-        };
-        int lastByte = -1, lastSlot = kPaper; // the index of the last non-white pixel met
-#if defined(__SSE2__)
-        // An index that is white, to skip sixteen white pixels with one compare.
-        const auto whiteAt = std::find(r.palette.begin(), r.palette.end(), kWhite);
-        const bool haveWhite = whiteAt != r.palette.end();
-        const __m128i white = _mm_set1_epi8(char(whiteAt - r.palette.begin()));
-#endif
-        auto pixels = [&](const uint8_t* px, int count, int y, int g) {
-            for (int i = 0; i < count; ++i) {
-                const int sl = resolve(px[i]);
-                if (sl < 0)
-                    continue;
-                planes[size_t(sl)].mark(y, g, uint8_t(0x80u >> i));
-                lastByte = px[i];
-                lastSlot = sl;
-            }
-        };
-        for (int y = 0; y < r.h; ++y) {
-            const uint8_t* row = r.indexRow(y);
-            int g = 0;
-#if defined(__SSE2__)
-            // Sixteen pixels at a time: all white, all white or the last colour met, or mixed.
-            for (; g + 2 <= groups; g += 2) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 8 * g));
-                const int whiteMask = haveWhite ? _mm_movemask_epi8(_mm_cmpeq_epi8(v, white)) : 0;
-                if (whiteMask == 0xFFFF)
-                    continue;
-                if (lastSlot >= 0) {
-                    const int lastMask = _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(lastByte))));
-                    if ((whiteMask | lastMask) == 0xFFFF) {
-                        if (lastMask & 0xFF)
-                            planes[size_t(lastSlot)].mark(y, g, kReversed[size_t(lastMask & 0xFF)]);
-                        if (lastMask >> 8)
-                            planes[size_t(lastSlot)].mark(y, g + 1, kReversed[size_t(lastMask >> 8)]);
-                        continue;
-                    }
-                }
-                pixels(row + 8 * g, 8, y, g);
-                pixels(row + 8 * g + 8, 8, y, g + 1);
-            }
-#endif
-            for (; g * 8 < r.w; ++g)
-                pixels(row + 8 * g, std::min(8, r.w - 8 * g), y, g);
-        }
-    }
-
-    // Writes each colour's dots as stencils painted in that colour, one per band of rows.
-    void paintStencils(const Region& r)
-    {
-        for (size_t i = 0; i < colours; ++i) {
-            const Plane& p = planes[i];
-            int y = 0;
-            while (y < r.h) {
-                if (p.lastByte[size_t(y)] < 0) {
-                    ++y;
-                    continue;
-                }
-                const int top = y;
-                int bottom = y, first = p.firstByte[size_t(y)], last = p.lastByte[size_t(y)];
-                for (int yy = y + 1, gap = 0; yy < r.h; ++yy) {
-                    if (p.lastByte[size_t(yy)] < 0) {
-                        if (++gap > kBandGap)
-                            break;
-                        continue;
-                    }
-                    gap = 0;
-                    bottom = yy;
-                    first = std::min(first, p.firstByte[size_t(yy)]);
-                    last = std::max(last, p.lastByte[size_t(yy)]);
-                }
-                // The stencil starts at the band's first byte and ends at its last dot.
-                int width = 0;
-                for (int yy = top; yy <= bottom; ++yy)
-                    if (p.lastByte[size_t(yy)] == last) {
-                        const uint8_t byte = p.bits[size_t(yy) * p.rowBytes + size_t(last)];
-                        width = std::max(width, 8 * (last - first) + 8 - std::countr_zero(byte));
-                    }
-                const int height = bottom - top + 1;
-                const int object = newObject();
-                writeImage(object,
-                           imageMaskDictionary(width, height),
-                           size_t(last - first + 1), 1, height, [&](int row) {
-                               return p.bits.data() + size_t(top + row) * p.rowBytes + size_t(first);
-                           });
-                const std::string name = addXObject(object);
-                content += "q " + rgbOperands(p.rgb) + " rg " +
-                           placement(int64_t(r.pageX) + 8 * first, int64_t(r.pageY) + top, width,
-                                     height) +
-                           ' ' + name + " Do Q\n";
-                y = bottom + 1;
-            }
-        }
-    }
-
-    void clearPlanes()
-    {
-        for (size_t i = 0; i < colours; ++i)
-            planes[i].clear();
-        colours = 0;
     }
 
     // For images of many colours: the non-white box once in full colour, painted through a
     // stencil of its non-white dots.
-    void paintMasked(const Region& r)
+    void paintMasked(const ImageRegion& r, QPoint at)
     {
         int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
         for (int y = 0; y < r.h; ++y) {
             for (int x = 0; x < r.w; ++x)
-                if (r.paperAt(y, x) != kWhite) {
+                if (r.paperAt(y, x) != kPaperWhite) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                     top = std::min(top, y);
@@ -607,7 +296,7 @@ struct PdfSheetWriter::Impl {
                    (size_t(w) + 7) / 8, 1, h, [&](int y) {
                        std::fill(line.begin(), line.end(), 0);
                        for (int x = 0; x < w; ++x)
-                           if (r.paperAt(top + y, left + x) != kWhite)
+                           if (r.paperAt(top + y, left + x) != kPaperWhite)
                                line[size_t(x) / 8] |= uint8_t(0x80u >> (x % 8));
                        return line.data();
                    });
@@ -626,7 +315,7 @@ struct PdfSheetWriter::Impl {
                        return line.data();
                    });
         const std::string name = addXObject(object);
-        content += "q " + placement(int64_t(r.pageX) + left, int64_t(r.pageY) + top, w, h) + ' ' +
+        content += "q " + placement(int64_t(at.x()) + left, int64_t(at.y()) + top, w, h) + ' ' +
                    name + " Do Q\n";
     }
 
@@ -644,70 +333,20 @@ struct PdfSheetWriter::Impl {
         const int64_t y1 = std::min<int64_t>(image.height(), pageDots.height() - dy);
         if (x0 >= x1 || y0 >= y1)
             return;
-        Region r;
-        r.w = int(x1 - x0);
-        r.h = int(y1 - y0);
-        r.pageX = int(x0 + dx);
-        r.pageY = int(y0 + dy);
         QImage converted;
-        r.image = &image;
-        r.x0 = int(x0);
-        r.y0 = int(y0);
-        switch (image.format()) {
-        case QImage::Format_RGB32:
-            r.mode = PixelMode::Opaque;
-            break;
-        case QImage::Format_ARGB32:
-            r.mode = PixelMode::Alpha;
-            break;
-        case QImage::Format_ARGB32_Premultiplied:
-            r.mode = PixelMode::Premultiplied;
-            break;
-        case QImage::Format_Indexed8: {
-            // Indices past the colour table read as transparent, as QImage::pixel() has them.
-            r.mode = PixelMode::Indexed;
-            r.palette.fill(kWhite);
-            const QList<QRgb> table = image.colorTable();
-            for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
-                r.palette[size_t(i)] = paperColour(table[i], PixelMode::Alpha);
-            break;
+        const ImageRegion r = imageRegion(image, QRect(int(x0), int(y0), int(x1 - x0), int(y1 - y0)), converted);
+        const QPoint at(int(x0 + dx), int(y0 + dy));
+        if (!stencils.scan(r)) {
+            paintMasked(r, at);
+            return;
         }
-        case QImage::Format_Grayscale8:
-            r.mode = PixelMode::Indexed;
-            for (uint32_t i = 0; i < 256; ++i)
-                r.palette[i] = i << 16 | i << 8 | i;
-            break;
-        default:
-            converted = image.copy(int(x0), int(y0), r.w, r.h)
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            if (converted.isNull())
-                throw Error(std::string("Not enough memory to convert the page image."));
-            r.image = &converted;
-            r.x0 = r.y0 = 0;
-            r.mode = PixelMode::Premultiplied;
-            break;
-        }
-        bool fits = true;
         try {
-            if (r.mode == PixelMode::Indexed)
-                scanIndexed(r);
-            else
-                scan(r);
-        } catch (const TooManyColours&) {
-            fits = false;
+            paintStencils(at);
+        } catch (...) {
+            stencils.clear();
+            throw;
         }
-        if (fits) {
-            try {
-                paintStencils(r);
-            } catch (...) {
-                clearPlanes();
-                throw;
-            }
-            clearPlanes();
-        } else {
-            clearPlanes();
-            paintMasked(r);
-        }
+        stencils.clear();
     }
 
     // Shared pictures (glyphs) already written, by share id, and those this page names.

@@ -213,9 +213,4 @@ struct Printers {
     QString listError;  // why the print server's printers are missing; empty when it answered
 };
 
-// The printers of this machine: the CUPS queues in CUPS's order, then the built-in "PDF file"
-// printer, which is always there (also when CUPS is not running). The current printer is the
-// CUPS default queue, or the PDF printer when there is none.
-Printers systemPrinters();
-
 } // namespace ostrilo

@@ -112,10 +112,8 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& pa
     const SheetJob job = makeSheetJob({}, grid, paper);
     s = job.settings;
     const SheetLayout l = job.layout();
-    PrinterManager conv;
-    conv.setUnitMeas(s.unit);
     const QSize ppi = paper.PixelsPerInch;
-    const QSize offset = offsetDots(s, conv, ppi);
+    const QSize offset = offsetDots(s, ppi);
 
     page = QImage(std::max(paper.PhysPageSize.width(), 1), std::max(paper.PhysPageSize.height(), 1), QImage::Format_Indexed8);
     if (page.isNull())

@@ -3,7 +3,7 @@
 // the barcode component set up for one code, and the label drawn dot by dot. Used by the label
 // renderer (page images) and the sheet drawing (marks for the print run); not for other callers.
 #include "barcode/barcode.h"
-#include "printing/prn_man.h"
+#include "printing/printer_driver.h"
 #include "support/units.h"
 #include "sheet/sheet_settings.h"
 
@@ -52,7 +52,7 @@ struct LabelStyle {
 // The first steps of a label: the module in dots (at least 1); the automatic font, which
 // overwrites the chosen font and gives the label canvas a copy of it; the band for the
 // symbology name, measured in the canvas's font.
-LabelStyle labelStyle(SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, QFont& canvasFont);
+LabelStyle labelStyle(SheetSettings& s, const PaperGeometry& paper, QFont& canvasFont);
 
 // A new barcode component for `code` in the style, painting in the colour indexes above.
 void setUpBarcode(Barcode& bc, const LabelStyle& st, const QString& code);

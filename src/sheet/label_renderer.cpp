@@ -194,18 +194,18 @@ size_t drawLabels(const Target& t, const std::vector<LabelJob>& jobs, int w, int
 
 } // namespace
 
-LabelStyle labelStyle(SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, QFont& canvasFont)
+LabelStyle labelStyle(SheetSettings& s, const PaperGeometry& paper, QFont& canvasFont)
 {
     const QSize ppi = paper.PixelsPerInch;
     LabelStyle st;
-    st.modul = std::max(1, man.UnitsToDotsX(ppi, float(readLengthField(s, &SheetSettings::modul))));
+    st.modul = std::max(1, unitToDots(float(readLengthField(s, &SheetSettings::modul)), s.unit, ppi.width()));
     if (s.autoFont) {
         s.font.setFamilies({QStringLiteral("Arial")});
         s.font.setPointSize(autoFontPointSize(ppi.height()));
         canvasFont = s.font;
     }
     canvasFont = cappedFont(canvasFont);
-    st.height = man.UnitsToDotsY(ppi, float(readLengthField(s, &SheetSettings::height)));
+    st.height = unitToDots(float(readLengthField(s, &SheetSettings::height)), s.unit, ppi.height());
     st.top = s.showType ? textHeightOfX(canvasFont) : 0;
     if (s.typ < 0 || s.typ >= kBarcodeTypeCount)
         throw Error(Say::tr("Unknown symbology index %1").arg(s.typ));
@@ -263,21 +263,21 @@ int autoFontPointSize(int verticalPpi)
 }
 
 void renderLabel(LabelCanvas& label, int w, int h, const QString& code, SheetSettings& s,
-                 const PaperGeometry& paper, const PrinterManager& man, double angle)
+                 const PaperGeometry& paper, double angle)
 {
     if (label.image.size() != QSize(w, h) || label.image.format() != QImage::Format_Indexed8)
         label.image = newImage(w, h, QImage::Format_Indexed8);
     label.image.setColorTable(colourTable(s));
     label.image.fill(uint(kBackgroundIndex));
-    LabelStyle st = labelStyle(s, paper, man, label.font);
+    LabelStyle st = labelStyle(s, paper, label.font);
     st.angle = angle;
     drawLabel(Target(label.image), QPoint(0, 0), w, h, false, st, code, {});
 }
 
-LabelBarcode measureLabelBarcode(const QString& code, SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man,
+LabelBarcode measureLabelBarcode(const QString& code, SheetSettings& s, const PaperGeometry& paper,
                                  QFont& canvasFont, double angle)
 {
-    LabelStyle st = labelStyle(s, paper, man, canvasFont);
+    LabelStyle st = labelStyle(s, paper, canvasFont);
     st.angle = angle;
     Barcode bc;
     setUpBarcode(bc, st, code);
@@ -285,7 +285,7 @@ LabelBarcode measureLabelBarcode(const QString& code, SheetSettings& s, const Pa
     return {bc.CanvasWidth(), int(std::min<qint64>(height, INT_MAX)), bc.Text()};
 }
 
-void renderSheet(QImage& page, SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, int rows,
+void renderSheet(QImage& page, SheetSettings& s, const PaperGeometry& paper, int rows,
                  int cols, const RunCodes& codes, qsizetype& codeIndex)
 {
     // The previous sheet's image is reused when it has the size (every pixel is filled below);
@@ -303,7 +303,7 @@ void renderSheet(QImage& page, SheetSettings& s, const PaperGeometry& paper, con
         page = newImage(size.width(), size.height(), QImage::Format_Indexed8);
     }
     normalizeFields(s);
-    const SheetLayout l = layoutSheet(s, paper, man, cols, rows);
+    const SheetLayout l = layoutSheet(s, paper, cols, rows);
 
     page.setColorTable(colourTable(s));
     page.fill(uint(kBackgroundIndex));
@@ -322,7 +322,7 @@ void renderSheet(QImage& page, SheetSettings& s, const PaperGeometry& paper, con
     }
 
     QFont canvasFont;  // a fresh label canvas's font
-    const LabelStyle st = labelStyle(s, paper, man, canvasFont);
+    const LabelStyle st = labelStyle(s, paper, canvasFont);
     const Target target(page);
     // With negative separations cells overlap, and a later label covers an earlier one,
     // background included: those are drawn one after the other.

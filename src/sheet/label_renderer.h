@@ -12,7 +12,7 @@
 // Sheet and label images are 8-bit indexed (QImage::Format_Indexed8) with two colours: index 0
 // is the background colour and index 1 the bar colour (labels are drawn without anti-aliasing,
 // so nothing else appears). A page of A4 at 600 dpi thus takes about 35 MB instead of 140.
-#include "printing/prn_man.h"
+#include "printing/printer_driver.h"
 #include "support/units.h"
 #include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
@@ -49,7 +49,7 @@ private:
 // resolution in points) and the canvas gets a copy of it. Raises the barcode component's Error
 // for a code the symbology refuses.
 void renderLabel(LabelCanvas& label, int w, int h, const QString& code, SheetSettings& s,
-                 const PaperGeometry& paper, const PrinterManager& man, double angle = 0);
+                 const PaperGeometry& paper, double angle = 0);
 
 // The barcode renderLabel would draw for `code`, measured before it is drawn: the dots it takes
 // (the component's canvas with the band for the symbology name above it; the height is capped
@@ -60,7 +60,7 @@ struct LabelBarcode {
     int height = 0;
     QString text;
 };
-LabelBarcode measureLabelBarcode(const QString& code, SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man,
+LabelBarcode measureLabelBarcode(const QString& code, SheetSettings& s, const PaperGeometry& paper,
                                  QFont& canvasFont, double angle = 0);
 
 // Draws one sheet: makes `page` the paper's physical size, normalises the fields of `s`, lays
@@ -68,7 +68,7 @@ LabelBarcode measureLabelBarcode(const QString& code, SheetSettings& s, const Pa
 // (nothing for "|" or past the end of the list), advancing `codeIndex` by exactly rows × cols.
 // On an error `codeIndex` is left at the code that failed and a LabelError names it; a field
 // that does not convert raises ConvertError before anything is drawn.
-void renderSheet(QImage& page, SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man,
+void renderSheet(QImage& page, SheetSettings& s, const PaperGeometry& paper,
                  int rows, int cols, const RunCodes& codes, qsizetype& codeIndex);
 
 // The automatic font's size in points for a vertical resolution: ppi ÷ 16.666… as a 32-bit

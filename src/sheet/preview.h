@@ -4,7 +4,7 @@
 // the non-printable zones in red, the printable area, and for each label position its frame,
 // its number, the band of the bars and where the texts go. No barcode is drawn and the code
 // list is not read. Everything here works on a QImage and plain values, without a window.
-#include "printing/prn_man.h"
+#include "printing/printer_driver.h"
 #include "support/units.h"
 #include "sheet/sheet_settings.h"
 

@@ -60,6 +60,11 @@ Error entryError(const Error& cause, qsizetype index, const RunCodes& codes)
                      .arg(codes.entryName(index), printableText(codes.at(index)), QString::fromStdString(cause.what())));
 }
 
+int copiesLimit(const PrinterManager& man)
+{
+    return man.CopiesAssignable() ? man.GetMaxCopies() : 1;
+}
+
 int copiesToPrint(const QString& copiesText, int maxCopies)
 {
     if (maxCopies < 2)
@@ -68,7 +73,7 @@ int copiesToPrint(const QString& copiesText, int maxCopies)
     // 0 copies would print nothing and say it succeeded: one copy is what the user gets.
     if (typed < 1)
         return 1;
-    return std::min(typed, maxCopies);
+    return copiesWithin(typed, maxCopies);
 }
 
 QString completionText(int sheets)
@@ -136,7 +141,7 @@ PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterMan
     // Nothing starts for a sheet that would print nothing, something else than asked, or more
     // than memory holds (a sheet of no cells among them, which would never end); the user
     // decides about symbols that may not scan.
-    const ReadinessReport ready = checkReadiness(s, paper, man, codes);
+    const ReadinessReport ready = checkReadiness(s, paper, codes);
     if (ready.refused())
         throw Error(ready.refusals.join(u'\n'));
     if (!ready.warnings.isEmpty() && hooks.confirmWarnings && !hooks.confirmWarnings(ready.warnings)) {
@@ -176,9 +181,9 @@ PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterMan
         report(hooks, pageProgressText(sheet + 1, pagesCounter));
         bool described = false;
         try {
-            described = marks && drawSheet(drawing, s, paper, man, rows, cols, sheetCodes, codeIndex, glyphs);
+            described = marks && drawSheet(drawing, s, paper, rows, cols, sheetCodes, codeIndex, glyphs);
             if (!described)
-                renderSheet(page, s, paper, man, rows, cols, sheetCodes, codeIndex);
+                renderSheet(page, s, paper, rows, cols, sheetCodes, codeIndex);
         } catch (const LabelError& e) {
             throw entryError(e, e.index(), sheetCodes);
         }

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -63,6 +64,12 @@ struct PrintRunResult {
 // The error of a code the symbology refuses, at label `index` of the run `codes`, named by its
 // entry in the data list (from 1): "Entry N of the list, "CODE", cannot be printed: ...".
 Error entryError(const Error& cause, qsizetype index, const RunCodes& codes);
+
+// The most copies the active printer of `man` takes: its own maximum when it lets the number
+// of copies be set (0 or less when unknown), else 1. The copies field keeps it.
+int copiesLimit(const PrinterManager& man);
+// `copies` lowered to `maxCopies` when that is known (above 0).
+inline int copiesWithin(int copies, int maxCopies) { return maxCopies > 0 ? std::min(copies, maxCopies) : copies; }
 
 // The number of copies to hand to the printer: 1 when the printer's maximum is below 2 (it
 // cannot set copies, or the maximum is unknown); otherwise the typed number, 1 when it is not

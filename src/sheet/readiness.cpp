@@ -159,8 +159,11 @@ QuietZone quietZoneMinimum(int typ)
 // The lengths of a sheet in the user's unit, for messages.
 struct ReadinessMeasure {
     const SheetReadiness& r;
-    QString dotsX(qint64 dots) const { return length(r.m_man.DotsToUnitsX(r.m_paper.PixelsPerInch, int32_t(dots))); }
-    QString dotsY(qint64 dots) const { return length(r.m_man.DotsToUnitsY(r.m_paper.PixelsPerInch, int32_t(dots))); }
+    // Dots across or down the page in the sheet's unit, as 32-bit numbers.
+    double unitsX(qint64 dots) const { return float(dotsToUnit(int32_t(dots), r.m_s.unit, r.m_paper.PixelsPerInch.width())); }
+    double unitsY(qint64 dots) const { return float(dotsToUnit(int32_t(dots), r.m_s.unit, r.m_paper.PixelsPerInch.height())); }
+    QString dotsX(qint64 dots) const { return length(unitsX(dots)); }
+    QString dotsY(qint64 dots) const { return length(unitsY(dots)); }
     // A length for a message: in millimetres one decimal from 10 mm up and two below, in
     // inches three; no trailing zeros.
     QString number(double value) const
@@ -182,7 +185,7 @@ struct ReadinessMeasure {
     QString length(double value) const { return number(value) + QLatin1Char(' ') + unitWord(r.m_s.unit); }
     QString size(qint64 w, qint64 h) const
     {
-        return number(r.m_man.DotsToUnitsX(r.m_paper.PixelsPerInch, int32_t(w))) + QStringLiteral(" × ") + dotsY(h);
+        return number(unitsX(w)) + QStringLiteral(" × ") + dotsY(h);
     }
     QString dpi() const
     {
@@ -191,8 +194,8 @@ struct ReadinessMeasure {
     }
 };
 
-SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man)
-    : m_s(s), m_paper(paper), m_man(man)
+SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& paper)
+    : m_s(s), m_paper(paper)
 {
     const ReadinessMeasure say{*this};
     const QSize ppi = paper.PixelsPerInch;
@@ -205,7 +208,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
         SheetSettings copy = s;
         QFont canvasFont;
         try {
-            m_style = std::make_shared<const LabelStyle>(labelStyle(copy, paper, man, canvasFont));
+            m_style = std::make_shared<const LabelStyle>(labelStyle(copy, paper, canvasFont));
         } catch (const ConvertError&) {
             // the field is named by the checks below
         } catch (const Error&) {
@@ -224,7 +227,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
 
     // The module.
     const double modul = readLengthField(s, &SheetSettings::modul);
-    const int modulDots = man.UnitsToDotsX(ppi, float(modul));
+    const int modulDots = unitToDots(float(modul), s.unit, ppi.width());
     m_modul = std::clamp(modulDots, 1, kMaxModuleDots);
     if (!(modul > 0))
         refuse(ReadinessProblem::ModuleNotPositive,
@@ -237,7 +240,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
                    .arg(modulDots)
                    .arg(say.dpi())
                    .arg(kMaxModuleDots)
-                   .arg(formatUnitValue(man.DotsToUnitsX(ppi, kMaxModuleDots), s.unit == Unit::In) + QLatin1Char(' ')
+                   .arg(formatUnitValue(say.unitsX(kMaxModuleDots), s.unit == Unit::In) + QLatin1Char(' ')
                         + unitWord(s.unit)));
     else if (const double exact = modul * (s.unit == Unit::In ? 1 : 1 / kMmPerInch) * ppi.width(); exact < 1)
         warn(ReadinessProblem::ModuleBelowDot,
@@ -263,7 +266,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
     if (s.typ >= 0 && s.typ < kBarcodeTypeCount) {
         SheetSettings drawn = s;
         QFont canvasFont;
-        const LabelStyle st = labelStyle(drawn, paper, man, canvasFont);
+        const LabelStyle st = labelStyle(drawn, paper, canvasFont);
         m_textTop = st.top;
         if (s.showText) {
             // As the barcode component measures its line: without anti-aliasing, at 96 dpi.
@@ -279,7 +282,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
     // The bar height.
     const double height = readLengthField(s, &SheetSettings::height);
     m_barHeightValue = height;
-    m_barHeight = man.UnitsToDotsY(ppi, float(height));
+    m_barHeight = unitToDots(float(height), s.unit, ppi.height());
     const double heightMm = s.unit == Unit::In ? height * kMmPerInch : height;
     const bool barHeight = s.typ < 0 || s.typ >= kBarcodeTypeCount || usesBarHeight(Symbology(s.typ));
     if (heightMm < kMinBarHeightMm && barHeight)
@@ -295,7 +298,7 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
         refuse(ReadinessProblem::LabelSize, noGridMessage(s.cols, s.rows));
         return;
     }
-    const SheetLayout l = layoutSheet(s, paper, man, int(m_cols), int(m_rows));
+    const SheetLayout l = layoutSheet(s, paper, int(m_cols), int(m_rows));
     m_labelW = l.w;
     m_labelH = l.h;
     if (l.w < 1 || l.h < 1) {
@@ -534,10 +537,10 @@ bool SheetReadiness::labelFails(qint64 k, const QString& code) const
     return !codeProblems(code).empty();
 }
 
-ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man,
+ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& paper,
                                const RunCodes& codes)
 {
-    const SheetReadiness check(s, paper, man);
+    const SheetReadiness check(s, paper);
     ReadinessReport report;
     for (const ReadinessProblem& p : check.sheetProblems())
         (p.refusal ? report.refusals : report.warnings) << p.message;

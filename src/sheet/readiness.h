@@ -6,13 +6,13 @@
 // them errors). Everything is measured in printer dots, as the label renderer draws.
 //
 // Typical use, before a run:
-//     const ReadinessReport r = checkReadiness(s, man.PaperInfo, man, runCodes);
+//     const ReadinessReport r = checkReadiness(s, man.PaperInfo, runCodes);
 //     if (r.refused()) throw Error(r.refusals.join(u'\n'));
 //     if (!r.warnings.isEmpty() && !askUser(r.warnings)) return;
 // and in a preview, for each label k of a sheet and its code:
-//     const SheetReadiness check(s, paper, man);
+//     const SheetReadiness check(s, paper);
 //     if (check.labelFails(k, code)) markLabel(k);
-#include "printing/prn_man.h"
+#include "printing/printer_driver.h"
 #include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
 
@@ -73,7 +73,7 @@ class SheetReadiness {
 public:
     // Reads the fields of `s` (they need not be normalised). Raises ConvertError naming the
     // field when one does not convert.
-    SheetReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man);
+    SheetReadiness(const SheetSettings& s, const PaperGeometry& paper);
 
     // The problems of the sheet alone: label size, the grid on the page, module, bar height,
     // page memory.
@@ -95,7 +95,6 @@ private:
     SheetSettings m_s;
     PaperGeometry m_paper;
     std::shared_ptr<const LabelStyle> m_style;  // set when labels are laid out
-    const PrinterManager& m_man;  // converts lengths in its unit; must outlive the check
     std::vector<ReadinessProblem> m_sheet;
     // Measured once.
     qint64 m_cols = 0, m_rows = 0;
@@ -121,7 +120,7 @@ struct ReadinessReport {
 // Checks the sheet and every code of the run `codes` (the labels it leaves free have none),
 // naming entries by their place in the data list, as the user sees them.
 // Raises ConvertError naming the field when one does not convert.
-ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man,
+ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& paper,
                                const RunCodes& codes);
 
 } // namespace ostrilo

@@ -334,11 +334,11 @@ GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, const QString& fontN
     return m_stamps.emplace(std::move(key), st).first->second;
 }
 
-bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, int rows,
+bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& paper, int rows,
                int cols, const RunCodes& codes, qsizetype& codeIndex, GlyphStamps& glyphs)
 {
     normalizeFields(s);
-    const SheetLayout l = layoutSheet(s, paper, man, cols, rows);
+    const SheetLayout l = layoutSheet(s, paper, cols, rows);
     QRgb ink = 0, background = 0;
     if (!opaqueColour(s.bar, ink) || !opaqueColour(s.background, background) || ink == kWhite)
         return false;
@@ -371,7 +371,7 @@ bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& pape
     }
 
     QFont canvasFont;  // a fresh label canvas's font
-    const LabelStyle st = labelStyle(s, paper, man, canvasFont);
+    const LabelStyle st = labelStyle(s, paper, canvasFont);
     QtConcurrent::blockingMap(jobs, [&](Job& job) {
         try {
             describeLabel(job.result, job.at, l.w, l.h, st, codes[job.index], codes.lines(job.index), ink, page, glyphs);

@@ -6,7 +6,7 @@
 // cannot be described that way (text cut by the label's edge, a symbol drawn by other means) is
 // drawn dot by dot into a picture of its own size.
 #include "printing/page_drawing.h"
-#include "printing/prn_man.h"
+#include "printing/printer_driver.h"
 #include "support/units.h"
 #include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"
@@ -55,7 +55,7 @@ private:
 // nothing drawn and `codeIndex` unchanged, for sheets that only a page image renders faithfully:
 // overlapping cells (a later label covers an earlier one, background included) and bar or
 // background colours that are not opaque or bars in white.
-bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, int rows,
+bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& paper, int rows,
                int cols, const RunCodes& codes, qsizetype& codeIndex, GlyphStamps& glyphs);
 
 } // namespace ostrilo

@@ -22,12 +22,6 @@ struct Say {
     Q_DECLARE_TR_FUNCTIONS(SheetJob)
 };
 
-// The converter of lengths to dots for the settings' unit (no printer needed).
-struct Converter {
-    PrinterManager man;
-    explicit Converter(Unit unit) { man.setUnitMeas(unit); }
-};
-
 // For each of `n` target pixels along an axis of `size` source dots: the first source dot of
 // its box; the box of pixel i runs to the start of pixel i + 1 and is at least one dot long.
 std::vector<int> boxStarts(int size, int n)
@@ -48,8 +42,7 @@ int SheetJob::sheetCount() const
 
 SheetLayout SheetJob::layout() const
 {
-    const Converter conv(settings.unit);
-    return layoutSheet(settings, paper, conv.man, cols, rows);
+    return layoutSheet(settings, paper, cols, rows);
 }
 
 SheetJob makeSheetJob(const CodeList& dataList, const SheetSettings& s, const PaperGeometry& paper)
@@ -74,11 +67,10 @@ SheetJob makeRunSheetJob(const RunCodes& codes, const SheetSettings& s, const Pa
 
 void renderJobSheet(const SheetJob& job, int index, QImage& page)
 {
-    const Converter conv(job.settings.unit);
     SheetSettings s = job.settings;  // the automatic font writes into it
     qsizetype codeIndex = qsizetype(index) * job.perSheet();
     try {
-        renderSheet(page, s, job.paper, conv.man, job.rows, job.cols, job.codes, codeIndex);
+        renderSheet(page, s, job.paper, job.rows, job.cols, job.codes, codeIndex);
     } catch (const LabelError& e) {
         throw entryError(e, e.index(), job.codes);
     }
@@ -86,8 +78,7 @@ void renderJobSheet(const SheetJob& job, int index, QImage& page)
 
 std::vector<FailingLabel> failingLabels(const SheetJob& job, int index)
 {
-    const Converter conv(job.settings.unit);
-    const SheetReadiness check(job.settings, job.paper, conv.man);
+    const SheetReadiness check(job.settings, job.paper);
     std::vector<FailingLabel> found;
     const qsizetype first = qsizetype(index) * job.perSheet();
     const qsizetype end = std::min(first + job.perSheet(), job.codes.size());

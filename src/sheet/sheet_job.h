@@ -4,7 +4,7 @@
 // sheet drawn by renderSheet. The real preview and `ostrilo preview` draw their pages through
 // it, so what they show is what the printer gets; reduceSheet makes a sheet small for a screen,
 // failingLabels says which labels of a sheet the preview marks as not ready to print.
-#include "printing/prn_man.h"
+#include "printing/printer_driver.h"
 #include "support/units.h"
 #include "sheet/run_codes.h"
 #include "sheet/sheet_settings.h"

@@ -178,10 +178,10 @@ PrinterOffset offsetFromFields(const SheetSettings& s)
     return {offsetValue(s.offsetX, s.unit, true) * factor, offsetValue(s.offsetY, s.unit, false) * factor};
 }
 
-QSize offsetDots(const SheetSettings& s, const PrinterManager& man, QSize ppi)
+QSize offsetDots(const SheetSettings& s, QSize ppi)
 {
-    return {man.UnitsToDotsX(ppi, float(offsetValue(s.offsetX, s.unit, true))),
-            man.UnitsToDotsY(ppi, float(offsetValue(s.offsetY, s.unit, false)))};
+    return {unitToDots(float(offsetValue(s.offsetX, s.unit, true)), s.unit, ppi.width()),
+            unitToDots(float(offsetValue(s.offsetY, s.unit, false)), s.unit, ppi.height())};
 }
 
 Counters computeCounters(int codes, const QString& cols, const QString& rows, const QString& firstLabel)
@@ -214,7 +214,7 @@ QString noGridMessage(const QString& cols, const QString& rows)
     return Say::tr("A sheet needs at least one column and one row (columns: %1, rows: %2)").arg(cols, rows);
 }
 
-SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, int cols, int rows)
+SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, int cols, int rows)
 {
     if (cols < 1 || rows < 1)
         throw Error(noGridMessage(QString::number(cols), QString::number(rows)));
@@ -235,7 +235,7 @@ SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, cons
                             .arg(exact, 0, 'f', 0)
                             .arg(dpi)
                             .arg(kMaxLayoutDots));
-        return across ? man.UnitsToDotsX(ppi, float(value)) : man.UnitsToDotsY(ppi, float(value));
+        return unitToDots(float(value), s.unit, dpi);
     };
     l.w = dots(&SheetSettings::labelW, true);
     l.h = dots(&SheetSettings::labelH, false);
@@ -262,7 +262,7 @@ SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, cons
     const long long gridH = (long long)rows * l.h + (long long)l.t * (rows - 1);
     long long x0 = s.marginH.isEmpty() ? (paper.PhysPageSize.width() - gridW) / 2 : dots(&SheetSettings::marginH, true);
     long long y0 = s.marginV.isEmpty() ? (paper.PhysPageSize.height() - gridH) / 2 : dots(&SheetSettings::marginV, false);
-    const QSize offset = offsetDots(s, man, ppi);
+    const QSize offset = offsetDots(s, ppi);
     x0 += offset.width();
     y0 += offset.height();
     // Both corners of the first and of the last cell on each axis.

@@ -4,7 +4,7 @@
 // the labels on the physical page in printer dots. No widget here: the window builds a
 // SheetSettings from its controls, calls these and writes the texts back; the headless
 // commands build the same value from their arguments.
-#include "printing/prn_man.h"
+#include "printing/printer_driver.h"
 #include "support/units.h"
 
 #include <QColor>
@@ -108,7 +108,7 @@ void setOffsetFields(SheetSettings& s, PrinterOffset offset);
 // is not a number and Error for one beyond kMaxOffsetMm.
 PrinterOffset offsetFromFields(const SheetSettings& s);
 // The same in printer dots at `ppi`, each field converted as every length is.
-QSize offsetDots(const SheetSettings& s, const PrinterManager& man, QSize ppi);
+QSize offsetDots(const SheetSettings& s, QSize ppi);
 
 // Hint of the six dimension fields while empty: "[ mm ]" or "[ in ]".
 QString dimensionHint(Unit unit);
@@ -163,6 +163,6 @@ inline constexpr int kMaxLayoutDots = 1 << 29;
 // The refusal of a grid without a column or without a row, naming the columns and rows given.
 QString noGridMessage(const QString& cols, const QString& rows);
 
-SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, const PrinterManager& man, int cols, int rows);
+SheetLayout layoutSheet(const SheetSettings& s, const PaperGeometry& paper, int cols, int rows);
 
 } // namespace ostrilo

@@ -549,20 +549,20 @@ VerifyReport verifyJob(const CodeList& dataList, const SheetSettings& settings, 
     const RunCodes codes = RunCodes(dataList).withSkipped(skippedLabels(s, cols, rows));
 
     Job job;
-    job.layout = layoutSheet(s, paper, man, cols, rows);
+    job.layout = layoutSheet(s, paper, cols, rows);
     job.cells = std::max(1, rows * cols);
     job.overlap = (cols > 1 && job.layout.s < 0) || (rows > 1 && job.layout.t < 0);
     job.printable = QRect(QPoint(paper.OffsetStart.width(), paper.OffsetStart.height()), QSize(paper.PageSize.width(), paper.PageSize.height()))
                         .intersected(QRect(0, 0, paper.PhysPageSize.width(), paper.PhysPageSize.height()));
     QFont canvasFont;
-    job.style = labelStyle(s, paper, man, canvasFont);
+    job.style = labelStyle(s, paper, canvasFont);
     job.typ = job.style.typ;
     job.linear = usesBarHeight(job.typ);
     job.contrast = symbolContrastPercent(s.background, s.bar);
     job.luminance = {uchar(s.background.red()), uchar(s.bar.red()), 255};
     report.contrastPercent = job.contrast;
     job.codes = &codes;
-    const SheetReadiness readiness(s, paper, man);
+    const SheetReadiness readiness(s, paper);
     job.readiness = &readiness;
 
     ZXing::DecodeHints& hints = job.hints;

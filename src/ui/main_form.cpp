@@ -8,6 +8,7 @@
 
 #include "barcode/barcode.h"
 #include "barcode/symbology.h"
+#include "printing/system_printers.h"
 #include "ui/app_icon.h"
 #include "ui/click_label.h"
 #include "ui/data_form.h"
@@ -86,7 +87,6 @@ MainWindow::MainWindow(ManagerFactory makeManager, QWidget* parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_makeManager(std::move(makeManager))
 {
-    // FormCreate.
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ostrilo"));
     setWindowIcon(appIcon());
@@ -183,7 +183,7 @@ void MainWindow::buildPrinterControls(QVBoxLayout* column)
     ShowInfoBt = button("ShowInfoBt", tr("Infor&mation"), box);
     ShowInfoBt->setEnabled(false);
     InRadio = choice<QRadioButton>("InRadio", tr("&Inches"), box);
-    MmRadio->setChecked(true);
+    (SheetSettings().unit == Unit::In ? InRadio : MmRadio)->setChecked(true);
     grid->addWidget(PrintersCombo, 0, 0, 1, 2);
     grid->addWidget(PapersCombo, 1, 0, 1, 2);
     grid->addWidget(MoreBt, 2, 0);
@@ -258,6 +258,7 @@ void MainWindow::buildBarcodeGroup(QVBoxLayout* column)
     BarcodeGroup = named(new QGroupBox(tr(" Barcode "), ControlsColumn), "BarcodeGroup");
     QGridLayout* grid = tightGrid(BarcodeGroup);
     QWidget* g = BarcodeGroup;
+    const SheetSettings defaults;
 
     // The item index is the type; the types encoded by libzint stand apart from the 23 behind
     // a line that takes no index.
@@ -267,7 +268,7 @@ void MainWindow::buildBarcodeGroup(QVBoxLayout* column)
     TypCombo->setItemDelegate(new LineAboveDelegate(kOwnEncoderTypeCount, TypCombo));
     TypCombo->setMaxVisibleItems(TypCombo->count());
     TypCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // no type's name is cut
-    TypCombo->setCurrentIndex(4);
+    TypCombo->setCurrentIndex(defaults.typ);
     grid->addWidget(caption(tr("&Type:"), TypCombo, g), 0, 0);
     grid->addWidget(TypCombo, 0, 1, 1, 3);
 
@@ -282,7 +283,7 @@ void MainWindow::buildBarcodeGroup(QVBoxLayout* column)
     FontBt->setToolTip(tr("Change font type"));
     FontBt->setEnabled(false);
     AutoFontCheck = choice<QCheckBox>("AutoFontCheck", tr("A&uto"), g);
-    AutoFontCheck->setChecked(true);
+    AutoFontCheck->setChecked(defaults.autoFont);
     grid->addWidget(FontBt, 1, 2);
     grid->addWidget(AutoFontCheck, 1, 3);
 
@@ -290,10 +291,10 @@ void MainWindow::buildBarcodeGroup(QVBoxLayout* column)
     ModulEdit->setToolTip(tr("Module size: the narrowest bar, or the side of a square module"));
     grid->addWidget(caption(tr("Thic&kness:"), ModulEdit, g), 2, 0);
     grid->addWidget(ModulEdit, 2, 1);
-    BackColorShape = new ColorSwatch(QStringLiteral("BackColorShape"), Qt::white, g);
+    BackColorShape = new ColorSwatch(QStringLiteral("BackColorShape"), defaults.background, g);
     BackColorShape->setToolTip(tr("Background color"));
     BackColorShape->setAccessibleName(tr("Background color"));
-    BarColorShape = new ColorSwatch(QStringLiteral("BarColorShape"), Qt::black, g);
+    BarColorShape = new ColorSwatch(QStringLiteral("BarColorShape"), defaults.bar, g);
     BarColorShape->setToolTip(tr("Barcode color"));
     BarColorShape->setAccessibleName(tr("Barcode color"));
     auto* swatches = new QHBoxLayout;
@@ -310,8 +311,10 @@ void MainWindow::buildBarcodeGroup(QVBoxLayout* column)
     OptionCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     OptionCombo->hide();
     PerimeterCheck = choice<QCheckBox>("PerimeterCheck", tr("Draw peri&meter"), g);
-    ShowTextCheck->setChecked(true);
-    ShowTypeCheck->setChecked(true);
+    ShowTextCheck->setChecked(defaults.showText);
+    ShowTypeCheck->setChecked(defaults.showType);
+    ChecksumBox->setChecked(defaults.checksum);
+    PerimeterCheck->setChecked(defaults.perimeter);
     grid->addWidget(ShowTextCheck, 3, 0, 1, 2);
     grid->addWidget(ChecksumBox, 3, 2, 1, 2);
     grid->addWidget(OptionCombo, 3, 2, 1, 2);
@@ -324,8 +327,8 @@ void MainWindow::buildBarcodeGroup(QVBoxLayout* column)
     connect(OptionCombo, &QComboBox::activated, this, &MainWindow::OptionComboChange);
     connect(FontBt, &QPushButton::clicked, this, &MainWindow::FontBtClick);
     connect(AutoFontCheck, &QCheckBox::toggled, this, &MainWindow::AutoFontCheckClick);
-    connect(BackColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BackColorShape); });  // BackColorShapeMouseUp
-    connect(BarColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BarColorShape); });    // BarColorShapeMouseUp
+    connect(BackColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BackColorShape); });
+    connect(BarColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BarColorShape); });
 }
 
 void MainWindow::buildDistributionGroup(QVBoxLayout* column)
@@ -520,11 +523,11 @@ void MainWindow::showEvent(QShowEvent* e)
 
 void MainWindow::writeDefaults()
 {
-    ColsEdit->setText(QStringLiteral("3"));
-    RowsEdit->setText(QStringLiteral("8"));
-    FirstLabelEdit->setText(SheetSettings().firstLabel);
-    m_curUnit = Unit::Mm;
     const SheetSettings defaults;
+    ColsEdit->setText(defaults.cols);
+    RowsEdit->setText(defaults.rows);
+    FirstLabelEdit->setText(defaults.firstLabel);
+    m_curUnit = defaults.unit;
     writeBack(defaults);
     showDimensionHints();
     MarginHEdit->setPlaceholderText(tr("centered"));

@@ -154,7 +154,7 @@ public slots:
     void updateRealPreview();   // the job as the controls hold it now, when the real preview shows
 
 protected:
-    void showEvent(QShowEvent* e) override;    // FormShow
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;  // FormCloseQuery
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -285,7 +285,7 @@ private:
     std::function<QString()> m_codeListFile;  // the file the list holds, for the job's title
 
     bool m_initialized = false;
-    Unit m_curUnit = Unit::Mm;
+    Unit m_curUnit = SheetSettings().unit;
     int m_codes = 0;
     QFont m_font = SheetSettings::defaultFont();  // the FontDialog's font
     int m_chosenPrinter = -1;        // item of PrintersCombo made active last

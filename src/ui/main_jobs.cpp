@@ -6,6 +6,7 @@
 #include "ui/data_form.h"
 
 #include "job/sheet_template.h"
+#include "sheet/print_run.h"
 #include "ui/main_widgets.h"
 #include "ui/printer_panels.h"
 #include "ui/product_form.h"
@@ -144,7 +145,7 @@ QStringList MainWindow::applyJobSettings(const JobSettings& job)
         bool ok = false;
         const int copies = choice.copies.toInt(&ok);
         if (ok && m_man->CopiesAssignable())
-            m_man->setCopies(m_man->GetMaxCopies() > 0 ? std::min(copies, m_man->GetMaxCopies()) : copies);
+            m_man->setCopies(copiesWithin(copies, copiesLimit(*m_man)));
         showPrinterSettings();
     }
     return problems;

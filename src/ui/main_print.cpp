@@ -96,7 +96,7 @@ void MainWindow::printAll()
         if (m_man->PrintsToFile()) {
             // What the readiness checks find (a module the printer cannot make, symbols that may
             // not scan) is said before a file is asked for, not after.
-            const ReadinessReport ready = checkReadiness(s, m_man->PaperInfo, *m_man,
+            const ReadinessReport ready = checkReadiness(s, m_man->PaperInfo,
                                                          input.table ? RunCodes(input.table) : RunCodes(input.dataList));
             if (ready.refused())
                 throw Error(ready.refusals.join(u'\n'));

@@ -70,7 +70,7 @@ bool saveReadinessQuestion(MainWindow& form, const QString& dir, const char* nam
     s.height = QStringLiteral("4");
     s.marginV = QStringLiteral("1");
     const QStringList codes = {QStringLiteral("ABC-123"), QStringLiteral("LONG-CODE-2026-0042-X")};
-    const ReadinessReport r = checkReadiness(s, man->PaperInfo, *man, RunCodes(codes));
+    const ReadinessReport r = checkReadiness(s, man->PaperInfo, RunCodes(codes));
     const std::unique_ptr<QMessageBox> box(makeReadinessQuestion(&form, r.warnings));
     box->show();
     return save(*box, dir, name);

@@ -74,7 +74,7 @@ private:
     QColor m_fill;
 };
 
-// Shows an image at its top-left corner (PrevPaintPaint); nothing while the image is null.
+// Shows an image at its top-left corner; nothing while the image is null.
 class ImageBox : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,8 @@
 
 #include "printing/print_quality.h"
 #include "printing/prn_man.h"
+#include "sheet/print_run.h"
+#include "sheet/sheet_settings.h"
 #include "ui/main_widgets.h"
 #include "ui/click_label.h"
 #include "support/numeric.h"
@@ -166,17 +168,17 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* parent) : FloatingPanel(QStringLiter
     auto offsetEdit = [this](const char* name, const char* tip) {
         QLineEdit* e = lengthEdit(name, this);
         e->setPlaceholderText(QStringLiteral("0"));
-        e->setToolTip(trPanel(tip));
+        e->setToolTip(trPanel(tip).arg(kMaxOffsetMm));
         e->setToolTipDuration(10000);
         e->setEnabled(false);
         return e;
     };
     OffsetXEdit = offsetEdit("OffsetXEdit", QT_TRANSLATE_NOOP("ostrilo::FloatingPanel",
                                                               "Moves everything this printer prints to the right "
-                                                              "(negative: to the left), at most 10 mm"));
+                                                              "(negative: to the left), at most %1 mm"));
     OffsetYEdit = offsetEdit("OffsetYEdit", QT_TRANSLATE_NOOP("ostrilo::FloatingPanel",
                                                               "Moves everything this printer prints down "
-                                                              "(negative: up), at most 10 mm"));
+                                                              "(negative: up), at most %1 mm"));
     OffsetUnitLabel = named(new QLabel(QStringLiteral("mm"), this), "OffsetUnitLabel");
     auto* offset = new QHBoxLayout;
     offset->setSpacing(kSpacing);
@@ -308,17 +310,16 @@ void updateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreO
 
     QLineEdit* copies = panel.CopiesEdit;
     copies->setToolTip(QString());
+    const int max = copiesLimit(man);
+    panel.setMaxCopies(max);
     if (man.CopiesAssignable()) {
         copies->setEnabled(true);
         copies->setText(QString::number(man.Copies()));
-        const int max = man.GetMaxCopies();
-        panel.setMaxCopies(max);
         if (max > 0)
             copies->setToolTip(QCoreApplication::translate("ostrilo::FloatingPanel", "Can specify up to %1 copies").arg(max));
     } else {
         copies->setEnabled(false);
         copies->setText(QStringLiteral("1"));
-        panel.setMaxCopies(1);
     }
 
     if (man.OrientationAssignable()) {

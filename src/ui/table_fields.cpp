@@ -37,7 +37,7 @@ FieldsSection::FieldsSection(QWidget* parent) : QGroupBox(tr(" Fields "), parent
         m_sizes[k] = new QSpinBox(this);
         m_sizes[k]->setObjectName(QStringLiteral("TextSizeSpin%1").arg(k + 1));
         m_sizes[k]->setRange(6, 72);
-        m_sizes[k]->setValue(10);
+        m_sizes[k]->setValue(int(TextLineStyle().pointSize));
         m_sizes[k]->setSuffix(tr(" pt"));
         m_sizes[k]->setAccessibleName(tr("Size of text line %1").arg(k + 1));
         m_bold[k] = choice<QCheckBox>("", tr("Bold"), this);

@@ -10,6 +10,7 @@
 #include "common/test_util.h"
 #include "common/testbed.h"
 #include "printing/prn_man.h"
+#include "printing/system_printers.h"
 #include "sheet/label_renderer.h"
 #include "sheet/sheet_settings.h"
 
@@ -101,10 +102,10 @@ Expected expectedSheets(const QString& printer, const QStringList& codes)
     qsizetype codeIndex = 0;
     while (codeIndex < codes.size()) {
         QImage page;
-        renderSheet(page, s, e.paper, man, kRows, kCols, RunCodes(codes), codeIndex);
+        renderSheet(page, s, e.paper, kRows, kCols, RunCodes(codes), codeIndex);
         e.sheets.push_back(page);
     }
-    e.layout = layoutSheet(s, e.paper, man, kCols, kRows);
+    e.layout = layoutSheet(s, e.paper, kCols, kRows);
     return e;
 }
 

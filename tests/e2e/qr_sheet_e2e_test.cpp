@@ -7,6 +7,7 @@
 #include "common/raster.h"
 #include "common/test_util.h"
 #include "printing/prn_man.h"
+#include "printing/system_printers.h"
 #include "sheet/sheet_settings.h"
 
 #include <QFile>
@@ -54,7 +55,7 @@ TEST(QrSheetEndToEnd, EveryLabelOfThePdfScansAtItsPlace)
     const PaperGeometry paper = man.PaperInfo;
     SheetSettings s;
     s.typ = int(cli::parseBarcodeType(QStringLiteral("QR Code")));
-    const SheetLayout layout = layoutSheet(s, paper, man, kCols, kRows);
+    const SheetLayout layout = layoutSheet(s, paper, kCols, kRows);
 
     QString error;
     const auto pages = rasterisePdf(pdf, paper.PixelsPerInch.width(), paper.PixelsPerInch.height(), &error);

@@ -4,6 +4,7 @@
 #include "common/testbed.h"
 #include "printing/cups_platform.h"
 #include "printing/prn_man.h"
+#include "printing/system_printers.h"
 #include "support/errors.h"
 
 #include <QCoreApplication>
@@ -160,7 +161,7 @@ TEST(CupsFailure, ServerNotRunningLeavesThePdfPrinter)
     QTemporaryDir dir;
     QElapsedTimer t;
     t.start();
-    PrinterManager man(cupsPrinters(CupsOptions{dir.filePath(QStringLiteral("no-cups.sock")), 2000}));
+    PrinterManager man(systemPrinters(CupsOptions{dir.filePath(QStringLiteral("no-cups.sock")), 2000}));
     EXPECT_LT(t.elapsed(), 3000);
     // The system's reason, never "Success".
     EXPECT_TRUE(man.ListError().contains(QStringLiteral("no-cups.sock"))) << man.ListError().toStdString();
@@ -176,7 +177,7 @@ TEST(CupsFailure, ServerAnsweringNothingIsGivenUpWithinTheBound)
     relay.setMode(Relay::Stall);
     QElapsedTimer t;
     t.start();
-    PrinterManager man(cupsPrinters(CupsOptions{relay.server(), 1000}));
+    PrinterManager man(systemPrinters(CupsOptions{relay.server(), 1000}));
     EXPECT_LT(t.elapsed(), 3500);
     EXPECT_TRUE(man.ListError().contains(QStringLiteral("does not answer"))) << man.ListError().toStdString();
     EXPECT_FALSE(man.ListError().contains(QStringLiteral("Success"))) << man.ListError().toStdString();
@@ -188,7 +189,7 @@ TEST(CupsFailure, ServerStallingOrGoneAfterTheListGivesAnErrorNamingThePrinter)
 {
     OSTRILO_REQUIRE_TESTBED();
     Relay relay;
-    PrinterManager man(cupsPrinters(CupsOptions{relay.server(), 1000}));
+    PrinterManager man(systemPrinters(CupsOptions{relay.server(), 1000}));
     ASSERT_TRUE(man.ListError().isEmpty()) << man.ListError().toStdString();
     const int office = man.FindPrinterIndexByName(QStringLiteral("testbed-office"));
     ASSERT_GE(office, 0);
@@ -231,7 +232,7 @@ TEST(CupsFailure, QueueRemovedAfterTheListGivesAnErrorNamingIt)
         QString queue;
         ~Remove() { lpadmin({"-x", queue}); }  // also when the test stops early
     } remove{queue};
-    PrinterManager man(cupsPrinters());
+    PrinterManager man(systemPrinters());
     const int index = man.FindPrinterIndexByName(queue);
     man.SetActivePrinter(index);
     // A raw queue lists no paper: it is offered the standard ones.

@@ -5,6 +5,7 @@
 #include "printing/cups_platform.h"
 #include "printing/paper.h"
 #include "printing/prn_man.h"
+#include "printing/system_printers.h"
 #include "support/errors.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ struct Testbed : ::testing::Test {
     void SetUp() override
     {
         OSTRILO_REQUIRE_TESTBED();
-        man = std::make_unique<PrinterManager>(cupsPrinters());
+        man = std::make_unique<PrinterManager>(systemPrinters());
         ASSERT_TRUE(man->ListError().isEmpty()) << man->ListError().toStdString();
     }
     void activate(const QString& name)

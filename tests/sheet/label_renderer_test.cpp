@@ -23,7 +23,6 @@ PaperGeometry paperOf(int ppi, int w, int h)
 // A small sheet at 300 dpi: labels of 50 × 25 mm (591 × 295 dots), Code 128B, 3-dot modules.
 struct SmallSheet : ::testing::Test {
     SheetSettings s;
-    PrinterManager man;
     PaperGeometry paper = paperOf(300, 1300, 800);
 
     SmallSheet()
@@ -39,16 +38,16 @@ struct SmallSheet : ::testing::Test {
     {
         QImage page;
         qsizetype index = 0;
-        renderSheet(page, s, paper, man, rows, cols, RunCodes(codes), index);
+        renderSheet(page, s, paper, rows, cols, RunCodes(codes), index);
         if (indexOut)
             *indexOut = index;
         return page;
     }
-    SheetLayout layout(int rows, int cols) const { return layoutSheet(s, paper, man, cols, rows); }
+    SheetLayout layout(int rows, int cols) const { return layoutSheet(s, paper, cols, rows); }
     QImage label(const QString& code, int w, int h)
     {
         LabelCanvas c;
-        renderLabel(c, w, h, code, s, paper, man);
+        renderLabel(c, w, h, code, s, paper);
         return c.image;
     }
 };
@@ -246,18 +245,17 @@ TEST(AutomaticFont, SixPercentOfTheVerticalResolutionAtLeastFivePoints)
         EXPECT_EQ(autoFontPointSize(ppi), points) << ppi;
 
     SheetSettings s;
-    PrinterManager man;
     LabelCanvas c;
     PaperGeometry paper = paperOf(600, 100, 100);
     paper.PixelsPerInch = {300, 600};  // the vertical resolution counts
-    renderLabel(c, 1600, 800, QStringLiteral("AB"), s, paper, man);
+    renderLabel(c, 1600, 800, QStringLiteral("AB"), s, paper);
     EXPECT_EQ(s.font.family(), QStringLiteral("Arial"));  // the chosen font is overwritten
     EXPECT_EQ(s.font.pointSize(), 36);
     EXPECT_EQ(c.font, s.font);
 
     SheetSettings manual;
     manual.autoFont = false;
-    renderLabel(c, 1600, 800, QStringLiteral("AB"), manual, paper, man);
+    renderLabel(c, 1600, 800, QStringLiteral("AB"), manual, paper);
     EXPECT_EQ(manual.font, SheetSettings::defaultFont());
 }
 
@@ -274,7 +272,6 @@ TEST_F(SmallSheet, BarcodeWiderThanItsLabelIsCentredAndCutOnBothSides)
 {
     // Inches at 100 dpi, so a label width in the field is exact in dots.
     s.unit = Unit::In;
-    man.setUnitMeas(Unit::In);
     paper = paperOf(100, 2000, 600);
     s.modul = QStringLiteral("0.03");
     s.height = QStringLiteral("1.42");
@@ -304,7 +301,7 @@ TEST_F(SmallSheet, CodeTheSymbologyRefusesNamesItsPositionInTheList)
     QImage page;
     qsizetype index = 0;
     try {
-        renderSheet(page, s, paper, man, 2, 2, RunCodes(codes), index);
+        renderSheet(page, s, paper, 2, 2, RunCodes(codes), index);
         FAIL() << "no error";
     } catch (const LabelError& e) {
         EXPECT_EQ(e.index(), 1);

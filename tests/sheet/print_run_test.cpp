@@ -157,7 +157,7 @@ TEST_F(PrintRun, LastSheetHoldsTheRemainingCodesInOrder)
     const QImage first = doc.pages[0].image;
     const QImage second = doc.pages[1].image;
     ASSERT_EQ(second.size(), QSize(827, 1169));  // the whole physical page at 100 dpi
-    const SheetLayout l = layoutSheet(s, man.PaperInfo, man, 3, 8);
+    const SheetLayout l = layoutSheet(s, man.PaperInfo, 3, 8);
     auto cell = [&](const QImage& page, int k) { return page.copy(l.cellX(k), l.cellY(k), l.w, l.h); };
     EXPECT_EQ(decode(cell(first, 0)), "C01");
     EXPECT_EQ(decode(cell(first, 23)), "C24");

@@ -136,9 +136,7 @@ TEST(Readiness, TableOfSheetsAndCodes)
         SCOPED_TRACE(c.name);
         SheetSettings s;
         c.set(s);
-        PrinterManager man;
-        man.setUnitMeas(s.unit);
-        const ReadinessReport r = checkReadiness(s, c.paper, man, RunCodes(c.codes));
+        const ReadinessReport r = checkReadiness(s, c.paper, RunCodes(c.codes));
         expectLines(r.refusals, c.refusals, "refusals");
         expectLines(r.warnings, c.warnings, "warnings");
     }
@@ -148,8 +146,7 @@ TEST(Readiness, EntriesAreNamedByTheirPlaceInTheDataList)
 {
     SheetSettings s;
     s.typ = int(Symbology::Code39);
-    PrinterManager man;
-    const ReadinessReport r = checkReadiness(s, kA4, man, RunCodes({"A", "", "", "", "b"}));
+    const ReadinessReport r = checkReadiness(s, kA4, RunCodes({"A", "", "", "", "b"}));
     ASSERT_EQ(r.refusals.size(), 1);
     EXPECT_TRUE(r.refusals[0].startsWith(QStringLiteral("Entry 5 of the list, \"b\", cannot be printed: "))) << r.refusals[0].toStdString();
 }
@@ -159,8 +156,7 @@ TEST(Readiness, PreviewMarksTheLabelsThatFail)
     SheetSettings s;
     s.marginH = QStringLiteral("100");  // columns 2 and 3 run off the paper
     s.typ = int(Symbology::Code128B);
-    PrinterManager man;
-    const SheetReadiness check(s, kA4, man);
+    const SheetReadiness check(s, kA4);
     EXPECT_FALSE(check.labelFails(0, QStringLiteral("fits")));
     EXPECT_TRUE(check.labelFails(0, QString(30, u'x')));  // wider than the label
     EXPECT_TRUE(check.labelFails(1, QStringLiteral("fits")));
@@ -174,18 +170,17 @@ TEST(Readiness, PreviewMarksTheLabelsThatFail)
 TEST(Readiness, RendererRefusesPagesAndCodesBeyondMemory)
 {
     SheetSettings s;
-    PrinterManager man;
     QImage page;
     qsizetype index = 0;
     try {
-        renderSheet(page, s, paperMm(210, 1700, 1200), man, 8, 3, RunCodes({QStringLiteral("A")}), index);
+        renderSheet(page, s, paperMm(210, 1700, 1200), 8, 3, RunCodes({QStringLiteral("A")}), index);
         ADD_FAILURE() << "a page of 761 MB was drawn";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "A page of 9921 × 80315 dots needs 761 MB of memory, more than the 512 MB a page may take");
     }
     EXPECT_TRUE(page.isNull());
     try {
-        renderSheet(page, s, kA4, man, 8, 3, RunCodes({QStringLiteral("A"), QString(1 << 20, u'A')}), index = 0);
+        renderSheet(page, s, kA4, 8, 3, RunCodes({QStringLiteral("A"), QString(1 << 20, u'A')}), index = 0);
         ADD_FAILURE() << "a code of a megabyte was drawn";
     } catch (const LabelError& e) {
         EXPECT_EQ(e.index(), 1);

@@ -118,15 +118,14 @@ TEST(SheetDrawing, MarksGiveTheRenderedSheetDotForDot)
         SheetSettings rendered = baseSettings(), drawn = baseSettings();
         c.set(rendered);
         c.set(drawn);
-        PrinterManager man;
         const PaperGeometry paper = paperOf(c.ppi, c.page);
         QImage page;
         PageDrawing drawing;
         GlyphStamps glyphs;
         qsizetype renderedIndex = 0, drawnIndex = 0;
         while (renderedIndex < c.codes.size()) {
-            renderSheet(page, rendered, paper, man, c.rows, c.cols, RunCodes(c.codes), renderedIndex);
-            ASSERT_TRUE(drawSheet(drawing, drawn, paper, man, c.rows, c.cols, RunCodes(c.codes), drawnIndex, glyphs));
+            renderSheet(page, rendered, paper, c.rows, c.cols, RunCodes(c.codes), renderedIndex);
+            ASSERT_TRUE(drawSheet(drawing, drawn, paper, c.rows, c.cols, RunCodes(c.codes), drawnIndex, glyphs));
             EXPECT_EQ(drawnIndex, renderedIndex);
             EXPECT_EQ(drawing.size, c.page);
             EXPECT_EQ(firstDifference(page, rasterise(drawing)), "");
@@ -141,7 +140,6 @@ TEST(SheetDrawing, MarksGiveTheRenderedSheetDotForDot)
 // and leaves the code index alone.
 TEST(SheetDrawing, SheetsOnlyAnImageRendersAreLeftToIt)
 {
-    PrinterManager man;
     const PaperGeometry paper = paperOf({300, 300}, {1300, 800});
     const QStringList codes{QStringLiteral("A1"), QStringLiteral("B2")};
     struct {
@@ -159,7 +157,7 @@ TEST(SheetDrawing, SheetsOnlyAnImageRendersAreLeftToIt)
         PageDrawing drawing;
         GlyphStamps glyphs;
         qsizetype index = 0;
-        EXPECT_FALSE(drawSheet(drawing, s, paper, man, 1, 2, RunCodes(codes), index, glyphs));
+        EXPECT_FALSE(drawSheet(drawing, s, paper, 1, 2, RunCodes(codes), index, glyphs));
         EXPECT_EQ(index, 0);
     }
 }
@@ -167,7 +165,6 @@ TEST(SheetDrawing, SheetsOnlyAnImageRendersAreLeftToIt)
 // A code the symbology refuses stops the sheet with the error naming its position, as renderSheet.
 TEST(SheetDrawing, RefusedCodeNamesItsPosition)
 {
-    PrinterManager man;
     const PaperGeometry paper = paperOf({300, 300}, {1300, 800});
     SheetSettings s = baseSettings();
     s.typ = int(Symbology::EAN13);
@@ -177,7 +174,7 @@ TEST(SheetDrawing, RefusedCodeNamesItsPosition)
     GlyphStamps glyphs;
     qsizetype index = 0;
     try {
-        drawSheet(drawing, s, paper, man, 2, 2, RunCodes(codes), index, glyphs);
+        drawSheet(drawing, s, paper, 2, 2, RunCodes(codes), index, glyphs);
         FAIL() << "no error";
     } catch (const LabelError& e) {
         EXPECT_EQ(e.index(), 2);
@@ -187,7 +184,7 @@ TEST(SheetDrawing, RefusedCodeNamesItsPosition)
         QImage page;
         qsizetype renderedIndex = 0;
         try {
-            renderSheet(page, r, paper, man, 2, 2, RunCodes(codes), renderedIndex);
+            renderSheet(page, r, paper, 2, 2, RunCodes(codes), renderedIndex);
         } catch (const LabelError& re) {
             EXPECT_STREQ(e.what(), re.what());
         }

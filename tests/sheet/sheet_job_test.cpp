@@ -235,8 +235,7 @@ TEST(PrinterOffset, MovesEveryLabelByTheOffsetRoundedToDots)
     const PaperGeometry paper = a4At100();
     SheetSettings s;
     normalizeFields(s);
-    PrinterManager man;
-    const SheetLayout plain = layoutSheet(s, paper, man, 3, 8);
+    const SheetLayout plain = layoutSheet(s, paper, 3, 8);
     const struct {
         Unit unit;
         const char *x, *y;
@@ -254,16 +253,14 @@ TEST(PrinterOffset, MovesEveryLabelByTheOffsetRoundedToDots)
             switchUnit(o, Unit::In);
         o.offsetX = QLatin1String(c.x);
         o.offsetY = QLatin1String(c.y);
-        man.setUnitMeas(c.unit);
-        const SheetLayout moved = layoutSheet(o, paper, man, 3, 8);
+        const SheetLayout moved = layoutSheet(o, paper, 3, 8);
         EXPECT_EQ(moved.x0 - plain.x0, c.dx);
         EXPECT_EQ(moved.y0 - plain.y0, c.dy);
     }
-    man.setUnitMeas(Unit::Mm);
     for (const char* beyond : {"10.01", "-11", "x"}) {
         SheetSettings o = s;
         o.offsetX = QLatin1String(beyond);
-        EXPECT_THROW(layoutSheet(o, paper, man, 3, 8), Error) << beyond;
+        EXPECT_THROW(layoutSheet(o, paper, 3, 8), Error) << beyond;
     }
 }
 
@@ -301,11 +298,10 @@ TEST(PrintableArea, LabelsTheOffsetMovesOffItAreAnnounced)
 {
     // 3 × 8 labels of 64 × 33.8 mm centred on A4 at 100 dpi end 5 dots above the bottom hard
     // margin (y0 = 24, rows of 133 + 8 dots); 2 mm down (8 dots) takes the last row over it.
-    PrinterManager man;
     auto offPrintable = [&](const char* y) {
         SheetSettings s;
         s.offsetY = QLatin1String(y);
-        const SheetReadiness ready(s, a4At100(), man);
+        const SheetReadiness ready(s, a4At100());
         for (const ReadinessProblem& p : ready.sheetProblems())
             if (p.kind == ReadinessProblem::LabelsOffPrintable)
                 return p.message;

@@ -1,4 +1,5 @@
 #include "common/test_util.h"
+#include "printing/prn_man.h"
 #include "sheet/sheet_settings.h"
 #include "support/errors.h"
 
@@ -44,9 +45,8 @@ TEST(Conversions, LengthsToDotsAndBack)
 TEST(SheetLayout, DefaultsOnA4At600DpiCentreOnThePhysicalPage)
 {
     SheetSettings s;
-    PrinterManager man;
     normalizeFields(s);
-    const SheetLayout l = layoutSheet(s, paper(600, 600, 4960, 7016), man, 3, 8);
+    const SheetLayout l = layoutSheet(s, paper(600, 600, 4960, 7016), 3, 8);
     EXPECT_EQ(l.w, 1512);
     EXPECT_EQ(l.h, 798);
     EXPECT_EQ(l.s, 47);
@@ -64,12 +64,11 @@ TEST(SheetLayout, OversizedGridIsCutEquallyAndMarginsAreExplicit)
     SheetSettings s;
     s.labelW = "25.4";  // 600 dots
     s.sepH = "0";
-    PrinterManager man;
     // Two labels of 600 dots on a 1193-dot page: 7 dots too wide, origin -3 (toward zero).
-    EXPECT_EQ(layoutSheet(s, paper(600, 600, 1193, 7016), man, 2, 1).x0, -3);
+    EXPECT_EQ(layoutSheet(s, paper(600, 600, 1193, 7016), 2, 1).x0, -3);
     s.marginH = "10";
     s.marginV = "0";
-    const SheetLayout l = layoutSheet(s, paper(600, 600, 1193, 7016), man, 2, 1);
+    const SheetLayout l = layoutSheet(s, paper(600, 600, 1193, 7016), 2, 1);
     EXPECT_EQ(l.x0, 236);
     EXPECT_EQ(l.y0, 0);
 }
@@ -92,19 +91,18 @@ TEST(SheetLayout, GridsBeyondWhatASheetCanSpanAreRefused)
         {&SheetSettings::labelW, "64", 0, 8, "at least one column and one row (columns: 0, rows: 8)"},
         {&SheetSettings::labelW, "64", 3, -2147483647 - 1, "at least one column and one row"},
     };
-    PrinterManager man;
     for (const Case& c : cases) {
         SheetSettings s;
         s.*c.field = QString::fromLatin1(c.value);
         try {
-            layoutSheet(s, paper(1200, 1200, 9921, 14032), man, c.cols, c.rows);
+            layoutSheet(s, paper(1200, 1200, 9921, 14032), c.cols, c.rows);
             ADD_FAILURE() << c.says;
         } catch (const Error& e) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }
     SheetSettings s;
-    const SheetLayout l = layoutSheet(s, paper(1200, 1200, 9921, 14032), man, 10000, 1);  // 660 m of labels
+    const SheetLayout l = layoutSheet(s, paper(1200, 1200, 9921, 14032), 10000, 1);  // 660 m of labels
     EXPECT_EQ(l.cellX(9999) - l.cellX(0), 9999 * (l.w + l.s));
 }
 

@@ -57,9 +57,8 @@ std::shared_ptr<const TableLabels> labelsOf(const char* csv, const TableFields& 
 
 LabelStyle styleOf(SheetSettings s, QSize ppi)
 {
-    PrinterManager man;
     QFont canvas;
-    return labelStyle(s, paperOf(ppi, {2480, 3508}), man, canvas);
+    return labelStyle(s, paperOf(ppi, {2480, 3508}), canvas);
 }
 
 // The ink of `image` (index or grey value 1, or black) inside `area`, cut to its bounds, as a
@@ -133,8 +132,7 @@ TEST(TableLabel, CutLineIsAReadinessWarningNamingTheRow)
                                  f);
     SheetSettings s = priceLabel();
     s.textLines = {TextLineStyle{}};
-    PrinterManager man;
-    const ReadinessReport r = checkReadiness(s, paperOf({300, 300}, {2480, 3508}), man, RunCodes(labels));
+    const ReadinessReport r = checkReadiness(s, paperOf({300, 300}, {2480, 3508}), RunCodes(labels));
     EXPECT_FALSE(r.refused());
     ASSERT_EQ(r.warnings.size(), 1) << r.warnings.join('\n').toStdString();
     EXPECT_TRUE(r.warnings[0].startsWith(QStringLiteral("products.csv, row 3, column sku, \"400638133393\": text line 1, "
@@ -193,10 +191,9 @@ TEST(TableLabel, TextLineIsTheStringAndTheSymbolScans)
     SheetSettings s = priceLabel();
     s.textLines = {TextLineStyle{12, true}, TextLineStyle{}};
     const PaperGeometry paper = paperOf({300, 300}, {750, 450});
-    PrinterManager man;
     QImage page;
     qsizetype index = 0;
-    renderSheet(page, s, paper, man, 1, 1, RunCodes(labels), index);
+    renderSheet(page, s, paper, 1, 1, RunCodes(labels), index);
 
     const LabelStyle st = styleOf(priceLabel(), {300, 300});
     SheetSettings withLines = priceLabel();
@@ -267,14 +264,13 @@ TEST(TableLabel, MarksGiveTheRenderedSheetDotForDot)
         rendered.textLines = c.styles;
         SheetSettings drawn = rendered;
         const PaperGeometry paper = paperOf({300, 300}, {1500, 900});
-        PrinterManager man;
         QImage page;
         PageDrawing drawing;
         GlyphStamps glyphs;
         const RunCodes codes(labels);
         qsizetype renderedIndex = 0, drawnIndex = 0;
-        renderSheet(page, rendered, paper, man, 2, 2, codes, renderedIndex);
-        ASSERT_TRUE(drawSheet(drawing, drawn, paper, man, 2, 2, codes, drawnIndex, glyphs));
+        renderSheet(page, rendered, paper, 2, 2, codes, renderedIndex);
+        ASSERT_TRUE(drawSheet(drawing, drawn, paper, 2, 2, codes, drawnIndex, glyphs));
         EXPECT_EQ(drawnIndex, renderedIndex);
         const QImage marks = rasterise(drawing);
         ASSERT_EQ(marks.size(), page.size());

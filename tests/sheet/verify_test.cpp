@@ -76,11 +76,11 @@ Verified verify(const Job& j)
     v.report = verifyJob(CodeList(j.codes), s, man);
     qsizetype index = 0;
     try {
-        renderSheet(v.page, s, man.PaperInfo, man, 8, 3, RunCodes(CodeList(j.codes)), index);
+        renderSheet(v.page, s, man.PaperInfo, 8, 3, RunCodes(CodeList(j.codes)), index);
     } catch (const Error&) {
         v.page = QImage();  // a code the symbology refuses: nothing to print
     }
-    v.layout = layoutSheet(s, man.PaperInfo, man, 3, 8);
+    v.layout = layoutSheet(s, man.PaperInfo, 3, 8);
     if (qEnvironmentVariableIsSet("VERIFY_DEBUG"))
         std::fprintf(stderr, "%s: %d dpi, module %d dots, cell %d x %d at %d,%d\n", j.name, man.PaperInfo.PixelsPerInch.width(),
                      man.UnitsToDotsX(man.PaperInfo.PixelsPerInch, float(readLengthField(s, &SheetSettings::modul))),
