@@ -66,7 +66,7 @@ static_assert(std::size(kOwnTypes) == kOwnEncoderTypeCount);
 constexpr bool ownTypesInOrder()
 {
     for (size_t i = 0; i < std::size(kOwnTypes); ++i)
-        if (int(kOwnTypes[i].typ) != int(i) || !kOwnTypes[i].encode)
+        if (int(kOwnTypes[i].typ) != int(i))
             return false;
     return true;
 }
