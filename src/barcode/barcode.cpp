@@ -215,7 +215,7 @@ QString Barcode::SymbologyName() const
 
 QString Barcode::ApplyCheckMethod(const QString& text) const
 {
-    return encoders::ApplyCheckMethod(m_checksumMethod, text);
+    return encoders::applyCheckMethod(m_checksumMethod, text);
 }
 
 void Barcode::ComputeElementWidths()
@@ -232,23 +232,23 @@ void Barcode::ComputeElementWidths()
     const double wide = double(m_module) * m_ratio;
     if (!(wide >= 0.5) || wide > double(kMaxElementWidth))
         throw Error(withClassName(": Ratio out of range (%1)").arg(m_ratio));
-    modules[0] = m_module;
-    modules[1] = roundHalfEven(wide);
-    modules[2] = modules[1] * 3 / 2;
-    modules[3] = modules[1] * 2;
+    m_elementWidths[0] = m_module;
+    m_elementWidths[1] = roundHalfEven(wide);
+    m_elementWidths[2] = m_elementWidths[1] * 3 / 2;
+    m_elementWidths[3] = m_elementWidths[1] * 2;
 }
 
 void Barcode::DecodeElement(QChar c, int& width, ElementKind& kind) const
 {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'3') {
-        width = modules[u - u'0'];
+        width = m_elementWidths[u - u'0'];
         kind = ElementKind::Space;
     } else if (u >= u'5' && u <= u'8') {
-        width = modules[u - u'5'];
+        width = m_elementWidths[u - u'5'];
         kind = ElementKind::Bar;
     } else if (u >= u'A' && u <= u'D') {
-        width = modules[u - u'A'];
+        width = m_elementWidths[u - u'A'];
         kind = ElementKind::ShortBar;
     } else {
         throw Error(withClassName(": internal Error"));
@@ -412,7 +412,7 @@ QString padLeftZeros(const QString& text, int n)
     return QString(n - text.size(), QLatin1Char('0')) + text;
 }
 
-QString ApplyCheckMethod(ChecksumMethod method, const QString& text)
+QString applyCheckMethod(ChecksumMethod method, const QString& text)
 {
     return method == ChecksumMethod::Modulo10 ? appendMod10CheckDigit(text) : text;
 }

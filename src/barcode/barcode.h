@@ -121,11 +121,11 @@ public:
     // The width the human-readable line of a matrix or stacked symbol may take, in dots (the
     // label's), centred on the symbol; 0: the symbol's own width. A line wider than it wraps to
     // two lines, then takes a smaller font until both fit (down to half the size).
-    int TextWidth() const { return FTextWidth; }
+    int TextWidth() const { return m_textWidth; }
     // Whether the human-readable line stands beside the symbol (matrix and stacked symbols)
     // rather than over its bars.
     bool TextBeside();
-    void setTextWidth(int v) { FTextWidth = std::max(v, 0); }
+    void setTextWidth(int v) { m_textWidth = std::max(v, 0); }
     std::function<void(Barcode*)> OnChange;
 
     // Sum of the element widths of the current pattern (the module rows' width for the libzint
@@ -200,14 +200,14 @@ private:
     QColor m_color = QColor(255, 255, 255);
     QColor m_barColor = QColor(0, 0, 0);
     ChecksumMethod m_checksumMethod = ChecksumMethod::Modulo10;
-    std::array<int32_t, 4> modules{};
+    std::array<int32_t, 4> m_elementWidths{};
     // m_text ends with a check digit this component appended itself (EAN-128, UPC add-ons
     // with Checksum); the next build takes it as such instead of as data. Cleared when
     // Text changes.
     bool m_checkDigitAdded = false;
     QFont m_textFont;
     TextPosition m_textPosition = TextPosition::TopLeft;
-    int32_t FTextWidth = 0;
+    int32_t m_textWidth = 0;
     QMap<QString, QString> m_options;
     // The last libzint symbol and what it was encoded from.
     std::shared_ptr<const libzint::Symbol> m_zintSymbol;

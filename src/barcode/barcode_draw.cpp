@@ -237,7 +237,7 @@ Barcode::HumanLines Barcode::LayOutHumanLines(const SymbolGeometry& g) const
     QFontMetrics fm(out.font, const_cast<QImage*>(&labelDevice()));
     out.lineHeight = fm.height();
     out.lines = {pad(text)};
-    if (FTextWidth <= 0 || !g.textBeside || fm.horizontalAdvance(out.lines[0]) <= FTextWidth || text.size() < 2)
+    if (m_textWidth <= 0 || !g.textBeside || fm.horizontalAdvance(out.lines[0]) <= m_textWidth || text.size() < 2)
         return out;
     // Two lines, broken where a break reads best nearest the middle, else at the middle.
     const qsizetype middle = text.size() / 2;
@@ -259,7 +259,7 @@ Barcode::HumanLines Barcode::LayOutHumanLines(const SymbolGeometry& g) const
     // Then a smaller font, down to half the size.
     const bool pixels = out.font.pixelSize() > 0;
     const double size = pixels ? out.font.pixelSize() : out.font.pointSizeF();
-    for (double s = size; widest(fm) > FTextWidth && s > size / 2;) {
+    for (double s = size; widest(fm) > m_textWidth && s > size / 2;) {
         s = std::max(size / 2, s - std::max(1.0, size / 20));
         if (pixels)
             out.font.setPixelSize(int(s));
@@ -283,7 +283,7 @@ bool Barcode::TextBeside()
 
 int Barcode::TextBlockHeight(const SymbolGeometry& g) const
 {
-    if (FTextWidth <= 0 || !(m_textShown == TextShown::Code || m_textShown == TextShown::Both))
+    if (m_textWidth <= 0 || !(m_textShown == TextShown::Code || m_textShown == TextShown::Both))
         return TextLineHeight();
     const HumanLines h = LayOutHumanLines(g);
     return int(h.lines.size()) * h.lineHeight;
@@ -458,7 +458,7 @@ void Barcode::DrawTextOf(const SymbolGeometry& g, QPainter& canvas)
         y = top ? m_top : m_top + m_height - th;
     }
 
-    if ((m_textShown == TextShown::Code || m_textShown == TextShown::Both) && g.textBeside && FTextWidth > 0) {
+    if ((m_textShown == TextShown::Code || m_textShown == TextShown::Both) && g.textBeside && m_textWidth > 0) {
         // Laid out against the label's width: centred on the symbol, on one or two lines.
         const HumanLines h = LayOutHumanLines(g);
         canvas.setFont(h.font);

@@ -133,8 +133,8 @@ Pattern encodeCode128(Input& in)
         // one SSCC or GTIN element the digit is the element's own, computed over its data
         // without the application identifier, as GS1 defines it.
         if (in.checksum && in.method != ChecksumMethod::None && !in.checkDigitAdded) {
-            in.text = isCheckedGs1Element(in.text) ? in.text.left(2) + ApplyCheckMethod(in.method, in.text.mid(2))
-                                                   : ApplyCheckMethod(in.method, in.text);
+            in.text = isCheckedGs1Element(in.text) ? in.text.left(2) + applyCheckMethod(in.method, in.text.mid(2))
+                                                   : applyCheckMethod(in.method, in.text);
             in.checkDigitAdded = true;
         }
         checkLeadingGs1Element(SymbologyTable[in.typ].Name, in.text);

@@ -72,7 +72,7 @@ Pattern widthsToElements(std::string_view counts);
 QString padLeftZeros(const QString& text, int n);
 
 // `text` with the check digit of `method` appended (ChecksumMethod::Modulo10), or unchanged (ChecksumMethod::None).
-QString ApplyCheckMethod(ChecksumMethod method, const QString& text);
+QString applyCheckMethod(ChecksumMethod method, const QString& text);
 
 // Sum of the decimal digits of a non-negative number (0 for 0).
 int digitSum(unsigned long long n);

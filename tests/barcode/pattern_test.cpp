@@ -105,8 +105,8 @@ TEST(Patterns, CheckDigitRoutines)
         EXPECT_EQ(appendMod10CheckDigit(in), out) << in;
     EXPECT_EQ(appendAddOnCheckDigit("52495"), "524951");
     EXPECT_EQ(appendAddOnCheckDigit("34"), "349");
-    EXPECT_EQ(encoders::ApplyCheckMethod(ChecksumMethod::None, "12"), "12");
-    EXPECT_EQ(encoders::ApplyCheckMethod(ChecksumMethod::Modulo10, "12"), "123");
+    EXPECT_EQ(encoders::applyCheckMethod(ChecksumMethod::None, "12"), "12");
+    EXPECT_EQ(encoders::applyCheckMethod(ChecksumMethod::Modulo10, "12"), "123");
     try {
         appendMod10CheckDigit("12A");
         FAIL() << "no error";
