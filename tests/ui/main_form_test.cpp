@@ -1181,6 +1181,17 @@ TEST_F(TableSource, ALargeTableIsCountedWhileTheWindowKeepsResponding)
     const int perPage = text("CppLabel").toInt();
     ASSERT_GT(perPage, 0);
     EXPECT_EQ(text("PagesLabel"), QString::number((2 * rows + perPage - 1) / perPage));
+
+    // The file changed while its labels are counted again: the count of the old file is dropped.
+    fields->lineEdit(0)->setText(QStringLiteral("{name}"));
+    clock.restart();
+    while (labels->text() != QStringLiteral("counting\u2026") && clock.elapsed() < 5000)
+        QTest::qWait(5);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write("sku;name;qty\n1;Salt;5\n"), 22);
+    f.close();
+    fields->lineEdit(1)->setText(QStringLiteral("{sku}"));
+    EXPECT_EQ(countedLabels(labels, QStringLiteral("5")), QStringLiteral("5"));
 }
 
 // A new user's road: products.xlsx (sku, name, price, qty) made into an Avery L7160 sheet of
