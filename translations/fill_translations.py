@@ -511,6 +511,8 @@ T = {
         "Étiquettes :"),
     "Labels per page:": ("Etiketten pro Seite:",
         "Étiquettes par page :"),
+    "counting\u2026": ("wird gezählt\u2026",
+        "comptage\u2026"),
     "Open a table in the data source window, or choose its code list.": (
         "Öffnen Sie im Datenquellen-Fenster eine Tabelle, oder wählen Sie dort die Codeliste.",
         "Ouvrez un tableau dans la fenêtre de la source de données, ou choisissez sa liste de codes."),

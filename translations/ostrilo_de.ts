@@ -2810,6 +2810,10 @@ auf jedem Bürodrucker</translation>
         <source>Open a table in the data source window, or choose its code list.</source>
         <translation>Öffnen Sie im Datenquellen-Fenster eine Tabelle, oder wählen Sie dort die Codeliste.</translation>
     </message>
+    <message>
+        <source>counting…</source>
+        <translation>wird gezählt…</translation>
+    </message>
 </context>
 <context>
     <name>ostrilo::NoticeBar</name>

@@ -2810,6 +2810,10 @@ sur toute imprimante de bureau</translation>
         <source>Open a table in the data source window, or choose its code list.</source>
         <translation>Ouvrez un tableau dans la fenêtre de la source de données, ou choisissez sa liste de codes.</translation>
     </message>
+    <message>
+        <source>counting…</source>
+        <translation>comptage…</translation>
+    </message>
 </context>
 <context>
     <name>ostrilo::NoticeBar</name>

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace ostrilo {
 
@@ -125,8 +126,12 @@ bool emptyRecord(const QStringList& fields)
 
 // The delimiter that splits the first 20 lines into the same number of fields, more than
 // one; ties go to the first in the order comma, semicolon, tab, pipe; comma when none does.
+// A quote left open ends the lines looked at: when no delimiter splits the text without one,
+// the first that splits the lines before it alike (the open record no wider) is taken, so that
+// reading with it reports the open quote rather than reading one column of text.
 QChar detectDelimiter(QStringView text)
 {
+    std::optional<QChar> unclosedFit;
     for (const QChar d : kDelimiters) {
         RecordReader reader(text, d);
         QStringList fields;
@@ -136,24 +141,24 @@ QChar detectDelimiter(QStringView text)
         bool same = true;
         int lines = 0;
         while (lines < 20 && reader.next(fields, number, unclosed)) {
-            if (unclosed) {
-                same = false;
-                break;
-            }
-            if (emptyRecord(fields))
+            if (!unclosed && emptyRecord(fields))
                 continue;
             ++lines;
             if (count < 0)
                 count = fields.size();
-            else if (count != fields.size()) {
+            else if (unclosed ? fields.size() > count : fields.size() != count)
                 same = false;
+            if (!same || unclosed)
                 break;
-            }
         }
-        if (same && count > 1)
-            return d;
+        if (same && count > 1) {
+            if (!unclosed)
+                return d;
+            if (!unclosedFit)
+                unclosedFit = d;
+        }
     }
-    return kDelimiters[0];
+    return unclosedFit.value_or(kDelimiters[0]);
 }
 
 [[noreturn]] void failRead(const QString& source, const QString& reason)

@@ -690,6 +690,11 @@ void MainWindow::ColsEditChange()
     CppLabel->setProperty("Tag", c.codesPerPage);
     PagesLabel->setText(Counters::show(c.pages));
     PagesLabel->setProperty("Tag", c.pages);
+    if (tableChosen() && m_tableCounting) {
+        // The table is being read: its labels are not known yet.
+        CodesLabel->setText(tr("counting\u2026"));
+        PagesLabel->setText(QStringLiteral("\u2026"));
+    }
 }
 
 void MainWindow::UnitsRadioClick()

@@ -16,6 +16,9 @@
 #include <QDateTime>
 #include <QImage>
 #include <QWidget>
+
+template <typename T>
+class QFutureWatcher;
 #include <functional>
 #include <memory>
 #include <optional>
@@ -272,10 +275,23 @@ private:
         std::shared_ptr<const Table> table;
         TableFields fields;
         std::shared_ptr<const TableLabels> labels;
+        QString error;  // why the table or its labels could not be made
     };
     mutable TableCache m_tableCache;
     qint64 m_tableLabelCount = 0;  // the labels the table makes, 0 when it does not read
+    bool m_tableCounting = false;  // the table is being read in the background
     QTimer* m_tableCountTimer = nullptr;
+    QFutureWatcher<TableCache>* m_tableRead = nullptr;  // the background read of the whole table
+    // What the labels are made from now: the file with its date and size, how it is read, the fields.
+    TableCache tableKey() const;
+    // The cache holds the labels of `key`, or why they cannot be made.
+    bool tableCacheFits(const TableCache& key) const;
+    static TableCache readTableLabels(TableCache key, std::shared_ptr<const Table> known);
+    static bool sameFile(const TableCache& a, const TableCache& b);  // the same file, read the same way
+    bool tableLabelsReady() const;  // no table, or its labels made for the fields now
+    void startTableRead(const TableCache& key);
+    void tableReadFinished();
+    void showTableCount(const TableCache& read);
     void buildFieldsSection(QVBoxLayout* column);
     void linkTableSource(DataSourceWindow* dataForm);
     // Shows the Fields section while the source is a table and recounts its labels soon.

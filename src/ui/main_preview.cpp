@@ -187,6 +187,11 @@ void MainWindow::updateRealPreview()
     m_realPreviewTimer->stop();
     if (!RealPreview->isVisible() || !paperLoaded())
         return;
+    if (!tableLabelsReady()) {
+        // The pages follow when the table's labels are made in the background.
+        countTableLabels();
+        return;
+    }
     try {
         SheetSettings s = settings();
         if (const auto table = tableLabels(s)) {

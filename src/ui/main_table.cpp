@@ -1,7 +1,8 @@
 // The main window and a table as the data source: the Fields section in the settings column,
 // shown while the data source window's table is the source; the labels of the table for the
-// real preview and "Print all", read once and kept until the file or its reading changes; the
-// counters counting the table's labels; the table in a job; and the Job menu's "Table...".
+// real preview and "Print all", read once in the background and kept until the file or its
+// reading changes; the counters counting the table's labels; the table in a job; and the Job
+// menu's "Table...".
 #include "ui/main_form.h"
 
 #include "support/errors.h"
@@ -11,12 +12,23 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace ostrilo {
+
+namespace {
+
+bool sameReading(const TableOptions& a, const TableOptions& b)
+{
+    return a.worksheet == b.worksheet && a.header == b.header && a.delimiter == b.delimiter;
+}
+
+} // namespace
 
 void MainWindow::buildFieldsSection(QVBoxLayout* column)
 {
@@ -28,6 +40,8 @@ void MainWindow::buildFieldsSection(QVBoxLayout* column)
     // After the data source window has shown a new table's first rows: the whole file is read then.
     m_tableCountTimer->setInterval(100);
     connect(m_tableCountTimer, &QTimer::timeout, this, &MainWindow::countTableLabels);
+    m_tableRead = new QFutureWatcher<TableCache>(this);
+    connect(m_tableRead, &QFutureWatcherBase::finished, this, &MainWindow::tableReadFinished);
     connect(FieldsGroup, &FieldsSection::changed, m_tableCountTimer, qOverload<>(&QTimer::start));
     connect(FieldsGroup, &FieldsSection::changed, this, &MainWindow::scheduleRealPreview);
 }
@@ -84,21 +98,106 @@ void MainWindow::tableSourceChanged()
     scheduleRealPreview();
 }
 
+
+// Reads the table, unless `known` is the table read the same way, and makes its labels: on a
+// worker thread, from copies only.
+MainWindow::TableCache MainWindow::readTableLabels(MainWindow::TableCache key, std::shared_ptr<const Table> known)
+{
+    try {
+        key.table = known ? std::move(known) : std::make_shared<const Table>(readTable(key.file, key.options));
+        key.labels = std::make_shared<const TableLabels>(ostrilo::tableLabels(*key.table, key.fields));
+    } catch (const std::exception& e) {
+        key.error = QString::fromUtf8(e.what());
+    }
+    return key;
+}
+
+bool MainWindow::sameFile(const TableCache& a, const TableCache& b)
+{
+    return a.file == b.file && sameReading(a.options, b.options) && a.modified == b.modified && a.size == b.size;
+}
+
+MainWindow::TableCache MainWindow::tableKey() const
+{
+    TableCache k;
+    const JobTable j = jobTable();
+    k.file = j.file;
+    if (m_dataForm)
+        k.options = m_dataForm->TableSourcePage->options();
+    const QFileInfo info(j.file);
+    k.modified = info.lastModified();
+    k.size = info.size();
+    k.fields = j.fields;
+    return k;
+}
+
+bool MainWindow::tableCacheFits(const TableCache& key) const
+{
+    const TableCache& c = m_tableCache;
+    return sameFile(c, key) && c.fields == key.fields && (c.labels || !c.error.isEmpty());
+}
+
+bool MainWindow::tableLabelsReady() const
+{
+    if (!tableChosen())
+        return true;
+    const TableCache key = tableKey();
+    return key.file.isEmpty() || tableCacheFits(key);
+}
+
 void MainWindow::countTableLabels()
 {
     m_tableCountTimer->stop();
     if (!tableChosen())
         return;
-    m_tableLabelCount = 0;
-    try {
-        SheetSettings s;
-        if (const auto labels = tableLabels(s))
-            m_tableLabelCount = labels->labelCount;
-        showStatus(QString());
-    } catch (const std::exception& e) {
-        // The counters show "?" and the status line why: the user may be typing a template.
-        showStatus(QString::fromUtf8(e.what()));
+    const TableCache key = tableKey();
+    if (key.file.isEmpty()) {
+        TableCache none = key;
+        none.error = tr("Open a table in the data source window, or choose its code list.");
+        showTableCount(none);
+        return;
     }
+    if (tableCacheFits(key)) {
+        showTableCount(m_tableCache);
+        return;
+    }
+    m_tableCounting = true;
+    ColsEditChange();
+    // One read at a time: a read under way is finished first, and its result checked then.
+    if (!m_tableRead->isRunning())
+        startTableRead(key);
+}
+
+void MainWindow::startTableRead(const TableCache& key)
+{
+    std::shared_ptr<const Table> known = sameFile(m_tableCache, key) ? m_tableCache.table : nullptr;
+    m_tableCounting = true;
+    m_tableRead->setFuture(QtConcurrent::run(readTableLabels, key, std::move(known)));
+}
+
+void MainWindow::tableReadFinished()
+{
+    const TableCache read = m_tableRead->result();
+    const TableCache key = tableKey();
+    // A table read meanwhile for printing is newer than this one.
+    if (sameFile(read, key) && !tableCacheFits(key))
+        m_tableCache = read;
+    if (!tableChosen()) {
+        m_tableCounting = false;
+        return;
+    }
+    // The file or how it is read changed during the read: it is read again.
+    countTableLabels();
+    if (!m_tableCounting)
+        scheduleRealPreview();
+}
+
+void MainWindow::showTableCount(const TableCache& read)
+{
+    m_tableCounting = false;
+    m_tableLabelCount = read.labels && read.error.isEmpty() ? read.labels->labelCount : 0;
+    // The counters show "?" and the status line why: the user may be typing a template.
+    showStatus(read.error);
     ColsEditChange();
 }
 
@@ -133,30 +232,24 @@ std::shared_ptr<const TableLabels> MainWindow::tableLabels(SheetSettings& s) con
 {
     if (!tableChosen())
         return nullptr;
-    const JobTable j = jobTable();
-    if (j.file.isEmpty())
+    const TableCache key = tableKey();
+    if (key.file.isEmpty())
         throw Error(tr("Open a table in the data source window, or choose its code list."));
     FieldsGroup->applyStyles(s);
-    TableCache& c = m_tableCache;
-    const TableOptions o = m_dataForm->TableSourcePage->options();
-    const QFileInfo info(j.file);
-    // The file read again when it or how it is read changed since.
-    if (!c.table || c.file != j.file || c.options.worksheet != o.worksheet || c.options.header != o.header
-        || c.options.delimiter != o.delimiter || c.modified != info.lastModified() || c.size != info.size()) {
-        c = TableCache{};
-        auto table = std::make_shared<const Table>(readTable(j.file, o));
-        c.file = j.file;
-        c.options = o;
-        c.modified = info.lastModified();
-        c.size = info.size();
-        c.table = std::move(table);
+    if (!tableCacheFits(key)) {
+        // The counters' read under way is waited for and used when it is of the same file.
+        if (m_tableRead->isRunning()) {
+            m_tableRead->waitForFinished();
+            const TableCache read = m_tableRead->result();
+            if (sameFile(read, key))
+                m_tableCache = read;
+        }
+        if (!tableCacheFits(key))
+            m_tableCache = readTableLabels(key, sameFile(m_tableCache, key) ? m_tableCache.table : nullptr);
     }
-    if (!c.labels || !(c.fields == j.fields)) {
-        c.labels.reset();
-        c.labels = std::make_shared<const TableLabels>(ostrilo::tableLabels(*c.table, j.fields));
-        c.fields = j.fields;
-    }
-    return c.labels;
+    if (!m_tableCache.error.isEmpty())
+        throw Error(m_tableCache.error);
+    return m_tableCache.labels;
 }
 
 } // namespace ostrilo

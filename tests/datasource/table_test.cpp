@@ -44,6 +44,7 @@ struct DialectCase {
     TableDelimiter delimiter;
     bool header;
     QStringList rows;  // as rowsOf gives them
+    const char* error = nullptr;  // the message when the text is refused
 };
 
 TEST(TableCsv, DialectsReadAsTheSpreadsheetShowsThem)
@@ -68,12 +69,18 @@ TEST(TableCsv, DialectsReadAsTheSpreadsheetShowsThem)
         {"empty and repeated header names by number", "a,,a\n1,2,3\n", D::Auto, true, {"a|2|3", "2:1|2|3"}},
         {"text after a closing quote is kept", "a\n\"x\"y\n", D::Auto, true, {"a", "2:xy"}},
         {"leading zeros stay", "sku\n000123\n", D::Auto, true, {"sku", "2:000123"}},
+        {"an unclosed quote is reported when the delimiter is detected", "sku;name\n1;a\n2;\"open\n3;x\n", D::Auto,
+         true, {}, "t.csv, row 3, column name: a quoted field has no closing quote"},
     };
     for (const DialectCase& c : cases) {
         TableOptions o;
         o.delimiter = c.delimiter;
         o.header = c.header;
-        EXPECT_EQ(rowsOf(parseDelimited(QString::fromUtf8(c.text), o, QStringLiteral("t.csv"))), c.rows) << c.name;
+        const auto read = [&] { return parseDelimited(QString::fromUtf8(c.text), o, QStringLiteral("t.csv")); };
+        if (c.error)
+            EXPECT_EQ(errorOf(read), QString::fromUtf8(c.error)) << c.name;
+        else
+            EXPECT_EQ(rowsOf(read()), c.rows) << c.name;
     }
 }
 

@@ -1138,6 +1138,62 @@ TEST_F(TableSource, FieldsFollowTheSourceAndTheCountersCountTheTablesLabels)
     EXPECT_EQ(countedLabels(child<QLabel>("CodesLabel"), QStringLiteral("6")), QStringLiteral("6"));
 }
 
+TEST_F(TableSource, ALargeTableIsCountedWhileTheWindowKeepsResponding)
+{
+    auto* data = new DataSourceWindow(form.get());
+    form->setDataSource(data);
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("large.csv"));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray bytes = "sku;name;qty\n";
+    const int rows = 150000;
+    for (int r = 0; r < rows; ++r)
+        bytes += QByteArray::number(1000000 + r) + ";Product number " + QByteArray::number(r) + ";2\n";
+    ASSERT_EQ(f.write(bytes), bytes.size());
+    f.close();
+
+    // Ticks of a timer measure the longest time the window's thread was busy while counting.
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceTick.restart());
+    });
+    data->TableSourcePage->openFile(csv);
+    auto* fields = child<FieldsSection>("FieldsGroup");
+    fields->quantityCombo()->setCurrentIndex(fields->quantityCombo()->findText(QStringLiteral("qty")));
+    sinceTick.start();
+    tick.start();
+    auto* labels = child<QLabel>("CodesLabel");
+    bool sawCounting = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (labels->text() != QString::number(2 * rows) && clock.elapsed() < 60000) {
+        sawCounting = sawCounting || labels->text() == QStringLiteral("counting\u2026");
+        QTest::qWait(5);
+    }
+    tick.stop();
+    EXPECT_EQ(labels->text(), QString::number(2 * rows));
+    EXPECT_TRUE(sawCounting);
+    EXPECT_LT(longest, 200) << "the window's thread was busy for " << longest << " ms";
+    const int perPage = text("CppLabel").toInt();
+    ASSERT_GT(perPage, 0);
+    EXPECT_EQ(text("PagesLabel"), QString::number((2 * rows + perPage - 1) / perPage));
+
+    // The file changed while its labels are counted again: the count of the old file is dropped.
+    fields->lineEdit(0)->setText(QStringLiteral("{name}"));
+    clock.restart();
+    while (labels->text() != QStringLiteral("counting\u2026") && clock.elapsed() < 5000)
+        QTest::qWait(5);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write("sku;name;qty\n1;Salt;5\n"), 22);
+    f.close();
+    fields->lineEdit(1)->setText(QStringLiteral("{sku}"));
+    EXPECT_EQ(countedLabels(labels, QStringLiteral("5")), QStringLiteral("5"));
+}
+
 // A new user's road: products.xlsx (sku, name, price, qty) made into an Avery L7160 sheet of
 // price labels with the name, the price and an EAN-13 of the sku, seen in the real preview,
 // printed to "PDF file", and every code of the printed page read back.
