@@ -7,6 +7,7 @@
 #include "ui/main_form.h"
 
 #include "common/fake_printers.h"
+#include "job/job_file.h"
 #include "job/label_template.h"
 #include "job/template_catalog.h"
 #include "sheet/readiness.h"
@@ -463,6 +464,23 @@ TEST_F(Window, StartsWithTheFirstLabelAndSaysWhenThePrinterIsGone)
     form = makeForm();
     EXPECT_EQ(child<QComboBox>("PrintersCombo")->currentIndex(), -1);
     EXPECT_TRUE(form->statusText().contains(QStringLiteral("\"Second\""))) << form->statusText().toStdString();
+    form->close();
+
+    // A settings file the window cannot read is named at start, and closing leaves it as it is.
+    const QString remembered = m_dir.filePath(QStringLiteral("settings.ini"));
+    const QByteArray spoiled = "[window\nsettings=\"{\\\"format\\\": 7\n";
+    QFile::remove(remembered);
+    writeFile("settings.ini", spoiled);
+    form = makeForm();
+    EXPECT_TRUE(form->statusText().contains(remembered)) << form->statusText().toStdString();
+    EXPECT_TRUE(form->statusText().contains(QStringLiteral("are not read"))) << form->statusText().toStdString();
+    {
+        ModalAnswer answer(ModalAnswer::press(QMessageBox::Ok));
+        form->close();
+    }
+    QFile back(remembered);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), spoiled);
 }
 
 TEST_F(Window, NoSecondQuestionAfterSavingAJobAndNoSilentReplacing)
@@ -601,6 +619,38 @@ TEST_F(Window, SpeaksGermanWithTheInstalledTranslation)
     EXPECT_EQ(layoutFaults(*deForm).join(QLatin1Char(10)).toStdString(), "");
 }
 
+// Under the German translation our own paper names are German in the list and the list finds the
+// paper in force by its code; a name the printer gave ("a3") stays as it is. A job saved from the
+// German window keeps the English name and opens back onto the same paper.
+TEST_F(Window, ListsOurPapersInGermanAndSavesThemInEnglish)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(OSTRILO_BUILD_DIR "/translations/ostrilo_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto removeGerman = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    choosePrinter(QStringLiteral("Office"));
+    auto* papers = child<QComboBox>("PapersCombo");
+    QStringList items;
+    for (int i = 0; i < papers->count(); ++i)
+        items << papers->itemText(i);
+    EXPECT_EQ(items, (QStringList{"a3", "A4", "US Letter", "< Benutzerdefiniert >"}));
+    EXPECT_EQ(papers->currentData().toInt(), PaperCode::A4);
+
+    papers->setCurrentIndex(papers->findData(int(PaperCode::Letter)));
+    emit papers->activated(papers->currentIndex());
+    EXPECT_EQ(form->printerManager()->Papersize(), PaperCode::Letter);
+    const QString path = m_dir.filePath(QStringLiteral("german.ostrilo"));
+    form->saveJobFile(path);
+    EXPECT_EQ(readJobFile(path, JobSettings()).job.printer.paper, QStringLiteral("Letter"));
+
+    papers->setCurrentIndex(papers->findData(int(PaperCode::A4)));
+    emit papers->activated(papers->currentIndex());
+    ASSERT_EQ(form->printerManager()->Papersize(), PaperCode::A4);
+    form->openJobFile(path);
+    EXPECT_EQ(form->printerManager()->Papersize(), PaperCode::Letter);
+    EXPECT_EQ(papers->currentText(), QStringLiteral("US Letter"));
+}
+
 // The messages the layers below hand to the window speak its language: a readiness warning in
 // the question before printing, and a generator script's warning under the script. Without the
 // translator (as on the command line) the same message is the English source text.
@@ -612,7 +662,7 @@ TEST_F(Window, ShowsTheMessagesOfTheLayersBelowInGerman)
     SheetSettings s = form->settings();
     s.height = QStringLiteral("4");
     const RunCodes codes(QStringList{QStringLiteral("ABC-123")});
-    const QString english = checkReadiness(s, man->PaperInfo, *man, codes).warnings.join(QLatin1Char(10));
+    const QString english = checkReadiness(s, man->PaperInfo, codes).warnings.join(QLatin1Char(10));
     EXPECT_TRUE(english.contains(QStringLiteral("is lower than the 5 mm a scanner reads well"))) << english.toStdString();
 
     QTranslator german;
@@ -620,7 +670,7 @@ TEST_F(Window, ShowsTheMessagesOfTheLayersBelowInGerman)
     QCoreApplication::installTranslator(&german);
     const auto removeGerman = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
 
-    const ReadinessReport r = checkReadiness(s, man->PaperInfo, *man, codes);
+    const ReadinessReport r = checkReadiness(s, man->PaperInfo, codes);
     const std::unique_ptr<QMessageBox> box(makeReadinessQuestion(form.get(), r.warnings));
     const QString shown = box->text() + box->informativeText() + box->detailedText();
     EXPECT_TRUE(shown.contains(QStringLiteral("Barcodehöhe: 4 mm ist niedriger als die 5 mm, die ein Scanner gut liest")))
