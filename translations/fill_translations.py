@@ -1197,10 +1197,34 @@ T = {
     "the print server %1 does not answer (%2)": ("der Druckserver %1 antwortet nicht (%2)",
         "le serveur d'impression %1 ne répond pas (%2)"),
 
+    # The papers of our own list: names the window shows; jobs and the command line keep English.
+    "< Custom size >": ("< Benutzerdefiniert >", "< Taille personnalisée >"),
+    "%1 (Borderless)": ("%1 (randlos)", "%1 (sans marges)"),
+    "Letter": ("US Letter", "US Letter"),
+    "Legal": ("US Legal", "US Legal"),
+    "Tabloid": ("Tabloid", "Tabloïd"),
+    "Statement": ("Statement", "Statement"),
+    "Executive": ("Executive", "Executive"),
+    "Folio": ("Folio", "Folio"),
+    "Japanese Postcard": ("Japanische Postkarte", "Carte postale japonaise"),
+    "Envelope #10": ("Umschlag #10", "Enveloppe n° 10"),
+    "Envelope Monarch": ("Umschlag Monarch", "Enveloppe Monarch"),
+    "%1 are not read: the file cannot be read": ("%1 werden nicht gelesen: Die Datei kann nicht gelesen werden",
+        "%1 ne sont pas lus : le fichier ne peut pas être lu"),
+    "Cannot forget the settings in \"%1\": the file cannot be read; it was left as it is": (
+        "Die Einstellungen in „%1“ können nicht verworfen werden: Die Datei kann nicht gelesen werden; sie bleibt unverändert",
+        "Impossible d'oublier les réglages de « %1 » : le fichier ne peut pas être lu ; il est laissé tel quel"),
+    "Cannot keep the settings in \"%1\": the file cannot be read; it was left as it is": (
+        "Die Einstellungen können nicht in „%1“ gespeichert werden: Die Datei kann nicht gelesen werden; sie bleibt unverändert",
+        "Impossible de conserver les réglages dans « %1 » : le fichier ne peut pas être lu ; il est laissé tel quel"),
+
     # Notices.
     "Ostrilo %1 is available (this is version %2).": ("Ostrilo %1 ist verfügbar (dies ist Version %2).",
         "Ostrilo %1 est disponible (ceci est la version %2)."),
 }
+# Paper names that read the same in German and French.
+T.update({n: (n, n) for n in ("A3", "A4", "A5", "A6", "B4 (ISO)", "B4 (JIS)", "B5 (JIS)")})
+T.update({"Envelope " + n: ("Umschlag " + n, "Enveloppe " + n) for n in ("B5", "C4", "C5", "C6", "DL")})
 # The column counts of the PDF417 option list.
 T.update({"%d columns" % n: ("%d Spalten" % n, "%d colonnes" % n) for n in range(2, 31)})
 

@@ -790,6 +790,18 @@
         <source>the folder cannot be made</source>
         <translation>der Ordner kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>Cannot keep the settings in "%1": the file cannot be read; it was left as it is</source>
+        <translation>Die Einstellungen können nicht in „%1“ gespeichert werden: Die Datei kann nicht gelesen werden; sie bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>%1 are not read: the file cannot be read</source>
+        <translation>%1 werden nicht gelesen: Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot forget the settings in "%1": the file cannot be read; it was left as it is</source>
+        <translation>Die Einstellungen in „%1“ können nicht verworfen werden: Die Datei kann nicht gelesen werden; sie bleibt unverändert</translation>
+    </message>
 </context>
 <context>
     <name>LabelRenderer</name>
@@ -815,6 +827,101 @@
     <message>
         <source>Ostrilo %1 is available (this is version %2).</source>
         <translation>Ostrilo %1 ist verfügbar (dies ist Version %2).</translation>
+    </message>
+</context>
+<context>
+    <name>Paper</name>
+    <message>
+        <source>Letter</source>
+        <translation>US Letter</translation>
+    </message>
+    <message>
+        <source>Tabloid</source>
+        <translation>Tabloid</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>US Legal</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Statement</translation>
+    </message>
+    <message>
+        <source>Executive</source>
+        <translation>Executive</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A5</source>
+        <translation>A5</translation>
+    </message>
+    <message>
+        <source>B4 (JIS)</source>
+        <translation>B4 (JIS)</translation>
+    </message>
+    <message>
+        <source>B5 (JIS)</source>
+        <translation>B5 (JIS)</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Envelope #10</source>
+        <translation>Umschlag #10</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Umschlag DL</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Umschlag C5</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Umschlag C4</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Umschlag C6</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Umschlag B5</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Umschlag Monarch</translation>
+    </message>
+    <message>
+        <source>B4 (ISO)</source>
+        <translation>B4 (ISO)</translation>
+    </message>
+    <message>
+        <source>Japanese Postcard</source>
+        <translation>Japanische Postkarte</translation>
+    </message>
+    <message>
+        <source>A6</source>
+        <translation>A6</translation>
+    </message>
+    <message>
+        <source>&lt; Custom size &gt;</source>
+        <translation>&lt; Benutzerdefiniert &gt;</translation>
+    </message>
+    <message>
+        <source>%1 (Borderless)</source>
+        <translation>%1 (randlos)</translation>
     </message>
 </context>
 <context>

@@ -790,6 +790,18 @@
         <source>the folder cannot be made</source>
         <translation>le dossier ne peut pas être créé</translation>
     </message>
+    <message>
+        <source>Cannot keep the settings in "%1": the file cannot be read; it was left as it is</source>
+        <translation>Impossible de conserver les réglages dans « %1 » : le fichier ne peut pas être lu ; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1 are not read: the file cannot be read</source>
+        <translation>%1 ne sont pas lus : le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Cannot forget the settings in "%1": the file cannot be read; it was left as it is</source>
+        <translation>Impossible d'oublier les réglages de « %1 » : le fichier ne peut pas être lu ; il est laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>LabelRenderer</name>
@@ -815,6 +827,101 @@
     <message>
         <source>Ostrilo %1 is available (this is version %2).</source>
         <translation>Ostrilo %1 est disponible (ceci est la version %2).</translation>
+    </message>
+</context>
+<context>
+    <name>Paper</name>
+    <message>
+        <source>Letter</source>
+        <translation>US Letter</translation>
+    </message>
+    <message>
+        <source>Tabloid</source>
+        <translation>Tabloïd</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>US Legal</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Statement</translation>
+    </message>
+    <message>
+        <source>Executive</source>
+        <translation>Executive</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A5</source>
+        <translation>A5</translation>
+    </message>
+    <message>
+        <source>B4 (JIS)</source>
+        <translation>B4 (JIS)</translation>
+    </message>
+    <message>
+        <source>B5 (JIS)</source>
+        <translation>B5 (JIS)</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Envelope #10</source>
+        <translation>Enveloppe n° 10</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Enveloppe DL</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Enveloppe C5</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Enveloppe C4</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Enveloppe C6</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Enveloppe B5</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Enveloppe Monarch</translation>
+    </message>
+    <message>
+        <source>B4 (ISO)</source>
+        <translation>B4 (ISO)</translation>
+    </message>
+    <message>
+        <source>Japanese Postcard</source>
+        <translation>Carte postale japonaise</translation>
+    </message>
+    <message>
+        <source>A6</source>
+        <translation>A6</translation>
+    </message>
+    <message>
+        <source>&lt; Custom size &gt;</source>
+        <translation>&lt; Taille personnalisée &gt;</translation>
+    </message>
+    <message>
+        <source>%1 (Borderless)</source>
+        <translation>%1 (sans marges)</translation>
     </message>
 </context>
 <context>

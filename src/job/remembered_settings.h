@@ -25,6 +25,9 @@ public:
 
 private:
     QString m_path;
+    // Set when reading found the file is not a settings file: it is then not written over, even
+    // though the settings library, which keeps the files it has read, no longer says so.
+    mutable bool m_notASettingsFile = false;
 };
 
 } // namespace ostrilo

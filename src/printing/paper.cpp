@@ -21,28 +21,30 @@ int32_t toDots(int32_t hundredthsMm, int32_t dpi) { return roundHalfEven(double(
 
 const std::vector<StandardPaper>& standardPapers()
 {
+    // The names are the ones job files, settings and the command line use; the window shows
+    // them translated (paperWindowName).
     static const std::vector<StandardPaper> papers = {
-        {"Letter", PaperCode::Letter, {21590, 27940}},
-        {"Tabloid", 3, {27940, 43180}},
-        {"Legal", PaperCode::Legal, {21590, 35560}},
-        {"Statement", 6, {13970, 21590}},
-        {"Executive", 7, {18415, 26670}},
-        {"A3", PaperCode::A3, {29700, 42000}},
-        {"A4", PaperCode::A4, {21000, 29700}},
-        {"A5", PaperCode::A5, {14800, 21000}},
-        {"B4 (JIS)", 12, {25700, 36400}},
-        {"B5 (JIS)", 13, {18200, 25700}},
-        {"Folio", 14, {21590, 33020}},
-        {"Envelope #10", 20, {10478, 24130}},
-        {"Envelope DL", 27, {11000, 22000}},
-        {"Envelope C5", 28, {16200, 22900}},
-        {"Envelope C4", 30, {22900, 32400}},
-        {"Envelope C6", 31, {11400, 16200}},
-        {"Envelope B5", 34, {17600, 25000}},
-        {"Envelope Monarch", 37, {9843, 19050}},
-        {"B4 (ISO)", 42, {25000, 35300}},
-        {"Japanese Postcard", 43, {10000, 14800}},
-        {"A6", 70, {10500, 14800}},
+        {QT_TRANSLATE_NOOP("Paper", "Letter"), PaperCode::Letter, {21590, 27940}},
+        {QT_TRANSLATE_NOOP("Paper", "Tabloid"), 3, {27940, 43180}},
+        {QT_TRANSLATE_NOOP("Paper", "Legal"), PaperCode::Legal, {21590, 35560}},
+        {QT_TRANSLATE_NOOP("Paper", "Statement"), 6, {13970, 21590}},
+        {QT_TRANSLATE_NOOP("Paper", "Executive"), 7, {18415, 26670}},
+        {QT_TRANSLATE_NOOP("Paper", "A3"), PaperCode::A3, {29700, 42000}},
+        {QT_TRANSLATE_NOOP("Paper", "A4"), PaperCode::A4, {21000, 29700}},
+        {QT_TRANSLATE_NOOP("Paper", "A5"), PaperCode::A5, {14800, 21000}},
+        {QT_TRANSLATE_NOOP("Paper", "B4 (JIS)"), 12, {25700, 36400}},
+        {QT_TRANSLATE_NOOP("Paper", "B5 (JIS)"), 13, {18200, 25700}},
+        {QT_TRANSLATE_NOOP("Paper", "Folio"), 14, {21590, 33020}},
+        {QT_TRANSLATE_NOOP("Paper", "Envelope #10"), 20, {10478, 24130}},
+        {QT_TRANSLATE_NOOP("Paper", "Envelope DL"), 27, {11000, 22000}},
+        {QT_TRANSLATE_NOOP("Paper", "Envelope C5"), 28, {16200, 22900}},
+        {QT_TRANSLATE_NOOP("Paper", "Envelope C4"), 30, {22900, 32400}},
+        {QT_TRANSLATE_NOOP("Paper", "Envelope C6"), 31, {11400, 16200}},
+        {QT_TRANSLATE_NOOP("Paper", "Envelope B5"), 34, {17600, 25000}},
+        {QT_TRANSLATE_NOOP("Paper", "Envelope Monarch"), 37, {9843, 19050}},
+        {QT_TRANSLATE_NOOP("Paper", "B4 (ISO)"), 42, {25000, 35300}},
+        {QT_TRANSLATE_NOOP("Paper", "Japanese Postcard"), 43, {10000, 14800}},
+        {QT_TRANSLATE_NOOP("Paper", "A6"), 70, {10500, 14800}},
     };
     return papers;
 }
@@ -76,6 +78,22 @@ int16_t regionalPaper()
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? PaperCode::Letter : PaperCode::A4;
 }
 
+QString paperWindowName(const QString& listName, int16_t code)
+{
+    const auto shown = [](const char* text) { return QCoreApplication::translate("Paper", text); };
+    if (code == PaperCode::Custom && listName == QLatin1StringView(kCustomPaperName))
+        return shown(kCustomPaperName);
+    const StandardPaper* standard = standardPaperOfCode(code);
+    if (!standard)
+        return listName;
+    const QLatin1StringView name(standard->name);
+    if (listName == name)
+        return shown(standard->name);
+    if (listName == name + QLatin1StringView(kBorderlessSuffix))
+        return shown(QT_TRANSLATE_NOOP("Paper", "%1 (Borderless)")).arg(shown(standard->name));
+    return listName;
+}
+
 QString paperListName(QSize size, bool borderless, const QString& ownName)
 {
     const StandardPaper* standard = standardPaperOfSize(size);
@@ -83,7 +101,7 @@ QString paperListName(QSize size, bool borderless, const QString& ownName)
         return ownName;
     QString name = QString::fromLatin1(standard->name);
     if (borderless)
-        name += QStringLiteral(" (Borderless)");
+        name += QLatin1StringView(kBorderlessSuffix);
     return name;
 }
 

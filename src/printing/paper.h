@@ -40,6 +40,14 @@ inline QSize tenthsOfMm(QSize hundredths) { return {(hundredths.width() + 5) / 1
 // size ("A4"), followed by " (Borderless)" for a paper the printer lists without margins; a
 // paper of no standard size keeps `ownName`, the printer's own name for it.
 QString paperListName(QSize size, bool borderless, const QString& ownName);
+inline constexpr char kBorderlessSuffix[] = " (Borderless)";
+// The list's entry for a size of the user's own, after the printer's papers.
+inline constexpr char kCustomPaperName[] = QT_TRANSLATE_NOOP("Paper", "< Custom size >");
+
+// The name the window shows for the paper listed as `listName` with `code`: our own names (a
+// standard paper's, with " (Borderless)", and the custom size's) in the user's language; a name
+// the printer gave stays as it is. Jobs, settings and the command line keep `listName`.
+QString paperWindowName(const QString& listName, int16_t code);
 
 // The geometry of a paper of `size` (width x length) with `margins` (left, top, right, bottom),
 // both in hundredths of a mm as the paper lies in portrait, at `dpi`, turned for landscape.

@@ -1,5 +1,6 @@
 #include "printing/prn_man.h"
 
+#include "printing/paper.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 #include "support/units.h"
@@ -165,7 +166,7 @@ void PrinterManager::LoadPapers()
                      [&](const PrinterPaper& a, const PrinterPaper& b) { return collator.compare(a.Name, b.Name) < 0; });
     const bool hasUser = std::any_of(Papers.begin(), Papers.end(), [](const PrinterPaper& t) { return t.ID == PaperCode::Custom; });
     if (!hasUser)
-        Papers.push_back({QStringLiteral("< Custom size >"), PaperCode::Custom, QSize{0, 0}});
+        Papers.push_back({QString::fromLatin1(kCustomPaperName), PaperCode::Custom, QSize{0, 0}});
 }
 
 void PrinterManager::LoadPaperInfo()

@@ -170,9 +170,14 @@ void MainWindow::restoreRememberedSettings()
         // The first label belongs to the sheet that was in the printer then, not to the user.
         job.sheet.firstLabel = SheetSettings().firstLabel;
         applyJobSettings(job);
+        // What could not be read is said now, naming the file; a file that is not a settings
+        // file is left as it is at close too.
+        QStringList said = r->problems;
         const QString printer = job.printer.printer;
         if (!printer.isEmpty() && m_man && m_man->FindPrinterIndexByName(printer) < 0)
-            showStatus(tr("The printer used last time, \"%1\", is not there any more: choose a printer.").arg(printer));
+            said << tr("The printer used last time, \"%1\", is not there any more: choose a printer.").arg(printer);
+        if (!said.isEmpty())
+            showStatus(said.join(QLatin1Char(' ')));
         if (!job.product.isEmpty())
             rememberProduct(job.product);
     }

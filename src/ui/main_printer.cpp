@@ -62,7 +62,7 @@ void MainWindow::activatePrinter(int printer)
 
     PapersCombo->clear();
     for (const PrinterPaper& p : m_man->Papers)
-        PapersCombo->addItem(p.Name, int(p.ID));
+        PapersCombo->addItem(paperWindowName(p.Name, p.ID), int(p.ID));
     QComboBox* resol = MorePanel->ResolCombo;
     resol->clear();
     for (const PrinterResolution& r : m_man->Resolutions)
@@ -86,8 +86,7 @@ void MainWindow::PapersComboChange(int index)
         const int code = PapersCombo->itemData(index).toInt();
         // Back to the paper in force: a cancelled or failed custom size changes nothing.
         auto restore = [this] {
-            PapersCombo->setCurrentIndex(
-                PapersCombo->findText(m_man->FindPaperNameByID(m_man->Papersize()), Qt::MatchFixedString));
+            PapersCombo->setCurrentIndex(PapersCombo->findData(int(m_man->Papersize())));
         };
         if (code == 256) {
             auto ask = [this](const QString& prompt, double& value) {

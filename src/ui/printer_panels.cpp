@@ -1,5 +1,6 @@
 #include "ui/printer_panels.h"
 
+#include "printing/paper.h"
 #include "printing/print_quality.h"
 #include "printing/prn_man.h"
 #include "sheet/print_run.h"
@@ -305,8 +306,8 @@ void updateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreO
     if (!man.PaperInfo.Loaded)
         return;
 
-    PapersCombo->setCurrentIndex(
-        PapersCombo->findText(man.FindPaperNameByID(man.Papersize()), Qt::MatchFixedString));
+    // Found by its code: the list shows the names in the user's language.
+    PapersCombo->setCurrentIndex(PapersCombo->findData(int(man.Papersize())));
 
     QLineEdit* copies = panel.CopiesEdit;
     copies->setToolTip(QString());
@@ -388,7 +389,7 @@ void updateInfoPanel(const PrinterManager& man, bool printing, const MoreOptions
     info.VertOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.height(), true));
     info.PageWidthLabel->setText(lengthText(man, ppi, paper.PageSize.width(), false));
     info.PageHeightLabel->setText(lengthText(man, ppi, paper.PageSize.height(), true));
-    info.CurPaperLabel->setText(man.FindPaperNameByID(man.Papersize()));
+    info.CurPaperLabel->setText(paperWindowName(man.FindPaperNameByID(man.Papersize()), man.Papersize()));
 
     info.QualityLabel->setText(qualityText(man.Printquality()));
     if (man.Orientation() == 1)

@@ -396,6 +396,8 @@ TEST(RememberedSettings, UnreadableSettingsFilesNeverStopTheProgramNorAreWritten
         EXPECT_EQ(reset->exitCode(), 1);
         const QString said = QString::fromUtf8(reset->readAllStandardError());
         EXPECT_TRUE(said.contains("\"" + remembered + "\"")) << said.toStdString();
+        const char* why = kind == Pipe ? "it is not a regular file" : kind == Folder ? "it is a folder" : "the file cannot be read";
+        EXPECT_TRUE(said.contains(QLatin1String(why))) << said.toStdString();
         EXPECT_TRUE(unchanged(remembered));
 
         std::unique_ptr<QProcess> window = startWithSettingsIn(config.path(), {}, true);

@@ -7,6 +7,7 @@
 #include "ui/main_form.h"
 
 #include "common/fake_printers.h"
+#include "job/job_file.h"
 #include "job/label_template.h"
 #include "job/template_catalog.h"
 #include "sheet/readiness.h"
@@ -463,6 +464,23 @@ TEST_F(Window, StartsWithTheFirstLabelAndSaysWhenThePrinterIsGone)
     form = makeForm();
     EXPECT_EQ(child<QComboBox>("PrintersCombo")->currentIndex(), -1);
     EXPECT_TRUE(form->statusText().contains(QStringLiteral("\"Second\""))) << form->statusText().toStdString();
+    form->close();
+
+    // A settings file the window cannot read is named at start, and closing leaves it as it is.
+    const QString remembered = m_dir.filePath(QStringLiteral("settings.ini"));
+    const QByteArray spoiled = "[window\nsettings=\"{\\\"format\\\": 7\n";
+    QFile::remove(remembered);
+    writeFile("settings.ini", spoiled);
+    form = makeForm();
+    EXPECT_TRUE(form->statusText().contains(remembered)) << form->statusText().toStdString();
+    EXPECT_TRUE(form->statusText().contains(QStringLiteral("are not read"))) << form->statusText().toStdString();
+    {
+        ModalAnswer answer(ModalAnswer::press(QMessageBox::Ok));
+        form->close();
+    }
+    QFile back(remembered);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), spoiled);
 }
 
 TEST_F(Window, NoSecondQuestionAfterSavingAJobAndNoSilentReplacing)
@@ -599,6 +617,38 @@ TEST_F(Window, SpeaksGermanWithTheInstalledTranslation)
     EXPECT_EQ(deForm->findChild<QPushButton*>(QStringLiteral("PrintBt"))->text(), QStringLiteral("&Alles drucken"));
     EXPECT_EQ(deForm->fileMenu()->title(), QStringLiteral("&Datei"));
     EXPECT_EQ(layoutFaults(*deForm).join(QLatin1Char(10)).toStdString(), "");
+}
+
+// Under the German translation our own paper names are German in the list and the list finds the
+// paper in force by its code; a name the printer gave ("a3") stays as it is. A job saved from the
+// German window keeps the English name and opens back onto the same paper.
+TEST_F(Window, ListsOurPapersInGermanAndSavesThemInEnglish)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(OSTRILO_BUILD_DIR "/translations/ostrilo_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto removeGerman = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    choosePrinter(QStringLiteral("Office"));
+    auto* papers = child<QComboBox>("PapersCombo");
+    QStringList items;
+    for (int i = 0; i < papers->count(); ++i)
+        items << papers->itemText(i);
+    EXPECT_EQ(items, (QStringList{"a3", "A4", "US Letter", "< Benutzerdefiniert >"}));
+    EXPECT_EQ(papers->currentData().toInt(), PaperCode::A4);
+
+    papers->setCurrentIndex(papers->findData(int(PaperCode::Letter)));
+    emit papers->activated(papers->currentIndex());
+    EXPECT_EQ(form->printerManager()->Papersize(), PaperCode::Letter);
+    const QString path = m_dir.filePath(QStringLiteral("german.ostrilo"));
+    form->saveJobFile(path);
+    EXPECT_EQ(readJobFile(path, JobSettings()).job.printer.paper, QStringLiteral("Letter"));
+
+    papers->setCurrentIndex(papers->findData(int(PaperCode::A4)));
+    emit papers->activated(papers->currentIndex());
+    ASSERT_EQ(form->printerManager()->Papersize(), PaperCode::A4);
+    form->openJobFile(path);
+    EXPECT_EQ(form->printerManager()->Papersize(), PaperCode::Letter);
+    EXPECT_EQ(papers->currentText(), QStringLiteral("US Letter"));
 }
 
 // The messages the layers below hand to the window speak its language: a readiness warning in
