@@ -197,13 +197,6 @@ struct ReadinessMeasure {
 SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& paper)
     : m_s(s), m_paper(paper)
 {
-    const ReadinessMeasure say{*this};
-    const QSize ppi = paper.PixelsPerInch;
-    auto refuse = [this](ReadinessProblem::Kind kind, const QString& text) {
-        m_sheet.push_back({kind, true, text});
-        m_sheetRefused = true;
-    };
-    auto warn = [this](ReadinessProblem::Kind kind, const QString& text) { m_sheet.push_back({kind, false, text}); };
     if (s.moduleFit || !s.textLines.isEmpty()) {
         SheetSettings copy = s;
         QFont canvasFont;
@@ -215,7 +208,29 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
         }
     }
 
-    // The page image.
+    checkPageMemory();
+    checkModule();
+    measureTextLines();
+    checkBarHeight();
+    checkLabelsOnPage();
+}
+
+void SheetReadiness::refuse(ReadinessProblem::Kind kind, const QString& text)
+{
+    m_sheet.push_back({kind, true, text});
+    m_sheetRefused = true;
+}
+
+void SheetReadiness::warn(ReadinessProblem::Kind kind, const QString& text)
+{
+    m_sheet.push_back({kind, false, text});
+}
+
+// The page image of the paper at its resolution: refused above the memory a page may take.
+void SheetReadiness::checkPageMemory()
+{
+    const ReadinessMeasure say{*this};
+    const PaperGeometry& paper = m_paper;
     const qint64 pageBytes = ((qint64(paper.PhysPageSize.width()) + 3) / 4 * 4) * qint64(paper.PhysPageSize.height());
     if (pageBytes > kMaxPageImageBytes)
         refuse(ReadinessProblem::PageMemory,
@@ -224,8 +239,15 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
                    .arg(say.size(paper.PhysPageSize.width(), paper.PhysPageSize.height()), say.dpi())
                    .arg((pageBytes + (1 << 20) - 1) >> 20)
                    .arg(kMaxPageImageBytes >> 20));
+}
 
-    // The module.
+// The module thickness: refused when not positive or wider than the drawing takes, warned when
+// below one dot or rounded by more than a tenth.
+void SheetReadiness::checkModule()
+{
+    const ReadinessMeasure say{*this};
+    const SheetSettings& s = m_s;
+    const QSize ppi = m_paper.PixelsPerInch;
     const double modul = readLengthField(s, &SheetSettings::modul);
     const int modulDots = unitToDots(float(modul), s.unit, ppi.width());
     m_modul = std::clamp(modulDots, 1, kMaxModuleDots);
@@ -261,8 +283,13 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
                                                   .arg(say.dpi(), say.dotsX(m_modul))
                                                   .arg(std::lround(std::abs(m_modul - exact) / exact * 100)));
     }
+}
 
-    // The text lines, in the font the labels draw them in.
+// The text lines, in the font the labels draw them in.
+void SheetReadiness::measureTextLines()
+{
+    const SheetSettings& s = m_s;
+    const PaperGeometry& paper = m_paper;
     if (s.typ >= 0 && s.typ < kBarcodeTypeCount) {
         SheetSettings drawn = s;
         QFont canvasFont;
@@ -278,8 +305,14 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
             m_textHeight = QFontMetrics(font, &device).height();
         }
     }
+}
 
-    // The bar height.
+// The bar height: warned when lower than a scanner reads well.
+void SheetReadiness::checkBarHeight()
+{
+    const ReadinessMeasure say{*this};
+    const SheetSettings& s = m_s;
+    const QSize ppi = m_paper.PixelsPerInch;
     const double height = readLengthField(s, &SheetSettings::height);
     m_barHeightValue = height;
     m_barHeight = unitToDots(float(height), s.unit, ppi.height());
@@ -290,8 +323,15 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
              Readiness::tr("Barcode height: %1 is lower than the %2 mm a scanner reads well")
                  .arg(say.length(height))
                  .arg(kMinBarHeightMm));
+}
 
-    // The labels on the paper.
+// The grid of labels on the paper: refused when a label has no size or none lies on the
+// printable area.
+void SheetReadiness::checkLabelsOnPage()
+{
+    const ReadinessMeasure say{*this};
+    const SheetSettings& s = m_s;
+    const PaperGeometry& paper = m_paper;
     m_cols = readCount(s.cols, 1);
     m_rows = readCount(s.rows, 1);
     if (m_cols < 1 || m_rows < 1) {
@@ -329,6 +369,14 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
                         say.dotsY(paper.OffsetStart.height()), say.dotsX(l.x0), say.dotsY(l.y0)));
         return;
     }
+    warnLabelsOffPrintable();
+}
+
+// The labels of a sheet that lie partly or wholly off the printable area, the first few named.
+void SheetReadiness::warnLabelsOffPrintable()
+{
+    const Span colsIn{m_colIn0, m_colIn1}, rowsIn{m_rowIn0, m_rowIn1};
+    const qint64 total = m_cols * m_rows;
     const qint64 inside = colsIn.size() * rowsIn.size();
     if (inside < total) {
         // The first few of them, row by row.
