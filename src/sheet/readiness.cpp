@@ -424,6 +424,86 @@ void configure(Barcode& bc, const SheetSettings& s, int modul)
 
 } // namespace
 
+// A symbol wider than its label, or with quiet zones shorter than its symbology needs.
+void SheetReadiness::checkSymbolWidth(qint64 width, std::vector<ReadinessProblem>& found) const
+{
+    const ReadinessMeasure say{*this};
+    const QString symbology = QLatin1String(SymbologyListItems[size_t(m_s.typ)]);
+    if (width > m_labelW) {
+        found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
+                         Readiness::tr("the symbol is %1 wide, wider than its label (%2): it is cut on both sides "
+                                        "and will not scan")
+                             .arg(say.dotsX(width), say.dotsX(m_labelW))});
+    } else if (const QuietZone need = quietZoneMinimum(m_s.typ); need.left > 0 || need.right > 0) {
+        // Centred as the label renderer centres it (its box is the width rounded up to even).
+        const qint64 box = width + (width & 1);
+        const qint64 frame = m_s.perimeter ? 1 : 0;
+        const qint64 left = (m_labelW - box) / 2 - frame;
+        const qint64 right = m_labelW - (m_labelW - box) / 2 - width - frame;
+        if (left < need.left * qint64(m_modul) || right < need.right * qint64(m_modul))
+            found.push_back({ReadinessProblem::QuietZoneShort, false,
+                             Readiness::tr("the quiet zones beside the bars are %1 and %2 modules wide inside the "
+                                            "label; %3 needs %4 and %5")
+                                 .arg(std::max<qint64>(left, 0) / m_modul)
+                                 .arg(std::max<qint64>(right, 0) / m_modul)
+                                 .arg(symbology)
+                                 .arg(need.left)
+                                 .arg(need.right)});
+    }
+}
+
+// The human-readable line stands on a cell of the background over one end of the bars, and
+// the symbology name in a band above them; the whole is centred on the label. A scanner
+// needs rows of the bars that neither the cell covers nor the label's edge cuts.
+// False when no row of the bars is left: the code is refused.
+bool SheetReadiness::checkRoomForBars(std::vector<ReadinessProblem>& found) const
+{
+    const ReadinessMeasure say{*this};
+    const qint64 top = (m_labelH - (qint64(m_barHeight) + m_textTop)) / 2 + m_textTop;
+    const qint64 free = std::max<qint64>(qint64(m_barHeight) - m_textHeight, 0);
+    const qint64 shown = std::min<qint64>(top + free, m_labelH) - std::max<qint64>(top, 0);
+    if (shown <= 0) {
+        found.push_back({ReadinessProblem::NoRoomForBars, true,
+                         Readiness::tr("its text line (%1 high) and its label (%2 high) leave no room for the bars "
+                                        "(%3): choose a smaller font or higher bars")
+                             .arg(say.dotsY(m_textHeight), say.dotsY(m_labelH), say.length(m_barHeightValue))});
+        return false;
+    }
+    if (const qint64 bars = std::min<qint64>(top + m_barHeight, m_labelH) - std::max<qint64>(top, 0);
+        bars < m_barHeight)
+        found.push_back({ReadinessProblem::BarsCut, false,
+                         Readiness::tr("the bars (%1) are higher than its label leaves them (%2): they are cut")
+                             .arg(say.length(m_barHeightValue), say.dotsY(bars))});
+    return true;
+}
+
+// A matrix or stacked symbol has the height of its modules: it must fit the label too, with
+// its quiet zone above and below.
+void SheetReadiness::checkSymbolHeight(const QString& code, std::vector<ReadinessProblem>& found) const
+{
+    const ReadinessMeasure say{*this};
+    const Symbology typ = Symbology(m_s.typ);
+    Barcode tall;
+    configure(tall, m_s, m_modul);
+    // With the human-readable line under it, in the font the label renderer gives it.
+    QFont font = m_s.font;
+    if (m_s.autoFont) {
+        font.setFamilies({QStringLiteral("Arial")});
+        font.setPointSize(autoFontPointSize(m_paper.PixelsPerInch.height()));
+    }
+    tall.setShowTextFont(font);
+    tall.setShowText(m_s.showText ? TextShown::Code : TextShown::None);
+    tall.setText(code);
+    tall.setTextWidth(int(std::min<qint64>(m_labelW, INT_MAX)));  // as the label renderer lays it out
+    const qint64 height = tall.CanvasHeight();
+    const qint64 need = height + 2 * qint64(quietZoneModules(typ)) * m_modul;
+    if (need > m_labelH)
+        found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
+                         Readiness::tr("the symbol is %1 high with its quiet zones, higher than its label (%2): "
+                                        "it is cut and will not scan")
+                             .arg(say.dotsY(need), say.dotsY(m_labelH))});
+}
+
 std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) const
 {
     std::vector<ReadinessProblem> found;
@@ -456,7 +536,6 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
         found.push_back({ReadinessProblem::Unencodable, true, QString::fromStdString(e.what())});
         return found;
     }
-    const QString symbology = QLatin1String(SymbologyListItems[size_t(m_s.typ)]);
     if (width > far) {
         found.push_back({ReadinessProblem::SymbolFarTooWide, true,
                          Readiness::tr("the symbol is %1 (%2 dots) wide, far wider than its label (%3)")
@@ -465,70 +544,11 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
                              .arg(say.dotsX(m_labelW))});
         return found;
     }
-    if (width > m_labelW) {
-        found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
-                         Readiness::tr("the symbol is %1 wide, wider than its label (%2): it is cut on both sides "
-                                        "and will not scan")
-                             .arg(say.dotsX(width), say.dotsX(m_labelW))});
-    } else if (const QuietZone need = quietZoneMinimum(m_s.typ); need.left > 0 || need.right > 0) {
-        // Centred as the label renderer centres it (its box is the width rounded up to even).
-        const qint64 box = width + (width & 1);
-        const qint64 frame = m_s.perimeter ? 1 : 0;
-        const qint64 left = (m_labelW - box) / 2 - frame;
-        const qint64 right = m_labelW - (m_labelW - box) / 2 - width - frame;
-        if (left < need.left * qint64(m_modul) || right < need.right * qint64(m_modul))
-            found.push_back({ReadinessProblem::QuietZoneShort, false,
-                             Readiness::tr("the quiet zones beside the bars are %1 and %2 modules wide inside the "
-                                            "label; %3 needs %4 and %5")
-                                 .arg(std::max<qint64>(left, 0) / m_modul)
-                                 .arg(std::max<qint64>(right, 0) / m_modul)
-                                 .arg(symbology)
-                                 .arg(need.left)
-                                 .arg(need.right)});
-    }
-    // The human-readable line stands on a cell of the background over one end of the bars, and
-    // the symbology name in a band above them; the whole is centred on the label. A scanner
-    // needs rows of the bars that neither the cell covers nor the label's edge cuts.
-    if (usesBarHeight(typ) && m_barHeight > 0) {
-        const qint64 top = (m_labelH - (qint64(m_barHeight) + m_textTop)) / 2 + m_textTop;
-        const qint64 free = std::max<qint64>(qint64(m_barHeight) - m_textHeight, 0);
-        const qint64 shown = std::min<qint64>(top + free, m_labelH) - std::max<qint64>(top, 0);
-        if (shown <= 0) {
-            found.push_back({ReadinessProblem::NoRoomForBars, true,
-                             Readiness::tr("its text line (%1 high) and its label (%2 high) leave no room for the bars "
-                                            "(%3): choose a smaller font or higher bars")
-                                 .arg(say.dotsY(m_textHeight), say.dotsY(m_labelH), say.length(m_barHeightValue))});
-            return found;
-        }
-        if (const qint64 bars = std::min<qint64>(top + m_barHeight, m_labelH) - std::max<qint64>(top, 0);
-            bars < m_barHeight)
-            found.push_back({ReadinessProblem::BarsCut, false,
-                             Readiness::tr("the bars (%1) are higher than its label leaves them (%2): they are cut")
-                                 .arg(say.length(m_barHeightValue), say.dotsY(bars))});
-    }
-    // A matrix or stacked symbol has the height of its modules: it must fit the label too, with
-    // its quiet zone above and below.
-    if (!usesBarHeight(typ)) {
-        Barcode tall;
-        configure(tall, m_s, m_modul);
-        // With the human-readable line under it, in the font the label renderer gives it.
-        QFont font = m_s.font;
-        if (m_s.autoFont) {
-            font.setFamilies({QStringLiteral("Arial")});
-            font.setPointSize(autoFontPointSize(m_paper.PixelsPerInch.height()));
-        }
-        tall.setShowTextFont(font);
-        tall.setShowText(m_s.showText ? TextShown::Code : TextShown::None);
-        tall.setText(code);
-        tall.setTextWidth(int(std::min<qint64>(m_labelW, INT_MAX)));  // as the label renderer lays it out
-        const qint64 height = tall.CanvasHeight();
-        const qint64 need = height + 2 * qint64(quietZoneModules(typ)) * m_modul;
-        if (need > m_labelH)
-            found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
-                             Readiness::tr("the symbol is %1 high with its quiet zones, higher than its label (%2): "
-                                            "it is cut and will not scan")
-                                 .arg(say.dotsY(need), say.dotsY(m_labelH))});
-    }
+    checkSymbolWidth(width, found);
+    if (usesBarHeight(typ) && m_barHeight > 0 && !checkRoomForBars(found))
+        return found;
+    if (!usesBarHeight(typ))
+        checkSymbolHeight(code, found);
     // Bars lower than 15 % of the symbol's width, compared as lengths on paper (a matrix or
     // stacked symbol's height follows from its modules).
     const QSize ppi = m_paper.PixelsPerInch;

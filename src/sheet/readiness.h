@@ -102,6 +102,10 @@ private:
     void checkBarHeight();
     void checkLabelsOnPage();
     void warnLabelsOffPrintable();
+    // The checks of a code's symbol on its label, adding to `found`.
+    void checkSymbolWidth(qint64 width, std::vector<ReadinessProblem>& found) const;
+    bool checkRoomForBars(std::vector<ReadinessProblem>& found) const;
+    void checkSymbolHeight(const QString& code, std::vector<ReadinessProblem>& found) const;
 
     SheetSettings m_s;
     PaperGeometry m_paper;
