@@ -605,6 +605,98 @@ bool SheetReadiness::labelFails(qint64 k, const QString& code) const
     return !codeProblems(code).empty();
 }
 
+namespace {
+
+// The findings of a run's codes gathered per kind: how many entries, the first few, and the
+// first one's message.
+class GatheredFindings {
+public:
+    explicit GatheredFindings(const RunCodes& codes) : m_codes(codes), m_table(codes.table()) {}
+
+    // The findings of the i-th label of the run, holding `code`.
+    void add(qsizetype i, const QString& code, std::vector<ReadinessProblem>& problems)
+    {
+        const qsizetype entry = m_codes.position(i);
+        for (ReadinessProblem& p : problems) {
+            Gathered& g = m_byKind[p.kind];
+            g.refusal = p.refusal;
+            if (g.count++ == 0) {
+                g.firstCode = code;
+                g.firstLabel = i;
+                g.firstMessage = std::move(p.message);
+            }
+            if (qint64(g.entries.size()) < kNamedAtMost)
+                g.entries.push_back(m_table ? qint64(m_table->rowNumbers[entry]) : entry + 1);
+        }
+    }
+
+    // A line per kind: the first entry's finding, and the others it concerns.
+    void addLines(ReadinessReport& report) const
+    {
+        for (const auto& [kind, g] : m_byKind) {
+            QString shown = printableText(g.firstCode.size() > 40 ? g.firstCode.left(40) + QStringLiteral("...") : g.firstCode);
+            QString line = (g.refusal ? Readiness::tr("%1, \"%2\", cannot be printed: %3") : Readiness::tr("%1, \"%2\": %3"))
+                               .arg(m_codes.entryName(g.firstLabel), shown, g.firstMessage);
+            if (g.count > 1)
+                line = (m_table ? Readiness::tr("%1 (the same for %2 rows: %3)") : Readiness::tr("%1 (the same for %2 entries: %3)"))
+                           .arg(line, number(g.count), namedList(g.entries, g.count, ""));
+            (g.refusal ? report.refusals : report.warnings) << line;
+        }
+    }
+
+private:
+    struct Gathered {
+        bool refusal = false;
+        qint64 count = 0;
+        std::vector<qint64> entries;
+        qsizetype firstLabel = 0;
+        QString firstCode, firstMessage;
+    };
+    const RunCodes& m_codes;
+    const TableLabels* m_table;
+    std::map<ReadinessProblem::Kind, Gathered> m_byKind;
+};
+
+// A table's rows are laid out (their text lines measured) on every core, a block of rows at a
+// time, and what they show is gathered in their order. The copies of a row are checked once.
+void checkTableRows(const SheetReadiness& check, const RunCodes& codes, GatheredFindings& found)
+{
+    struct Row {
+        qsizetype label;
+        QString code;
+        std::vector<ReadinessProblem> problems;
+        std::exception_ptr error;
+    };
+    constexpr size_t kBlock = 1024;
+    std::vector<Row> block;
+    block.reserve(kBlock);
+    qsizetype lastEntry = -1;
+    for (qsizetype i = codes.skipped(); i < codes.size();) {
+        block.clear();
+        for (; i < codes.size() && block.size() < kBlock; ++i) {
+            const qsizetype entry = codes.position(i);
+            if (entry == lastEntry)
+                continue;
+            lastEntry = entry;
+            block.push_back({i, codes.at(i), {}, {}});
+        }
+        QtConcurrent::blockingMap(block, [&](Row& r) {
+            try {
+                r.problems = check.codeProblems(r.code, codes.lines(r.label));
+            } catch (...) {
+                r.error = std::current_exception();
+            }
+        });
+        for (Row& r : block) {
+            if (r.error)
+                std::rethrow_exception(r.error);
+            found.add(r.label, r.code, r.problems);
+        }
+    }
+}
+
+} // namespace
+
 ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& paper,
                                const RunCodes& codes)
 {
@@ -615,82 +707,17 @@ ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& pape
     if (report.refused())
         return report;
 
-    // Per kind: how many entries, the first few, and the first one's message.
-    struct Gathered {
-        bool refusal = false;
-        qint64 count = 0;
-        std::vector<qint64> entries;
-        qsizetype firstLabel = 0;
-        QString firstCode, firstMessage;
-    };
-    std::map<ReadinessProblem::Kind, Gathered> byKind;
-    const TableLabels* table = codes.table();
-    const auto gather = [&](qsizetype i, const QString& code, std::vector<ReadinessProblem>& problems) {
-        const qsizetype entry = codes.position(i);
-        for (ReadinessProblem& p : problems) {
-            Gathered& g = byKind[p.kind];
-            g.refusal = p.refusal;
-            if (g.count++ == 0) {
-                g.firstCode = code;
-                g.firstLabel = i;
-                g.firstMessage = std::move(p.message);
-            }
-            if (qint64(g.entries.size()) < kNamedAtMost)
-                g.entries.push_back(table ? qint64(table->rowNumbers[entry]) : entry + 1);
-        }
-    };
-    if (table) {
-        // A table's rows are laid out (their text lines measured) on every core, a block of rows
-        // at a time, and what they show is gathered in their order. The copies of a row are
-        // checked once.
-        struct Row {
-            qsizetype label;
-            QString code;
-            std::vector<ReadinessProblem> problems;
-            std::exception_ptr error;
-        };
-        constexpr size_t kBlock = 1024;
-        std::vector<Row> block;
-        block.reserve(kBlock);
-        qsizetype lastEntry = -1;
-        for (qsizetype i = codes.skipped(); i < codes.size();) {
-            block.clear();
-            for (; i < codes.size() && block.size() < kBlock; ++i) {
-                const qsizetype entry = codes.position(i);
-                if (entry == lastEntry)
-                    continue;
-                lastEntry = entry;
-                block.push_back({i, codes.at(i), {}, {}});
-            }
-            QtConcurrent::blockingMap(block, [&](Row& r) {
-                try {
-                    r.problems = check.codeProblems(r.code, codes.lines(r.label));
-                } catch (...) {
-                    r.error = std::current_exception();
-                }
-            });
-            for (Row& r : block) {
-                if (r.error)
-                    std::rethrow_exception(r.error);
-                gather(r.label, r.code, r.problems);
-            }
-        }
+    GatheredFindings found(codes);
+    if (codes.table()) {
+        checkTableRows(check, codes, found);
     } else {
         for (qsizetype i = codes.skipped(); i < codes.size(); ++i) {
             const QString code = codes.at(i);
             std::vector<ReadinessProblem> problems = check.codeProblems(code, codes.lines(i));
-            gather(i, code, problems);
+            found.add(i, code, problems);
         }
     }
-    for (const auto& [kind, g] : byKind) {
-        QString shown = printableText(g.firstCode.size() > 40 ? g.firstCode.left(40) + QStringLiteral("...") : g.firstCode);
-        QString line = (g.refusal ? Readiness::tr("%1, \"%2\", cannot be printed: %3") : Readiness::tr("%1, \"%2\": %3"))
-                           .arg(codes.entryName(g.firstLabel), shown, g.firstMessage);
-        if (g.count > 1)
-            line = (table ? Readiness::tr("%1 (the same for %2 rows: %3)") : Readiness::tr("%1 (the same for %2 entries: %3)"))
-                       .arg(line, number(g.count), namedList(g.entries, g.count, ""));
-        (g.refusal ? report.refusals : report.warnings) << line;
-    }
+    found.addLines(report);
     return report;
 }
 
