@@ -612,7 +612,7 @@ TEST_F(Window, ShowsTheMessagesOfTheLayersBelowInGerman)
     SheetSettings s = form->settings();
     s.height = QStringLiteral("4");
     const RunCodes codes(QStringList{QStringLiteral("ABC-123")});
-    const QString english = checkReadiness(s, man->PaperInfo, *man, codes).warnings.join(QLatin1Char(10));
+    const QString english = checkReadiness(s, man->PaperInfo, codes).warnings.join(QLatin1Char(10));
     EXPECT_TRUE(english.contains(QStringLiteral("is lower than the 5 mm a scanner reads well"))) << english.toStdString();
 
     QTranslator german;
@@ -620,7 +620,7 @@ TEST_F(Window, ShowsTheMessagesOfTheLayersBelowInGerman)
     QCoreApplication::installTranslator(&german);
     const auto removeGerman = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
 
-    const ReadinessReport r = checkReadiness(s, man->PaperInfo, *man, codes);
+    const ReadinessReport r = checkReadiness(s, man->PaperInfo, codes);
     const std::unique_ptr<QMessageBox> box(makeReadinessQuestion(form.get(), r.warnings));
     const QString shown = box->text() + box->informativeText() + box->detailedText();
     EXPECT_TRUE(shown.contains(QStringLiteral("Barcodehöhe: 4 mm ist niedriger als die 5 mm, die ein Scanner gut liest")))
