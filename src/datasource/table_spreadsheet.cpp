@@ -551,6 +551,59 @@ QString odsCellText(QXmlStreamReader& xml)
     return text;
 }
 
+constexpr QLatin1String kOdsTableNamespace("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+
+bool isOdsTable(const QXmlStreamReader& xml)
+{
+    return xml.isStartElement() && xml.name() == QLatin1String("table") && xml.namespaceUri() == kOdsTableNamespace;
+}
+
+// The names of the sheets of an ODS content part, in order.
+QStringList odsSheetNames(const QByteArray& content, const QString& source)
+{
+    QStringList sheets;
+    QXmlStreamReader xml(content);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (isOdsTable(xml)) {
+            sheets << attribute(xml, QLatin1String("name")).toString();
+            xml.skipCurrentElement();
+        }
+    }
+    checkXml(xml, source, QStringLiteral("content.xml"));
+    return sheets;
+}
+
+// The cells of the row whose start `xml` is at, read to its end, each at its column; false
+// when the row holds no text.
+bool odsRowCells(QXmlStreamReader& xml, QStringList& cells)
+{
+    int column = 0;
+    bool any = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("table-row"))
+            break;
+        if (!xml.isStartElement())
+            continue;
+        const bool covered = xml.name() == QLatin1String("covered-table-cell");
+        if (!covered && xml.name() != QLatin1String("table-cell"))
+            continue;
+        const int cols = std::max(1, attribute(xml, QLatin1String("number-columns-repeated")).toInt());
+        const QString text = covered ? (xml.skipCurrentElement(), QString()) : odsCellText(xml);
+        if (!text.isEmpty()) {
+            any = true;
+            for (int k = 0; k < cols && column + k <= 16383; ++k) {
+                while (cells.size() < column + k)
+                    cells << QString();
+                cells << text;
+            }
+        }
+        column += cols;
+    }
+    return any;
+}
+
 } // namespace
 
 Table parseOds(const QByteArray& bytes, const TableOptions& options, const QString& source)
@@ -564,18 +617,7 @@ Table parseOds(const QByteArray& bytes, const TableOptions& options, const QStri
     t.source = source;
     t.header = options.header;
     // First the sheets' names, then the chosen sheet's rows.
-    {
-        QXmlStreamReader xml(content);
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("table")
-                && xml.namespaceUri() == QLatin1String("urn:oasis:names:tc:opendocument:xmlns:table:1.0")) {
-                t.sheets << attribute(xml, QLatin1String("name")).toString();
-                xml.skipCurrentElement();
-            }
-        }
-        checkXml(xml, source, QStringLiteral("content.xml"));
-    }
+    t.sheets = odsSheetNames(content, source);
     if (t.sheets.isEmpty())
         failSheet(source, Say::tr("it has no sheet"));
     qsizetype which = 0;
@@ -590,9 +632,7 @@ Table parseOds(const QByteArray& bytes, const TableOptions& options, const QStri
     qsizetype table = -1;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("table")
-            && xml.namespaceUri() == QLatin1String("urn:oasis:names:tc:opendocument:xmlns:table:1.0")
-            && ++table == which)
+        if (isOdsTable(xml) && ++table == which)
             break;
     }
     RowBuilder row(t, options);
@@ -606,30 +646,7 @@ Table parseOds(const QByteArray& bytes, const TableOptions& options, const QStri
             continue;
         const quint32 repeat = std::max(1u, attribute(xml, QLatin1String("number-rows-repeated")).toUInt());
         QStringList cells;
-        int column = 0;
-        bool any = false;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isEndElement() && xml.name() == QLatin1String("table-row"))
-                break;
-            if (!xml.isStartElement())
-                continue;
-            const bool covered = xml.name() == QLatin1String("covered-table-cell");
-            if (!covered && xml.name() != QLatin1String("table-cell"))
-                continue;
-            const int cols = std::max(1, attribute(xml, QLatin1String("number-columns-repeated")).toInt());
-            const QString text = covered ? (xml.skipCurrentElement(), QString()) : odsCellText(xml);
-            if (!text.isEmpty()) {
-                any = true;
-                for (int k = 0; k < cols && column + k <= 16383; ++k) {
-                    while (cells.size() < column + k)
-                        cells << QString();
-                    cells << text;
-                }
-            }
-            column += cols;
-        }
-        if (!any) {
+        if (!odsRowCells(xml, cells)) {
             rowNumber += repeat;
             continue;
         }
