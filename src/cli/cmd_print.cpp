@@ -64,61 +64,40 @@ void say(const QString& line)
     std::fflush(stderr);
 }
 
-} // namespace
-
-int cmdPrint(const QStringList& args)
-{
-    const Args a(args, printOptions());
-    if (printedHelp(a, printOptions()))
-        return 0;
-
-    // Everything the user typed is checked before anything reaches a printer.
-    PrintSetup setup = printSetup(a);
-    SheetSettings& s = setup.job.sheet;
-    const QString copiesText = setup.job.printer.copies;
-    const bool calibration = a.has(QStringLiteral("calibration"));
-    const bool strict = a.has(QStringLiteral("strict"));
-    const bool verifyOnly = a.has(QStringLiteral("verify-only"));
-    const QString reportFile = a.value(QStringLiteral("verify-report"));
+// Whether the labels are verified before printing, against which grade, and where the report goes.
+struct VerifyChoice {
+    bool verify = false;
+    bool verifyOnly = false;
     std::optional<Grade> minGrade;
+    QString reportFile;
+};
+
+VerifyChoice verifyChoice(const Args& a, const PrintSetup& setup, bool calibration)
+{
+    VerifyChoice v;
+    v.verifyOnly = a.has(QStringLiteral("verify-only"));
+    v.reportFile = a.value(QStringLiteral("verify-report"));
     if (a.has(QStringLiteral("min-grade"))) {
-        minGrade = gradeFromName(a.value(QStringLiteral("min-grade")));
-        if (!minGrade)
+        v.minGrade = gradeFromName(a.value(QStringLiteral("min-grade")));
+        if (!v.minGrade)
             throw Error(QStringLiteral("option --min-grade: '%1' is not a grade; give A, B or C")
                             .arg(a.value(QStringLiteral("min-grade"))));
     }
     // A job saved with "Verify before printing" is verified with its grade unless told otherwise.
-    if (!minGrade && !setup.job.verifyGrade.isEmpty())
-        minGrade = gradeFromName(setup.job.verifyGrade);
-    if (a.has(QStringLiteral("verify-report")) && reportFile.isEmpty())
+    if (!v.minGrade && !setup.job.verifyGrade.isEmpty())
+        v.minGrade = gradeFromName(setup.job.verifyGrade);
+    if (a.has(QStringLiteral("verify-report")) && v.reportFile.isEmpty())
         throw Error(QStringLiteral("option --verify-report: give the file to write"));
-    const bool verify = verifyOnly || minGrade || !reportFile.isEmpty() || a.has(QStringLiteral("verify"));
-    if (verify && calibration)
+    v.verify = v.verifyOnly || v.minGrade || !v.reportFile.isEmpty() || a.has(QStringLiteral("verify"));
+    if (v.verify && calibration)
         throw Error(QStringLiteral("option --calibration prints no labels to verify"));
-    QStringList warnings;
-    checkCodeSources(a);
-    const std::shared_ptr<const TableLabels> table = calibration ? nullptr : tableLabelsOf(setup);
-    CodeList codes = calibration || table ? CodeList() : codeList(a, setup, warnings);
-    reportWarnings(warnings, strict);
-    if (table && table->barcodes.isEmpty())
-        throw Error(QStringLiteral("%1 holds no row to print").arg(table->source));
-    if (codes.isEmpty() && !calibration && !table)
-        throw Error(QStringLiteral("the list holds no codes: nothing to print"));
+    return v;
+}
 
-    PrinterManager man(systemPrinters());
-    applyPrintSetup(man, setup);
-    applyPrinterOffset(s, a, man);
-
-    PrintRunInput input;
-    input.dataList = std::move(codes);
-    input.codeListFile = a.value(QStringLiteral("codes"));
-    if (table) {
-        input.table = table;
-        input.codeListFile = table->source;
-    }
-    // As the copies field: the printer's own number unless given, and the maximum it allows.
-    input.copiesText = !copiesText.isEmpty() ? copiesText : QString::number(man.Copies());
-    input.maxCopies = copiesLimit(man);
+// The file a printer that writes PDF files prints to; --output for any other printer, or with
+// --verify-only, is refused.
+void chooseOutputFile(const Args& a, const PrinterManager& man, bool verifyOnly, PrintRunInput& input)
+{
     const QString printer = man.PrinterInfo.PrinterName;
     if (verifyOnly) {
         if (a.has(QStringLiteral("output")))
@@ -131,45 +110,50 @@ int cmdPrint(const QStringList& args)
     } else if (a.has(QStringLiteral("output"))) {
         throw Error(QStringLiteral("option --output: printer \"%1\" prints on paper, not to a file").arg(printer));
     }
-    InterruptGuard interrupts;
-    if (calibration) {
-        const QString waiting = printCalibrationPage(s, man, input.outputFile);
-        say(waiting.isEmpty() ? QStringLiteral("The calibration page was printed on \"%1\"").arg(printer) : waiting);
-        return 0;
-    }
-    if (!copiesText.isEmpty()) {
-        const int typed = copiesText.toInt();
-        const int copies = copiesToPrint(copiesText, input.maxCopies);
-        if (typed > 1 && input.maxCopies < 2)
-            say(QStringLiteral("Printer \"%1\" cannot set the number of copies: printing 1").arg(printer));
-        else if (typed > copies)
-            say(QStringLiteral("Printer \"%1\" prints at most %2 copies").arg(printer).arg(copies));
-        else if (typed < 1)
-            say(QStringLiteral("0 copies asked: printing 1"));
-    }
+}
 
-    if (verify) {
-        say(QStringLiteral("Verifying labels..."));
-        VerifyHooks check;
-        check.cancelRequested = [] { return interruptRequested(); };
-        const VerifyReport report = verifyJob(input.dataList, s, man, check);
-        if (report.cancelled)
-            throw Error(QStringLiteral("verification interrupted: nothing was printed"));
-        for (const QString& line : verifyReportLines(report, input.dataList, Symbology(s.typ)))
-            say(line);
-        if (!reportFile.isEmpty())
-            writeVerifyReport(reportFile, verifyReportCsv(report, input.dataList));
-        if (minGrade) {
-            const qint64 below = report.below(*minGrade);
-            if (below > 0)
-                throw Error(QStringLiteral("%1 label%2 below grade %3: nothing was printed")
-                                .arg(below)
-                                .arg(below == 1 ? QStringLiteral(" is") : QStringLiteral("s are"))
-                                .arg(gradeName(*minGrade)));
-        }
-        if (verifyOnly)
-            return 0;
+// Tells when the copies typed are not the copies printed.
+void sayCopiesPrinted(const QString& copiesText, int maxCopies, const QString& printer)
+{
+    if (copiesText.isEmpty())
+        return;
+    const int typed = copiesText.toInt();
+    const int copies = copiesToPrint(copiesText, maxCopies);
+    if (typed > 1 && maxCopies < 2)
+        say(QStringLiteral("Printer \"%1\" cannot set the number of copies: printing 1").arg(printer));
+    else if (typed > copies)
+        say(QStringLiteral("Printer \"%1\" prints at most %2 copies").arg(printer).arg(copies));
+    else if (typed < 1)
+        say(QStringLiteral("0 copies asked: printing 1"));
+}
+
+// Reads every label back as it will print, lists those below A and writes the report; refuses
+// the job when a label is below the grade asked.
+void verifyLabels(const VerifyChoice& v, const PrintRunInput& input, const SheetSettings& s, const PrinterManager& man)
+{
+    say(QStringLiteral("Verifying labels..."));
+    VerifyHooks check;
+    check.cancelRequested = [] { return interruptRequested(); };
+    const VerifyReport report = verifyJob(input.dataList, s, man, check);
+    if (report.cancelled)
+        throw Error(QStringLiteral("verification interrupted: nothing was printed"));
+    for (const QString& line : verifyReportLines(report, input.dataList, Symbology(s.typ)))
+        say(line);
+    if (!v.reportFile.isEmpty())
+        writeVerifyReport(v.reportFile, verifyReportCsv(report, input.dataList));
+    if (v.minGrade) {
+        const qint64 below = report.below(*v.minGrade);
+        if (below > 0)
+            throw Error(QStringLiteral("%1 label%2 below grade %3: nothing was printed")
+                            .arg(below)
+                            .arg(below == 1 ? QStringLiteral(" is") : QStringLiteral("s are"))
+                            .arg(gradeName(*v.minGrade)));
     }
+}
+
+// Prints the run with progress on stderr; 0 once the job is handed over.
+int printRun(const PrintRunInput& input, SheetSettings& s, PrinterManager& man, bool strict, const QString& printer)
+{
     PrintRunHooks hooks;
     hooks.progress = [](const QString& text) {
         if (text != QLatin1String("Completed successfully"))
@@ -196,6 +180,62 @@ int cmdPrint(const QStringList& args)
         break;
     }
     throw Error(QStringLiteral("printer \"%1\" reported no paper geometry").arg(printer));
+}
+
+} // namespace
+
+int cmdPrint(const QStringList& args)
+{
+    const Args a(args, printOptions());
+    if (printedHelp(a, printOptions()))
+        return 0;
+
+    // Everything the user typed is checked before anything reaches a printer.
+    PrintSetup setup = printSetup(a);
+    SheetSettings& s = setup.job.sheet;
+    const QString copiesText = setup.job.printer.copies;
+    const bool calibration = a.has(QStringLiteral("calibration"));
+    const bool strict = a.has(QStringLiteral("strict"));
+    const VerifyChoice v = verifyChoice(a, setup, calibration);
+    QStringList warnings;
+    checkCodeSources(a);
+    const std::shared_ptr<const TableLabels> table = calibration ? nullptr : tableLabelsOf(setup);
+    CodeList codes = calibration || table ? CodeList() : codeList(a, setup, warnings);
+    reportWarnings(warnings, strict);
+    if (table && table->barcodes.isEmpty())
+        throw Error(QStringLiteral("%1 holds no row to print").arg(table->source));
+    if (codes.isEmpty() && !calibration && !table)
+        throw Error(QStringLiteral("the list holds no codes: nothing to print"));
+
+    PrinterManager man(systemPrinters());
+    applyPrintSetup(man, setup);
+    applyPrinterOffset(s, a, man);
+
+    PrintRunInput input;
+    input.dataList = std::move(codes);
+    input.codeListFile = a.value(QStringLiteral("codes"));
+    if (table) {
+        input.table = table;
+        input.codeListFile = table->source;
+    }
+    // As the copies field: the printer's own number unless given, and the maximum it allows.
+    input.copiesText = !copiesText.isEmpty() ? copiesText : QString::number(man.Copies());
+    input.maxCopies = copiesLimit(man);
+    const QString printer = man.PrinterInfo.PrinterName;
+    chooseOutputFile(a, man, v.verifyOnly, input);
+    InterruptGuard interrupts;
+    if (calibration) {
+        const QString waiting = printCalibrationPage(s, man, input.outputFile);
+        say(waiting.isEmpty() ? QStringLiteral("The calibration page was printed on \"%1\"").arg(printer) : waiting);
+        return 0;
+    }
+    sayCopiesPrinted(copiesText, input.maxCopies, printer);
+    if (v.verify) {
+        verifyLabels(v, input, s, man);
+        if (v.verifyOnly)
+            return 0;
+    }
+    return printRun(input, s, man, strict, printer);
 }
 
 } // namespace ostrilo::cli

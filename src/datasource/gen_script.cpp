@@ -285,6 +285,171 @@ qint32 intOrDefault(QStringView text, qint32 fallback)
     return toInt32(text).value_or(fallback);
 }
 
+namespace {
+
+// One line of a script being read: its arguments one after the other, and the warnings that
+// name the line.
+class ScriptLine {
+public:
+    ScriptLine(GeneratorScript& script, qsizetype lineNumber, QStringView whole, QStringView rest,
+               const QString& baseDir)
+        : m_script(script), m_lineNumber(lineNumber), m_whole(whole), m_rest(rest), m_baseDir(baseDir)
+    {
+    }
+
+    // Reads the command `word` into the script: a record, or a setting of the whole script.
+    void read(const QString& word)
+    {
+        ScriptCommand com;
+        com._repeat = 1;
+        if (word == u"seq") {
+            readSeq(com);
+        } else if (word == u"con") {
+            com.Kind = CommandKind::Con;
+            com._repeat = 0;
+            com.Str1 = quoted();
+        } else if (word == u"ran") {
+            readRan(com);
+        } else if (word == u"dat") {
+            com.Kind = CommandKind::Dat;
+            com.Rept = number(plain(), 1);
+            com.Str1 = quoted();
+        } else if (word == u"txt") {
+            com.Kind = CommandKind::Txt;
+            com.Rept = number(plain(), 1);
+            com.Str1 = quoted();
+            if (!dataFileFound(com.Str1))
+                return;
+        } else if (word == u"csv") {
+            readCsv(com);
+            if (!dataFileFound(com.Str1))
+                return;
+        } else if (word == u"bnk") {
+            m_script.blankCount = number(plain(), 1);
+            m_script.blankInterval = number(plain(), 0);
+            return;
+        } else if (word == u"num") {
+            m_script.numberText = plain().toString();
+            return;
+        } else {
+            warn(Say::tr("\"%1\" is not a command; the line is left out").arg(word));
+            return;
+        }
+        m_script.records.push_back(std::move(com));
+    }
+
+private:
+    QStringView plain() { return cutArg(u' ', m_rest); }
+    QString quoted() { return cutQuotedArg(u' ', m_rest); }
+
+    void warn(const QString& what)
+    {
+        m_script.warnings << Say::tr("line %1, \"%2\": %3").arg(QString::number(m_lineNumber), m_whole, what);
+    }
+
+    // A bound too large for a number makes the command run over letters; `what` says so with
+    // the bound as %1.
+    void warnLetters(const QString& from, const QString& to, const char* what)
+    {
+        for (const QString& bound : {from, to})
+            if (outOfRangeNumber(bound)) {
+                warn(Say::tr(what).arg(bound));
+                break;
+            }
+    }
+
+    // A number written that does not convert takes its default; the headless commands say so.
+    qint32 number(QStringView text, qint32 fallback)
+    {
+        const std::optional<qint32> v = toInt32(text);
+        if (!v && !text.isEmpty())
+            m_script.unconverted << Say::tr("line %1, \"%2\": \"%3\" is not a whole number from -2147483648 "
+                                            "to 2147483647; %4 is taken")
+                                        .arg(QString::number(m_lineNumber), m_whole, text, QString::number(fallback));
+        return v.value_or(fallback);
+    }
+
+    // A data file the script names that cannot be read leaves its line out.
+    bool dataFileFound(const QString& name)
+    {
+        if (const QString why = missingDataFile(name, m_baseDir); !why.isEmpty()) {
+            warn(why);
+            return false;
+        }
+        return true;
+    }
+
+    // seq: a run of numbers, or of letters when a bound is no number.
+    void readSeq(ScriptCommand& com)
+    {
+        com.Kind = CommandKind::Seq;
+        com.Rept = number(plain(), 1);
+        const QString from = asciiUpper(plain());
+        const QString to = asciiUpper(plain());
+        const QStringView step = plain();
+        if (letterMode(from, to)) {
+            warnLetters(from, to,
+                        QT_TRANSLATE_NOOP("Generator", "%1 is outside the whole numbers from -2147483648 to "
+                                                       "2147483647, so the sequence runs over letters"));
+            com.Stp = number(step, ordersBefore(to, from) ? -1 : 1);
+            com.Str1 = from;
+            com.Str2 = to;
+            com._digits = qint32(from.size());
+            com._string = from;
+            com._alpha = true;
+        } else {
+            com.Num1 = number(from, 0);
+            com.Num2 = number(to, 0);
+            com.Stp = number(step, com.Num2 > com.Num1 ? 1 : -1);
+            com._digits = qint32(com.Stp > 0 ? to.size() : from.size());
+            com._number = com.Num1;
+        }
+    }
+
+    // ran: random numbers, or letters when a bound is no number.
+    void readRan(ScriptCommand& com)
+    {
+        com.Kind = CommandKind::Ran;
+        com.Rept = number(plain(), 1);
+        const QString from = asciiUpper(plain());
+        const QString to = asciiUpper(plain());
+        com._alpha = letterMode(from, to);
+        if (com._alpha) {
+            warnLetters(from, to,
+                        QT_TRANSLATE_NOOP("Generator", "%1 is outside the whole numbers from -2147483648 to "
+                                                       "2147483647, so the random values are letters"));
+            com.Num1 = alphabetPosition(from);
+            com.Num2 = alphabetPosition(to);
+        } else {
+            com.Num1 = number(from, 0);
+            com.Num2 = number(to, 0);
+        }
+        com._digits = qint32(to.size());
+    }
+
+    // csv: a column of a delimited file.
+    void readCsv(ScriptCommand& com)
+    {
+        com.Kind = CommandKind::Csv;
+        com.Rept = number(quoted(), 1);
+        com.Str1 = quoted();
+        // Columns are held whole; 0 and below mean the first column.
+        com._digits = qMax<qint32>(1, number(quoted(), 1));
+        const QString delimiter = asciiLower(quoted());
+        com.Str2 = delimiter == u"semicolon" ? QStringLiteral(";")
+                 : delimiter == u"coma"      ? QStringLiteral(",")
+                                             : QStringLiteral("\t");
+    }
+
+    GeneratorScript& m_script;
+    qsizetype m_lineNumber;
+    QStringView m_whole;
+    QStringView m_rest;
+    const QString& m_baseDir;
+};
+
+} // namespace
+
 GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
 {
     GeneratorScript script;
@@ -295,116 +460,8 @@ GeneratorScript parseScript(const QStringList& lines, const QString& baseDir)
         if (line.isEmpty() || line[0] == u';')
             continue;
         const QStringView whole = line;
-        auto warn = [&](const QString& what) {
-            script.warnings << Say::tr("line %1, \"%2\": %3").arg(QString::number(lineNumber), whole, what);
-        };
-        // A bound too large for a number makes the command run over letters; `what` says so
-        // with the bound as %1.
-        auto warnLetters = [&](const QString& from, const QString& to, const char* what) {
-            for (const QString& bound : {from, to})
-                if (outOfRangeNumber(bound)) {
-                    warn(Say::tr(what).arg(bound));
-                    break;
-                }
-        };
-        // A number written that does not convert takes its default; the headless commands say so.
-        auto number = [&](QStringView text, qint32 fallback) {
-            const std::optional<qint32> v = toInt32(text);
-            if (!v && !text.isEmpty())
-                script.unconverted << Say::tr("line %1, \"%2\": \"%3\" is not a whole number from -2147483648 "
-                                                     "to 2147483647; %4 is taken")
-                                          .arg(QString::number(lineNumber), whole, text, QString::number(fallback));
-            return v.value_or(fallback);
-        };
         const QString word = asciiLower(cutArg(u' ', line));
-        QStringView rest = trimBlanks(line);
-        auto plain = [&rest] { return cutArg(u' ', rest); };
-        auto quoted = [&rest] { return cutQuotedArg(u' ', rest); };
-
-        ScriptCommand com;
-        com._repeat = 1;
-        if (word == u"seq") {
-            com.Kind = CommandKind::Seq;
-            com.Rept = number(plain(), 1);
-            const QString from = asciiUpper(plain());
-            const QString to = asciiUpper(plain());
-            const QStringView step = plain();
-            if (letterMode(from, to)) {
-                warnLetters(from, to,
-                            QT_TRANSLATE_NOOP("Generator", "%1 is outside the whole numbers from -2147483648 to "
-                                                           "2147483647, so the sequence runs over letters"));
-                com.Stp = number(step, ordersBefore(to, from) ? -1 : 1);
-                com.Str1 = from;
-                com.Str2 = to;
-                com._digits = qint32(from.size());
-                com._string = from;
-                com._alpha = true;
-            } else {
-                com.Num1 = number(from, 0);
-                com.Num2 = number(to, 0);
-                com.Stp = number(step, com.Num2 > com.Num1 ? 1 : -1);
-                com._digits = qint32(com.Stp > 0 ? to.size() : from.size());
-                com._number = com.Num1;
-            }
-        } else if (word == u"con") {
-            com.Kind = CommandKind::Con;
-            com._repeat = 0;
-            com.Str1 = quoted();
-        } else if (word == u"ran") {
-            com.Kind = CommandKind::Ran;
-            com.Rept = number(plain(), 1);
-            const QString from = asciiUpper(plain());
-            const QString to = asciiUpper(plain());
-            com._alpha = letterMode(from, to);
-            if (com._alpha) {
-                warnLetters(from, to,
-                            QT_TRANSLATE_NOOP("Generator", "%1 is outside the whole numbers from -2147483648 to "
-                                                           "2147483647, so the random values are letters"));
-                com.Num1 = alphabetPosition(from);
-                com.Num2 = alphabetPosition(to);
-            } else {
-                com.Num1 = number(from, 0);
-                com.Num2 = number(to, 0);
-            }
-            com._digits = qint32(to.size());
-        } else if (word == u"dat") {
-            com.Kind = CommandKind::Dat;
-            com.Rept = number(plain(), 1);
-            com.Str1 = quoted();
-        } else if (word == u"txt") {
-            com.Kind = CommandKind::Txt;
-            com.Rept = number(plain(), 1);
-            com.Str1 = quoted();
-            if (const QString why = missingDataFile(com.Str1, baseDir); !why.isEmpty()) {
-                warn(why);
-                continue;
-            }
-        } else if (word == u"csv") {
-            com.Kind = CommandKind::Csv;
-            com.Rept = number(quoted(), 1);
-            com.Str1 = quoted();
-            // Columns are held whole; 0 and below mean the first column.
-            com._digits = qMax<qint32>(1, number(quoted(), 1));
-            const QString delimiter = asciiLower(quoted());
-            com.Str2 = delimiter == u"semicolon" ? QStringLiteral(";")
-                     : delimiter == u"coma"      ? QStringLiteral(",")
-                                                 : QStringLiteral("\t");
-            if (const QString why = missingDataFile(com.Str1, baseDir); !why.isEmpty()) {
-                warn(why);
-                continue;
-            }
-        } else if (word == u"bnk") {
-            script.blankCount = number(plain(), 1);
-            script.blankInterval = number(plain(), 0);
-            continue;
-        } else if (word == u"num") {
-            script.numberText = plain().toString();
-            continue;
-        } else {
-            warn(Say::tr("\"%1\" is not a command; the line is left out").arg(word));
-            continue;
-        }
-        script.records.push_back(std::move(com));
+        ScriptLine(script, lineNumber, whole, trimBlanks(line), baseDir).read(word);
     }
     return script;
 }

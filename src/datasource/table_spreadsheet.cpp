@@ -321,60 +321,60 @@ QString relsTarget(const QString& base, const QString& target)
 
 } // namespace
 
-Table parseXlsx(const QByteArray& bytes, const TableOptions& options, const QString& source)
-{
-    const ZipArchive zip(bytes, source, options.maxEntryBytes);
-    if (!zip.has(QStringLiteral("xl/workbook.xml")))
-        failSheet(source, Say::tr("it is not an XLSX workbook (no xl/workbook.xml)"));
+namespace {
 
-    // The sheets in order, with their relationship ids; the date system.
-    Table t;
-    t.source = source;
-    t.header = options.header;
+// What the workbook part says: the sheets' relationship ids in order and the date system.
+struct XlsxWorkbook {
     QStringList ids;
     bool date1904 = false;
-    {
-        QXmlStreamReader xml(zip.read(QStringLiteral("xl/workbook.xml")));
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("sheet")) {
-                t.sheets << attribute(xml, QLatin1String("name")).toString();
-                QString id;
-                for (const QXmlStreamAttribute& a : xml.attributes())
-                    if (a.name() == QLatin1String("id"))
-                        id = a.value().toString();
-                ids << id;
-            } else if (xml.name() == QLatin1String("workbookPr")) {
-                const QStringView d = attribute(xml, QLatin1String("date1904"));
-                date1904 = d == QLatin1String("1") || d == QLatin1String("true");
-            }
-        }
-        checkXml(xml, source, QStringLiteral("xl/workbook.xml"));
-    }
-    if (t.sheets.isEmpty())
-        failSheet(source, Say::tr("it has no sheet"));
-    qsizetype which = 0;
-    if (!options.worksheet.isEmpty()) {
-        which = t.sheets.indexOf(options.worksheet);
-        if (which < 0)
-            noSuchSheet(source, options.worksheet, t.sheets);
-    }
-    t.sheet = t.sheets[which];
+};
 
+// Reads the workbook part, adding the sheets' names to `t` in order.
+XlsxWorkbook readXlsxWorkbook(const ZipArchive& zip, const QString& source, Table& t)
+{
+    XlsxWorkbook book;
+    QXmlStreamReader xml(zip.read(QStringLiteral("xl/workbook.xml")));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("sheet")) {
+            t.sheets << attribute(xml, QLatin1String("name")).toString();
+            QString id;
+            for (const QXmlStreamAttribute& a : xml.attributes())
+                if (a.name() == QLatin1String("id"))
+                    id = a.value().toString();
+            book.ids << id;
+        } else if (xml.name() == QLatin1String("workbookPr")) {
+            const QStringView d = attribute(xml, QLatin1String("date1904"));
+            book.date1904 = d == QLatin1String("1") || d == QLatin1String("true");
+        }
+    }
+    checkXml(xml, source, QStringLiteral("xl/workbook.xml"));
+    return book;
+}
+
+// The part holding the sheet with relationship id `id`, the `which`-th: by the workbook's
+// relationships, else by the usual name.
+QString xlsxSheetPart(const ZipArchive& zip, const QString& source, const QString& id, qsizetype which)
+{
     QString sheetPart = QStringLiteral("xl/worksheets/sheet%1.xml").arg(which + 1);
     if (zip.has(QStringLiteral("xl/_rels/workbook.xml.rels"))) {
         QXmlStreamReader xml(zip.read(QStringLiteral("xl/_rels/workbook.xml.rels")));
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")
-                && attribute(xml, QLatin1String("Id")) == ids[which])
+                && attribute(xml, QLatin1String("Id")) == id)
                 sheetPart = relsTarget(QStringLiteral("xl/"), attribute(xml, QLatin1String("Target")).toString());
         }
         checkXml(xml, source, QStringLiteral("xl/_rels/workbook.xml.rels"));
     }
+    return sheetPart;
+}
 
+// The workbook's shared strings, in order.
+QStringList readXlsxSharedStrings(const ZipArchive& zip, const QString& source)
+{
     QStringList shared;
     if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
         QXmlStreamReader xml(zip.read(QStringLiteral("xl/sharedStrings.xml")));
@@ -385,10 +385,18 @@ Table parseXlsx(const QByteArray& bytes, const TableOptions& options, const QStr
         }
         checkXml(xml, source, QStringLiteral("xl/sharedStrings.xml"));
     }
+    return shared;
+}
 
-    // Each cell style's number format.
+// Each cell style's number format, and the workbook's own format codes by id.
+struct XlsxStyles {
     QList<int> styleFormat;
     QHash<int, QString> formatCodes;
+};
+
+XlsxStyles readXlsxStyles(const ZipArchive& zip, const QString& source)
+{
+    XlsxStyles styles;
     if (zip.has(QStringLiteral("xl/styles.xml"))) {
         QXmlStreamReader xml(zip.read(QStringLiteral("xl/styles.xml")));
         bool inCellXfs = false;
@@ -396,18 +404,83 @@ Table parseXlsx(const QByteArray& bytes, const TableOptions& options, const QStr
             xml.readNext();
             if (xml.isStartElement()) {
                 if (xml.name() == QLatin1String("numFmt"))
-                    formatCodes.insert(attribute(xml, QLatin1String("numFmtId")).toInt(),
-                                       attribute(xml, QLatin1String("formatCode")).toString());
+                    styles.formatCodes.insert(attribute(xml, QLatin1String("numFmtId")).toInt(),
+                                              attribute(xml, QLatin1String("formatCode")).toString());
                 else if (xml.name() == QLatin1String("cellXfs"))
                     inCellXfs = true;
                 else if (inCellXfs && xml.name() == QLatin1String("xf"))
-                    styleFormat << attribute(xml, QLatin1String("numFmtId")).toInt();
+                    styles.styleFormat << attribute(xml, QLatin1String("numFmtId")).toInt();
             } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
                 inCellXfs = false;
             }
         }
         checkXml(xml, source, QStringLiteral("xl/styles.xml"));
     }
+    return styles;
+}
+
+// The display text of the cell whose start `xml` is at, read to its end: a shared or inline
+// string, a formula's text, a truth value, or a number in its style's format.
+QString xlsxCellText(QXmlStreamReader& xml, const QString& type, int style, const QStringList& shared,
+                     const XlsxStyles& styles, bool date1904)
+{
+    QString value, inlineText;
+    bool hasInline = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("v"))
+            value = xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("is")) {
+            inlineText = stringItem(xml);
+            hasInline = true;
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("c"))
+            break;
+    }
+    QString text;
+    if (type == QLatin1String("s")) {
+        bool ok = false;
+        const int k = value.toInt(&ok);
+        if (ok && k >= 0 && k < shared.size())
+            text = shared[k];
+    } else if (type == QLatin1String("inlineStr") || hasInline) {
+        text = inlineText;
+    } else if (type == QLatin1String("str") || type == QLatin1String("e") || type == QLatin1String("d")) {
+        text = value;
+    } else if (type == QLatin1String("b")) {
+        text = value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    } else if (!value.isEmpty()) {
+        bool ok = false;
+        const double v = value.toDouble(&ok);
+        const int id = style >= 0 && style < styles.styleFormat.size() ? styles.styleFormat[style] : 0;
+        text = ok ? formatNumber(v, id, styles.formatCodes.value(id), date1904) : value;
+    }
+    return text;
+}
+
+} // namespace
+
+Table parseXlsx(const QByteArray& bytes, const TableOptions& options, const QString& source)
+{
+    const ZipArchive zip(bytes, source, options.maxEntryBytes);
+    if (!zip.has(QStringLiteral("xl/workbook.xml")))
+        failSheet(source, Say::tr("it is not an XLSX workbook (no xl/workbook.xml)"));
+
+    Table t;
+    t.source = source;
+    t.header = options.header;
+    const XlsxWorkbook book = readXlsxWorkbook(zip, source, t);
+    if (t.sheets.isEmpty())
+        failSheet(source, Say::tr("it has no sheet"));
+    qsizetype which = 0;
+    if (!options.worksheet.isEmpty()) {
+        which = t.sheets.indexOf(options.worksheet);
+        if (which < 0)
+            noSuchSheet(source, options.worksheet, t.sheets);
+    }
+    t.sheet = t.sheets[which];
+    const QString sheetPart = xlsxSheetPart(zip, source, book.ids[which], which);
+    const QStringList shared = readXlsxSharedStrings(zip, source);
+    const XlsxStyles styles = readXlsxStyles(zip, source);
 
     QXmlStreamReader xml(zip.read(sheetPart));
     RowBuilder row(t, options);
@@ -429,41 +502,10 @@ Table parseXlsx(const QByteArray& bytes, const TableOptions& options, const QStr
             quint32 refRow = 0;
             if (!cellReference(a.value(QLatin1String("r")), column, refRow))
                 column = -1;
-            const QString type = a.value(QLatin1String("t")).toString();
-            const int style = a.value(QLatin1String("s")).toInt();
-            QString value, inlineText;
-            bool hasInline = false;
-            while (!xml.atEnd()) {
-                xml.readNext();
-                if (xml.isStartElement() && xml.name() == QLatin1String("v"))
-                    value = xml.readElementText();
-                else if (xml.isStartElement() && xml.name() == QLatin1String("is")) {
-                    inlineText = stringItem(xml);
-                    hasInline = true;
-                } else if (xml.isEndElement() && xml.name() == QLatin1String("c"))
-                    break;
-            }
-            if (column < 0)
-                continue;
-            QString text;
-            if (type == QLatin1String("s")) {
-                bool ok = false;
-                const int k = value.toInt(&ok);
-                if (ok && k >= 0 && k < shared.size())
-                    text = shared[k];
-            } else if (type == QLatin1String("inlineStr") || hasInline) {
-                text = inlineText;
-            } else if (type == QLatin1String("str") || type == QLatin1String("e") || type == QLatin1String("d")) {
-                text = value;
-            } else if (type == QLatin1String("b")) {
-                text = value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-            } else if (!value.isEmpty()) {
-                bool ok = false;
-                const double v = value.toDouble(&ok);
-                const int id = style >= 0 && style < styleFormat.size() ? styleFormat[style] : 0;
-                text = ok ? formatNumber(v, id, formatCodes.value(id), date1904) : value;
-            }
-            row.set(column, text);
+            const QString text = xlsxCellText(xml, a.value(QLatin1String("t")).toString(),
+                                              a.value(QLatin1String("s")).toInt(), shared, styles, book.date1904);
+            if (column >= 0)
+                row.set(column, text);
         }
     }
     checkXml(xml, source, sheetPart);
@@ -509,6 +551,59 @@ QString odsCellText(QXmlStreamReader& xml)
     return text;
 }
 
+constexpr QLatin1String kOdsTableNamespace("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+
+bool isOdsTable(const QXmlStreamReader& xml)
+{
+    return xml.isStartElement() && xml.name() == QLatin1String("table") && xml.namespaceUri() == kOdsTableNamespace;
+}
+
+// The names of the sheets of an ODS content part, in order.
+QStringList odsSheetNames(const QByteArray& content, const QString& source)
+{
+    QStringList sheets;
+    QXmlStreamReader xml(content);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (isOdsTable(xml)) {
+            sheets << attribute(xml, QLatin1String("name")).toString();
+            xml.skipCurrentElement();
+        }
+    }
+    checkXml(xml, source, QStringLiteral("content.xml"));
+    return sheets;
+}
+
+// The cells of the row whose start `xml` is at, read to its end, each at its column; false
+// when the row holds no text.
+bool odsRowCells(QXmlStreamReader& xml, QStringList& cells)
+{
+    int column = 0;
+    bool any = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("table-row"))
+            break;
+        if (!xml.isStartElement())
+            continue;
+        const bool covered = xml.name() == QLatin1String("covered-table-cell");
+        if (!covered && xml.name() != QLatin1String("table-cell"))
+            continue;
+        const int cols = std::max(1, attribute(xml, QLatin1String("number-columns-repeated")).toInt());
+        const QString text = covered ? (xml.skipCurrentElement(), QString()) : odsCellText(xml);
+        if (!text.isEmpty()) {
+            any = true;
+            for (int k = 0; k < cols && column + k <= 16383; ++k) {
+                while (cells.size() < column + k)
+                    cells << QString();
+                cells << text;
+            }
+        }
+        column += cols;
+    }
+    return any;
+}
+
 } // namespace
 
 Table parseOds(const QByteArray& bytes, const TableOptions& options, const QString& source)
@@ -522,18 +617,7 @@ Table parseOds(const QByteArray& bytes, const TableOptions& options, const QStri
     t.source = source;
     t.header = options.header;
     // First the sheets' names, then the chosen sheet's rows.
-    {
-        QXmlStreamReader xml(content);
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("table")
-                && xml.namespaceUri() == QLatin1String("urn:oasis:names:tc:opendocument:xmlns:table:1.0")) {
-                t.sheets << attribute(xml, QLatin1String("name")).toString();
-                xml.skipCurrentElement();
-            }
-        }
-        checkXml(xml, source, QStringLiteral("content.xml"));
-    }
+    t.sheets = odsSheetNames(content, source);
     if (t.sheets.isEmpty())
         failSheet(source, Say::tr("it has no sheet"));
     qsizetype which = 0;
@@ -548,9 +632,7 @@ Table parseOds(const QByteArray& bytes, const TableOptions& options, const QStri
     qsizetype table = -1;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("table")
-            && xml.namespaceUri() == QLatin1String("urn:oasis:names:tc:opendocument:xmlns:table:1.0")
-            && ++table == which)
+        if (isOdsTable(xml) && ++table == which)
             break;
     }
     RowBuilder row(t, options);
@@ -564,30 +646,7 @@ Table parseOds(const QByteArray& bytes, const TableOptions& options, const QStri
             continue;
         const quint32 repeat = std::max(1u, attribute(xml, QLatin1String("number-rows-repeated")).toUInt());
         QStringList cells;
-        int column = 0;
-        bool any = false;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isEndElement() && xml.name() == QLatin1String("table-row"))
-                break;
-            if (!xml.isStartElement())
-                continue;
-            const bool covered = xml.name() == QLatin1String("covered-table-cell");
-            if (!covered && xml.name() != QLatin1String("table-cell"))
-                continue;
-            const int cols = std::max(1, attribute(xml, QLatin1String("number-columns-repeated")).toInt());
-            const QString text = covered ? (xml.skipCurrentElement(), QString()) : odsCellText(xml);
-            if (!text.isEmpty()) {
-                any = true;
-                for (int k = 0; k < cols && column + k <= 16383; ++k) {
-                    while (cells.size() < column + k)
-                        cells << QString();
-                    cells << text;
-                }
-            }
-            column += cols;
-        }
-        if (!any) {
+        if (!odsRowCells(xml, cells)) {
             rowNumber += repeat;
             continue;
         }

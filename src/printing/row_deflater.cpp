@@ -163,6 +163,65 @@ void ensureTwoSymbols(uint32_t* freq, int count)
         }
 }
 
+// The sizes of deflate's alphabets: literals and lengths, distances, code lengths.
+constexpr int kLit = 286, kDist = 30, kCl = 19;
+
+// A Huffman code for an alphabet of `N` symbols with the given frequencies, no code longer
+// than `maxBits`: each symbol's length in bits and its canonical code.
+template <int N>
+struct HuffmanCode {
+    std::array<uint8_t, N> len{};
+    std::array<uint16_t, N> code{};
+
+    HuffmanCode(std::array<uint32_t, N> freq, int maxBits)
+    {
+        ensureTwoSymbols(freq.data(), N);
+        huffmanLengths(freq.data(), N, maxBits, len.data());
+        canonicalCodes(len.data(), N, code.data());
+    }
+};
+
+// A symbol of the code-length alphabet with its extra bits.
+struct ClSym {
+    uint8_t sym;
+    uint8_t extra;
+};
+
+// The code lengths of both alphabets as one sequence, run-length coded with 16/17/18.
+std::vector<ClSym> runLengthCoded(const std::vector<uint8_t>& seq)
+{
+    std::vector<ClSym> cl;
+    for (size_t i = 0; i < seq.size();) {
+        const uint8_t v = seq[i];
+        size_t run = 1;
+        while (i + run < seq.size() && seq[i + run] == v)
+            ++run;
+        i += run;
+        if (v == 0) {
+            while (run >= 11) {
+                const size_t r = std::min<size_t>(run, 138);
+                cl.push_back({18, uint8_t(r - 11)});
+                run -= r;
+            }
+            if (run >= 3) {
+                cl.push_back({17, uint8_t(run - 3)});
+                run = 0;
+            }
+        } else {
+            cl.push_back({v, 0});
+            --run;
+            while (run >= 3) {
+                const size_t r = std::min<size_t>(run, 6);
+                cl.push_back({16, uint8_t(r - 3)});
+                run -= r;
+            }
+        }
+        for (; run > 0; --run)
+            cl.push_back({v, 0});
+    }
+    return cl;
+}
+
 } // namespace
 
 RowDeflater::RowDeflater(size_t rowBytes, size_t pixelBytes)
@@ -264,11 +323,8 @@ void RowDeflater::alignToByte()
     m_bitCount = 0;
 }
 
-void RowDeflater::flushBlock(bool last)
+void RowDeflater::countSymbols(uint32_t* litFreq, uint32_t* distFreq) const
 {
-    constexpr int kLit = 286, kDist = 30, kCl = 19;
-    std::array<uint32_t, kLit> litFreq{};
-    std::array<uint32_t, kDist> distFreq{};
     for (const Token& t : m_tokens) {
         if (t.distance == 0) {
             ++litFreq[t.length];
@@ -278,90 +334,11 @@ void RowDeflater::flushBlock(bool last)
         }
     }
     litFreq[256] = 1; // end of block
-    ensureTwoSymbols(litFreq.data(), kLit);
-    ensureTwoSymbols(distFreq.data(), kDist);
+}
 
-    std::array<uint8_t, kLit> litLen{};
-    std::array<uint8_t, kDist> distLen{};
-    huffmanLengths(litFreq.data(), kLit, 15, litLen.data());
-    huffmanLengths(distFreq.data(), kDist, 15, distLen.data());
-    std::array<uint16_t, kLit> litCode{};
-    std::array<uint16_t, kDist> distCodes{};
-    canonicalCodes(litLen.data(), kLit, litCode.data());
-    canonicalCodes(distLen.data(), kDist, distCodes.data());
-
-    int nLit = kLit;
-    while (nLit > 257 && litLen[nLit - 1] == 0)
-        --nLit;
-    int nDist = kDist;
-    while (nDist > 1 && distLen[nDist - 1] == 0)
-        --nDist;
-
-    // The code lengths of both alphabets as one sequence, run-length coded with 16/17/18.
-    std::vector<uint8_t> seq(litLen.begin(), litLen.begin() + nLit);
-    seq.insert(seq.end(), distLen.begin(), distLen.begin() + nDist);
-    struct ClSym {
-        uint8_t sym;
-        uint8_t extra;
-    };
-    std::vector<ClSym> cl;
-    for (size_t i = 0; i < seq.size();) {
-        const uint8_t v = seq[i];
-        size_t run = 1;
-        while (i + run < seq.size() && seq[i + run] == v)
-            ++run;
-        i += run;
-        if (v == 0) {
-            while (run >= 11) {
-                const size_t r = std::min<size_t>(run, 138);
-                cl.push_back({18, uint8_t(r - 11)});
-                run -= r;
-            }
-            if (run >= 3) {
-                cl.push_back({17, uint8_t(run - 3)});
-                run = 0;
-            }
-        } else {
-            cl.push_back({v, 0});
-            --run;
-            while (run >= 3) {
-                const size_t r = std::min<size_t>(run, 6);
-                cl.push_back({16, uint8_t(r - 3)});
-                run -= r;
-            }
-        }
-        for (; run > 0; --run)
-            cl.push_back({v, 0});
-    }
-    std::array<uint32_t, kCl> clFreq{};
-    for (const ClSym& c : cl)
-        ++clFreq[c.sym];
-    ensureTwoSymbols(clFreq.data(), kCl);
-    std::array<uint8_t, kCl> clLen{};
-    std::array<uint16_t, kCl> clCode{};
-    huffmanLengths(clFreq.data(), kCl, 7, clLen.data());
-    canonicalCodes(clLen.data(), kCl, clCode.data());
-    int nCl = kCl;
-    while (nCl > 4 && clLen[kCodeLengthOrder[nCl - 1]] == 0)
-        --nCl;
-
-    putBits(last ? 1 : 0, 1);
-    putBits(2, 2); // dynamic Huffman codes
-    putBits(uint32_t(nLit - 257), 5);
-    putBits(uint32_t(nDist - 1), 5);
-    putBits(uint32_t(nCl - 4), 4);
-    for (int i = 0; i < nCl; ++i)
-        putBits(clLen[kCodeLengthOrder[i]], 3);
-    for (const ClSym& c : cl) {
-        putBits(clCode[c.sym], clLen[c.sym]);
-        if (c.sym == 16)
-            putBits(c.extra, 2);
-        else if (c.sym == 17)
-            putBits(c.extra, 3);
-        else if (c.sym == 18)
-            putBits(c.extra, 7);
-    }
-
+void RowDeflater::putTokens(const uint16_t* litCode, const uint8_t* litLen, const uint16_t* distCodes,
+                            const uint8_t* distLen)
+{
     for (const Token& t : m_tokens) {
         if (t.distance == 0) {
             putBits(litCode[t.length], litLen[t.length]);
@@ -377,6 +354,51 @@ void RowDeflater::flushBlock(bool last)
             putBits(uint32_t(t.distance - kDistBase[dc]), kDistExtra[dc]);
     }
     putBits(litCode[256], litLen[256]);
+}
+
+void RowDeflater::flushBlock(bool last)
+{
+    std::array<uint32_t, kLit> litFreq{};
+    std::array<uint32_t, kDist> distFreq{};
+    countSymbols(litFreq.data(), distFreq.data());
+    const HuffmanCode<kLit> lit(litFreq, 15);
+    const HuffmanCode<kDist> dist(distFreq, 15);
+
+    int nLit = kLit;
+    while (nLit > 257 && lit.len[nLit - 1] == 0)
+        --nLit;
+    int nDist = kDist;
+    while (nDist > 1 && dist.len[nDist - 1] == 0)
+        --nDist;
+
+    std::vector<uint8_t> seq(lit.len.begin(), lit.len.begin() + nLit);
+    seq.insert(seq.end(), dist.len.begin(), dist.len.begin() + nDist);
+    const std::vector<ClSym> cl = runLengthCoded(seq);
+    std::array<uint32_t, kCl> clFreq{};
+    for (const ClSym& c : cl)
+        ++clFreq[c.sym];
+    const HuffmanCode<kCl> lengths(clFreq, 7);
+    int nCl = kCl;
+    while (nCl > 4 && lengths.len[kCodeLengthOrder[nCl - 1]] == 0)
+        --nCl;
+
+    putBits(last ? 1 : 0, 1);
+    putBits(2, 2); // dynamic Huffman codes
+    putBits(uint32_t(nLit - 257), 5);
+    putBits(uint32_t(nDist - 1), 5);
+    putBits(uint32_t(nCl - 4), 4);
+    for (int i = 0; i < nCl; ++i)
+        putBits(lengths.len[kCodeLengthOrder[i]], 3);
+    for (const ClSym& c : cl) {
+        putBits(lengths.code[c.sym], lengths.len[c.sym]);
+        if (c.sym == 16)
+            putBits(c.extra, 2);
+        else if (c.sym == 17)
+            putBits(c.extra, 3);
+        else if (c.sym == 18)
+            putBits(c.extra, 7);
+    }
+    putTokens(lit.code.data(), lit.len.data(), dist.code.data(), dist.len.data());
     m_tokens.clear();
 }
 

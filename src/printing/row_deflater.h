@@ -39,7 +39,12 @@ private:
     void addLiteral(uint8_t byte);
     void addMatch(size_t length, size_t distance);
     void addRepeatedRow();
+    // Writes the tokens so far as one block with its own Huffman codes.
     void flushBlock(bool last);
+    // The frequencies of the literal/length and distance symbols of the tokens so far.
+    void countSymbols(uint32_t* litFreq, uint32_t* distFreq) const;
+    // The tokens so far and the end of the block, in the block's codes.
+    void putTokens(const uint16_t* litCode, const uint8_t* litLen, const uint16_t* distCodes, const uint8_t* distLen);
     void putBits(uint32_t bits, int count);
     void alignToByte();
 

@@ -197,13 +197,6 @@ struct ReadinessMeasure {
 SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& paper)
     : m_s(s), m_paper(paper)
 {
-    const ReadinessMeasure say{*this};
-    const QSize ppi = paper.PixelsPerInch;
-    auto refuse = [this](ReadinessProblem::Kind kind, const QString& text) {
-        m_sheet.push_back({kind, true, text});
-        m_sheetRefused = true;
-    };
-    auto warn = [this](ReadinessProblem::Kind kind, const QString& text) { m_sheet.push_back({kind, false, text}); };
     if (s.moduleFit || !s.textLines.isEmpty()) {
         SheetSettings copy = s;
         QFont canvasFont;
@@ -215,7 +208,29 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
         }
     }
 
-    // The page image.
+    checkPageMemory();
+    checkModule();
+    measureTextLines();
+    checkBarHeight();
+    checkLabelsOnPage();
+}
+
+void SheetReadiness::refuse(ReadinessProblem::Kind kind, const QString& text)
+{
+    m_sheet.push_back({kind, true, text});
+    m_sheetRefused = true;
+}
+
+void SheetReadiness::warn(ReadinessProblem::Kind kind, const QString& text)
+{
+    m_sheet.push_back({kind, false, text});
+}
+
+// The page image of the paper at its resolution: refused above the memory a page may take.
+void SheetReadiness::checkPageMemory()
+{
+    const ReadinessMeasure say{*this};
+    const PaperGeometry& paper = m_paper;
     const qint64 pageBytes = ((qint64(paper.PhysPageSize.width()) + 3) / 4 * 4) * qint64(paper.PhysPageSize.height());
     if (pageBytes > kMaxPageImageBytes)
         refuse(ReadinessProblem::PageMemory,
@@ -224,8 +239,15 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
                    .arg(say.size(paper.PhysPageSize.width(), paper.PhysPageSize.height()), say.dpi())
                    .arg((pageBytes + (1 << 20) - 1) >> 20)
                    .arg(kMaxPageImageBytes >> 20));
+}
 
-    // The module.
+// The module thickness: refused when not positive or wider than the drawing takes, warned when
+// below one dot or rounded by more than a tenth.
+void SheetReadiness::checkModule()
+{
+    const ReadinessMeasure say{*this};
+    const SheetSettings& s = m_s;
+    const QSize ppi = m_paper.PixelsPerInch;
     const double modul = readLengthField(s, &SheetSettings::modul);
     const int modulDots = unitToDots(float(modul), s.unit, ppi.width());
     m_modul = std::clamp(modulDots, 1, kMaxModuleDots);
@@ -261,8 +283,13 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
                                                   .arg(say.dpi(), say.dotsX(m_modul))
                                                   .arg(std::lround(std::abs(m_modul - exact) / exact * 100)));
     }
+}
 
-    // The text lines, in the font the labels draw them in.
+// The text lines, in the font the labels draw them in.
+void SheetReadiness::measureTextLines()
+{
+    const SheetSettings& s = m_s;
+    const PaperGeometry& paper = m_paper;
     if (s.typ >= 0 && s.typ < kBarcodeTypeCount) {
         SheetSettings drawn = s;
         QFont canvasFont;
@@ -278,8 +305,14 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
             m_textHeight = QFontMetrics(font, &device).height();
         }
     }
+}
 
-    // The bar height.
+// The bar height: warned when lower than a scanner reads well.
+void SheetReadiness::checkBarHeight()
+{
+    const ReadinessMeasure say{*this};
+    const SheetSettings& s = m_s;
+    const QSize ppi = m_paper.PixelsPerInch;
     const double height = readLengthField(s, &SheetSettings::height);
     m_barHeightValue = height;
     m_barHeight = unitToDots(float(height), s.unit, ppi.height());
@@ -290,8 +323,15 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
              Readiness::tr("Barcode height: %1 is lower than the %2 mm a scanner reads well")
                  .arg(say.length(height))
                  .arg(kMinBarHeightMm));
+}
 
-    // The labels on the paper.
+// The grid of labels on the paper: refused when a label has no size or none lies on the
+// printable area.
+void SheetReadiness::checkLabelsOnPage()
+{
+    const ReadinessMeasure say{*this};
+    const SheetSettings& s = m_s;
+    const PaperGeometry& paper = m_paper;
     m_cols = readCount(s.cols, 1);
     m_rows = readCount(s.rows, 1);
     if (m_cols < 1 || m_rows < 1) {
@@ -329,6 +369,14 @@ SheetReadiness::SheetReadiness(const SheetSettings& s, const PaperGeometry& pape
                         say.dotsY(paper.OffsetStart.height()), say.dotsX(l.x0), say.dotsY(l.y0)));
         return;
     }
+    warnLabelsOffPrintable();
+}
+
+// The labels of a sheet that lie partly or wholly off the printable area, the first few named.
+void SheetReadiness::warnLabelsOffPrintable()
+{
+    const Span colsIn{m_colIn0, m_colIn1}, rowsIn{m_rowIn0, m_rowIn1};
+    const qint64 total = m_cols * m_rows;
     const qint64 inside = colsIn.size() * rowsIn.size();
     if (inside < total) {
         // The first few of them, row by row.
@@ -376,6 +424,86 @@ void configure(Barcode& bc, const SheetSettings& s, int modul)
 
 } // namespace
 
+// A symbol wider than its label, or with quiet zones shorter than its symbology needs.
+void SheetReadiness::checkSymbolWidth(qint64 width, std::vector<ReadinessProblem>& found) const
+{
+    const ReadinessMeasure say{*this};
+    const QString symbology = QLatin1String(SymbologyListItems[size_t(m_s.typ)]);
+    if (width > m_labelW) {
+        found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
+                         Readiness::tr("the symbol is %1 wide, wider than its label (%2): it is cut on both sides "
+                                        "and will not scan")
+                             .arg(say.dotsX(width), say.dotsX(m_labelW))});
+    } else if (const QuietZone need = quietZoneMinimum(m_s.typ); need.left > 0 || need.right > 0) {
+        // Centred as the label renderer centres it (its box is the width rounded up to even).
+        const qint64 box = width + (width & 1);
+        const qint64 frame = m_s.perimeter ? 1 : 0;
+        const qint64 left = (m_labelW - box) / 2 - frame;
+        const qint64 right = m_labelW - (m_labelW - box) / 2 - width - frame;
+        if (left < need.left * qint64(m_modul) || right < need.right * qint64(m_modul))
+            found.push_back({ReadinessProblem::QuietZoneShort, false,
+                             Readiness::tr("the quiet zones beside the bars are %1 and %2 modules wide inside the "
+                                            "label; %3 needs %4 and %5")
+                                 .arg(std::max<qint64>(left, 0) / m_modul)
+                                 .arg(std::max<qint64>(right, 0) / m_modul)
+                                 .arg(symbology)
+                                 .arg(need.left)
+                                 .arg(need.right)});
+    }
+}
+
+// The human-readable line stands on a cell of the background over one end of the bars, and
+// the symbology name in a band above them; the whole is centred on the label. A scanner
+// needs rows of the bars that neither the cell covers nor the label's edge cuts.
+// False when no row of the bars is left: the code is refused.
+bool SheetReadiness::checkRoomForBars(std::vector<ReadinessProblem>& found) const
+{
+    const ReadinessMeasure say{*this};
+    const qint64 top = (m_labelH - (qint64(m_barHeight) + m_textTop)) / 2 + m_textTop;
+    const qint64 free = std::max<qint64>(qint64(m_barHeight) - m_textHeight, 0);
+    const qint64 shown = std::min<qint64>(top + free, m_labelH) - std::max<qint64>(top, 0);
+    if (shown <= 0) {
+        found.push_back({ReadinessProblem::NoRoomForBars, true,
+                         Readiness::tr("its text line (%1 high) and its label (%2 high) leave no room for the bars "
+                                        "(%3): choose a smaller font or higher bars")
+                             .arg(say.dotsY(m_textHeight), say.dotsY(m_labelH), say.length(m_barHeightValue))});
+        return false;
+    }
+    if (const qint64 bars = std::min<qint64>(top + m_barHeight, m_labelH) - std::max<qint64>(top, 0);
+        bars < m_barHeight)
+        found.push_back({ReadinessProblem::BarsCut, false,
+                         Readiness::tr("the bars (%1) are higher than its label leaves them (%2): they are cut")
+                             .arg(say.length(m_barHeightValue), say.dotsY(bars))});
+    return true;
+}
+
+// A matrix or stacked symbol has the height of its modules: it must fit the label too, with
+// its quiet zone above and below.
+void SheetReadiness::checkSymbolHeight(const QString& code, std::vector<ReadinessProblem>& found) const
+{
+    const ReadinessMeasure say{*this};
+    const Symbology typ = Symbology(m_s.typ);
+    Barcode tall;
+    configure(tall, m_s, m_modul);
+    // With the human-readable line under it, in the font the label renderer gives it.
+    QFont font = m_s.font;
+    if (m_s.autoFont) {
+        font.setFamilies({QStringLiteral("Arial")});
+        font.setPointSize(autoFontPointSize(m_paper.PixelsPerInch.height()));
+    }
+    tall.setShowTextFont(font);
+    tall.setShowText(m_s.showText ? TextShown::Code : TextShown::None);
+    tall.setText(code);
+    tall.setTextWidth(int(std::min<qint64>(m_labelW, INT_MAX)));  // as the label renderer lays it out
+    const qint64 height = tall.CanvasHeight();
+    const qint64 need = height + 2 * qint64(quietZoneModules(typ)) * m_modul;
+    if (need > m_labelH)
+        found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
+                         Readiness::tr("the symbol is %1 high with its quiet zones, higher than its label (%2): "
+                                        "it is cut and will not scan")
+                             .arg(say.dotsY(need), say.dotsY(m_labelH))});
+}
+
 std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) const
 {
     std::vector<ReadinessProblem> found;
@@ -408,7 +536,6 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
         found.push_back({ReadinessProblem::Unencodable, true, QString::fromStdString(e.what())});
         return found;
     }
-    const QString symbology = QLatin1String(SymbologyListItems[size_t(m_s.typ)]);
     if (width > far) {
         found.push_back({ReadinessProblem::SymbolFarTooWide, true,
                          Readiness::tr("the symbol is %1 (%2 dots) wide, far wider than its label (%3)")
@@ -417,70 +544,11 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
                              .arg(say.dotsX(m_labelW))});
         return found;
     }
-    if (width > m_labelW) {
-        found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
-                         Readiness::tr("the symbol is %1 wide, wider than its label (%2): it is cut on both sides "
-                                        "and will not scan")
-                             .arg(say.dotsX(width), say.dotsX(m_labelW))});
-    } else if (const QuietZone need = quietZoneMinimum(m_s.typ); need.left > 0 || need.right > 0) {
-        // Centred as the label renderer centres it (its box is the width rounded up to even).
-        const qint64 box = width + (width & 1);
-        const qint64 frame = m_s.perimeter ? 1 : 0;
-        const qint64 left = (m_labelW - box) / 2 - frame;
-        const qint64 right = m_labelW - (m_labelW - box) / 2 - width - frame;
-        if (left < need.left * qint64(m_modul) || right < need.right * qint64(m_modul))
-            found.push_back({ReadinessProblem::QuietZoneShort, false,
-                             Readiness::tr("the quiet zones beside the bars are %1 and %2 modules wide inside the "
-                                            "label; %3 needs %4 and %5")
-                                 .arg(std::max<qint64>(left, 0) / m_modul)
-                                 .arg(std::max<qint64>(right, 0) / m_modul)
-                                 .arg(symbology)
-                                 .arg(need.left)
-                                 .arg(need.right)});
-    }
-    // The human-readable line stands on a cell of the background over one end of the bars, and
-    // the symbology name in a band above them; the whole is centred on the label. A scanner
-    // needs rows of the bars that neither the cell covers nor the label's edge cuts.
-    if (usesBarHeight(typ) && m_barHeight > 0) {
-        const qint64 top = (m_labelH - (qint64(m_barHeight) + m_textTop)) / 2 + m_textTop;
-        const qint64 free = std::max<qint64>(qint64(m_barHeight) - m_textHeight, 0);
-        const qint64 shown = std::min<qint64>(top + free, m_labelH) - std::max<qint64>(top, 0);
-        if (shown <= 0) {
-            found.push_back({ReadinessProblem::NoRoomForBars, true,
-                             Readiness::tr("its text line (%1 high) and its label (%2 high) leave no room for the bars "
-                                            "(%3): choose a smaller font or higher bars")
-                                 .arg(say.dotsY(m_textHeight), say.dotsY(m_labelH), say.length(m_barHeightValue))});
-            return found;
-        }
-        if (const qint64 bars = std::min<qint64>(top + m_barHeight, m_labelH) - std::max<qint64>(top, 0);
-            bars < m_barHeight)
-            found.push_back({ReadinessProblem::BarsCut, false,
-                             Readiness::tr("the bars (%1) are higher than its label leaves them (%2): they are cut")
-                                 .arg(say.length(m_barHeightValue), say.dotsY(bars))});
-    }
-    // A matrix or stacked symbol has the height of its modules: it must fit the label too, with
-    // its quiet zone above and below.
-    if (!usesBarHeight(typ)) {
-        Barcode tall;
-        configure(tall, m_s, m_modul);
-        // With the human-readable line under it, in the font the label renderer gives it.
-        QFont font = m_s.font;
-        if (m_s.autoFont) {
-            font.setFamilies({QStringLiteral("Arial")});
-            font.setPointSize(autoFontPointSize(m_paper.PixelsPerInch.height()));
-        }
-        tall.setShowTextFont(font);
-        tall.setShowText(m_s.showText ? TextShown::Code : TextShown::None);
-        tall.setText(code);
-        tall.setTextWidth(int(std::min<qint64>(m_labelW, INT_MAX)));  // as the label renderer lays it out
-        const qint64 height = tall.CanvasHeight();
-        const qint64 need = height + 2 * qint64(quietZoneModules(typ)) * m_modul;
-        if (need > m_labelH)
-            found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
-                             Readiness::tr("the symbol is %1 high with its quiet zones, higher than its label (%2): "
-                                            "it is cut and will not scan")
-                                 .arg(say.dotsY(need), say.dotsY(m_labelH))});
-    }
+    checkSymbolWidth(width, found);
+    if (usesBarHeight(typ) && m_barHeight > 0 && !checkRoomForBars(found))
+        return found;
+    if (!usesBarHeight(typ))
+        checkSymbolHeight(code, found);
     // Bars lower than 15 % of the symbol's width, compared as lengths on paper (a matrix or
     // stacked symbol's height follows from its modules).
     const QSize ppi = m_paper.PixelsPerInch;
@@ -537,6 +605,98 @@ bool SheetReadiness::labelFails(qint64 k, const QString& code) const
     return !codeProblems(code).empty();
 }
 
+namespace {
+
+// The findings of a run's codes gathered per kind: how many entries, the first few, and the
+// first one's message.
+class GatheredFindings {
+public:
+    explicit GatheredFindings(const RunCodes& codes) : m_codes(codes), m_table(codes.table()) {}
+
+    // The findings of the i-th label of the run, holding `code`.
+    void add(qsizetype i, const QString& code, std::vector<ReadinessProblem>& problems)
+    {
+        const qsizetype entry = m_codes.position(i);
+        for (ReadinessProblem& p : problems) {
+            Gathered& g = m_byKind[p.kind];
+            g.refusal = p.refusal;
+            if (g.count++ == 0) {
+                g.firstCode = code;
+                g.firstLabel = i;
+                g.firstMessage = std::move(p.message);
+            }
+            if (qint64(g.entries.size()) < kNamedAtMost)
+                g.entries.push_back(m_table ? qint64(m_table->rowNumbers[entry]) : entry + 1);
+        }
+    }
+
+    // A line per kind: the first entry's finding, and the others it concerns.
+    void addLines(ReadinessReport& report) const
+    {
+        for (const auto& [kind, g] : m_byKind) {
+            QString shown = printableText(g.firstCode.size() > 40 ? g.firstCode.left(40) + QStringLiteral("...") : g.firstCode);
+            QString line = (g.refusal ? Readiness::tr("%1, \"%2\", cannot be printed: %3") : Readiness::tr("%1, \"%2\": %3"))
+                               .arg(m_codes.entryName(g.firstLabel), shown, g.firstMessage);
+            if (g.count > 1)
+                line = (m_table ? Readiness::tr("%1 (the same for %2 rows: %3)") : Readiness::tr("%1 (the same for %2 entries: %3)"))
+                           .arg(line, number(g.count), namedList(g.entries, g.count, ""));
+            (g.refusal ? report.refusals : report.warnings) << line;
+        }
+    }
+
+private:
+    struct Gathered {
+        bool refusal = false;
+        qint64 count = 0;
+        std::vector<qint64> entries;
+        qsizetype firstLabel = 0;
+        QString firstCode, firstMessage;
+    };
+    const RunCodes& m_codes;
+    const TableLabels* m_table;
+    std::map<ReadinessProblem::Kind, Gathered> m_byKind;
+};
+
+// A table's rows are laid out (their text lines measured) on every core, a block of rows at a
+// time, and what they show is gathered in their order. The copies of a row are checked once.
+void checkTableRows(const SheetReadiness& check, const RunCodes& codes, GatheredFindings& found)
+{
+    struct Row {
+        qsizetype label;
+        QString code;
+        std::vector<ReadinessProblem> problems;
+        std::exception_ptr error;
+    };
+    constexpr size_t kBlock = 1024;
+    std::vector<Row> block;
+    block.reserve(kBlock);
+    qsizetype lastEntry = -1;
+    for (qsizetype i = codes.skipped(); i < codes.size();) {
+        block.clear();
+        for (; i < codes.size() && block.size() < kBlock; ++i) {
+            const qsizetype entry = codes.position(i);
+            if (entry == lastEntry)
+                continue;
+            lastEntry = entry;
+            block.push_back({i, codes.at(i), {}, {}});
+        }
+        QtConcurrent::blockingMap(block, [&](Row& r) {
+            try {
+                r.problems = check.codeProblems(r.code, codes.lines(r.label));
+            } catch (...) {
+                r.error = std::current_exception();
+            }
+        });
+        for (Row& r : block) {
+            if (r.error)
+                std::rethrow_exception(r.error);
+            found.add(r.label, r.code, r.problems);
+        }
+    }
+}
+
+} // namespace
+
 ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& paper,
                                const RunCodes& codes)
 {
@@ -547,82 +707,17 @@ ReadinessReport checkReadiness(const SheetSettings& s, const PaperGeometry& pape
     if (report.refused())
         return report;
 
-    // Per kind: how many entries, the first few, and the first one's message.
-    struct Gathered {
-        bool refusal = false;
-        qint64 count = 0;
-        std::vector<qint64> entries;
-        qsizetype firstLabel = 0;
-        QString firstCode, firstMessage;
-    };
-    std::map<ReadinessProblem::Kind, Gathered> byKind;
-    const TableLabels* table = codes.table();
-    const auto gather = [&](qsizetype i, const QString& code, std::vector<ReadinessProblem>& problems) {
-        const qsizetype entry = codes.position(i);
-        for (ReadinessProblem& p : problems) {
-            Gathered& g = byKind[p.kind];
-            g.refusal = p.refusal;
-            if (g.count++ == 0) {
-                g.firstCode = code;
-                g.firstLabel = i;
-                g.firstMessage = std::move(p.message);
-            }
-            if (qint64(g.entries.size()) < kNamedAtMost)
-                g.entries.push_back(table ? qint64(table->rowNumbers[entry]) : entry + 1);
-        }
-    };
-    if (table) {
-        // A table's rows are laid out (their text lines measured) on every core, a block of rows
-        // at a time, and what they show is gathered in their order. The copies of a row are
-        // checked once.
-        struct Row {
-            qsizetype label;
-            QString code;
-            std::vector<ReadinessProblem> problems;
-            std::exception_ptr error;
-        };
-        constexpr size_t kBlock = 1024;
-        std::vector<Row> block;
-        block.reserve(kBlock);
-        qsizetype lastEntry = -1;
-        for (qsizetype i = codes.skipped(); i < codes.size();) {
-            block.clear();
-            for (; i < codes.size() && block.size() < kBlock; ++i) {
-                const qsizetype entry = codes.position(i);
-                if (entry == lastEntry)
-                    continue;
-                lastEntry = entry;
-                block.push_back({i, codes.at(i), {}, {}});
-            }
-            QtConcurrent::blockingMap(block, [&](Row& r) {
-                try {
-                    r.problems = check.codeProblems(r.code, codes.lines(r.label));
-                } catch (...) {
-                    r.error = std::current_exception();
-                }
-            });
-            for (Row& r : block) {
-                if (r.error)
-                    std::rethrow_exception(r.error);
-                gather(r.label, r.code, r.problems);
-            }
-        }
+    GatheredFindings found(codes);
+    if (codes.table()) {
+        checkTableRows(check, codes, found);
     } else {
         for (qsizetype i = codes.skipped(); i < codes.size(); ++i) {
             const QString code = codes.at(i);
             std::vector<ReadinessProblem> problems = check.codeProblems(code, codes.lines(i));
-            gather(i, code, problems);
+            found.add(i, code, problems);
         }
     }
-    for (const auto& [kind, g] : byKind) {
-        QString shown = printableText(g.firstCode.size() > 40 ? g.firstCode.left(40) + QStringLiteral("...") : g.firstCode);
-        QString line = (g.refusal ? Readiness::tr("%1, \"%2\", cannot be printed: %3") : Readiness::tr("%1, \"%2\": %3"))
-                           .arg(codes.entryName(g.firstLabel), shown, g.firstMessage);
-        if (g.count > 1)
-            line = (table ? Readiness::tr("%1 (the same for %2 rows: %3)") : Readiness::tr("%1 (the same for %2 entries: %3)"))
-                       .arg(line, number(g.count), namedList(g.entries, g.count, ""));
-        (g.refusal ? report.refusals : report.warnings) << line;
-    }
+    found.addLines(report);
     return report;
 }
 

@@ -92,6 +92,21 @@ public:
 
 private:
     friend struct ReadinessMeasure;
+    // The checks of the sheet alone, in the order the constructor runs them; each adds its
+    // findings to m_sheet and measures what the per-code checks need.
+    void refuse(ReadinessProblem::Kind kind, const QString& text);
+    void warn(ReadinessProblem::Kind kind, const QString& text);
+    void checkPageMemory();
+    void checkModule();
+    void measureTextLines();
+    void checkBarHeight();
+    void checkLabelsOnPage();
+    void warnLabelsOffPrintable();
+    // The checks of a code's symbol on its label, adding to `found`.
+    void checkSymbolWidth(qint64 width, std::vector<ReadinessProblem>& found) const;
+    bool checkRoomForBars(std::vector<ReadinessProblem>& found) const;
+    void checkSymbolHeight(const QString& code, std::vector<ReadinessProblem>& found) const;
+
     SheetSettings m_s;
     PaperGeometry m_paper;
     std::shared_ptr<const LabelStyle> m_style;  // set when labels are laid out

@@ -171,58 +171,64 @@ struct LabelMarks {
     std::exception_ptr error;
 };
 
-// Describes the label of `code` in the w × h cell at `at`; see drawLabel in the label renderer,
-// whose result on the page this reproduces.
-void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& st, const QString& code,
-                   const QStringList& lines, QRgb ink, const QRect& page, GlyphStamps& glyphs)
+// A blank image of `size` for dots drawn one by one.
+QImage blankDots(QSize size)
 {
-    Barcode bc;
-    const LabelLayout lay = setUpLabelBarcode(bc, st, w, h, code, lines);
-    const SymbolPlace place = placeSymbol(bc, st, lay, at, w, h);
-    const QRect& cell = place.cell;
-    const QPoint origin = place.origin;
-    const QRect area = place.box.intersected(cell).intersected(page);
+    QImage image(size, QImage::Format_Grayscale8);
+    if (image.isNull())
+        throw Error(Say::tr("Not enough memory for an image of %1 × %2 dots").arg(size.width()).arg(size.height()));
+    image.fill(uint(kBackgroundIndex));
+    return image;
+}
 
-    std::vector<Fill> fills;
-    std::vector<Placed> placed;
-    bool describable = true;
-    if (!area.isEmpty()) {
-        PaintRecorder recorder(place.canvas.width(), place.canvas.height());
-        {
-            QPainter p(&recorder);
-            bc.DrawBarcode(p);
-        }
-        describable = recorder.complete();
-        const QColor bar(kBarIndex, kBarIndex, kBarIndex), back(kBackgroundIndex, kBackgroundIndex, kBackgroundIndex);
-        for (const PaintRecorder::Op& op : recorder.ops()) {
-            if (!describable)
-                break;
-            if (op.colour != bar && op.colour != back) {
-                describable = false;
-            } else if (op.kind == PaintRecorder::Op::Fill) {
-                const QRect r = op.rect.translated(origin).intersected(area);
-                if (!r.isEmpty())
-                    fills.push_back({r, op.colour == bar});
-            } else if (op.colour != bar || !plainText(op.text)) {
-                describable = false;
-            } else {
-                const size_t first = placed.size();
-                placeGlyphs(op.text, op.font, op.origin + QPointF(origin), fills.size(), glyphs, placed);
-                // A glyph cut by the label's or the barcode's edge is drawn dot by dot.
-                for (size_t i = first; i < placed.size() && describable; ++i)
-                    describable = area.contains(placed[i].rect);
-            }
+// The barcode as fills and placed glyphs, cut to `area`; false when it draws something they
+// cannot describe.
+bool describeSymbol(Barcode& bc, const SymbolPlace& place, const QRect& area, GlyphStamps& glyphs,
+                    std::vector<Fill>& fills, std::vector<Placed>& placed)
+{
+    PaintRecorder recorder(place.canvas.width(), place.canvas.height());
+    {
+        QPainter p(&recorder);
+        bc.DrawBarcode(p);
+    }
+    bool describable = recorder.complete();
+    const QColor bar(kBarIndex, kBarIndex, kBarIndex), back(kBackgroundIndex, kBackgroundIndex, kBackgroundIndex);
+    for (const PaintRecorder::Op& op : recorder.ops()) {
+        if (!describable)
+            break;
+        if (op.colour != bar && op.colour != back) {
+            describable = false;
+        } else if (op.kind == PaintRecorder::Op::Fill) {
+            const QRect r = op.rect.translated(place.origin).intersected(area);
+            if (!r.isEmpty())
+                fills.push_back({r, op.colour == bar});
+        } else if (op.colour != bar || !plainText(op.text)) {
+            describable = false;
+        } else {
+            const size_t first = placed.size();
+            placeGlyphs(op.text, op.font, op.origin + QPointF(place.origin), fills.size(), glyphs, placed);
+            // A glyph cut by the label's or the barcode's edge is drawn dot by dot.
+            for (size_t i = first; i < placed.size() && describable; ++i)
+                describable = area.contains(placed[i].rect);
         }
     }
-    // The text lines: plain text as placed glyphs, other text as a picture of its line.
-    std::vector<PageDrawing::Mark> linePictures;
+    return describable;
+}
+
+// The text lines: plain text as placed glyphs, other text as a picture of its line; false
+// when a glyph is cut by the label's edge.
+bool describeTextLines(const LabelLayout& lay, QPoint at, const QRect& cell, const QRect& page, QRgb ink,
+                       GlyphStamps& glyphs, size_t fillCount, std::vector<Placed>& placed,
+                       std::vector<PageDrawing::Mark>& linePictures)
+{
+    bool describable = true;
     const QRect cellOnPage = cell.intersected(page);
     for (const PlacedTextLine& line : lay.lines) {
         if (!describable || line.text.isEmpty())
             continue;
         if (plainText(line.text)) {
             const size_t first = placed.size();
-            placeGlyphs(line.text, line.font, QPointF(at + line.baseline), fills.size(), glyphs, placed);
+            placeGlyphs(line.text, line.font, QPointF(at + line.baseline), fillCount, glyphs, placed);
             for (size_t i = first; i < placed.size() && describable; ++i)
                 describable = cellOnPage.contains(placed[i].rect);
             continue;
@@ -233,15 +239,32 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
                               .intersected(cellOnPage);
         if (box.isEmpty())
             continue;
-        QImage image(box.size(), QImage::Format_Grayscale8);
-        if (image.isNull())
-            throw Error(Say::tr("Not enough memory for an image of %1 × %2 dots").arg(box.width()).arg(box.height()));
-        image.fill(uint(kBackgroundIndex));
+        QImage image = blankDots(box.size());
         drawTextLineDots(image, at - box.topLeft(), line);
         QPoint inkAt;
         if (auto mask = inkOf(image, kBarIndex, &inkAt))
             linePictures.push_back({box.topLeft() + inkAt, ink, std::move(mask)});
     }
+    return describable;
+}
+
+// Describes the label of `code` in the w × h cell at `at`; see drawLabel in the label renderer,
+// whose result on the page this reproduces.
+void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& st, const QString& code,
+                   const QStringList& lines, QRgb ink, const QRect& page, GlyphStamps& glyphs)
+{
+    Barcode bc;
+    const LabelLayout lay = setUpLabelBarcode(bc, st, w, h, code, lines);
+    const SymbolPlace place = placeSymbol(bc, st, lay, at, w, h);
+    const QRect& cell = place.cell;
+    const QRect area = place.box.intersected(cell).intersected(page);
+
+    std::vector<Fill> fills;
+    std::vector<Placed> placed;
+    bool describable = area.isEmpty() || describeSymbol(bc, place, area, glyphs, fills, placed);
+    std::vector<PageDrawing::Mark> linePictures;
+    if (describable)
+        describable = describeTextLines(lay, at, cell, page, ink, glyphs, fills.size(), placed, linePictures);
 
     // A glyph covered by a later fill of the background would lose dots: drawn dot by dot.
     for (size_t i = 0; i < placed.size() && describable; ++i)
@@ -250,10 +273,7 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
 
     if (!describable) {
         const QRect box = cell.intersected(page);
-        QImage image(box.size(), QImage::Format_Grayscale8);
-        if (image.isNull())
-            throw Error(Say::tr("Not enough memory for an image of %1 × %2 dots").arg(box.width()).arg(box.height()));
-        image.fill(uint(kBackgroundIndex));
+        QImage image = blankDots(box.size());
         drawLabelDots(image, at - box.topLeft(), w, h, st, code, lines);
         QPoint inkAt;
         if (auto mask = inkOf(image, kBarIndex, &inkAt))

@@ -535,6 +535,136 @@ QString expectedScan(Symbology typ, const QString& code, bool checksum, const QM
     }
 }
 
+namespace {
+
+// The job's settings as every label of it is drawn and read: its layout, style, contrast and
+// what the decoder looks for.
+void prepareJob(Job& job, SheetSettings& s, const PaperGeometry& paper, int cols, int rows)
+{
+    job.layout = layoutSheet(s, paper, cols, rows);
+    job.cells = std::max(1, rows * cols);
+    job.overlap = (cols > 1 && job.layout.s < 0) || (rows > 1 && job.layout.t < 0);
+    job.printable = QRect(QPoint(paper.OffsetStart.width(), paper.OffsetStart.height()), QSize(paper.PageSize.width(), paper.PageSize.height()))
+                        .intersected(QRect(0, 0, paper.PhysPageSize.width(), paper.PhysPageSize.height()));
+    QFont canvasFont;
+    job.style = labelStyle(s, paper, canvasFont);
+    job.typ = job.style.typ;
+    job.linear = usesBarHeight(job.typ);
+    job.contrast = symbolContrastPercent(s.background, s.bar);
+    job.luminance = {uchar(s.background.red()), uchar(s.bar.red()), 255};
+
+    ZXing::DecodeHints& hints = job.hints;
+    hints.setFormats(formatsOf(job.typ));
+    hints.setTryRotate(false);
+    hints.setTryHarder(job.linear);
+    hints.setTryDownscale(!job.linear);
+    hints.setTryCode39ExtendedMode(job.typ == Symbology::Code39Extended);
+    hints.setValidateCode39CheckSum((job.typ == Symbology::Code39 || job.typ == Symbology::Code39Extended) && job.style.checksum);
+    hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Ignore);
+    hints.setMaxNumberOfSymbols(1);
+}
+
+// The labels to verify: every label of the run with a code.
+std::vector<qsizetype> labelsWithCodes(const RunCodes& codes)
+{
+    std::vector<qsizetype> labels;
+    labels.reserve(size_t(codes.codeCount()));
+    for (qsizetype i = codes.skipped(); i < codes.size(); ++i)
+        if (codes.at(i) != blankLabelMarker())
+            labels.push_back(i);
+    return labels;
+}
+
+// The labels shared out a chunk at a time between the calling thread, which reports progress
+// and is asked about cancelling, and up to three helpers; the first failure stops them all.
+class VerifyWork {
+public:
+    VerifyWork(const Job& job, const std::vector<qsizetype>& labels, const VerifyHooks& hooks, VerifyReport& report)
+        : m_job(job), m_labels(labels), m_hooks(hooks), m_report(report)
+    {
+    }
+
+    void run()
+    {
+        const qint64 total = qint64(m_labels.size());
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const size_t helpers = std::min<size_t>({size_t(cores) - 1, 3, size_t(total / kChunk)});
+        std::vector<std::thread> threads;
+        threads.reserve(helpers);
+        for (size_t t = 0; t < helpers; ++t)
+            threads.emplace_back([this] { work(false); });
+        work(true);
+        for (std::thread& th : threads)
+            th.join();
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+private:
+    void work(bool caller)
+    {
+        Scratch sc;
+        sc.cell = QImage(m_job.layout.w, m_job.layout.h, QImage::Format_Grayscale8);
+        if (sc.cell.isNull()) {
+            fail(std::make_exception_ptr(Error(Say::tr("Not enough memory for a label of %1 × %2 dots")
+                                                   .arg(m_job.layout.w)
+                                                   .arg(m_job.layout.h))));
+            return;
+        }
+        for (;;) {
+            if (m_stop)
+                return;
+            const size_t from = m_next.fetch_add(size_t(kChunk));
+            if (from >= m_labels.size())
+                return;
+            const size_t to = std::min(m_labels.size(), from + size_t(kChunk));
+            try {
+                for (size_t j = from; j < to; ++j)
+                    m_report.labels[j] = verifyLabel(m_job, m_labels[j], sc);
+            } catch (...) {
+                fail(std::current_exception());
+                return;
+            }
+            m_done += qint64(to - from);
+            if (caller && !reportProgress())
+                return;
+        }
+    }
+
+    // Reports the labels done; false when the user cancels.
+    bool reportProgress()
+    {
+        if (m_hooks.progress)
+            m_hooks.progress(m_done.load(), qint64(m_labels.size()));
+        if (m_hooks.cancelRequested && m_hooks.cancelRequested()) {
+            m_report.cancelled = true;
+            m_stop = true;
+            return false;
+        }
+        return true;
+    }
+
+    void fail(std::exception_ptr e)
+    {
+        m_stop = true;
+        std::lock_guard lock(m_failureMutex);
+        if (!m_failure)
+            m_failure = e;
+    }
+
+    const Job& m_job;
+    const std::vector<qsizetype>& m_labels;
+    const VerifyHooks& m_hooks;
+    VerifyReport& m_report;
+    std::atomic<size_t> m_next{0};
+    std::atomic<qint64> m_done{0};
+    std::atomic<bool> m_stop{false};
+    std::exception_ptr m_failure;
+    std::mutex m_failureMutex;
+};
+
+} // namespace
+
 VerifyReport verifyJob(const CodeList& dataList, const SheetSettings& settings, const PrinterManager& man,
                        const VerifyHooks& hooks)
 {
@@ -549,38 +679,13 @@ VerifyReport verifyJob(const CodeList& dataList, const SheetSettings& settings, 
     const RunCodes codes = RunCodes(dataList).withSkipped(skippedLabels(s, cols, rows));
 
     Job job;
-    job.layout = layoutSheet(s, paper, cols, rows);
-    job.cells = std::max(1, rows * cols);
-    job.overlap = (cols > 1 && job.layout.s < 0) || (rows > 1 && job.layout.t < 0);
-    job.printable = QRect(QPoint(paper.OffsetStart.width(), paper.OffsetStart.height()), QSize(paper.PageSize.width(), paper.PageSize.height()))
-                        .intersected(QRect(0, 0, paper.PhysPageSize.width(), paper.PhysPageSize.height()));
-    QFont canvasFont;
-    job.style = labelStyle(s, paper, canvasFont);
-    job.typ = job.style.typ;
-    job.linear = usesBarHeight(job.typ);
-    job.contrast = symbolContrastPercent(s.background, s.bar);
-    job.luminance = {uchar(s.background.red()), uchar(s.bar.red()), 255};
+    prepareJob(job, s, paper, cols, rows);
     report.contrastPercent = job.contrast;
     job.codes = &codes;
     const SheetReadiness readiness(s, paper);
     job.readiness = &readiness;
 
-    ZXing::DecodeHints& hints = job.hints;
-    hints.setFormats(formatsOf(job.typ));
-    hints.setTryRotate(false);
-    hints.setTryHarder(job.linear);
-    hints.setTryDownscale(!job.linear);
-    hints.setTryCode39ExtendedMode(job.typ == Symbology::Code39Extended);
-    hints.setValidateCode39CheckSum((job.typ == Symbology::Code39 || job.typ == Symbology::Code39Extended) && job.style.checksum);
-    hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Ignore);
-    hints.setMaxNumberOfSymbols(1);
-
-    // The labels to verify: every label of the run with a code.
-    std::vector<qsizetype> labels;
-    labels.reserve(size_t(codes.codeCount()));
-    for (qsizetype i = codes.skipped(); i < codes.size(); ++i)
-        if (codes.at(i) != blankLabelMarker())
-            labels.push_back(i);
+    const std::vector<qsizetype> labels = labelsWithCodes(codes);
     report.labels.resize(labels.size());
     const qint64 total = qint64(labels.size());
     if (total == 0)
@@ -591,62 +696,7 @@ VerifyReport verifyJob(const CodeList& dataList, const SheetSettings& settings, 
     if (cellBytes > kMaxPageImageBytes)
         throw Error(Say::tr("A label of %1 × %2 dots is too large to verify").arg(job.layout.w).arg(job.layout.h));
 
-    std::atomic<size_t> next{0};
-    std::atomic<qint64> done{0};
-    std::atomic<bool> stop{false};
-    std::exception_ptr failure;
-    std::mutex failureMutex;
-    auto work = [&](bool caller) {
-        Scratch sc;
-        sc.cell = QImage(job.layout.w, job.layout.h, QImage::Format_Grayscale8);
-        if (sc.cell.isNull()) {
-            stop = true;
-            std::lock_guard lock(failureMutex);
-            if (!failure)
-                failure = std::make_exception_ptr(
-                    Error(Say::tr("Not enough memory for a label of %1 × %2 dots").arg(job.layout.w).arg(job.layout.h)));
-            return;
-        }
-        for (;;) {
-            if (stop)
-                return;
-            const size_t from = next.fetch_add(size_t(kChunk));
-            if (from >= labels.size())
-                return;
-            const size_t to = std::min(labels.size(), from + size_t(kChunk));
-            try {
-                for (size_t j = from; j < to; ++j)
-                    report.labels[j] = verifyLabel(job, labels[j], sc);
-            } catch (...) {
-                stop = true;
-                std::lock_guard lock(failureMutex);
-                if (!failure)
-                    failure = std::current_exception();
-                return;
-            }
-            done += qint64(to - from);
-            if (caller) {
-                if (hooks.progress)
-                    hooks.progress(done.load(), total);
-                if (hooks.cancelRequested && hooks.cancelRequested()) {
-                    report.cancelled = true;
-                    stop = true;
-                    return;
-                }
-            }
-        }
-    };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t helpers = std::min<size_t>({size_t(cores) - 1, 3, size_t(total / kChunk)});
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (size_t t = 0; t < helpers; ++t)
-        threads.emplace_back(work, false);
-    work(true);
-    for (std::thread& th : threads)
-        th.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    VerifyWork(job, labels, hooks, report).run();
     if (report.cancelled) {
         // Only the labels verified before the stop count.
         std::erase_if(report.labels, [](const LabelVerdict& v) { return v.label < 0; });

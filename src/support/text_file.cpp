@@ -433,119 +433,167 @@ qsizetype loneSurrogate(QStringView text)
     return -1;
 }
 
-} // namespace
-
-CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding, qsizetype chunkBytes, qint64 maxBytes)
+// The encoding a byte-order mark names, and where the text after it starts; UTF-8 and 0 when
+// there is none.
+TextEncoding byteOrderMark(const QByteArray& head, qint64& start)
 {
-    chunkBytes = std::max<qsizetype>(chunkBytes, 4);
-    const QByteArray head = in.peek(3);
-    TextEncoding found = TextEncoding::Utf8;
-    qint64 start = 0;
+    start = 0;
     if (startsWith(head, "\xEF\xBB\xBF", 3)) {
-        found = TextEncoding::Utf8Bom;
         start = 3;
-    } else if (startsWith(head, "\xFF\xFE", 2)) {
-        found = TextEncoding::Utf16LE;
-        start = 2;
-    } else if (startsWith(head, "\xFE\xFF", 2)) {
-        found = TextEncoding::Utf16BE;
-        start = 2;
+        return TextEncoding::Utf8Bom;
     }
-    // Reads the bytes after the mark chunk by chunk; `take` uses the bytes it can and returns
-    // how many it took (the rest waits for the next chunk).
-    const auto pass = [&](auto take) {
-        if (!in.seek(start))
-            throw Error(in.errorString());
+    if (startsWith(head, "\xFF\xFE", 2)) {
+        start = 2;
+        return TextEncoding::Utf16LE;
+    }
+    if (startsWith(head, "\xFE\xFF", 2)) {
+        start = 2;
+        return TextEncoding::Utf16BE;
+    }
+    return TextEncoding::Utf8;
+}
+
+// The bytes of a list file after its mark, read from the start chunk by chunk as often as asked.
+class ChunkReader {
+public:
+    ChunkReader(QIODevice& in, qint64 start, qsizetype chunkBytes, qint64 maxBytes)
+        : m_in(in), m_start(start), m_chunkBytes(chunkBytes), m_maxBytes(maxBytes)
+    {
+    }
+
+    // `take` uses the bytes it can and returns how many it took (the rest waits for the next
+    // chunk).
+    template <class Take>
+    void pass(Take take) const
+    {
+        if (!m_in.seek(m_start))
+            throw Error(m_in.errorString());
         QByteArray buffer;
-        qint64 total = start;
+        qint64 total = m_start;
         for (;;) {
             const qsizetype kept = buffer.size();
-            buffer.resize(kept + chunkBytes);
-            const qint64 got = in.read(buffer.data() + kept, chunkBytes);
+            buffer.resize(kept + m_chunkBytes);
+            const qint64 got = m_in.read(buffer.data() + kept, m_chunkBytes);
             if (got < 0)
-                throw Error(in.errorString());
+                throw Error(m_in.errorString());
             buffer.resize(kept + got);
             total += got;
-            if (total > maxBytes)
-                throw Error(tooLarge(maxBytes));
+            if (total > m_maxBytes)
+                throw Error(tooLarge(m_maxBytes));
             const bool last = got == 0;
             buffer.remove(0, take(buffer, last));
             if (last)
                 break;
         }
-    };
-    CodeList list;
-    LineCutter lines(list);
-    if (found == TextEncoding::Utf8 || found == TextEncoding::Utf8Bom) {
-        // The bytes are looked at first: never is a character printed that the file did not hold.
-        ByteScan scan;
-        pass([&](const QByteArray& b, bool) {
-            scan.feed(b.constData(), b.size());
+    }
+
+private:
+    QIODevice& m_in;
+    qint64 m_start;
+    qsizetype m_chunkBytes;
+    qint64 m_maxBytes;
+};
+
+// A file without a mark that holds NUL bytes: text holds no NUL; UTF-16 without its mark does,
+// beside every ASCII character: after it in little endian (odd offsets), before it in big
+// endian (even offsets).
+TextEncoding utf16WithoutMark(const ByteScan& scan)
+{
+    const bool even = scan.size() % 2 == 0;
+    if (even && scan.nulsAtOddOffsets() && !scan.nulsAtEvenOffsets())
+        return TextEncoding::Utf16LE;
+    if (even && scan.nulsAtEvenOffsets() && !scan.nulsAtOddOffsets())
+        return TextEncoding::Utf16BE;
+    throw Error(Say::tr("Line %1 holds a NUL byte (byte %2 of the line): the file is not text, "
+                        "nor UTF-16 (save it as UTF-8 or UTF-16 with a byte-order mark)")
+                    .arg(scan.firstNul().line)
+                    .arg(scan.firstNul().column));
+}
+
+// Cuts valid UTF-8 into lines. A mark at the very start of the text is no character, as when
+// the whole file is decoded at once; one further on is.
+void feedUtf8(const ChunkReader& reader, LineCutter& lines)
+{
+    QStringDecoder first(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder rest(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    bool started = false;
+    reader.pass([&](const QByteArray& b, bool last) -> qsizetype {
+        const qsizetype n = last ? b.size() : completeUtf8(b.constData(), b.size());
+        if (n == 0)
+            return 0;
+        QStringDecoder& utf8 = started ? rest : first;
+        started = true;
+        const QString text = utf8.decode(QByteArrayView(b.constData(), n));
+        lines.feed(text);
+        return n;
+    });
+}
+
+// Reads a file that is UTF-8 (`found`) or an 8-bit one into lines, and returns its encoding;
+// a file found to be UTF-16 without its mark is left to be read as such.
+TextEncoding feedUtf8OrWindows1252(const ChunkReader& reader, TextEncoding found, LineCutter& lines)
+{
+    // The bytes are looked at first: never is a character printed that the file did not hold.
+    ByteScan scan;
+    reader.pass([&](const QByteArray& b, bool) {
+        scan.feed(b.constData(), b.size());
+        return b.size();
+    });
+    scan.finish();
+    if (found == TextEncoding::Utf8 && scan.nuls() > 0)
+        return utf16WithoutMark(scan);
+    if (!scan.valid() && (scan.multiByte() || found == TextEncoding::Utf8Bom)) {
+        // UTF-8 with a byte that is not: read as Windows-1252, its characters would be mojibake.
+        throw Error(Say::tr("Line %1 holds the byte %2 (byte %3 of the line), which is not UTF-8, although "
+                            "the file is written in UTF-8: save it as UTF-8 again")
+                        .arg(scan.firstInvalid().line)
+                        .arg(byteText(scan.firstInvalid().byte))
+                        .arg(scan.firstInvalid().column));
+    }
+    if (!scan.valid()) {
+        // No character of more than one byte: an 8-bit file, every byte its character.
+        reader.pass([&](const QByteArray& b, bool) {
+            lines.feed(decodeCp1252(b));
             return b.size();
         });
-        scan.finish();
-        if (found == TextEncoding::Utf8 && scan.nuls() > 0) {
-            // Text holds no NUL; UTF-16 without its mark does, beside every ASCII character:
-            // after it in little endian (odd offsets), before it in big endian (even offsets).
-            const bool even = scan.size() % 2 == 0;
-            if (even && scan.nulsAtOddOffsets() && !scan.nulsAtEvenOffsets())
-                found = TextEncoding::Utf16LE;
-            else if (even && scan.nulsAtEvenOffsets() && !scan.nulsAtOddOffsets())
-                found = TextEncoding::Utf16BE;
-            else
-                throw Error(Say::tr("Line %1 holds a NUL byte (byte %2 of the line): the file is not text, "
-                                           "nor UTF-16 (save it as UTF-8 or UTF-16 with a byte-order mark)")
-                                .arg(scan.firstNul().line)
-                                .arg(scan.firstNul().column));
-        } else if (!scan.valid() && (scan.multiByte() || found == TextEncoding::Utf8Bom)) {
-            // UTF-8 with a byte that is not: read as Windows-1252, its characters would be mojibake.
-            throw Error(Say::tr("Line %1 holds the byte %2 (byte %3 of the line), which is not UTF-8, although "
-                                       "the file is written in UTF-8: save it as UTF-8 again")
-                            .arg(scan.firstInvalid().line)
-                            .arg(byteText(scan.firstInvalid().byte))
-                            .arg(scan.firstInvalid().column));
-        } else if (!scan.valid()) {
-            // No character of more than one byte: an 8-bit file, every byte its character.
-            found = TextEncoding::Windows1252;
-            pass([&](const QByteArray& b, bool) {
-                lines.feed(decodeCp1252(b));
-                return b.size();
-            });
-        } else {
-            // A mark at the very start of the text is no character, as when the whole file is
-            // decoded at once; one further on is.
-            QStringDecoder first(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            QStringDecoder rest(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-            bool started = false;
-            pass([&](const QByteArray& b, bool last) -> qsizetype {
-                const qsizetype n = last ? b.size() : completeUtf8(b.constData(), b.size());
-                if (n == 0)
-                    return 0;
-                QStringDecoder& utf8 = started ? rest : first;
-                started = true;
-                const QString text = utf8.decode(QByteArrayView(b.constData(), n));
-                lines.feed(text);
-                return n;
-            });
+        return TextEncoding::Windows1252;
+    }
+    feedUtf8(reader, lines);
+    return found;
+}
+
+// Cuts UTF-16 into lines; half of a character without its other half is refused.
+void feedUtf16(const ChunkReader& reader, bool bigEndian, LineCutter& lines, const CodeList& list)
+{
+    reader.pass([&](const QByteArray& b, bool last) {
+        qsizetype n = last ? b.size() : b.size() & ~qsizetype(1);
+        QString text = decodeUtf16(b.constData(), n, bigEndian);
+        if (!last && !text.isEmpty() && text.back().isHighSurrogate()) {
+            text.chop(1);  // its other half comes with the next chunk
+            n -= 2;
         }
-    }
-    if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE) {
-        const bool bigEndian = found == TextEncoding::Utf16BE;
-        pass([&](const QByteArray& b, bool last) {
-            qsizetype n = last ? b.size() : b.size() & ~qsizetype(1);
-            QString text = decodeUtf16(b.constData(), n, bigEndian);
-            if (!last && !text.isEmpty() && text.back().isHighSurrogate()) {
-                text.chop(1);  // its other half comes with the next chunk
-                n -= 2;
-            }
-            if (const qsizetype bad = loneSurrogate(text); bad >= 0)
-                throw Error(Say::tr("Line %1 holds half of a UTF-16 character (0x%2) without its other half")
-                                .arg(list.size() + 1 + lineEnds(text, bad))
-                                .arg(QString::number(text[bad].unicode(), 16).toUpper()));
-            lines.feed(text);
-            return n;
-        });
-    }
+        if (const qsizetype bad = loneSurrogate(text); bad >= 0)
+            throw Error(Say::tr("Line %1 holds half of a UTF-16 character (0x%2) without its other half")
+                            .arg(list.size() + 1 + lineEnds(text, bad))
+                            .arg(QString::number(text[bad].unicode(), 16).toUpper()));
+        lines.feed(text);
+        return n;
+    });
+}
+
+} // namespace
+
+CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding, qsizetype chunkBytes, qint64 maxBytes)
+{
+    qint64 start = 0;
+    TextEncoding found = byteOrderMark(in.peek(3), start);
+    const ChunkReader reader(in, start, std::max<qsizetype>(chunkBytes, 4), maxBytes);
+    CodeList list;
+    LineCutter lines(list);
+    if (found == TextEncoding::Utf8 || found == TextEncoding::Utf8Bom)
+        found = feedUtf8OrWindows1252(reader, found, lines);
+    if (found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE)
+        feedUtf16(reader, found == TextEncoding::Utf16BE, lines, list);
     lines.finish();
     if (encoding)
         *encoding = found;
