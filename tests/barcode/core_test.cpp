@@ -11,7 +11,7 @@ struct BarcodeProbe {
     static std::array<int32_t, 4> widths(Barcode& b)
     {
         b.ComputeElementWidths();
-        return b.modules;
+        return b.m_elementWidths;
     }
 };
 
