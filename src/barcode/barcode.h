@@ -7,6 +7,7 @@
 // libzint into rows of modules.
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,13 @@ struct Symbol;
 inline constexpr int kMaxFontPixels = 1000;
 // `f` with its size lowered to kMaxFontPixels (a size in points counted on a 96 dpi canvas).
 QFont cappedFont(const QFont& f);
+
+// The paint device label text is measured on: an image of 96 dots per inch, as the label images
+// (font sizes are in pixels, so the printer's resolution does not change them). One per thread.
+const QImage& textMeasureDevice();
+
+// Height of one human-readable line in `font`, measured as it is drawn: without anti-aliasing.
+int textLineHeight(QFont font);
 
 class Barcode {
 public:

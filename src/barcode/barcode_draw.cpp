@@ -191,32 +191,29 @@ TextBands bandsOf(const SymbolGeometry& g, TextShown show, TextPosition pos, int
 
 } // namespace
 
-int Barcode::TextLineHeight() const
+const QImage& textMeasureDevice()
 {
-    // Label images take 96 dots per inch for point sizes.
-    static const QImage device = [] {
-        QImage img(1, 1, QImage::Format_RGB32);
-        img.setDotsPerMeterX(3780);
-        img.setDotsPerMeterY(3780);
-        return img;
-    }();
-    QFont font = m_textFont;
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
-    return QFontMetrics(font, &device).height();
-}
-
-namespace {
-
-const QImage& labelDevice()
-{
-    static const QImage device = [] {
-        QImage img(1, 1, QImage::Format_RGB32);
+    thread_local const QImage device = [] {
+        QImage img(1, 1, QImage::Format_Grayscale8);
         img.setDotsPerMeterX(3780);
         img.setDotsPerMeterY(3780);
         return img;
     }();
     return device;
 }
+
+int textLineHeight(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+    return QFontMetrics(font, const_cast<QImage*>(&textMeasureDevice())).height();
+}
+
+int Barcode::TextLineHeight() const
+{
+    return textLineHeight(m_textFont);
+}
+
+namespace {
 
 // Where a line breaks best near its middle: after a blank, a slash or a punctuation mark.
 bool breaksAfter(QChar c)
@@ -234,7 +231,7 @@ Barcode::HumanLines Barcode::LayOutHumanLines(const SymbolGeometry& g) const
     out.font.setStyleStrategy(QFont::StyleStrategy(out.font.styleStrategy() | QFont::NoAntialias));
     const QString text = g.text;
     const auto pad = [](QStringView t) { return QLatin1Char(' ') + t.toString() + QLatin1Char(' '); };
-    QFontMetrics fm(out.font, const_cast<QImage*>(&labelDevice()));
+    QFontMetrics fm(out.font, const_cast<QImage*>(&textMeasureDevice()));
     out.lineHeight = fm.height();
     out.lines = {pad(text)};
     if (m_textWidth <= 0 || !g.textBeside || fm.horizontalAdvance(out.lines[0]) <= m_textWidth || text.size() < 2)
@@ -265,7 +262,7 @@ Barcode::HumanLines Barcode::LayOutHumanLines(const SymbolGeometry& g) const
             out.font.setPixelSize(int(s));
         else
             out.font.setPointSizeF(s);
-        fm = QFontMetrics(out.font, const_cast<QImage*>(&labelDevice()));
+        fm = QFontMetrics(out.font, const_cast<QImage*>(&textMeasureDevice()));
     }
     out.lineHeight = fm.height();
     return out;

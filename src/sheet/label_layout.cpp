@@ -83,17 +83,6 @@ int alignedX(TextLineStyle::Align a, int left, int room, double width)
 
 } // namespace
 
-const QImage& textDevice()
-{
-    thread_local const QImage device = [] {
-        QImage img(1, 1, QImage::Format_Grayscale8);
-        img.setDotsPerMeterX(3780);
-        img.setDotsPerMeterY(3780);
-        return img;
-    }();
-    return device;
-}
-
 const LineFonts::Sized& LineFonts::at(const QString& family, int pixels, bool bold)
 {
     Sizes* sizes;
@@ -109,7 +98,7 @@ const LineFonts::Sized& LineFonts::at(const QString& family, int pixels, bool bo
         QFont f(family);
         f.setPixelSize(pixels);
         f.setBold(bold);
-        sized = std::make_unique<Sized>(Sized{f, QFontMetricsF(f, const_cast<QImage*>(&textDevice()))});
+        sized = std::make_unique<Sized>(Sized{f, QFontMetricsF(f, const_cast<QImage*>(&textMeasureDevice()))});
     }
     return *sized;
 }

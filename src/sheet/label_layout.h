@@ -24,10 +24,6 @@ namespace ostrilo {
 
 inline constexpr double kMinTextPoints = 6;
 
-// The paint device text is measured and laid out on: an image of 96 dots per inch, as the label
-// images (font sizes are in pixels, so the printer's resolution does not change them).
-const QImage& textDevice();
-
 // The fonts of a sheet's text lines, each with its metrics, made once per size and thread
 // (a font is not shared between threads) and kept as long as the sheet's style: every label
 // measures its lines in the same few sizes.

@@ -296,13 +296,7 @@ void SheetReadiness::measureTextLines()
         const LabelStyle st = labelStyle(drawn, paper, canvasFont);
         m_textTop = st.top;
         if (s.showText) {
-            // As the barcode component measures its line: without anti-aliasing, at 96 dpi.
-            QImage device(1, 1, QImage::Format_RGB32);
-            device.setDotsPerMeterX(3780);
-            device.setDotsPerMeterY(3780);
-            QFont font = cappedFont(st.font);
-            font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
-            m_textHeight = QFontMetrics(font, &device).height();
+            m_textHeight = textLineHeight(cappedFont(st.font));
         }
     }
 }

@@ -87,7 +87,7 @@ bool plainText(const QString& text)
 void placeGlyphs(const QString& text, const QFont& font, QPointF origin, size_t after, GlyphStamps& glyphs,
                  std::vector<Placed>& out)
 {
-    QTextLayout layout(text, font, const_cast<QImage*>(&textDevice()));
+    QTextLayout layout(text, font, const_cast<QImage*>(&textMeasureDevice()));
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1e6);
@@ -233,7 +233,7 @@ bool describeTextLines(const LabelLayout& lay, QPoint at, const QRect& cell, con
                 describable = cellOnPage.contains(placed[i].rect);
             continue;
         }
-        const QFontMetrics fm(line.font, const_cast<QImage*>(&textDevice()));
+        const QFontMetrics fm(line.font, const_cast<QImage*>(&textMeasureDevice()));
         const QRect box = QRect(cell.left(), at.y() + line.baseline.y() - fm.ascent() - 4, cell.width(),
                                 fm.ascent() + fm.descent() + 8)
                               .intersected(cellOnPage);
