@@ -153,6 +153,8 @@ private:
 
     void checkLength()
     {
+        if (!m_reply)  // a header signal queued before the answer ended
+            return;
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > kNoticeFileMaxBytes)
             refuse(QStringLiteral("the file is larger than %1 bytes").arg(kNoticeFileMaxBytes));
@@ -160,6 +162,8 @@ private:
 
     void store()
     {
+        if (!m_reply)
+            return;
         const QByteArray chunk = m_reply->readAll();
         m_received += chunk.size();
         if (m_received > kNoticeFileMaxBytes)
