@@ -55,6 +55,9 @@ class ImageBox;
 class RealPreviewWindow;
 class ColorSwatch;
 class VerifyAction;
+struct PrintRunHooks;
+struct PrintRunInput;
+struct PrintRunResult;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -224,6 +227,12 @@ private:
     void ShowInfoBtClick();
     void RefreshLabelClick();
     void printAll();
+    // The parts of "Print all" (main_print.cpp).
+    bool prepareRun(PrintRunInput& input, SheetSettings& s, bool& warningsAnswered);
+    void showRunPanel();
+    PrintRunHooks runHooks(bool warningsAnswered);
+    void endRun(const SheetSettings& s);
+    void showRunResult(const PrintRunResult& result);
     // A setting that the real preview shows has changed: redraw it soon.
     void scheduleRealPreview();
     void watchSettings();

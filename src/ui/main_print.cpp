@@ -71,6 +71,104 @@ void MainWindow::showProgress(const QString& text)
     emit progressShown(text);
 }
 
+// The checks before a run and what it is read from: the codes or the table, the paper, the
+// first label, the readiness warnings and the file of a printer that writes one, the copies.
+// False when the run does not start; `warningsAnswered` tells the user already answered the
+// readiness warnings.
+bool MainWindow::prepareRun(PrintRunInput& input, SheetSettings& s, bool& warningsAnswered)
+{
+    input.table = tableLabels(s);  // the table window's labels, while it is on
+    input.dataList = CodeList(m_codeList && !input.table ? m_codeList() : QStringList());
+    // A list of only empty entries has nothing to print either.
+    if (input.table ? input.table->barcodes.isEmpty() : RunCodes(input.dataList).isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("Ostrilo"), tr("Enter the codes to be printed..."));
+        OpenDataBtClick();
+        return false;
+    }
+    if (!paperLoaded())
+        return false;
+    // The first label and the grid are checked before a file is asked for.
+    (void)makeSheetJob(input.dataList, s, m_man->PaperInfo);
+    if (m_verify && !m_verify->checkBeforePrinting())
+        return false;
+    if (m_man->PrintsToFile()) {
+        // What the readiness checks find (a module the printer cannot make, symbols that may
+        // not scan) is said before a file is asked for, not after.
+        const ReadinessReport ready = checkReadiness(s, m_man->PaperInfo,
+                                                     input.table ? RunCodes(input.table) : RunCodes(input.dataList));
+        if (ready.refused())
+            throw Error(ready.refusals.join(u'\n'));
+        if (!ready.warnings.isEmpty() && !askToPrintAnyway(this, ready.warnings))
+            return false;
+        warningsAnswered = true;
+        input.outputFile = QFileDialog::getSaveFileName(this, tr("Print to PDF file"), QStringLiteral("labels.pdf"),
+                                                        tr("PDF files (*.pdf)"));
+        if (input.outputFile.isEmpty())
+            return false;
+    }
+    input.copiesText = MorePanel->CopiesEdit->text();
+    input.maxCopies = MorePanel->maxCopies();
+
+    input.codeListFile = input.table ? input.table->source : m_codeListFile ? m_codeListFile() : QString();
+    return true;
+}
+
+// The run controls off and the message panel, with an empty bar and Cancel, over the preview.
+void MainWindow::showRunPanel()
+{
+    setRunControlsEnabled(false);
+    MsgProgress->setRange(0, 1);
+    MsgProgress->setValue(0);
+    MsgProgress->setFormat(QString());
+    MsgCancelBt->setEnabled(true);
+    MsgPanel->adjustSize();
+    MsgPanel->move(PrevPanel->geometry().center() - MsgPanel->rect().center());
+    MsgPanel->show();
+    MsgPanel->raise();
+}
+
+// What the run shows in the message panel and asks the window while it prints.
+PrintRunHooks MainWindow::runHooks(bool warningsAnswered)
+{
+    PrintRunHooks hooks;
+    hooks.progress = [this](const QString& text) { showProgress(text); };
+    // The bar counts the sheets done and names the one being printed.
+    hooks.sheetProgress = [this](int sheet, int sheets) {
+        MsgProgress->setRange(0, std::max(sheets, 1));
+        MsgProgress->setValue(std::min(sheet - 1, MsgProgress->maximum()));
+        MsgProgress->setFormat(tr("page %1 of %2").arg(sheet).arg(sheets));
+    };
+    hooks.processEvents = [] { QCoreApplication::processEvents(); };
+    hooks.cancelRequested = [this] { return m_cancelRequested; };
+    hooks.confirmWarnings = [this, warningsAnswered](const QStringList& warnings) {
+        return warningsAnswered || askToPrintAnyway(this, warnings);
+    };
+    return hooks;
+}
+
+// The run has ended: the settings it used (the font it fitted) go back into the window.
+void MainWindow::endRun(const SheetSettings& s)
+{
+    m_running = false;
+    writeBack(s);
+    m_font = s.font;
+}
+
+// How the run ended, said in a message box; the bar is full when the document was handed over.
+void MainWindow::showRunResult(const PrintRunResult& result)
+{
+    if (result.status == PrintRunResult::Completed) {
+        MsgProgress->setValue(MsgProgress->maximum());
+        QMessageBox::information(this, QStringLiteral("Ostrilo"), runText(result.message));
+    } else if (result.status == PrintRunResult::Waiting) {
+        MsgProgress->setValue(MsgProgress->maximum());
+        QMessageBox::warning(this, QStringLiteral("Ostrilo"), result.message);
+    } else if (result.status == PrintRunResult::Cancelled) {
+        showProgress(tr("Cancelled"));
+        QMessageBox::information(this, QStringLiteral("Ostrilo"), tr("Cancelled"));
+    }
+}
+
 void MainWindow::printAll()
 {
     guarded([this] {
@@ -78,95 +176,30 @@ void MainWindow::printAll()
             return;
         PrintRunInput input;
         SheetSettings s = settings();
-        input.table = tableLabels(s);  // the table window's labels, while it is on
-        input.dataList = CodeList(m_codeList && !input.table ? m_codeList() : QStringList());
-        // A list of only empty entries has nothing to print either.
-        if (input.table ? input.table->barcodes.isEmpty() : RunCodes(input.dataList).isEmpty()) {
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), tr("Enter the codes to be printed..."));
-            OpenDataBtClick();
-            return;
-        }
-        if (!paperLoaded())
-            return;
-        // The first label and the grid are checked before a file is asked for.
-        (void)makeSheetJob(input.dataList, s, m_man->PaperInfo);
-        if (m_verify && !m_verify->checkBeforePrinting())
-            return;
         bool warningsAnswered = false;
-        if (m_man->PrintsToFile()) {
-            // What the readiness checks find (a module the printer cannot make, symbols that may
-            // not scan) is said before a file is asked for, not after.
-            const ReadinessReport ready = checkReadiness(s, m_man->PaperInfo,
-                                                         input.table ? RunCodes(input.table) : RunCodes(input.dataList));
-            if (ready.refused())
-                throw Error(ready.refusals.join(u'\n'));
-            if (!ready.warnings.isEmpty() && !askToPrintAnyway(this, ready.warnings))
-                return;
-            warningsAnswered = true;
-            input.outputFile = QFileDialog::getSaveFileName(this, tr("Print to PDF file"), QStringLiteral("labels.pdf"),
-                                                            tr("PDF files (*.pdf)"));
-            if (input.outputFile.isEmpty())
-                return;
-        }
-        input.copiesText = MorePanel->CopiesEdit->text();
-        input.maxCopies = MorePanel->maxCopies();
-
-        input.codeListFile = input.table ? input.table->source : m_codeListFile ? m_codeListFile() : QString();
-
-        setRunControlsEnabled(false);
-        MsgProgress->setRange(0, 1);
-        MsgProgress->setValue(0);
-        MsgProgress->setFormat(QString());
-        MsgCancelBt->setEnabled(true);
-        MsgPanel->adjustSize();
-        MsgPanel->move(PrevPanel->geometry().center() - MsgPanel->rect().center());
-        MsgPanel->show();
-        MsgPanel->raise();
+        if (!prepareRun(input, s, warningsAnswered))
+            return;
+        showRunPanel();
         m_running = true;
         m_cancelRequested = false;
-        PrintRunHooks hooks;
-        hooks.progress = [this](const QString& text) { showProgress(text); };
-        // The bar counts the sheets done and names the one being printed.
-        hooks.sheetProgress = [this](int sheet, int sheets) {
-            MsgProgress->setRange(0, std::max(sheets, 1));
-            MsgProgress->setValue(std::min(sheet - 1, MsgProgress->maximum()));
-            MsgProgress->setFormat(tr("page %1 of %2").arg(sheet).arg(sheets));
-        };
-        hooks.processEvents = [] { QCoreApplication::processEvents(); };
-        hooks.cancelRequested = [this] { return m_cancelRequested; };
-        hooks.confirmWarnings = [this, warningsAnswered](const QStringList& warnings) {
-            return warningsAnswered || askToPrintAnyway(this, warnings);
-        };
+        const PrintRunHooks hooks = runHooks(warningsAnswered);
 
         PrintRunResult result;
         try {
             result = ostrilo::printAll(input, s, *m_man, hooks);  // shows "Printing..." first
         } catch (...) {
-            m_running = false;
-            writeBack(s);
-            m_font = s.font;
+            endRun(s);
             setRunControlsEnabled(true);
             throw;
         }
-        m_running = false;
-        writeBack(s);
-        m_font = s.font;
+        endRun(s);
         MsgCancelBt->setEnabled(false);
         if (m_closeWhenIdle) {
             setRunControlsEnabled(true);
             close();
             return;
         }
-        if (result.status == PrintRunResult::Completed) {
-            MsgProgress->setValue(MsgProgress->maximum());
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), runText(result.message));
-        } else if (result.status == PrintRunResult::Waiting) {
-            MsgProgress->setValue(MsgProgress->maximum());
-            QMessageBox::warning(this, QStringLiteral("Ostrilo"), result.message);
-        } else if (result.status == PrintRunResult::Cancelled) {
-            showProgress(tr("Cancelled"));
-            QMessageBox::information(this, QStringLiteral("Ostrilo"), tr("Cancelled"));
-        }
+        showRunResult(result);
         setRunControlsEnabled(true);
     });
 }
