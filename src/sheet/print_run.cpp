@@ -119,6 +119,73 @@ TransferOffsets transferOffsets(const QMargins& g)
     return o;
 }
 
+namespace {
+
+// The readiness checks before anything starts: a sheet that would print nothing, something else
+// than asked, or more than memory holds (a sheet of no cells among them, which would never end)
+// is refused with an error; the user decides about symbols that may not scan. False when the
+// user chose not to print.
+bool confirmReadiness(const SheetSettings& s, const PaperGeometry& paper, const RunCodes& codes,
+                      const PrintRunHooks& hooks)
+{
+    const ReadinessReport ready = checkReadiness(s, paper, codes);
+    if (ready.refused())
+        throw Error(ready.refusals.join(u'\n'));
+    return ready.warnings.isEmpty() || !hooks.confirmWarnings || hooks.confirmWarnings(ready.warnings);
+}
+
+// The sheets of a run: their grid, how many the codes fill, the page count of the main
+// window's counter (which decides between "Printing page..." and "Printing page N..."), and
+// where each page lands on the printable area.
+struct RunSheets {
+    int rows = 1;
+    int cols = 1;
+    int sheets = 0;
+    int pagesCounter = 0;
+    TransferOffsets offsets;
+};
+
+// Draws the run's sheets one by one into the document, each announced to the hooks; returns the
+// sheets handed over. `cancelled` tells the user stopped the run between sheets.
+int sendSheets(DocumentGuard& doc, SheetSettings& s, const PaperGeometry& paper, const RunCodes& sheetCodes,
+               const RunSheets& run, const PrintRunHooks& hooks, bool& cancelled)
+{
+    qsizetype codeIndex = 0;
+    int sheet = 0;
+    // Sheets go to documents that take them as marks (the PDF writer) without a page image;
+    // others, and the few sheets marks cannot describe, get one page image for the run, each
+    // sheet drawn over the previous one's pixels.
+    const bool marks = doc->takesMarks();
+    GlyphStamps glyphs;
+    PageDrawing drawing;
+    QImage page;
+    while (codeIndex < sheetCodes.size()) {
+        if (hooks.sheetProgress)
+            hooks.sheetProgress(sheet + 1, run.sheets);
+        report(hooks, pageProgressText(sheet + 1, run.pagesCounter));
+        bool described = false;
+        try {
+            described = marks && drawSheet(drawing, s, paper, run.rows, run.cols, sheetCodes, codeIndex, glyphs);
+            if (!described)
+                renderSheet(page, s, paper, run.rows, run.cols, sheetCodes, codeIndex);
+        } catch (const LabelError& e) {
+            throw entryError(e, e.index(), sheetCodes);
+        }
+        if (described)
+            doc->page(drawing, run.offsets.source, run.offsets.dest);
+        else
+            doc->page(page, run.offsets.source, run.offsets.dest);
+        ++sheet;
+        if (codeIndex < sheetCodes.size() && hooks.cancelRequested && hooks.cancelRequested()) {
+            cancelled = true;
+            return sheet;
+        }
+    }
+    return sheet;
+}
+
+} // namespace
+
 PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterManager& man, const PrintRunHooks& hooks)
 {
     const CodeList& dataList = input.dataList;
@@ -138,19 +205,14 @@ PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterMan
         result.status = PrintRunResult::EmptyList;
         return result;
     }
-    // Nothing starts for a sheet that would print nothing, something else than asked, or more
-    // than memory holds (a sheet of no cells among them, which would never end); the user
-    // decides about symbols that may not scan.
-    const ReadinessReport ready = checkReadiness(s, paper, codes);
-    if (ready.refused())
-        throw Error(ready.refusals.join(u'\n'));
-    if (!ready.warnings.isEmpty() && hooks.confirmWarnings && !hooks.confirmWarnings(ready.warnings)) {
+    if (!confirmReadiness(s, paper, codes, hooks)) {
         result.status = PrintRunResult::Declined;
         return result;
     }
-    const int rows = readCount(s.rows, 1);
-    const int cols = readCount(s.cols, 1);
-    const int skipped = skippedLabels(s, cols, rows);
+    RunSheets run;
+    run.rows = readCount(s.rows, 1);
+    run.cols = readCount(s.cols, 1);
+    const int skipped = skippedLabels(s, run.cols, run.rows);
 
     man.setCopies(copiesToPrint(input.copiesText, input.maxCopies));
 
@@ -158,55 +220,28 @@ PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterMan
     // On a partly used first sheet the labels already used stay as they are.
     const RunCodes sheetCodes = codes.withSkipped(skipped);
     const qint64 listSize = input.table ? input.table->labelCount : dataList.size();
-    const int pagesCounter = computeCounters(int(std::min<qint64>(listSize, std::numeric_limits<int>::max())),
-                                             s.cols, s.rows, s.firstLabel)
-                                 .pages;
-    const int sheets = computeCounters(int(std::min<qsizetype>(sheetCodes.size(), std::numeric_limits<int>::max())), cols, rows)
+    run.pagesCounter = computeCounters(int(std::min<qint64>(listSize, std::numeric_limits<int>::max())),
+                                       s.cols, s.rows, s.firstLabel)
                            .pages;
-    const TransferOffsets offsets = transferOffsets(paper.HardMargins);
+    run.sheets = computeCounters(int(std::min<qsizetype>(sheetCodes.size(), std::numeric_limits<int>::max())),
+                                 run.cols, run.rows)
+                     .pages;
+    run.offsets = transferOffsets(paper.HardMargins);
 
     DocumentGuard doc(man.BeginDoc({jobTitle(input.codeListFile, codes), input.outputFile}));
-    qsizetype codeIndex = 0;
-    int sheet = 0;
-    // Sheets go to documents that take them as marks (the PDF writer) without a page image;
-    // others, and the few sheets marks cannot describe, get one page image for the run, each
-    // sheet drawn over the previous one's pixels.
-    const bool marks = doc->takesMarks();
-    GlyphStamps glyphs;
-    PageDrawing drawing;
-    QImage page;
-    while (codeIndex < sheetCodes.size()) {
-        if (hooks.sheetProgress)
-            hooks.sheetProgress(sheet + 1, sheets);
-        report(hooks, pageProgressText(sheet + 1, pagesCounter));
-        bool described = false;
-        try {
-            described = marks && drawSheet(drawing, s, paper, rows, cols, sheetCodes, codeIndex, glyphs);
-            if (!described)
-                renderSheet(page, s, paper, rows, cols, sheetCodes, codeIndex);
-        } catch (const LabelError& e) {
-            throw entryError(e, e.index(), sheetCodes);
-        }
-        if (described)
-            doc->page(drawing, offsets.source, offsets.dest);
-        else
-            doc->page(page, offsets.source, offsets.dest);
-        ++sheet;
-        if (codeIndex < sheetCodes.size() && hooks.cancelRequested && hooks.cancelRequested()) {
-            result.status = PrintRunResult::Cancelled;
-            result.sheets = sheet;
-            return result;  // the guard cancels the document
-        }
+    bool cancelled = false;
+    result.sheets = sendSheets(doc, s, paper, sheetCodes, run, hooks, cancelled);
+    if (cancelled) {
+        result.status = PrintRunResult::Cancelled;
+        return result;  // the guard cancels the document
     }
     const QString waiting = doc.end();
-
-    result.sheets = sheet;
     if (!waiting.isEmpty()) {
         result.status = PrintRunResult::Waiting;
         result.message = waiting;
         return result;
     }
-    result.message = completionText(sheet);
+    result.message = completionText(result.sheets);
     if (hooks.progress)
         hooks.progress(Say::tr("Completed successfully"));
     return result;
