@@ -166,20 +166,13 @@ PreviewGeometry computePreviewGeometry(const SheetSettings& s, const ScreenPage&
     return g;
 }
 
-void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s, const PreviewCaptions& captions)
+namespace {
+
+// The paper at screen size: the bands the printer cannot print on in red, the sheet's outline,
+// and the printable area dashed when there are such bands.
+void drawPaper(QPainter& g, const ScreenPage& page, int W, int H)
 {
-    const int m = readCount(s.rows, 1);
-    const int n = readCount(s.cols, 1);
-
     const PaperGeometry& si = page.ScreenInfo;
-    const int W = std::max(si.PhysPageSize.width(), 0), H = std::max(si.PhysPageSize.height(), 0);
-    bmp = QImage(W, H, QImage::Format_RGB32);
-    if (bmp.isNull())
-        return;
-    QPainter g(&bmp);
-    g.fillRect(0, 0, W, H, s.background);
-
-    // Non-printable bands.
     const QMargins& hm = si.HardMargins;
     auto band = [&](int x1, int y1, int x2, int y2) {
         if (x2 > x1 && y2 > y1)
@@ -193,14 +186,14 @@ void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s, const Pr
     g.setBrush(Qt::NoBrush);
     g.setPen(QPen(Qt::black, 0));
     outline(g, 0, 0, W, H);
-    const bool zones = hasNonPrintableZones(page);
-    if (zones)
+    if (hasNonPrintableZones(page))
         dashedPrintableArea(g, page);
+}
 
-    // Both margins are normalised here too when they are used.
-    normalizeFields(s);
-    const PreviewGeometry geo = computePreviewGeometry(s, page, n, m);
-
+// The labels of the grid that show on a W × H page: each one's outline, the dotted edges of
+// its barcode, its number and the places of its type and text.
+void drawLabelCells(QPainter& g, const SheetSettings& s, const PreviewGeometry& geo, int rows, int cols, int W, int H)
+{
     const QFont small = previewFont(6), big = previewFont(8);
     const QFontMetrics fmSmall(small), fmBig(big);
     const int tx = geo.p / 8;
@@ -209,8 +202,8 @@ void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s, const Pr
     const int uy = ty + geo.b;
     const int numberY = (geo.q - fmBig.height()) / 2;
 
-    const IndexRange rowsShown = visibleRange(geo.y0, (long long)geo.q + geo.sv, geo.q, m, H);
-    const IndexRange colsShown = visibleRange(geo.x0, (long long)geo.p + geo.sh, geo.p, n, W);
+    const IndexRange rowsShown = visibleRange(geo.y0, (long long)geo.q + geo.sv, geo.q, rows, H);
+    const IndexRange colsShown = visibleRange(geo.x0, (long long)geo.p + geo.sh, geo.p, cols, W);
     for (long long r = rowsShown.first; r <= rowsShown.last; ++r) {
         const int y = int(geo.y0 + r * ((long long)geo.q + geo.sv));
         for (long long c = colsShown.first; c <= colsShown.last; ++c) {
@@ -222,7 +215,7 @@ void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s, const Pr
             g.setPen(s.perimeter ? QPen(s.bar, 0, Qt::SolidLine) : QPen(Qt::blue, 0, Qt::DotLine));
             outline(g, x, y, x + geo.p, y + geo.q);
 
-            const QString number = QStringLiteral("#") + QString::number(r * n + c + 1);
+            const QString number = QStringLiteral("#") + QString::number(r * cols + c + 1);
             g.setFont(big);
             g.setPen(Qt::blue);
             textOut(g, fmBig, x + (geo.p - fmBig.horizontalAdvance(number)) / 2, y + numberY, number);
@@ -235,8 +228,14 @@ void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s, const Pr
                 textOut(g, fmSmall, x + ux, y + uy, QStringLiteral("|text|"));
         }
     }
+}
 
-    // Captions at the foot, black on yellow.
+// The captions at the foot of a W × H page, black on yellow: that the preview is not the real
+// one and, above it when the printer has non-printable zones, what the red bands are.
+void drawCaptions(QPainter& g, const PreviewCaptions& captions, bool zones, int W, int H)
+{
+    const QFont big = previewFont(8);
+    const QFontMetrics fmBig(big);
     g.setFont(big);
     g.setPen(Qt::black);
     int line = H - fmBig.height() - 10;
@@ -251,6 +250,29 @@ void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s, const Pr
         line -= fmBig.height() + 2;
     }
     caption(QLatin1Char(' ') + captions.notReal + QLatin1Char(' '));
+}
+
+} // namespace
+
+void drawPreview(QImage& bmp, const ScreenPage& page, SheetSettings& s, const PreviewCaptions& captions)
+{
+    const int m = readCount(s.rows, 1);
+    const int n = readCount(s.cols, 1);
+
+    const PaperGeometry& si = page.ScreenInfo;
+    const int W = std::max(si.PhysPageSize.width(), 0), H = std::max(si.PhysPageSize.height(), 0);
+    bmp = QImage(W, H, QImage::Format_RGB32);
+    if (bmp.isNull())
+        return;
+    QPainter g(&bmp);
+    g.fillRect(0, 0, W, H, s.background);
+    drawPaper(g, page, W, H);
+
+    // Both margins are normalised here too when they are used.
+    normalizeFields(s);
+    const PreviewGeometry geo = computePreviewGeometry(s, page, n, m);
+    drawLabelCells(g, s, geo, m, n, W, H);
+    drawCaptions(g, captions, hasNonPrintableZones(page), W, H);
 }
 
 } // namespace ostrilo
