@@ -465,46 +465,55 @@ private:
                 s.qualities.push_back(ippGetInteger(q, i));
     }
 
-    DeviceMode defaults(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QueueState& s, PrinterCapabilities& caps)
+    // The size of the queue's default paper: its "media" default, else the size in
+    // media-col-default. False when the queue names neither.
+    bool defaultMediaSize(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, cups_size_t& size)
     {
-        DeviceMode dm;
-        dm.fields = ModeField::PaperSize | ModeField::PrintQuality | ModeField::YResolution;
-
-        // The default paper: the queue's "media" default, else the size in media-col-default.
-        cups_size_t size{};
-        bool haveSize = false;
         if (ipp_attribute_t* media = cupsFindDestDefault(http, dest, info, "media"))
             if (const char* kw = ippGetString(media, 0, nullptr))
-                haveSize = cupsGetDestMediaByName(http, dest, info, kw, CUPS_MEDIA_FLAGS_DEFAULT, &size);
-        if (!haveSize)
-            if (ipp_attribute_t* col = cupsFindDestDefault(http, dest, info, "media-col"))
-                if (ipp_t* c = ippGetCollection(col, 0))
-                    if (ipp_attribute_t* ms = ippFindAttribute(c, "media-size", IPP_TAG_BEGIN_COLLECTION))
-                        if (ipp_t* sz = ippGetCollection(ms, 0)) {
-                            ipp_attribute_t* x = ippFindAttribute(sz, "x-dimension", IPP_TAG_INTEGER);
-                            ipp_attribute_t* y = ippFindAttribute(sz, "y-dimension", IPP_TAG_INTEGER);
-                            if (x && y) {
-                                size.width = ippGetInteger(x, 0);
-                                size.length = ippGetInteger(y, 0);
-                                haveSize = true;
-                            }
+                if (cupsGetDestMediaByName(http, dest, info, kw, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+                    return true;
+        if (ipp_attribute_t* col = cupsFindDestDefault(http, dest, info, "media-col"))
+            if (ipp_t* c = ippGetCollection(col, 0))
+                if (ipp_attribute_t* ms = ippFindAttribute(c, "media-size", IPP_TAG_BEGIN_COLLECTION))
+                    if (ipp_t* sz = ippGetCollection(ms, 0)) {
+                        ipp_attribute_t* x = ippFindAttribute(sz, "x-dimension", IPP_TAG_INTEGER);
+                        ipp_attribute_t* y = ippFindAttribute(sz, "y-dimension", IPP_TAG_INTEGER);
+                        if (x && y) {
+                            size.width = ippGetInteger(x, 0);
+                            size.length = ippGetInteger(y, 0);
+                            return true;
                         }
-        dm.paperSize = s.takesAnyPaper ? regionalPaper() : s.media.front().code;
-        if (haveSize) {
-            auto it = std::find_if(s.media.begin(), s.media.end(),
-                                   [&](const Medium& m) { return samePaperSize(m.size, {size.width, size.length}); });
-            if (it != s.media.end()) {
-                dm.paperSize = it->code;
-            } else {
-                dm.paperSize = PaperCode::Custom;
-                const QSize tenths = tenthsOfMm({size.width, size.length});
-                dm.paperWidth = int16_t(std::clamp(tenths.width(), 0, 32767));
-                dm.paperLength = int16_t(std::clamp(tenths.height(), 0, 32767));
-                dm.fields |= ModeField::PaperWidth | ModeField::PaperLength;
-            }
-        }
+                    }
+        return false;
+    }
 
-        // Copies.
+    // The default paper: the queue's medium of the default size, or that size as a custom
+    // paper; without a default size, the regional paper or the queue's first medium.
+    void setDefaultPaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QueueState& s, DeviceMode& dm)
+    {
+        cups_size_t size{};
+        const bool haveSize = defaultMediaSize(http, dest, info, size);
+        dm.paperSize = s.takesAnyPaper ? regionalPaper() : s.media.front().code;
+        if (!haveSize)
+            return;
+        auto it = std::find_if(s.media.begin(), s.media.end(),
+                               [&](const Medium& m) { return samePaperSize(m.size, {size.width, size.length}); });
+        if (it != s.media.end()) {
+            dm.paperSize = it->code;
+        } else {
+            dm.paperSize = PaperCode::Custom;
+            const QSize tenths = tenthsOfMm({size.width, size.length});
+            dm.paperWidth = int16_t(std::clamp(tenths.width(), 0, 32767));
+            dm.paperLength = int16_t(std::clamp(tenths.height(), 0, 32767));
+            dm.fields |= ModeField::PaperWidth | ModeField::PaperLength;
+        }
+    }
+
+    // The most copies the queue takes, and one copy by default; the copies can be set when
+    // the queue takes more than one.
+    void readCopies(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, PrinterCapabilities& caps, DeviceMode& dm)
+    {
         caps.maxCopies = 1;
         if (ipp_attribute_t* c = cupsFindDestSupported(http, dest, info, "copies")) {
             int upper = 1;
@@ -517,6 +526,33 @@ private:
         dm.copies = 1;
         if (caps.maxCopies > 1)
             dm.fields |= ModeField::Copies;
+    }
+
+    // The default paper source: the queue's default, else "auto" when the queue has it.
+    void setDefaultSource(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QueueState& s,
+                          const PrinterCapabilities& caps, DeviceMode& dm)
+    {
+        if (s.sources.isEmpty())
+            return;
+        QString source;
+        if (ipp_attribute_t* d = cupsFindDestDefault(http, dest, info, "media-source"))
+            if (ippGetValueTag(d) == IPP_TAG_KEYWORD)
+                source = QString::fromUtf8(ippGetString(d, 0, nullptr));
+        if (source.isEmpty() && s.sources.contains(QStringLiteral("auto")))
+            source = QStringLiteral("auto");
+        const qsizetype pos = s.sources.indexOf(source);
+        if (pos >= 0) {
+            dm.defaultSource = caps.bins[size_t(pos)].code;
+            dm.fields |= ModeField::DefaultSource;
+        }
+    }
+
+    DeviceMode defaults(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QueueState& s, PrinterCapabilities& caps)
+    {
+        DeviceMode dm;
+        dm.fields = ModeField::PaperSize | ModeField::PrintQuality | ModeField::YResolution;
+        setDefaultPaper(http, dest, info, s, dm);
+        readCopies(http, dest, info, caps, dm);
 
         // Orientation: the page is turned by its shape, so both are offered when the queue can
         // print landscape at all.
@@ -526,20 +562,7 @@ private:
             }
         dm.orientation = PageOrientation::Portrait;
 
-        // Paper source: the default, else "auto" when the queue has it.
-        if (!s.sources.isEmpty()) {
-            QString source;
-            if (ipp_attribute_t* d = cupsFindDestDefault(http, dest, info, "media-source"))
-                if (ippGetValueTag(d) == IPP_TAG_KEYWORD)
-                    source = QString::fromUtf8(ippGetString(d, 0, nullptr));
-            if (source.isEmpty() && s.sources.contains(QStringLiteral("auto")))
-                source = QStringLiteral("auto");
-            const qsizetype pos = s.sources.indexOf(source);
-            if (pos >= 0) {
-                dm.defaultSource = caps.bins[size_t(pos)].code;
-                dm.fields |= ModeField::DefaultSource;
-            }
-        }
+        setDefaultSource(http, dest, info, s, caps, dm);
 
         // Quality: the queue's default quality, else its default resolution.
         dm.printQuality = int16_t(s.defaultDpi.width());
