@@ -76,6 +76,62 @@ void choosePaper(PrinterManager& man, const PrinterChoice& c, Unit unit)
     man.setPapersize(PaperCode::Custom);
 }
 
+// The orientation, where the printer lets it be set.
+void chooseOrientation(PrinterManager& man, const PrinterChoice& c)
+{
+    if (c.orientation != QLatin1String("portrait") && c.orientation != QLatin1String("landscape"))
+        throw Error(Say::tr("'%1' is neither portrait nor landscape").arg(c.orientation));
+    if (!man.OrientationAssignable())
+        throw Error(Say::tr("printer \"%1\" does not let the orientation be set").arg(man.PrinterInfo.PrinterName));
+    man.setOrientation(c.orientation == QLatin1String("landscape") ? PageOrientation::Landscape : PageOrientation::Portrait);
+}
+
+// The resolution, "X" or "XxY" dots per inch, among the printer's own.
+void chooseResolution(PrinterManager& man, const PrinterChoice& c)
+{
+    const QStringList xy = c.resolution.split(QLatin1Char('x'));
+    bool okX = false, okY = true;
+    const int x = xy.value(0).toInt(&okX);
+    const int y = xy.size() == 2 ? xy[1].toInt(&okY) : x;
+    QStringList names;
+    for (const PrinterResolution& r : man.Resolutions) {
+        if (okX && okY && xy.size() <= 2 && r.ResX == x && r.ResY == y) {
+            man.setResolution({x, y});
+            return;
+        }
+        names << QStringLiteral("%1x%2").arg(r.ResX).arg(r.ResY);
+    }
+    throw Error(Say::tr("printer \"%1\" has no resolution '%2'; it has: %3")
+                    .arg(man.PrinterInfo.PrinterName, c.resolution,
+                         names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "))));
+}
+
+// The print quality by its word ("draft", "high", ...).
+void chooseQuality(PrinterManager& man, const PrinterChoice& c)
+{
+    QStringList words;
+    for (const PrintQuality& q : kPrintQualities) {
+        if (c.quality == QLatin1String(q.word)) {
+            man.setPrintquality(uint32_t(int32_t(q.code)));
+            return;
+        }
+        words << QLatin1String(q.word);
+    }
+    throw Error(Say::tr("'%1' is not one of %2").arg(c.quality, words.join(QStringLiteral(", "))));
+}
+
+// The paper source by its name on the printer.
+void chooseTray(PrinterManager& man, const PrinterChoice& c)
+{
+    QStringList names;
+    if (const PaperSource* b = byName(man.Bins, c.tray, names)) {
+        man.setBin(b->ID);
+        return;
+    }
+    throw Error(Say::tr("printer \"%1\" has no paper source \"%2\"; its sources are: %3")
+                    .arg(man.PrinterInfo.PrinterName, c.tray, quoteList(names)));
+}
+
 } // namespace
 
 PrinterChoice printerChoiceOf(const PrinterManager& man, const QString& copiesText)
@@ -129,7 +185,6 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
     }
     if (!man.PaperInfo.Loaded)
         return problems;
-    const QString printer = man.PrinterInfo.PrinterName;
     // Each setting on its own: one the printer refuses leaves the others applied.
     auto attempt = [&](const char* field, const std::function<void()>& apply) {
         try {
@@ -141,51 +196,13 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
     if (!c.paper.isEmpty())
         attempt(JobKey::kPrinterPaper, [&] { choosePaper(man, c, unit); });
     if (!c.orientation.isEmpty())
-        attempt(JobKey::kPrinterOrientation, [&] {
-            if (c.orientation != QLatin1String("portrait") && c.orientation != QLatin1String("landscape"))
-                throw Error(Say::tr("'%1' is neither portrait nor landscape").arg(c.orientation));
-            if (!man.OrientationAssignable())
-                throw Error(Say::tr("printer \"%1\" does not let the orientation be set").arg(printer));
-            man.setOrientation(c.orientation == QLatin1String("landscape") ? PageOrientation::Landscape : PageOrientation::Portrait);
-        });
+        attempt(JobKey::kPrinterOrientation, [&] { chooseOrientation(man, c); });
     if (!c.resolution.isEmpty())
-        attempt(JobKey::kPrinterResolution, [&] {
-            const QStringList xy = c.resolution.split(QLatin1Char('x'));
-            bool okX = false, okY = true;
-            const int x = xy.value(0).toInt(&okX);
-            const int y = xy.size() == 2 ? xy[1].toInt(&okY) : x;
-            QStringList names;
-            for (const PrinterResolution& r : man.Resolutions) {
-                if (okX && okY && xy.size() <= 2 && r.ResX == x && r.ResY == y) {
-                    man.setResolution({x, y});
-                    return;
-                }
-                names << QStringLiteral("%1x%2").arg(r.ResX).arg(r.ResY);
-            }
-            throw Error(Say::tr("printer \"%1\" has no resolution '%2'; it has: %3")
-                            .arg(printer, c.resolution, names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "))));
-        });
+        attempt(JobKey::kPrinterResolution, [&] { chooseResolution(man, c); });
     if (!c.quality.isEmpty())
-        attempt(JobKey::kPrinterQuality, [&] {
-            QStringList words;
-            for (const PrintQuality& q : kPrintQualities) {
-                if (c.quality == QLatin1String(q.word)) {
-                    man.setPrintquality(uint32_t(int32_t(q.code)));
-                    return;
-                }
-                words << QLatin1String(q.word);
-            }
-            throw Error(Say::tr("'%1' is not one of %2").arg(c.quality, words.join(QStringLiteral(", "))));
-        });
+        attempt(JobKey::kPrinterQuality, [&] { chooseQuality(man, c); });
     if (!c.tray.isEmpty())
-        attempt(JobKey::kPrinterTray, [&] {
-            QStringList names;
-            if (const PaperSource* b = byName(man.Bins, c.tray, names)) {
-                man.setBin(b->ID);
-                return;
-            }
-            throw Error(Say::tr("printer \"%1\" has no paper source \"%2\"; its sources are: %3").arg(printer, c.tray, quoteList(names)));
-        });
+        attempt(JobKey::kPrinterTray, [&] { chooseTray(man, c); });
     return problems;
 }
 
