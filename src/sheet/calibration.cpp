@@ -103,33 +103,17 @@ RulerScale rulerScale(Unit unit)
     return unit == Unit::In ? RulerScale{0.05, 10} : RulerScale{1.0, 10};
 }
 
-} // namespace
+// Millimetres in dots at the paper's resolution, across and down.
+struct MmToDots {
+    QSize ppi;
+    int x(double mm) const { return roundHalfEven(mm * ppi.width() / kMmPerInch); }
+    int y(double mm) const { return roundHalfEven(mm * ppi.height() / kMmPerInch); }
+};
 
-void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& paper, const QString& printer)
+// The label grid, each label outlined with a cross at its centre.
+void drawGrid(Canvas& c, const SheetLayout& l, MmToDots mm, int line)
 {
-    SheetSettings grid = s;
-    grid.firstLabel = QStringLiteral("1");  // the page shows the whole grid
-    const SheetJob job = makeSheetJob({}, grid, paper);
-    s = job.settings;
-    const SheetLayout l = job.layout();
-    const QSize ppi = paper.PixelsPerInch;
-    const QSize offset = offsetDots(s, ppi);
-
-    page = QImage(std::max(paper.PhysPageSize.width(), 1), std::max(paper.PhysPageSize.height(), 1), QImage::Format_Indexed8);
-    if (page.isNull())
-        throw Error(Say::tr("Not enough memory for an image of %1 × %2 dots")
-                        .arg(paper.PhysPageSize.width())
-                        .arg(paper.PhysPageSize.height()));
-    page.setColorTable({s.background.rgb(), s.bar.rgb()});
-    page.fill(uint(kBackground));
-    const QRect area = printableArea(paper);
-    Canvas c(page, area);
-    auto mmX = [&](double mm) { return roundHalfEven(mm * ppi.width() / kMmPerInch); };
-    auto mmY = [&](double mm) { return roundHalfEven(mm * ppi.height() / kMmPerInch); };
-    const int line = std::max(1, mmX(0.15));
-
-    // The label grid, each label with a cross at its centre.
-    const int arm = mmX(3);
+    const int arm = mm.x(3);
     for (int k = 0; k < l.cols * l.rows; ++k) {
         const QRect cell(l.cellX(k), l.cellY(k), l.w, l.h);
         c.outline(cell, line);
@@ -137,35 +121,43 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& pa
         c.fill(QRect(mid.x() - arm, mid.y() - line / 2, 2 * arm + 1, line));
         c.fill(QRect(mid.x() - line / 2, mid.y() - arm, line, 2 * arm + 1));
     }
+}
 
-    // The rulers: ticks every step from the paper's edge, moved by the offset, numbered in the unit.
-    const RulerScale scale = rulerScale(s.unit);
-    const double stepMm = s.unit == Unit::In ? scale.step * kMmPerInch : scale.step;
-    const int textPx = mmY(2.5);
+// The rulers along the top and left of the printable area: ticks every step from the paper's
+// edge, moved by the printer offset, numbered in the unit.
+void drawRulers(Canvas& c, Unit unit, QRect area, QSize offset, MmToDots mm, int line)
+{
+    const RulerScale scale = rulerScale(unit);
+    const double stepMm = unit == Unit::In ? scale.step * kMmPerInch : scale.step;
+    const int textPx = mm.y(2.5);
     auto tickMm = [&](long long k) { return k % scale.ticksPerLabel == 0 ? 4.0 : k % 5 == 0 ? 2.5 : 1.5; };
-    auto label = [&](long long k) { return formatUnitValue(float(k * scale.step), s.unit == Unit::In); };
-    const int rulerTop = area.top() + mmY(1);
-    const int rulerLeft = area.left() + mmX(1);
-    for (long long k = 1; mmX(k * stepMm) + offset.width() <= area.right(); ++k) {
-        const int x = mmX(k * stepMm) + offset.width();
+    auto label = [&](long long k) { return formatUnitValue(float(k * scale.step), unit == Unit::In); };
+    const int rulerTop = area.top() + mm.y(1);
+    const int rulerLeft = area.left() + mm.x(1);
+    for (long long k = 1; mm.x(k * stepMm) + offset.width() <= area.right(); ++k) {
+        const int x = mm.x(k * stepMm) + offset.width();
         if (x < area.left())
             continue;
-        const int len = mmY(tickMm(k));
+        const int len = mm.y(tickMm(k));
         c.fill(QRect(x - line / 2, rulerTop, line, len));
         if (k % scale.ticksPerLabel == 0)
             c.text(QPoint(x + line, rulerTop + len - textPx), label(k), textPx);
     }
-    for (long long k = 1; mmY(k * stepMm) + offset.height() <= area.bottom(); ++k) {
-        const int y = mmY(k * stepMm) + offset.height();
+    for (long long k = 1; mm.y(k * stepMm) + offset.height() <= area.bottom(); ++k) {
+        const int y = mm.y(k * stepMm) + offset.height();
         if (y < area.top())
             continue;
-        const int len = mmX(tickMm(k));
+        const int len = mm.x(tickMm(k));
         c.fill(QRect(rulerLeft, y - line / 2, len, line));
         if (k % scale.ticksPerLabel == 0)
             c.text(QPoint(rulerLeft + len + line, y + line), label(k), textPx);
     }
+}
 
-    // The caption, on a clear box in the middle of the printable area.
+// The caption naming the printer and its offset and how to read the rulers, on a clear box
+// in the middle of the printable area.
+void drawCaption(Canvas& c, const QString& printer, const SheetSettings& s, QRect area, int textPx, int line)
+{
     const QStringList lines = {
         QStringLiteral("Calibration page: %1, printer offset %2").arg(printer, offsetText(s)),
         QStringLiteral("The rulers count from the paper's edges. Where a numbered mark lies further"),
@@ -182,6 +174,33 @@ void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& pa
     c.outline(box, line);
     for (int i = 0; i < lines.size(); ++i)
         c.text(box.topLeft() + QPoint(textPx, textPx + i * lineHeight), lines[i], textPx);
+}
+
+} // namespace
+
+void drawCalibrationPage(QImage& page, SheetSettings& s, const PaperGeometry& paper, const QString& printer)
+{
+    SheetSettings grid = s;
+    grid.firstLabel = QStringLiteral("1");  // the page shows the whole grid
+    const SheetJob job = makeSheetJob({}, grid, paper);
+    s = job.settings;
+    const SheetLayout l = job.layout();
+    const QSize offset = offsetDots(s, paper.PixelsPerInch);
+
+    page = QImage(std::max(paper.PhysPageSize.width(), 1), std::max(paper.PhysPageSize.height(), 1), QImage::Format_Indexed8);
+    if (page.isNull())
+        throw Error(Say::tr("Not enough memory for an image of %1 × %2 dots")
+                        .arg(paper.PhysPageSize.width())
+                        .arg(paper.PhysPageSize.height()));
+    page.setColorTable({s.background.rgb(), s.bar.rgb()});
+    page.fill(uint(kBackground));
+    const QRect area = printableArea(paper);
+    Canvas c(page, area);
+    const MmToDots mm{paper.PixelsPerInch};
+    const int line = std::max(1, mm.x(0.15));
+    drawGrid(c, l, mm, line);
+    drawRulers(c, s.unit, area, offset, mm, line);
+    drawCaption(c, printer, s, area, mm.y(2.5), line);
 }
 
 QString printCalibrationPage(SheetSettings& s, PrinterManager& man, const QString& outputFile)
