@@ -73,34 +73,64 @@ static void ensureRuntimeDir()
         qputenv("XDG_RUNTIME_DIR", dir);
 }
 
-int main(int argc, char** argv)
-{
-    ensureRuntimeDir();
-    // --reset-settings: forget the settings the window kept; it starts with its defaults.
-    const bool reset = argc == 2 && std::strcmp(argv[1], "--reset-settings") == 0;
-    if (reset) {
-        QCoreApplication app(argc, argv);
-        try {
-            ostrilo::RememberedSettings().clear();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "ostrilo: %s\n", e.what());
-            return 1;
-        }
-        std::fputs("ostrilo: the remembered settings are forgotten; the window starts with its defaults.\n", stderr);
-        if (!hasDisplay())
-            return 0;
-    }
-    if (argc > 1 && !reset) {
-        // Headless: fonts and images work without a display on the offscreen platform, and no
-        // window is made, so the commands run on the GUI application without Qt Widgets.
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication app(argc, argv);
-        setIdentity();
-        QStringList args = QCoreApplication::arguments().mid(1);
-        return ostrilo::cli::runCommandLine(args);
-    }
+namespace {
 
+// --reset-settings: forgets the settings the window kept, so that it starts with its defaults.
+// False, with the reason on stderr, when they could not be forgotten.
+bool forgetSettings(int& argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    try {
+        ostrilo::RememberedSettings().clear();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ostrilo: %s\n", e.what());
+        return false;
+    }
+    std::fputs("ostrilo: the remembered settings are forgotten; the window starts with its defaults.\n", stderr);
+    return true;
+}
+
+// A command given on the command line, run without a window.
+int runCommand(int& argc, char** argv)
+{
+    // Headless: fonts and images work without a display on the offscreen platform, and no
+    // window is made, so the commands run on the GUI application without Qt Widgets.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    setIdentity();
+    QStringList args = QCoreApplication::arguments().mid(1);
+    return ostrilo::cli::runCommandLine(args);
+}
+
+// The window's own store, read by every part of it: one that is not a settings file (a named
+// pipe, a huge file) is left alone, and this session keeps its store in a folder of its own.
+void checkSettingsStore()
+{
+    if (const QString problem = ostrilo::settingsFileProblem(ostrilo::applicationSettingsPath()); !problem.isEmpty()) {
+        std::fprintf(stderr, "ostrilo: the settings file %s is not read: %s; this session remembers nothing\n",
+                     qPrintable(ostrilo::applicationSettingsPath()), qPrintable(problem));
+        static QTemporaryDir session;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, session.path());
+    }
+}
+
+// scripts/screenshots: takes the documentation's pictures of the window into `shots`; the
+// printer and the set of pictures come from the environment. False when one failed.
+bool takeDocumentationScreenshots(ostrilo::MainWindow& form, ostrilo::DataSourceWindow& dataForm, const QString& shots)
+{
+    const QString printer = qEnvironmentVariable("OSTRILO_SCREENSHOT_PRINTER");
+    const QString set = qEnvironmentVariable("OSTRILO_SCREENSHOT_SET");
+    if (set == QLatin1String("scale2"))
+        return ostrilo::takeScaledScreenshot(form, shots, printer, "main-scale2.png");
+    if (!set.isEmpty())
+        return ostrilo::takeLanguageScreenshots(form, shots, printer, set);
+    return ostrilo::takeScreenshots(form, shots, printer) && ostrilo::takeTableScreenshots(form, dataForm, shots);
+}
+
+// The desktop program: the main window with its data source window, until it is closed.
+int runWindow(int& argc, char** argv)
+{
     if (!hasDisplay()) {
         std::fputs("ostrilo: no display to open the window on (DISPLAY is not set).\n"
                    "Start it from a desktop session, or under Xvfb: xvfb-run ostrilo\n"
@@ -113,14 +143,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     setIdentity();
-    // The window's own store, read by every part of it: one that is not a settings file (a named
-    // pipe, a huge file) is left alone, and this session keeps its store in a folder of its own.
-    if (const QString problem = ostrilo::settingsFileProblem(ostrilo::applicationSettingsPath()); !problem.isEmpty()) {
-        std::fprintf(stderr, "ostrilo: the settings file %s is not read: %s; this session remembers nothing\n",
-                     qPrintable(ostrilo::applicationSettingsPath()), qPrintable(problem));
-        static QTemporaryDir session;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, session.path());
-    }
+    checkSettingsStore();
     loadTranslations(app);
     QApplication::setApplicationDisplayName(QStringLiteral("Ostrilo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrilo.Ostrilo"));  // the installed desktop entry
@@ -128,24 +151,29 @@ int main(int argc, char** argv)
     ostrilo::MainWindow form;
     ostrilo::DataSourceWindow dataForm(&form);  // lives as long as the program; shown from "Data source"
     form.setDataSource(&dataForm);
-    // scripts/screenshots: take the documentation's pictures of the window and leave.
-    const QString shots = qEnvironmentVariable("OSTRILO_SCREENSHOTS");
-    if (!shots.isEmpty()) {
-        const QString printer = qEnvironmentVariable("OSTRILO_SCREENSHOT_PRINTER");
-        const QString set = qEnvironmentVariable("OSTRILO_SCREENSHOT_SET");
-        bool ok = false;
-        if (set == QLatin1String("scale2"))
-            ok = ostrilo::takeScaledScreenshot(form, shots, printer, "main-scale2.png");
-        else if (!set.isEmpty())
-            ok = ostrilo::takeLanguageScreenshots(form, shots, printer, set);
-        else
-            ok = ostrilo::takeScreenshots(form, shots, printer) && ostrilo::takeTableScreenshots(form, dataForm, shots);
-        return ok ? 0 : 1;
-    }
+    if (const QString shots = qEnvironmentVariable("OSTRILO_SCREENSHOTS"); !shots.isEmpty())
+        return takeDocumentationScreenshots(form, dataForm, shots) ? 0 : 1;
 
     // The window comes back as it was left.
     form.setRememberedSettings(ostrilo::RememberedSettings());
 
     form.show();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ensureRuntimeDir();
+    const bool reset = argc == 2 && std::strcmp(argv[1], "--reset-settings") == 0;
+    if (reset) {
+        if (!forgetSettings(argc, argv))
+            return 1;
+        if (!hasDisplay())
+            return 0;
+    }
+    if (argc > 1 && !reset)
+        return runCommand(argc, argv);
+    return runWindow(argc, argv);
 }
