@@ -322,30 +322,12 @@ void scanRows(bool linear, Scratch& sc)
         rows.push_back(first + int((qint64(span) * (2 * r + 1)) / (2 * lines)));
 }
 
-LabelVerdict verifyLabel(const Job& job, qsizetype i, Scratch& sc)
+// The best grade the label's print allows, whatever its symbol reads like: F for a quiet zone
+// cut by the label's edge, a symbol wider than its label or a contrast below 20 %, C for a
+// contrast below 40 %. Each cause is added to `reasons`.
+Grade printCap(const Job& job, const QString& code, QStringList& reasons)
 {
-    LabelVerdict v;
-    v.label = i;
-    v.entry = job.codes->position(i);
-    const QString code = job.codes->at(i);
-    QStringList reasons;
     Grade cap = Grade::A;
-
-    QString expected;
-    try {
-        expected = expectedScan(job.typ, code, job.style.checksum, job.style.options);
-        drawCell(job, i, sc);
-    } catch (const Error& e) {
-        v.grade = Grade::F;
-        v.reason = Say::tr("cannot be printed: %1").arg(QString::fromStdString(e.what()));
-        return v;
-    }
-    if (!isVerifiable(job.typ, expected)) {
-        v.grade = Grade::NotVerifiable;
-        v.reason = Say::tr("not verifiable: the decoder does not read %1")
-                       .arg(QLatin1String(SymbologyListItems[job.typ]));
-        return v;
-    }
     // A quiet zone cut by the label's edge, or a symbol wider than its label: a scanner may take
     // the edge, or what lies beyond it, for a bar.
     for (const ReadinessProblem& p : job.readiness->codeProblems(code)) {
@@ -363,31 +345,64 @@ LabelVerdict verifyLabel(const Job& job, qsizetype i, Scratch& sc)
         reasons << Say::tr("the symbol contrast is %1 % on the red channel (scanners' light), below 40 %")
                        .arg(job.contrast);
     }
+    return cap;
+}
 
+// The grade of the cell drawn in `sc` by how it reads: as printed, with the bar edges moved one
+// dot outward (ink spread) and inward (thin print). What keeps it from A goes first in `reasons`.
+Grade readGrade(const Job& job, const QString& expected, Scratch& sc, QStringList& reasons)
+{
     scanRows(job.linear, sc);
     makeVariants(sc.cell, sc.rows, job, sc);
     const int w = sc.cell.width(), h = int(sc.rows.size());
     const Read nominal = decode(sc.nominal, w, h, job.hints);
-    Grade grade = Grade::F;
     if (!nominal.ok) {
         reasons.prepend(Say::tr("does not read as printed"));
-    } else if (!carries(nominal, expected, job.typ)) {
+        return Grade::F;
+    }
+    if (!carries(nominal, expected, job.typ)) {
         if (nominal.text == expected)
             reasons.prepend(Say::tr("reads without the GS1 marker (FNC1) in first position"));
         else
             reasons.prepend(Say::tr("reads as \"%1\" instead of \"%2\"").arg(shortened(nominal.text), shortened(expected)));
-    } else {
-        const bool spread = carries(decode(sc.spread, w, h, job.hints), expected, job.typ);
-        const bool thin = carries(decode(sc.thin, w, h, job.hints), expected, job.typ);
-        grade = spread && thin ? Grade::A : spread || thin ? Grade::B : Grade::C;
-        if (!spread && !thin)
-            reasons.prepend(Say::tr("reads as printed only: not with the bar edges moved one dot outward, nor inward"));
-        else if (!spread)
-            reasons.prepend(Say::tr("does not read with every bar edge moved one dot outward (ink spread)"));
-        else if (!thin)
-            reasons.prepend(Say::tr("does not read with every bar edge moved one dot inward (thin print)"));
+        return Grade::F;
     }
-    v.grade = capped(grade, cap);
+    const bool spread = carries(decode(sc.spread, w, h, job.hints), expected, job.typ);
+    const bool thin = carries(decode(sc.thin, w, h, job.hints), expected, job.typ);
+    if (!spread && !thin)
+        reasons.prepend(Say::tr("reads as printed only: not with the bar edges moved one dot outward, nor inward"));
+    else if (!spread)
+        reasons.prepend(Say::tr("does not read with every bar edge moved one dot outward (ink spread)"));
+    else if (!thin)
+        reasons.prepend(Say::tr("does not read with every bar edge moved one dot inward (thin print)"));
+    return spread && thin ? Grade::A : spread || thin ? Grade::B : Grade::C;
+}
+
+LabelVerdict verifyLabel(const Job& job, qsizetype i, Scratch& sc)
+{
+    LabelVerdict v;
+    v.label = i;
+    v.entry = job.codes->position(i);
+    const QString code = job.codes->at(i);
+
+    QString expected;
+    try {
+        expected = expectedScan(job.typ, code, job.style.checksum, job.style.options);
+        drawCell(job, i, sc);
+    } catch (const Error& e) {
+        v.grade = Grade::F;
+        v.reason = Say::tr("cannot be printed: %1").arg(QString::fromStdString(e.what()));
+        return v;
+    }
+    if (!isVerifiable(job.typ, expected)) {
+        v.grade = Grade::NotVerifiable;
+        v.reason = Say::tr("not verifiable: the decoder does not read %1")
+                       .arg(QLatin1String(SymbologyListItems[job.typ]));
+        return v;
+    }
+    QStringList reasons;
+    const Grade cap = printCap(job, code, reasons);
+    v.grade = capped(readGrade(job, expected, sc, reasons), cap);
     if (v.grade != Grade::A)
         v.reason = reasons.join(QStringLiteral("; "));
     return v;
