@@ -192,6 +192,53 @@ size_t drawLabels(const Target& t, const std::vector<LabelJob>& jobs, int w, int
     return f;
 }
 
+// Draws the labels of a sheet whose cells overlap one after the other, in cell order, so that
+// a later label covers an earlier one, background included. Returns the position in `jobs` of
+// the label that failed, with its error, or jobs.size().
+size_t drawLabelsInOrder(const Target& t, const std::vector<LabelJob>& jobs, int w, int h, const LabelStyle& st,
+                         const RunCodes& codes, std::exception_ptr& error)
+{
+    for (size_t j = 0; j < jobs.size(); ++j) {
+        try {
+            drawLabel(t, jobs[j].at, w, h, true, st, codes[jobs[j].index], codes.lines(jobs[j].index));
+        } catch (...) {
+            error = std::current_exception();
+            return j;
+        }
+    }
+    return jobs.size();
+}
+
+// The page image of a sheet, all of the paper in dots: the previous sheet's image when it has
+// the size (every pixel is filled after), otherwise freed before the next one is made, so that
+// there is one page image at a time. A page larger than a page may take is refused.
+void preparePageImage(QImage& page, const PaperGeometry& paper)
+{
+    const QSize size(paper.PhysPageSize.width(), paper.PhysPageSize.height());
+    const qint64 bytes = (qint64(size.width()) + 3) / 4 * 4 * std::max(size.height(), 0);
+    if (bytes > kMaxPageImageBytes)
+        throw Error(Say::tr("A page of %1 × %2 dots needs %3 MB of memory, more than the %4 MB a page may take")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg((bytes + (1 << 20) - 1) >> 20)
+                        .arg(kMaxPageImageBytes >> 20));
+    if (page.size() != size || page.format() != QImage::Format_Indexed8 || !page.isDetached()) {
+        page = QImage();
+        page = newImage(size.width(), size.height(), QImage::Format_Indexed8);
+    }
+}
+
+// The labels of the sheet whose first cell takes code `first`, in cell order; blank markers
+// and cells past the end of the list stay background.
+std::vector<LabelJob> sheetLabelJobs(const SheetLayout& l, qsizetype cells, const RunCodes& codes, qsizetype first)
+{
+    std::vector<LabelJob> jobs;
+    for (qsizetype k = 0; k < cells && first + k < codes.size(); ++k)
+        if (codes[first + k] != blankLabelMarker())
+            jobs.push_back({first + k, QPoint(l.cellX(int(k)), l.cellY(int(k)))});
+    return jobs;
+}
+
 } // namespace
 
 LabelStyle labelStyle(SheetSettings& s, const PaperGeometry& paper, QFont& canvasFont)
@@ -288,34 +335,16 @@ LabelBarcode measureLabelBarcode(const QString& code, SheetSettings& s, const Pa
 void renderSheet(QImage& page, SheetSettings& s, const PaperGeometry& paper, int rows,
                  int cols, const RunCodes& codes, qsizetype& codeIndex)
 {
-    // The previous sheet's image is reused when it has the size (every pixel is filled below);
-    // otherwise it is freed before the next one is made, so there is one page image at a time.
-    const QSize size(paper.PhysPageSize.width(), paper.PhysPageSize.height());
-    const qint64 bytes = (qint64(size.width()) + 3) / 4 * 4 * std::max(size.height(), 0);
-    if (bytes > kMaxPageImageBytes)
-        throw Error(Say::tr("A page of %1 × %2 dots needs %3 MB of memory, more than the %4 MB a page may take")
-                        .arg(size.width())
-                        .arg(size.height())
-                        .arg((bytes + (1 << 20) - 1) >> 20)
-                        .arg(kMaxPageImageBytes >> 20));
-    if (page.size() != size || page.format() != QImage::Format_Indexed8 || !page.isDetached()) {
-        page = QImage();
-        page = newImage(size.width(), size.height(), QImage::Format_Indexed8);
-    }
+    preparePageImage(page, paper);
     normalizeFields(s);
     const SheetLayout l = layoutSheet(s, paper, cols, rows);
 
     page.setColorTable(colourTable(s));
     page.fill(uint(kBackgroundIndex));
 
-    // The labels to draw, in cell order; blank markers and cells past the end of the list
-    // stay background.
-    std::vector<LabelJob> jobs;
     const qsizetype first = codeIndex;
     const qsizetype cells = std::max<qsizetype>(qsizetype(rows) * cols, 0);
-    for (qsizetype k = 0; k < cells && first + k < codes.size(); ++k)
-        if (codes[first + k] != blankLabelMarker())
-            jobs.push_back({first + k, QPoint(l.cellX(int(k)), l.cellY(int(k)))});
+    const std::vector<LabelJob> jobs = sheetLabelJobs(l, cells, codes, first);
     if (jobs.empty()) {
         codeIndex = first + cells;
         return;
@@ -328,19 +357,8 @@ void renderSheet(QImage& page, SheetSettings& s, const PaperGeometry& paper, int
     // background included: those are drawn one after the other.
     const bool overlap = (cols > 1 && l.s < 0) || (rows > 1 && l.t < 0);
     std::exception_ptr error;
-    size_t failed = jobs.size();
-    if (overlap) {
-        for (size_t j = 0; j < jobs.size() && !error; ++j) {
-            try {
-                drawLabel(target, jobs[j].at, l.w, l.h, true, st, codes[jobs[j].index], codes.lines(jobs[j].index));
-            } catch (...) {
-                error = std::current_exception();
-                failed = j;
-            }
-        }
-    } else {
-        failed = drawLabels(target, jobs, l.w, l.h, st, codes, error);
-    }
+    const size_t failed = overlap ? drawLabelsInOrder(target, jobs, l.w, l.h, st, codes, error)
+                                  : drawLabels(target, jobs, l.w, l.h, st, codes, error);
     if (!error) {
         codeIndex = first + cells;
         return;
