@@ -330,6 +330,38 @@ private:
     qint64 m_characters = 0;
 };
 
+// The blank labels a run inserts: `each` after every `interval` codes (none when 0).
+struct BlankLabels {
+    qint64 interval = 0;
+    qint64 each = 0;
+};
+
+// Makes the run's `count` codes into `made`, each record appending its piece to every code,
+// with the blank labels after every interval. Raises TooMuchText, before anything is made, when
+// the codes would together be longer than a run can make, and when they grow so; an Error from
+// a data file that cannot be read leaves in `made` the codes made before it.
+void generateCodes(Run& run, std::vector<ScriptCommand>& records, qint64 count, BlankLabels blanks, qint64 blanksTotal,
+                   QStringList& made)
+{
+    const QString marker = blankLabelMarker();
+    qint64 shortestCode = 0;
+    for (const ScriptCommand& com : records)
+        shortestCode += Run::shortestPiece(com);
+    if (shortestCode > kMaxGeneratedCharacters / count)
+        throw TooMuchText{};
+    made.reserve(count + blanksTotal);
+    for (qint64 k = 1; k <= count; ++k) {
+        QString code;
+        for (ScriptCommand& com : records)
+            run.appendPiece(com, code);
+        run.checkTotal(code.size());
+        made.append(std::move(code));
+        if (blanks.interval > 0 && k % blanks.interval == 0)
+            for (qint64 b = 0; b < blanks.each; ++b)
+                made.append(marker);
+    }
+}
+
 } // namespace
 
 GeneratorResult runGenerator(const QStringList& scriptLines, const QString& numberText, QStringList& list,
@@ -358,37 +390,22 @@ GeneratorResult runGenerator(GeneratorScript script, const QString& numberText, 
                            .arg(kMaxGeneratedCodes);
         return result;
     }
-    const qint64 interval = script.blankInterval;
-    const qint64 blanksEach = interval > 0 ? qMax<qint64>(0, script.blankCount) : 0;
-    const qint64 blanks = interval > 0 ? (count / interval) * blanksEach : 0;
-    if (blanks > kMaxGeneratedBlanks) {
+    BlankLabels blanks;
+    blanks.interval = script.blankInterval;
+    blanks.each = blanks.interval > 0 ? qMax<qint64>(0, script.blankCount) : 0;
+    const qint64 blanksTotal = blanks.interval > 0 ? (count / blanks.interval) * blanks.each : 0;
+    if (blanksTotal > kMaxGeneratedBlanks) {
         result.error =
             Say::tr("Cannot insert %1 blank labels: at most %2 blank labels can be inserted in one run.")
-                .arg(blanks)
+                .arg(blanksTotal)
                 .arg(kMaxGeneratedBlanks);
         return result;
     }
 
-    const QString marker = blankLabelMarker();
     QStringList made;
     Run run(random, options);
     try {
-        qint64 shortestCode = 0;
-        for (const ScriptCommand& com : script.records)
-            shortestCode += Run::shortestPiece(com);
-        if (shortestCode > kMaxGeneratedCharacters / count)
-            throw TooMuchText{};
-        made.reserve(count + blanks);
-        for (qint64 k = 1; k <= count; ++k) {
-            QString code;
-            for (ScriptCommand& com : script.records)
-                run.appendPiece(com, code);
-            run.checkTotal(code.size());
-            made.append(std::move(code));
-            if (interval > 0 && k % interval == 0)
-                for (qint64 b = 0; b < blanksEach; ++b)
-                    made.append(marker);
-        }
+        generateCodes(run, script.records, count, blanks, blanksTotal, made);
     } catch (const TooMuchText&) {
         result.error = Say::tr("Cannot generate these codes: together they would be longer than %1 "
                                       "characters, the most one run can make. Nothing was added.")
