@@ -297,6 +297,7 @@ T = {
     "Double-click: the pages as they will be printed": ("Doppelklick: die Seiten, wie sie gedruckt werden",
                                                         "Double-clic : les pages telles qu'elles seront imprimées"),
     "Enter the codes to be printed...": ("Geben Sie die zu druckenden Codes ein...", "Saisissez les codes à imprimer..."),
+    "Reading the table; printing starts when it is read...": ("Die Tabelle wird gelesen; der Druck beginnt, sobald sie gelesen ist...", "Lecture du tableau ; l’impression commence dès qu’il est lu..."),
     "Print to PDF file": ("In PDF-Datei drucken", "Imprimer dans un fichier PDF"),
     "Cancelled": ("Abgebrochen", "Annulé"),
     "(red area is a non-printable zone)": ("(rote Fläche: nicht druckbarer Bereich)", "(zone rouge : zone non imprimable)"),

@@ -2921,6 +2921,10 @@ auf jedem Bürodrucker</translation>
         <source>counting…</source>
         <translation>wird gezählt…</translation>
     </message>
+    <message>
+        <source>Reading the table; printing starts when it is read...</source>
+        <translation>Die Tabelle wird gelesen; der Druck beginnt, sobald sie gelesen ist...</translation>
+    </message>
 </context>
 <context>
     <name>ostrilo::NoticeBar</name>

@@ -2921,6 +2921,10 @@ sur toute imprimante de bureau</translation>
         <source>counting…</source>
         <translation>comptage…</translation>
     </message>
+    <message>
+        <source>Reading the table; printing starts when it is read...</source>
+        <translation>Lecture du tableau ; l’impression commence dès qu’il est lu...</translation>
+    </message>
 </context>
 <context>
     <name>ostrilo::NoticeBar</name>

@@ -447,8 +447,19 @@ void MainWindow::setReadingTabOrder()
 {
     // Row by row, left to right, as the column reads; the preview's controls after it.
     QList<QWidget*> order;
+    const auto takesTab = [this](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->window() == ControlsColumn->window();  // not a list's popup
+    };
+    // The parts of a control made of several (a spin box's text field) are reached through the
+    // control: ordering them too breaks the chain of focus the window keeps.
+    const auto insideControl = [&](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != ControlsColumn; p = p->parentWidget())
+            if (takesTab(p))
+                return true;
+        return false;
+    };
     for (QWidget* w : ControlsColumn->findChildren<QWidget*>())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == ControlsColumn->window())  // not a list's popup
+        if (takesTab(w) && !insideControl(w))
             order << w;
     const auto at = [this](QWidget* w) { return w->mapTo(ControlsColumn, QPoint(0, 0)); };
     // Positions are only known once laid out; the layout's own order (creation order) comes
@@ -555,6 +566,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    m_printWhenRead = false;
     QSettings().setValue(QLatin1String(kGeometryKey), saveGeometry());
     keepRememberedSettings();
     m_notices->stop();

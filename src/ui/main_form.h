@@ -289,6 +289,7 @@ private:
     mutable TableCache m_tableCache;
     qint64 m_tableLabelCount = 0;  // the labels the table makes, 0 when it does not read
     bool m_tableCounting = false;  // the table is being read in the background
+    bool m_printWhenRead = false;  // Print was asked for during that read: it follows the read
     QTimer* m_tableCountTimer = nullptr;
     QFutureWatcher<TableCache>* m_tableRead = nullptr;  // the background read of the whole table
     // What the labels are made from now: the file with its date and size, how it is read, the fields.

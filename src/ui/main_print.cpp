@@ -174,6 +174,17 @@ void MainWindow::printAll()
     guarded([this] {
         if (m_running)
             return;
+        // A table still being read is printed when its labels are made: the window stays live
+        // meanwhile instead of waiting for the read.
+        if (!tableLabelsReady()) {
+            m_printWhenRead = true;
+            countTableLabels();
+            if (m_tableCounting) {
+                showStatus(tr("Reading the table; printing starts when it is read..."));
+                return;
+            }
+        }
+        m_printWhenRead = false;
         PrintRunInput input;
         SheetSettings s = settings();
         bool warningsAnswered = false;

@@ -184,12 +184,17 @@ void MainWindow::tableReadFinished()
         m_tableCache = read;
     if (!tableChosen()) {
         m_tableCounting = false;
+        m_printWhenRead = false;
         return;
     }
     // The file or how it is read changed during the read: it is read again.
     countTableLabels();
-    if (!m_tableCounting)
-        scheduleRealPreview();
+    if (m_tableCounting)
+        return;
+    scheduleRealPreview();
+    // Print was asked for while the table was being read.
+    if (m_printWhenRead && isVisible())
+        printAll();
 }
 
 void MainWindow::showTableCount(const TableCache& read)

@@ -1138,20 +1138,26 @@ TEST_F(TableSource, FieldsFollowTheSourceAndTheCountersCountTheTablesLabels)
     EXPECT_EQ(countedLabels(child<QLabel>("CodesLabel"), QStringLiteral("6")), QStringLiteral("6"));
 }
 
+// A table of `rows` rows "sku;name;qty" (sku from 1000000, a quantity of 2) in `csv`.
+void writeLargeTable(const QString& csv, int rows)
+{
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray bytes = "sku;name;qty\n";
+    for (int r = 0; r < rows; ++r)
+        bytes += QByteArray::number(1000000 + r) + ";Product number " + QByteArray::number(r) + ";2\n";
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
 TEST_F(TableSource, ALargeTableIsCountedWhileTheWindowKeepsResponding)
 {
     auto* data = new DataSourceWindow(form.get());
     form->setDataSource(data);
     QTemporaryDir dir;
     const QString csv = dir.filePath(QStringLiteral("large.csv"));
-    QFile f(csv);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    QByteArray bytes = "sku;name;qty\n";
     const int rows = 150000;
-    for (int r = 0; r < rows; ++r)
-        bytes += QByteArray::number(1000000 + r) + ";Product number " + QByteArray::number(r) + ";2\n";
-    ASSERT_EQ(f.write(bytes), bytes.size());
-    f.close();
+    writeLargeTable(csv, rows);
+    QFile f(csv);
 
     // Ticks of a timer measure the longest time the window's thread was busy while counting.
     QElapsedTimer sinceTick;
@@ -1192,6 +1198,43 @@ TEST_F(TableSource, ALargeTableIsCountedWhileTheWindowKeepsResponding)
     f.close();
     fields->lineEdit(1)->setText(QStringLiteral("{sku}"));
     EXPECT_EQ(countedLabels(labels, QStringLiteral("5")), QStringLiteral("5"));
+}
+
+// Print while a large table is still being read: the window goes on responding, and the
+// labels are printed once the read is done.
+TEST_F(TableSource, PrintDuringTheReadFollowsTheRead)
+{
+    auto* data = new DataSourceWindow(form.get());
+    form->setDataSource(data);
+    choose("PrintersCombo", QStringLiteral("PDF file"));
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("large.csv"));
+    writeLargeTable(csv, 150000);
+    child<QLineEdit>("TableRowsEdit")->setText(QStringLiteral("2-4"));
+    data->TableSourcePage->openFile(csv);
+
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
+    const QString file = dir.filePath(QStringLiteral("labels.pdf"));
+    QString done;
+    bool waited = false;
+    withModals({saveAs(file), messageBox(&done)}, [&] {
+        child<QPushButton>("PrintBt")->click();
+        waited = form->statusText().startsWith(QStringLiteral("Reading the table"));
+        sinceTick.start();
+        tick.start();
+        QElapsedTimer clock;
+        clock.start();
+        while (done.isEmpty() && clock.elapsed() < 60000)
+            QTest::qWait(5);
+        tick.stop();
+    });
+    EXPECT_TRUE(waited) << form->statusText().toStdString();
+    EXPECT_LT(longest, 200) << "the window's thread was busy for " << longest << " ms";
+    EXPECT_EQ(done, QStringLiteral("Completed successfully"));
 }
 
 // A new user's road: products.xlsx (sku, name, price, qty) made into an Avery L7160 sheet of
