@@ -289,12 +289,14 @@ bool isSpreadsheetFile(const QString& path)
 
 Table readTable(const QString& path, const TableOptions& options)
 {
+    // Delimited text: the file's bytes go as soon as they are decoded, so that the bytes, their
+    // text and the table are never held all at once.
     if (path == QLatin1String("-")) {
-        const QByteArray bytes = readStandardInput(options.maxBytes);
-        return parseDelimited(decodeText(bytes), options, Say::tr("standard input"));
+        const QString text = decodeText(readStandardInput(options.maxBytes));
+        return parseDelimited(text, options, Say::tr("standard input"));
     }
     const QString source = QFileInfo(path).fileName();
-    const QByteArray bytes = readFileBytes(path, options.maxBytes);
+    QByteArray bytes = readFileBytes(path, options.maxBytes);
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("xlsx"))
         return parseXlsx(bytes, options, source);
@@ -303,7 +305,9 @@ Table readTable(const QString& path, const TableOptions& options)
     if (!options.worksheet.isEmpty())
         throw Error(Say::tr("%1 is delimited text, which has no sheets: it cannot give the sheet \"%2\"")
                         .arg(source, options.worksheet));
-    return parseDelimited(decodeText(bytes), options, source);
+    const QString text = decodeText(bytes);
+    bytes = QByteArray();
+    return parseDelimited(text, options, source);
 }
 
 } // namespace ostrilo

@@ -7,6 +7,9 @@
 #include "support/errors.h"
 
 #include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace ostrilo;
@@ -207,15 +210,15 @@ TEST(TableLabels, QuantityRangeAndPlaces)
     f.quantity = QStringLiteral("qty");
     TableLabels l = tableLabels(t, f);
     // Row 4 has quantity 0: skipped; an empty quantity is 1.
-    EXPECT_EQ(l.barcodes.toStringList(), (QStringList{"111", "222", "444"}));
+    EXPECT_EQ(l.texts.column(0), (QStringList{"111", "222", "444"}));
     EXPECT_EQ(l.copies, (QList<quint32>{2, 1, 1}));
     EXPECT_EQ(l.labelCount, 4);
-    EXPECT_EQ(l.lines[1].toStringList(), (QStringList{"2.50 €", "1.00 €", "0.50 €"}));
+    EXPECT_EQ(l.texts.column(2), (QStringList{"2.50 €", "1.00 €", "0.50 €"}));
     EXPECT_EQ(l.place(2), QStringLiteral("products.csv, row 5, column sku"));
 
     f.rows = QStringLiteral("3-4");
     l = tableLabels(t, f);
-    EXPECT_EQ(l.barcodes.toStringList(), (QStringList{"222"}));
+    EXPECT_EQ(l.texts.column(0), (QStringList{"222"}));
 
     const struct {
         const char* quantity;
@@ -253,6 +256,53 @@ TEST(TableLabels, QuantityRangeAndPlaces)
                         quint32 a, b;
                         parseRowRange(QString::fromUtf8(range), a, b);
                     }).contains(QStringLiteral("not a range"))) << range;
+}
+
+// A run's texts are kept compressed in blocks: every entry reads back exactly (across block
+// edges, the last block still open, any UTF-16 text), also from several threads at once and
+// from a copy changed after it was taken.
+TEST(TableLabels, PackedTextsReadBackExactly)
+{
+    const auto textOf = [](qsizetype i, int f) {
+        switch (f) {
+        case 0:
+            return QStringLiteral("ITEM%1").arg(i, 6, 10, QLatin1Char('0'));
+        case 1:
+            return i % 7 == 0 ? QString() : QStringLiteral("Прод %1 €\U0001F600").arg(i);
+        default:
+            return i % 5 == 0 ? QString(QChar(0xD800)) + QChar(0) : QString::number(i * 3);
+        }
+    };
+    const qsizetype n = 3 * PackedTexts::kPackedBlock + 5;
+    PackedTexts p(3);
+    for (qsizetype i = 0; i < n; ++i)
+        p.append({textOf(i, 0), textOf(i, 1), textOf(i, 2)});
+    ASSERT_EQ(p.size(), n);
+    const auto check = [&](const PackedTexts& t, qsizetype count) {
+        int wrong = 0;
+        // Backwards and forwards, so that no read is served by the block read just before.
+        for (qsizetype i = count - 1; i >= 0; --i)
+            for (int f = 0; f < 3; ++f)
+                wrong += t.at(i, f) != textOf(i, f);
+        for (qsizetype i = 0; i < count; ++i)
+            wrong += t.entry(i) != QStringList({textOf(i, 0), textOf(i, 1), textOf(i, 2)});
+        return wrong;
+    };
+    EXPECT_EQ(check(p, n), 0);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int k = 0; k < 4; ++k)
+        threads.emplace_back([&] { wrong += check(p, n); });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(wrong, 0);
+
+    PackedTexts copy = p;
+    for (qsizetype i = n; i < n + PackedTexts::kPackedBlock; ++i)
+        copy.append({textOf(i, 0), textOf(i, 1), textOf(i, 2)});
+    EXPECT_EQ(check(copy, copy.size()), 0);
+    EXPECT_EQ(check(p, n), 0);
+    EXPECT_EQ(PackedTexts(2).size(), 0);
 }
 
 } // namespace
