@@ -1,10 +1,10 @@
 #pragma once
-// The texts of a table's labels held compressed, for runs of hundreds of thousands of rows: each
-// entry is a fixed number of texts (a label's barcode data and its text lines), and entries are
-// kept in blocks of kPackedBlock, every block deflated on its own. Reading an entry inflates its
-// block once per thread and keeps it while the next entries come from the same block, as a
-// run's labels do; a block costs a few bytes an entry where the texts themselves cost their
-// characters and their offsets.
+// Texts held compressed, for tables and runs of hundreds of thousands of rows: each entry is a
+// fixed number of texts (a table's row of cells; a label's barcode data and its text lines), and
+// entries are kept in blocks of kPackedBlock, every block deflated on its own. Reading an entry
+// inflates its block once per thread and keeps it while the next entries come from the same
+// block, as a run's labels and a table read row by row do; a block costs a few bytes an entry
+// where the texts themselves cost their characters and their offsets.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -28,6 +28,9 @@ public:
     QString at(qsizetype i, int field) const;
     // Every text of entry `i`.
     QStringList entry(qsizetype i) const;
+
+    // Gives back the room kept for more entries.
+    void squeeze();
 
     // One field of every entry, in order (for tests and small tables).
     QStringList column(int field) const;

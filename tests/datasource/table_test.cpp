@@ -5,7 +5,9 @@
 #include "datasource/table.h"
 #include "datasource/table_labels.h"
 #include "support/errors.h"
+#include "support/text_file.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <atomic>
 #include <thread>
@@ -114,6 +116,78 @@ TEST(TableCsv, EncodingsAndByteOrderMarksAsCodeLists)
         ASSERT_EQ(t.rowCount(), 1) << c.name;
         EXPECT_EQ(t.cell(0, 0), QStringLiteral("Café")) << c.name;
     }
+}
+
+// Delimited text is decoded and read a chunk at a time: whatever the chunks' size, the table (or
+// the message) is the one of the whole text decoded at once, with quotes, doubled quotes, line
+// breaks in quotes, CR LF, characters of several bytes and marks cut at a chunk's edge.
+TEST(TableCsv, ChunkByChunkReadsAsTheWholeText)
+{
+    const auto utf16 = [](const QString& text, bool bigEndian) {
+        QByteArray out(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+        for (const QChar c : text) {
+            const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+            out.append(bigEndian ? hi : lo).append(bigEndian ? lo : hi);
+        }
+        return out;
+    };
+    const QByteArray quoted = "sku,name,price\r\n\"1\",\"Caf\xC3\xA9 \"\"Noir\"\"\r\n2 \xE2\x82\xAC\",3\r\n"
+                              "\xF0\x9F\x98\x80,\"a,b\",\"\"\r\n\r\n4,x\"y,5\r";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        TableDelimiter delimiter = TableDelimiter::Auto;
+        qsizetype maxRows = -1;
+    };
+    const Case cases[] = {
+        {"UTF-8, quotes, doubled quotes, CR LF, characters of 2, 3 and 4 bytes", quoted},
+        {"the same with a byte-order mark", "\xEF\xBB\xBF" + quoted},
+        {"a second mark after the first is no character either", "\xEF\xBB\xBF\xEF\xBB\xBFname\nx\n"},
+        {"UTF-8 until a byte that is not: Windows-1252 from the start", quoted + "6,M\xFCller,7\n"},
+        {"UTF-16 LE with a pair of surrogates", utf16(QString::fromUtf8(quoted), false)},
+        {"UTF-16 BE, odd last byte", utf16(QStringLiteral("a;b\n1;2\n"), true) + "x"},
+        {"semicolons chosen over more than 20 records",
+         QByteArray("a;b\n") + QByteArray("1,5;\"2\n2\"\n").repeated(25)},
+        {"the first rows only", quoted, TableDelimiter::Comma, 2},
+        {"an unclosed quote", "sku;name\n1;a\n2;\"open\n3;x\n"},
+        {"only a mark", "\xEF\xBB\xBF"},
+        {"nothing", ""},
+    };
+    const auto describe = [](const std::function<Table()>& read) {
+        QStringList out;
+        try {
+            const Table t = read();
+            out = rowsOf(t);
+            out << tableDelimiterWord(t.delimiter) << (t.truncated ? QStringLiteral("truncated") : QString());
+        } catch (const Error& e) {
+            out << QString::fromUtf8(e.what());
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        TableOptions o;
+        o.delimiter = c.delimiter;
+        o.maxRows = c.maxRows;
+        const QStringList whole = describe([&] { return parseDelimited(decodeText(c.bytes), o, QStringLiteral("t.csv")); });
+        for (qsizetype chunk : {1, 2, 3, 4, 5, 6, 7, 64 * 1024}) {
+            SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk));
+            QByteArray bytes = c.bytes;
+            QBuffer in(&bytes);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            EXPECT_EQ(describe([&] { return readDelimited(in, o, QStringLiteral("t.csv"), chunk); }), whole);
+        }
+    }
+    // The cases read as they should, not only alike.
+    TableOptions o;
+    const Table t = parseDelimited(decodeText(quoted), o, QStringLiteral("t.csv"));
+    EXPECT_EQ(rowsOf(t), (QStringList{"sku|name|price", QString::fromUtf8("2:1|Caf\xC3\xA9 \"Noir\"\r\n2 \xE2\x82\xAC|3"),
+                                      QString::fromUtf8("3:\xF0\x9F\x98\x80|a,b|"), "5:4|x\"y|5"}));
+    QByteArray tooMuch = quoted;
+    QBuffer in(&tooMuch);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    o.maxBytes = 10;
+    EXPECT_EQ(errorOf([&] { readDelimited(in, o, QStringLiteral("t.csv"), 4); }),
+              QStringLiteral("Cannot read the table \"t.csv\": The file is larger than 10 bytes."));
 }
 
 TEST(TableSpreadsheet, XlsxCellsThroughTheirNumberFormats)
