@@ -120,4 +120,18 @@ QStringList PackedTexts::column(int field) const
     return out;
 }
 
+void RowNumbers::append(quint32 number)
+{
+    if (m_runs.isEmpty() || quint64(m_runs.back().number) + quint64(m_size - m_runs.back().first) != number)
+        m_runs.append({m_size, number});
+    ++m_size;
+}
+
+quint32 RowNumbers::at(qsizetype i) const
+{
+    const auto after = std::upper_bound(m_runs.begin(), m_runs.end(), i, [](qsizetype k, const Run& r) { return k < r.first; });
+    const Run& run = *(after - 1);
+    return run.number + quint32(i - run.first);
+}
+
 } // namespace ostrilo

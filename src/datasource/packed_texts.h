@@ -47,4 +47,24 @@ private:
     QStringList m_open;          // the entries of the block not yet closed, their texts in a row
 };
 
+// The row numbers of a table's entries, which mostly follow one another: held as runs of
+// consecutive numbers, a few bytes for a whole table without gaps.
+class RowNumbers {
+public:
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    void append(quint32 number);
+    // The number of entry `i` (0 <= i < size()).
+    quint32 at(qsizetype i) const;
+    void squeeze() { m_runs.squeeze(); }
+
+private:
+    struct Run {
+        qsizetype first;  // the entry that starts the run
+        quint32 number;   // its number; the run's next entries have the next numbers
+    };
+    QList<Run> m_runs;
+    qsizetype m_size = 0;
+};
+
 } // namespace ostrilo

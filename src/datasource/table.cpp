@@ -448,7 +448,7 @@ void Table::addRow(const QStringList& cells, quint32 number)
         m_cells = std::move(wider);
     }
     m_cells.append(cells);
-    m_numbers << number;
+    m_numbers.append(number);
 }
 
 void Table::squeeze()

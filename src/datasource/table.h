@@ -50,7 +50,7 @@ public:
     // row by row: reading a cell inflates its block of rows once per thread.
     QString cell(qsizetype row, int column) const { return m_cells.at(row, column); }
     // The row as the spreadsheet numbers it (the header, when there is one, is row 1).
-    quint32 rowNumber(qsizetype row) const { return m_numbers[row]; }
+    quint32 rowNumber(qsizetype row) const { return m_numbers.at(row); }
     // The column of that name (from 0), -1 when there is none.
     int columnIndex(const QString& name) const { return int(columns.indexOf(name)); }
 
@@ -65,7 +65,7 @@ private:
     void widen(int columns);
 
     PackedTexts m_cells;  // a row: an entry of columns.size() texts
-    QList<quint32> m_numbers;
+    RowNumbers m_numbers;
     bool m_haveHeader = false;
 };
 

@@ -6,8 +6,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <atomic>
-#include <cstring>
 #include <limits>
 
 namespace ostrilo {
@@ -90,8 +88,8 @@ QString FieldTemplate::columnNames(const Table& table) const
 QString TableLabels::place(qsizetype i) const
 {
     if (barcodeColumns.isEmpty())
-        return Say::tr("%1, row %2").arg(source, QString::number(rowNumbers.value(i)));
-    return Say::tr("%1, row %2, column %3").arg(source, QString::number(rowNumbers.value(i)), barcodeColumns);
+        return Say::tr("%1, row %2").arg(source, QString::number(i >= 0 && i < rowNumbers.size() ? rowNumbers.at(i) : 0));
+    return Say::tr("%1, row %2, column %3").arg(source, QString::number(i >= 0 && i < rowNumbers.size() ? rowNumbers.at(i) : 0), barcodeColumns);
 }
 
 void parseRowRange(const QString& text, quint32& from, quint32& to)
@@ -163,8 +161,12 @@ TableLabels tableLabels(const Table& table, const TableFields& fields)
         for (const FieldTemplate& line : lines)
             texts << line.apply(table, r);
         out.texts.append(texts);
-        out.rowNumbers << number;
-        out.copies << copies;
+        out.rowNumbers.append(number);
+        if (copies != 1 || !out.copies.isEmpty()) {
+            if (out.copies.isEmpty())
+                out.copies.fill(1, out.rowNumbers.size() - 1);  // the rows before had one label each
+            out.copies << copies;
+        }
         out.labelCount += copies;
         // Each label of a run takes a few bytes: quantities cannot ask for more than memory holds.
         if (out.labelCount > kMaxTableLabels)
@@ -173,6 +175,9 @@ TableLabels tableLabels(const Table& table, const TableFields& fields)
                             .arg(number)
                             .arg(fields.quantity));
     }
+    out.texts.squeeze();
+    out.rowNumbers.squeeze();
+    out.copies.squeeze();
     return out;
 }
 

@@ -54,9 +54,12 @@ struct TableLabels {
     QString source;          // the table's file, as messages name it
     QString barcodeColumns;  // the columns the barcode template takes
     PackedTexts texts;       // per row: the barcode data, then the text lines
-    QList<quint32> rowNumbers;
-    QList<quint32> copies;
+    RowNumbers rowNumbers;
+    QList<quint32> copies;   // per row; empty while every row has one label
     qint64 labelCount = 0;   // the labels of every row, copies counted
+
+    // The labels of entry `i`.
+    quint32 copiesOf(qsizetype i) const { return copies.isEmpty() ? 1 : copies[i]; }
 
     qsizetype size() const { return texts.size(); }
     bool isEmpty() const { return texts.isEmpty(); }

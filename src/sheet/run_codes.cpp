@@ -29,12 +29,12 @@ RunCodes::RunCodes(CodeList dataList, int skipped) : m_data(std::move(dataList))
 RunCodes::RunCodes(std::shared_ptr<const TableLabels> table, int skipped)
     : m_table(std::move(table))
 {
-    for (qsizetype i = 0; i < m_table->copies.size() && m_dense; ++i)
-        m_dense = m_table->copies[i] == 1;
+    for (qsizetype i = 0; i < m_table->size() && m_dense; ++i)
+        m_dense = m_table->copiesOf(i) == 1;
     if (!m_dense) {
         m_kept.reserve(qsizetype(m_table->labelCount));
-        for (qsizetype i = 0; i < m_table->copies.size(); ++i)
-            for (quint32 k = 0; k < m_table->copies[i]; ++k)
+        for (qsizetype i = 0; i < m_table->size(); ++i)
+            for (quint32 k = 0; k < m_table->copiesOf(i); ++k)
                 m_kept.append(quint32(i));
     }
     m_skipped = codeCount() > 0 ? std::max(skipped, 0) : 0;

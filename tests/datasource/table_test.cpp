@@ -293,6 +293,15 @@ TEST(TableLabels, QuantityRangeAndPlaces)
     f.rows = QStringLiteral("3-4");
     l = tableLabels(t, f);
     EXPECT_EQ(l.texts.column(0), (QStringList{"222"}));
+    // Copies are kept from the first row that has more than one label on.
+    TableFields later;
+    later.barcode = QStringLiteral("{sku}");
+    later.quantity = QStringLiteral("qty");
+    l = tableLabels(parseDelimited(u"sku,qty\n1,\n2,1\n3,3\n", {}, QStringLiteral("p.csv")), later);
+    EXPECT_EQ(l.copies, (QList<quint32>{1, 1, 3}));
+    EXPECT_EQ(l.labelCount, 5);
+    l = tableLabels(parseDelimited(u"sku,qty\n1,\n2,1\n", {}, QStringLiteral("p.csv")), later);
+    EXPECT_EQ(l.copiesOf(1), 1U);
 
     const struct {
         const char* quantity;
