@@ -3,9 +3,9 @@
 #include "support/errors.h"
 #include "support/text_file.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QBuffer>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
