@@ -202,7 +202,7 @@ int cmdPrint(const QStringList& args)
     const std::shared_ptr<const TableLabels> table = calibration ? nullptr : tableLabelsOf(setup);
     CodeList codes = calibration || table ? CodeList() : codeList(a, setup, warnings);
     reportWarnings(warnings, strict);
-    if (table && table->barcodes.isEmpty())
+    if (table && table->isEmpty())
         throw Error(QStringLiteral("%1 holds no row to print").arg(table->source));
     if (codes.isEmpty() && !calibration && !table)
         throw Error(QStringLiteral("the list holds no codes: nothing to print"));

@@ -1,9 +1,12 @@
 #pragma once
 // Tables as a data source: delimited text (CSV and its kin), ODS and XLSX spreadsheets. A table
-// is read whole into a compact form (every cell's text one after the other, as a code list
-// holds codes), with the row numbers the spreadsheet shows, so that messages name the row the
+// is read whole into a compact form (its rows' cells deflated in blocks of rows, see
+// packed_texts.h; delimited text is decoded and read a chunk at a time, so the file and its whole
+// text are never held beside it), with the row numbers the spreadsheet shows, so that messages name the row the
 // user sees. Rows whose cells are all empty are skipped; their numbers are kept by the others.
-#include "support/code_list.h"
+#include "datasource/packed_texts.h"
+
+#include <QIODevice>
 
 #include <QList>
 #include <QString>
@@ -43,10 +46,11 @@ public:
 
     qsizetype rowCount() const { return m_numbers.size(); }
     int columnCount() const { return int(columns.size()); }
-    // The text of cell (row, column), both from 0; empty past the end of a short row.
-    QString cell(qsizetype row, int column) const { return m_cells.at(row * columns.size() + column); }
+    // The text of cell (row, column), both from 0; empty past the end of a short row. Cheapest
+    // row by row: reading a cell inflates its block of rows once per thread.
+    QString cell(qsizetype row, int column) const { return m_cells.at(row, column); }
     // The row as the spreadsheet numbers it (the header, when there is one, is row 1).
-    quint32 rowNumber(qsizetype row) const { return m_numbers[row]; }
+    quint32 rowNumber(qsizetype row) const { return m_numbers.at(row); }
     // The column of that name (from 0), -1 when there is none.
     int columnIndex(const QString& name) const { return int(columns.indexOf(name)); }
 
@@ -54,12 +58,14 @@ public:
     // `number` is the row's number in the file; rows of empty cells only are skipped. A row
     // longer than the others adds columns named by their number.
     void addRow(const QStringList& cells, quint32 number);
+    // Gives back the room kept for more rows, once the last is added.
+    void squeeze();
 
 private:
     void widen(int columns);
 
-    CodeList m_cells;
-    QList<quint32> m_numbers;
+    PackedTexts m_cells;  // a row: an entry of columns.size() texts
+    RowNumbers m_numbers;
     bool m_haveHeader = false;
 };
 
@@ -70,6 +76,10 @@ Table readTable(const QString& path, const TableOptions& options = {});
 
 // Delimited text already decoded; `source` names it in messages.
 Table parseDelimited(QStringView text, const TableOptions& options, const QString& source);
+// Delimited text from `in` (open for reading at its start, able to seek), decoded as a text file
+// is, `chunkBytes` bytes at a time. Raises ostrilo::Error naming `source` when `in` cannot be
+// read or holds more than options.maxBytes bytes.
+Table readDelimited(QIODevice& in, const TableOptions& options, const QString& source, qsizetype chunkBytes = 64 * 1024);
 
 // The spreadsheets: raw bytes of the file.
 Table parseXlsx(const QByteArray& bytes, const TableOptions& options, const QString& source);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 namespace ostrilo {
@@ -87,8 +88,8 @@ QString FieldTemplate::columnNames(const Table& table) const
 QString TableLabels::place(qsizetype i) const
 {
     if (barcodeColumns.isEmpty())
-        return Say::tr("%1, row %2").arg(source, QString::number(rowNumbers.value(i)));
-    return Say::tr("%1, row %2, column %3").arg(source, QString::number(rowNumbers.value(i)), barcodeColumns);
+        return Say::tr("%1, row %2").arg(source, QString::number(i >= 0 && i < rowNumbers.size() ? rowNumbers.at(i) : 0));
+    return Say::tr("%1, row %2, column %3").arg(source, QString::number(i >= 0 && i < rowNumbers.size() ? rowNumbers.at(i) : 0), barcodeColumns);
 }
 
 void parseRowRange(const QString& text, quint32& from, quint32& to)
@@ -133,7 +134,8 @@ TableLabels tableLabels(const Table& table, const TableFields& fields)
     TableLabels out;
     out.source = table.source;
     out.barcodeColumns = barcode.columnNames(table);
-    out.lines.resize(lines.size());
+    out.texts = PackedTexts(int(lines.size()) + 1);
+    QStringList texts;
     for (qsizetype r = 0; r < table.rowCount(); ++r) {
         const quint32 number = table.rowNumber(r);
         if (number < from || number > to)
@@ -154,11 +156,17 @@ TableLabels tableLabels(const Table& table, const TableFields& fields)
         }
         if (copies == 0)
             continue;
-        out.barcodes.append(barcode.apply(table, r));
-        for (size_t k = 0; k < lines.size(); ++k)
-            out.lines[k].append(lines[k].apply(table, r));
-        out.rowNumbers << number;
-        out.copies << copies;
+        texts.clear();
+        texts << barcode.apply(table, r);
+        for (const FieldTemplate& line : lines)
+            texts << line.apply(table, r);
+        out.texts.append(texts);
+        out.rowNumbers.append(number);
+        if (copies != 1 || !out.copies.isEmpty()) {
+            if (out.copies.isEmpty())
+                out.copies.fill(1, out.rowNumbers.size() - 1);  // the rows before had one label each
+            out.copies << copies;
+        }
         out.labelCount += copies;
         // Each label of a run takes a few bytes: quantities cannot ask for more than memory holds.
         if (out.labelCount > kMaxTableLabels)
@@ -167,6 +175,9 @@ TableLabels tableLabels(const Table& table, const TableFields& fields)
                             .arg(number)
                             .arg(fields.quantity));
     }
+    out.texts.squeeze();
+    out.rowNumbers.squeeze();
+    out.copies.squeeze();
     return out;
 }
 

@@ -2,6 +2,7 @@
 // Labels made from a table: the barcode's data and up to four text lines as templates over the
 // columns ("{sku}", "(01){gtin}(17){expiry}", "{price} €"; "{{" and "}}" write a brace), a
 // quantity column giving each row's copies, and a range of rows.
+#include "datasource/packed_texts.h"
 #include "datasource/table.h"
 #include "support/code_list.h"
 
@@ -52,11 +53,20 @@ struct TableFields {
 struct TableLabels {
     QString source;          // the table's file, as messages name it
     QString barcodeColumns;  // the columns the barcode template takes
-    CodeList barcodes;
-    std::vector<CodeList> lines;  // one list per text line, an entry per row
-    QList<quint32> rowNumbers;
-    QList<quint32> copies;
+    PackedTexts texts;       // per row: the barcode data, then the text lines
+    RowNumbers rowNumbers;
+    QList<quint32> copies;   // per row; empty while every row has one label
     qint64 labelCount = 0;   // the labels of every row, copies counted
+
+    // The labels of entry `i`.
+    quint32 copiesOf(qsizetype i) const { return copies.isEmpty() ? 1 : copies[i]; }
+
+    qsizetype size() const { return texts.size(); }
+    bool isEmpty() const { return texts.isEmpty(); }
+    int lineCount() const { return texts.fields() - 1; }
+    // The barcode data and the text lines of entry `i` (from 0).
+    QString barcode(qsizetype i) const { return texts.at(i, 0); }
+    QStringList lines(qsizetype i) const { return texts.entry(i).mid(1); }
 
     // "products.csv, row 7, column sku" for entry `i` (from 0).
     QString place(qsizetype i) const;

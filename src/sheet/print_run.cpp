@@ -191,7 +191,7 @@ PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterMan
     const CodeList& dataList = input.dataList;
     const PaperGeometry& paper = man.PaperInfo;
     PrintRunResult result;
-    if (input.table ? input.table->barcodes.isEmpty() : dataList.isEmpty()) {
+    if (input.table ? input.table->isEmpty() : dataList.isEmpty()) {
         result.status = PrintRunResult::EmptyList;
         return result;
     }

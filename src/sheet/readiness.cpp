@@ -620,7 +620,7 @@ public:
                 g.firstMessage = std::move(p.message);
             }
             if (qint64(g.entries.size()) < kNamedAtMost)
-                g.entries.push_back(m_table ? qint64(m_table->rowNumbers[entry]) : entry + 1);
+                g.entries.push_back(m_table ? qint64(m_table->rowNumbers.at(entry)) : entry + 1);
         }
     }
 

@@ -27,14 +27,14 @@ RunCodes::RunCodes(CodeList dataList, int skipped) : m_data(std::move(dataList))
 }
 
 RunCodes::RunCodes(std::shared_ptr<const TableLabels> table, int skipped)
-    : m_data(table->barcodes), m_table(std::move(table))
+    : m_table(std::move(table))
 {
-    for (qsizetype i = 0; i < m_table->copies.size() && m_dense; ++i)
-        m_dense = m_table->copies[i] == 1;
+    for (qsizetype i = 0; i < m_table->size() && m_dense; ++i)
+        m_dense = m_table->copiesOf(i) == 1;
     if (!m_dense) {
         m_kept.reserve(qsizetype(m_table->labelCount));
-        for (qsizetype i = 0; i < m_table->copies.size(); ++i)
-            for (quint32 k = 0; k < m_table->copies[i]; ++k)
+        for (qsizetype i = 0; i < m_table->size(); ++i)
+            for (quint32 k = 0; k < m_table->copiesOf(i); ++k)
                 m_kept.append(quint32(i));
     }
     m_skipped = codeCount() > 0 ? std::max(skipped, 0) : 0;
@@ -46,9 +46,7 @@ QStringList RunCodes::lines(qsizetype i) const
     const qsizetype entry = position(i);
     if (!m_table || entry < 0)
         return out;
-    for (const CodeList& l : m_table->lines)
-        out << l.at(entry);
-    return out;
+    return m_table->lines(entry);
 }
 
 QString RunCodes::entryName(qsizetype i) const
@@ -62,7 +60,9 @@ QString RunCodes::entryName(qsizetype i) const
 QString RunCodes::at(qsizetype i) const
 {
     const qsizetype entry = position(i);
-    return entry < 0 ? blankLabelMarker() : m_data.at(entry);
+    if (entry < 0)
+        return blankLabelMarker();
+    return m_table ? m_table->barcode(entry) : m_data.at(entry);
 }
 
 qsizetype RunCodes::position(qsizetype i) const

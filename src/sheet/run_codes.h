@@ -27,7 +27,7 @@ public:
     qsizetype size() const { return m_skipped + codeCount(); }
     bool isEmpty() const { return size() == 0; }
     // Entries of the data list on the run: the labels left free are none of them.
-    qsizetype codeCount() const { return m_dense ? m_data.size() : m_kept.size(); }
+    qsizetype codeCount() const { return m_dense ? (m_table ? m_table->size() : m_data.size()) : m_kept.size(); }
     qsizetype skipped() const { return m_skipped; }
 
     // Label `i` (from 0): blankLabelMarker() for a free label, otherwise its entry's text.
@@ -48,7 +48,7 @@ public:
     RunCodes withSkipped(int skipped) const;
 
 private:
-    CodeList m_data;
+    CodeList m_data;  // a code list's entries; a table's are in m_table
     QList<quint32> m_kept;  // the positions of the non-empty entries, when some are empty
     bool m_dense = true;    // no entry is empty: label i - skipped is entry i - skipped
     qsizetype m_skipped = 0;

@@ -600,6 +600,94 @@ CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding, qsizetype chunkBy
     return list;
 }
 
+namespace {
+
+// Hands the bytes of `in` from `start` to its end to `take(bytes, last)` a chunk at a time;
+// `take` returns how many it used (the rest comes again with the next chunk), -1 to stop.
+template <class Take>
+void passBytes(QIODevice& in, qint64 start, qsizetype chunkBytes, qint64 maxBytes, Take take)
+{
+    if (!in.seek(start))
+        throw ReadError(in.errorString());
+    QByteArray buffer;
+    qint64 total = start;
+    for (;;) {
+        const qsizetype kept = buffer.size();
+        buffer.resize(kept + chunkBytes);
+        const qint64 got = in.read(buffer.data() + kept, chunkBytes);
+        if (got < 0)
+            throw ReadError(in.errorString());
+        buffer.resize(kept + got);
+        total += got;
+        if (total > maxBytes)
+            throw ReadError(tooLarge(maxBytes));
+        const bool last = got == 0;
+        const qsizetype used = take(buffer, last);
+        if (used < 0 || last)
+            return;
+        buffer.remove(0, used);
+    }
+}
+
+} // namespace
+
+TextEncoding decodeTextChunks(QIODevice& in, TextSink& sink, qsizetype chunkBytes, qint64 maxBytes)
+{
+    chunkBytes = std::max<qsizetype>(chunkBytes, 1);
+    qint64 start = 0;
+    const TextEncoding marked = byteOrderMark(in.peek(3), start);
+    if (marked == TextEncoding::Utf16LE || marked == TextEncoding::Utf16BE) {
+        const bool bigEndian = marked == TextEncoding::Utf16BE;
+        passBytes(in, start, chunkBytes, maxBytes, [&](const QByteArray& b, bool last) -> qsizetype {
+            // Unit by unit, as decodeText: a last odd byte is the character of its value.
+            const qsizetype n = last ? b.size() : b.size() & ~qsizetype(1);
+            return sink.text(decodeUtf16(b.constData(), n, bigEndian)) ? n : -1;
+        });
+        return marked;
+    }
+    // UTF-8 while the bytes are; a mark at the very start of the text (after the one that names
+    // the encoding) is no character, as when the whole file is decoded at once.
+    QStringDecoder first(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder rest(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    bool started = false, valid = true, wanted = true;
+    passBytes(in, start, chunkBytes, maxBytes, [&](const QByteArray& b, bool last) -> qsizetype {
+        const qsizetype n = last ? b.size() : completeUtf8(b.constData(), b.size());
+        if (n == 0)
+            return 0;
+        QStringDecoder& utf8 = started ? rest : first;
+        started = true;
+        const QString text = utf8.decode(QByteArrayView(b.constData(), n));
+        if (utf8.hasError()) {
+            valid = false;
+            return -1;
+        }
+        if (wanted)
+            wanted = sink.text(text);
+        return n;
+    });
+    if (valid)
+        return marked;
+    sink.restart();
+    passBytes(in, start, chunkBytes, maxBytes, [&](const QByteArray& b, bool) -> qsizetype {
+        return sink.text(decodeCp1252(b)) ? b.size() : -1;
+    });
+    return marked == TextEncoding::Utf8Bom ? marked : TextEncoding::Windows1252;
+}
+
+void openTextFile(QFile& file, const QString& path, qint64 maxBytes)
+{
+    openRegularFile(file, path, maxBytes);
+}
+
+TextEncoding readTextFileChunks(QFile& file, const QString& path, TextSink& sink, qint64 maxBytes)
+{
+    try {
+        return decodeTextChunks(file, sink, 64 * 1024, maxBytes);
+    } catch (const ReadError& e) {
+        failOpen(path, QString::fromStdString(e.what()));
+    }
+}
+
 CodeList readCodeListFile(const QString& path, TextEncoding* encoding, qint64 maxBytes)
 {
     QFile file;

@@ -11,8 +11,10 @@
 // through a temporary file that replaces the target only once it is complete, so a failed
 // write never leaves a half-written file behind.
 #include "support/code_list.h"
+#include "support/errors.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -65,6 +67,35 @@ CodeList readCodeListFile(const QString& path, TextEncoding* encoding = nullptr,
 // `maxBytes` bytes.
 CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding = nullptr, qsizetype chunkBytes = 64 * 1024,
                         qint64 maxBytes = kMaxTextFileBytes);
+
+// A device that cannot be read, or holds more than it may: an Error with the device's reason.
+class ReadError : public Error {
+public:
+    using Error::Error;
+};
+
+// Takes decoded text a piece at a time (decodeTextChunks).
+class TextSink {
+public:
+    virtual ~TextSink() = default;
+    // The next piece of the text; false when no more is needed.
+    virtual bool text(QStringView piece) = 0;
+    // The text begins again: the bytes, taken for UTF-8, turned out to be Windows-1252.
+    virtual void restart() = 0;
+};
+
+// Decodes the bytes of `in` (open for reading at its start, able to seek) as decodeText does,
+// `chunkBytes` bytes at a time, never holding the whole text: a file without a byte-order
+// mark is taken as UTF-8 until a byte shows it is not, when `sink` restarts and the bytes are
+// read again as Windows-1252; a sink that needs no more text still has the rest checked, so the
+// encoding is the one of the whole file. Raises ReadError when `in` cannot be read or holds
+// more than `maxBytes` bytes.
+TextEncoding decodeTextChunks(QIODevice& in, TextSink& sink, qsizetype chunkBytes = 64 * 1024,
+                              qint64 maxBytes = kMaxTextFileBytes);
+// Opens `file` on `path` for reading, with the checks and messages of readTextFile.
+void openTextFile(QFile& file, const QString& path, qint64 maxBytes = kMaxTextFileBytes);
+// decodeTextChunks on `file` as openTextFile opened it, with readTextFile's messages.
+TextEncoding readTextFileChunks(QFile& file, const QString& path, TextSink& sink, qint64 maxBytes = kMaxTextFileBytes);
 
 // Writes `text` unchanged (no line end added) in `encoding`, safely (temporary file, then
 // replace). When `encoding` is Windows1252 and the text holds a character that code page

@@ -80,7 +80,7 @@ bool MainWindow::prepareRun(PrintRunInput& input, SheetSettings& s, bool& warnin
     input.table = tableLabels(s);  // the table window's labels, while it is on
     input.dataList = CodeList(m_codeList && !input.table ? m_codeList() : QStringList());
     // A list of only empty entries has nothing to print either.
-    if (input.table ? input.table->barcodes.isEmpty() : RunCodes(input.dataList).isEmpty()) {
+    if (input.table ? input.table->isEmpty() : RunCodes(input.dataList).isEmpty()) {
         QMessageBox::information(this, QStringLiteral("Ostrilo"), tr("Enter the codes to be printed..."));
         OpenDataBtClick();
         return false;

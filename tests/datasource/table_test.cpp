@@ -5,8 +5,13 @@
 #include "datasource/table.h"
 #include "datasource/table_labels.h"
 #include "support/errors.h"
+#include "support/text_file.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace ostrilo;
@@ -113,6 +118,78 @@ TEST(TableCsv, EncodingsAndByteOrderMarksAsCodeLists)
     }
 }
 
+// Delimited text is decoded and read a chunk at a time: whatever the chunks' size, the table (or
+// the message) is the one of the whole text decoded at once, with quotes, doubled quotes, line
+// breaks in quotes, CR LF, characters of several bytes and marks cut at a chunk's edge.
+TEST(TableCsv, ChunkByChunkReadsAsTheWholeText)
+{
+    const auto utf16 = [](const QString& text, bool bigEndian) {
+        QByteArray out(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+        for (const QChar c : text) {
+            const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+            out.append(bigEndian ? hi : lo).append(bigEndian ? lo : hi);
+        }
+        return out;
+    };
+    const QByteArray quoted = "sku,name,price\r\n\"1\",\"Caf\xC3\xA9 \"\"Noir\"\"\r\n2 \xE2\x82\xAC\",3\r\n"
+                              "\xF0\x9F\x98\x80,\"a,b\",\"\"\r\n\r\n4,x\"y,5\r";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        TableDelimiter delimiter = TableDelimiter::Auto;
+        qsizetype maxRows = -1;
+    };
+    const Case cases[] = {
+        {"UTF-8, quotes, doubled quotes, CR LF, characters of 2, 3 and 4 bytes", quoted},
+        {"the same with a byte-order mark", "\xEF\xBB\xBF" + quoted},
+        {"a second mark after the first is no character either", "\xEF\xBB\xBF\xEF\xBB\xBFname\nx\n"},
+        {"UTF-8 until a byte that is not: Windows-1252 from the start", quoted + "6,M\xFCller,7\n"},
+        {"UTF-16 LE with a pair of surrogates", utf16(QString::fromUtf8(quoted), false)},
+        {"UTF-16 BE, odd last byte", utf16(QStringLiteral("a;b\n1;2\n"), true) + "x"},
+        {"semicolons chosen over more than 20 records",
+         QByteArray("a;b\n") + QByteArray("1,5;\"2\n2\"\n").repeated(25)},
+        {"the first rows only", quoted, TableDelimiter::Comma, 2},
+        {"an unclosed quote", "sku;name\n1;a\n2;\"open\n3;x\n"},
+        {"only a mark", "\xEF\xBB\xBF"},
+        {"nothing", ""},
+    };
+    const auto describe = [](const std::function<Table()>& read) {
+        QStringList out;
+        try {
+            const Table t = read();
+            out = rowsOf(t);
+            out << tableDelimiterWord(t.delimiter) << (t.truncated ? QStringLiteral("truncated") : QString());
+        } catch (const Error& e) {
+            out << QString::fromUtf8(e.what());
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        TableOptions o;
+        o.delimiter = c.delimiter;
+        o.maxRows = c.maxRows;
+        const QStringList whole = describe([&] { return parseDelimited(decodeText(c.bytes), o, QStringLiteral("t.csv")); });
+        for (qsizetype chunk : {1, 2, 3, 4, 5, 6, 7, 64 * 1024}) {
+            SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk));
+            QByteArray bytes = c.bytes;
+            QBuffer in(&bytes);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            EXPECT_EQ(describe([&] { return readDelimited(in, o, QStringLiteral("t.csv"), chunk); }), whole);
+        }
+    }
+    // The cases read as they should, not only alike.
+    TableOptions o;
+    const Table t = parseDelimited(decodeText(quoted), o, QStringLiteral("t.csv"));
+    EXPECT_EQ(rowsOf(t), (QStringList{"sku|name|price", QString::fromUtf8("2:1|Caf\xC3\xA9 \"Noir\"\r\n2 \xE2\x82\xAC|3"),
+                                      QString::fromUtf8("3:\xF0\x9F\x98\x80|a,b|"), "5:4|x\"y|5"}));
+    QByteArray tooMuch = quoted;
+    QBuffer in(&tooMuch);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    o.maxBytes = 10;
+    EXPECT_EQ(errorOf([&] { readDelimited(in, o, QStringLiteral("t.csv"), 4); }),
+              QStringLiteral("Cannot read the table \"t.csv\": The file is larger than 10 bytes."));
+}
+
 TEST(TableSpreadsheet, XlsxCellsThroughTheirNumberFormats)
 {
     const Table p = readTable(kTables + QStringLiteral("products.xlsx"));
@@ -207,15 +284,24 @@ TEST(TableLabels, QuantityRangeAndPlaces)
     f.quantity = QStringLiteral("qty");
     TableLabels l = tableLabels(t, f);
     // Row 4 has quantity 0: skipped; an empty quantity is 1.
-    EXPECT_EQ(l.barcodes.toStringList(), (QStringList{"111", "222", "444"}));
+    EXPECT_EQ(l.texts.column(0), (QStringList{"111", "222", "444"}));
     EXPECT_EQ(l.copies, (QList<quint32>{2, 1, 1}));
     EXPECT_EQ(l.labelCount, 4);
-    EXPECT_EQ(l.lines[1].toStringList(), (QStringList{"2.50 €", "1.00 €", "0.50 €"}));
+    EXPECT_EQ(l.texts.column(2), (QStringList{"2.50 €", "1.00 €", "0.50 €"}));
     EXPECT_EQ(l.place(2), QStringLiteral("products.csv, row 5, column sku"));
 
     f.rows = QStringLiteral("3-4");
     l = tableLabels(t, f);
-    EXPECT_EQ(l.barcodes.toStringList(), (QStringList{"222"}));
+    EXPECT_EQ(l.texts.column(0), (QStringList{"222"}));
+    // Copies are kept from the first row that has more than one label on.
+    TableFields later;
+    later.barcode = QStringLiteral("{sku}");
+    later.quantity = QStringLiteral("qty");
+    l = tableLabels(parseDelimited(u"sku,qty\n1,\n2,1\n3,3\n", {}, QStringLiteral("p.csv")), later);
+    EXPECT_EQ(l.copies, (QList<quint32>{1, 1, 3}));
+    EXPECT_EQ(l.labelCount, 5);
+    l = tableLabels(parseDelimited(u"sku,qty\n1,\n2,1\n", {}, QStringLiteral("p.csv")), later);
+    EXPECT_EQ(l.copiesOf(1), 1U);
 
     const struct {
         const char* quantity;
@@ -253,6 +339,53 @@ TEST(TableLabels, QuantityRangeAndPlaces)
                         quint32 a, b;
                         parseRowRange(QString::fromUtf8(range), a, b);
                     }).contains(QStringLiteral("not a range"))) << range;
+}
+
+// A run's texts are kept compressed in blocks: every entry reads back exactly (across block
+// edges, the last block still open, any UTF-16 text), also from several threads at once and
+// from a copy changed after it was taken.
+TEST(TableLabels, PackedTextsReadBackExactly)
+{
+    const auto textOf = [](qsizetype i, int f) {
+        switch (f) {
+        case 0:
+            return QStringLiteral("ITEM%1").arg(i, 6, 10, QLatin1Char('0'));
+        case 1:
+            return i % 7 == 0 ? QString() : QStringLiteral("Прод %1 €\U0001F600").arg(i);
+        default:
+            return i % 5 == 0 ? QString(QChar(0xD800)) + QChar(0) : QString::number(i * 3);
+        }
+    };
+    const qsizetype n = 3 * PackedTexts::kPackedBlock + 5;
+    PackedTexts p(3);
+    for (qsizetype i = 0; i < n; ++i)
+        p.append({textOf(i, 0), textOf(i, 1), textOf(i, 2)});
+    ASSERT_EQ(p.size(), n);
+    const auto check = [&](const PackedTexts& t, qsizetype count) {
+        int wrong = 0;
+        // Backwards and forwards, so that no read is served by the block read just before.
+        for (qsizetype i = count - 1; i >= 0; --i)
+            for (int f = 0; f < 3; ++f)
+                wrong += t.at(i, f) != textOf(i, f);
+        for (qsizetype i = 0; i < count; ++i)
+            wrong += t.entry(i) != QStringList({textOf(i, 0), textOf(i, 1), textOf(i, 2)});
+        return wrong;
+    };
+    EXPECT_EQ(check(p, n), 0);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int k = 0; k < 4; ++k)
+        threads.emplace_back([&] { wrong += check(p, n); });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(wrong, 0);
+
+    PackedTexts copy = p;
+    for (qsizetype i = n; i < n + PackedTexts::kPackedBlock; ++i)
+        copy.append({textOf(i, 0), textOf(i, 1), textOf(i, 2)});
+    EXPECT_EQ(check(copy, copy.size()), 0);
+    EXPECT_EQ(check(p, n), 0);
+    EXPECT_EQ(PackedTexts(2).size(), 0);
 }
 
 } // namespace
