@@ -77,23 +77,12 @@ struct Placed {
     std::shared_ptr<const DotMask> mask;
 };
 
-// Text that lays out glyph by glyph as the painter draws it: printable ASCII only.
-bool plainText(const QString& text)
+// Places the glyphs of a shaped line of text, positioned from the top-left corner of a line whose
+// baseline lies `ascent` below, with that baseline starting at `origin` (on the sheet).
+void placeGlyphRuns(const QList<QGlyphRun>& runs, qreal ascent, QPointF origin, size_t after, GlyphStamps& glyphs,
+                    std::vector<Placed>& out)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
-}
-
-// Places the glyphs of `text` drawn with `font` from the baseline point `origin` (on the sheet).
-void placeGlyphs(const QString& text, const QFont& font, QPointF origin, size_t after, GlyphStamps& glyphs,
-                 std::vector<Placed>& out)
-{
-    QTextLayout layout(text, font, const_cast<QImage*>(&textMeasureDevice()));
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    layout.endLayout();
-    const qreal ascent = line.ascent();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
         const QString fontName = GlyphStamps::fontName(font);
         const QList<quint32> indexes = run.glyphIndexes();
@@ -110,6 +99,19 @@ void placeGlyphs(const QString& text, const QFont& font, QPointF origin, size_t 
             out.push_back({QRect(corner, QSize(st.mask->width, st.mask->height)), after, st.mask});
         }
     }
+}
+
+// Places the glyphs of `text` drawn with `font` from the baseline point `origin` (on the sheet).
+void placeGlyphs(const QString& text, const QFont& font, QPointF origin, size_t after, GlyphStamps& glyphs,
+                 std::vector<Placed>& out)
+{
+    QTextLayout layout(text, font, const_cast<QImage*>(&textMeasureDevice()));
+    layout.setCacheEnabled(true);  // the glyphs are read once the line is laid out: shaped once
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    placeGlyphRuns(layout.glyphRuns(), line.ascent(), origin, after, glyphs, out);
 }
 
 // The rows of the label's fills, as bands of identical rows holding ink.
@@ -202,7 +204,7 @@ bool describeSymbol(Barcode& bc, const SymbolPlace& place, const QRect& area, Gl
             const QRect r = op.rect.translated(place.origin).intersected(area);
             if (!r.isEmpty())
                 fills.push_back({r, op.colour == bar});
-        } else if (op.colour != bar || !plainText(op.text)) {
+        } else if (op.colour != bar || !isPlainText(op.text)) {
             describable = false;
         } else {
             const size_t first = placed.size();
@@ -226,9 +228,13 @@ bool describeTextLines(const LabelLayout& lay, QPoint at, const QRect& cell, con
     for (const PlacedTextLine& line : lay.lines) {
         if (!describable || line.text.isEmpty())
             continue;
-        if (plainText(line.text)) {
+        if (isPlainText(line.text)) {
             const size_t first = placed.size();
-            placeGlyphs(line.text, line.font, QPointF(at + line.baseline), fillCount, glyphs, placed);
+            const QPointF origin(at + line.baseline);
+            if (line.glyphs.isEmpty())
+                placeGlyphs(line.text, line.font, origin, fillCount, glyphs, placed);
+            else
+                placeGlyphRuns(line.glyphs, line.glyphAscent, origin, fillCount, glyphs, placed);
             for (size_t i = first; i < placed.size() && describable; ++i)
                 describable = cellOnPage.contains(placed[i].rect);
             continue;
@@ -254,7 +260,7 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
                    const QStringList& lines, QRgb ink, const QRect& page, GlyphStamps& glyphs)
 {
     Barcode bc;
-    const LabelLayout lay = setUpLabelBarcode(bc, st, w, h, code, lines);
+    const LabelLayout lay = setUpLabelBarcode(bc, st, w, h, code, lines, LineGlyphs::Keep);
     const SymbolPlace place = placeSymbol(bc, st, lay, at, w, h);
     const QRect& cell = place.cell;
     const QRect area = place.box.intersected(cell).intersected(page);
@@ -354,6 +360,15 @@ GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, const QString& fontN
     return m_stamps.emplace(std::move(key), st).first->second;
 }
 
+std::shared_ptr<LineFonts> GlyphStamps::lineFonts(const QString& family)
+{
+    std::lock_guard lock(m_mutex);
+    std::shared_ptr<LineFonts>& fonts = m_lineFonts[family];
+    if (!fonts)
+        fonts = std::make_shared<LineFonts>();
+    return fonts;
+}
+
 bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& paper, int rows,
                int cols, const RunCodes& codes, qsizetype& codeIndex, GlyphStamps& glyphs)
 {
@@ -391,7 +406,9 @@ bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& pape
     }
 
     QFont canvasFont;  // a fresh label canvas's font
-    const LabelStyle st = labelStyle(s, paper, canvasFont);
+    LabelStyle st = labelStyle(s, paper, canvasFont);
+    if (st.lineFonts)
+        st.lineFonts = glyphs.lineFonts(st.family);
     QtConcurrent::blockingMap(jobs, [&](Job& job) {
         try {
             describeLabel(job.result, job.at, l.w, l.h, st, codes[job.index], codes.lines(job.index), ink, page, glyphs);

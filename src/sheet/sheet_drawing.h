@@ -14,11 +14,14 @@
 #include <QRawFont>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 
 namespace ostrilo {
+
+class LineFonts;
 
 // The glyphs met during a run, each drawn once in its font and placed by the dot. Shared by the
 // threads that describe labels.
@@ -36,6 +39,10 @@ public:
     // What tells the fonts of a run apart: family, style, size and weight.
     static QString fontName(const QRawFont& font);
 
+    // The text lines' fonts in `family`, kept through the run with the lines they measured
+    // lately, so that a line repeated on later sheets is not shaped again.
+    std::shared_ptr<LineFonts> lineFonts(const QString& family);
+
 private:
     struct Key {
         QString font;
@@ -48,6 +55,7 @@ private:
     };
     std::mutex m_mutex;
     std::unordered_map<Key, Stamp, KeyHash> m_stamps;
+    std::map<QString, std::shared_ptr<LineFonts>> m_lineFonts;
 };
 
 // Describes one sheet into `drawing` exactly as renderSheet draws it (same normalisation, layout,
