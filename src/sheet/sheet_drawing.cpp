@@ -39,10 +39,11 @@ std::atomic<uint64_t> g_nextShareId{1};
 // 8-bit image, as a picture cut to its ink (null when there is none).
 std::shared_ptr<DotMask> inkOf(const QImage& image, uchar value, QPoint* at)
 {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const uchar* row = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (row[x] == value) {
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -84,7 +85,7 @@ void placeGlyphRuns(const QList<QGlyphRun>& runs, qreal ascent, QPointF origin, 
 {
     for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
-        const QString fontName = GlyphStamps::fontName(font);
+        const int fontId = glyphs.fontId(font);
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
@@ -92,7 +93,7 @@ void placeGlyphRuns(const QList<QGlyphRun>& runs, qreal ascent, QPointF origin, 
             const QPointF at = (origin + positions[i] - QPointF(0, ascent)) * 64;
             const QPoint sixtyFourths(int(std::lround(at.x())), int(std::lround(at.y())));
             const QPoint whole(sixtyFourths.x() >> 6, sixtyFourths.y() >> 6);
-            const GlyphStamps::Stamp st = glyphs.stamp(font, fontName, indexes[i], sixtyFourths - whole * 64);
+            const GlyphStamps::Stamp st = glyphs.stamp(font, fontId, indexes[i], sixtyFourths - whole * 64);
             if (!st.mask)
                 continue;
             const QPoint corner = whole + st.offset;
@@ -310,7 +311,8 @@ bool opaqueColour(const QColor& c, QRgb& rgb)
 
 size_t GlyphStamps::KeyHash::operator()(const Key& k) const noexcept
 {
-    return qHash(k.font) ^ (size_t(k.glyph) * 0x9E3779B97F4A7C15ull) ^ (size_t(k.fx) << 7) ^ (size_t(k.fy) << 14);
+    return (size_t(k.font) * 0xC2B2AE3D27D4EB4Full) ^ (size_t(k.glyph) * 0x9E3779B97F4A7C15ull) ^ (size_t(k.fx) << 7)
+           ^ (size_t(k.fy) << 14);
 }
 
 QString GlyphStamps::fontName(const QRawFont& font)
@@ -319,9 +321,20 @@ QString GlyphStamps::fontName(const QRawFont& font)
            + QLatin1Char('/') + QString::number(int(font.weight()));
 }
 
-GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, const QString& fontName, quint32 glyph, QPoint fraction)
+int GlyphStamps::fontId(const QRawFont& font)
 {
-    Key key{fontName, glyph, fraction.x(), fraction.y()};
+    std::lock_guard lock(m_mutex);
+    for (const auto& [known, id] : m_fonts)
+        if (known == font)
+            return id;
+    const int id = m_fontIds.try_emplace(fontName(font), int(m_fontIds.size())).first->second;
+    m_fonts.emplace_back(font, id);
+    return id;
+}
+
+GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, int fontId, quint32 glyph, QPoint fraction)
+{
+    Key key{fontId, glyph, fraction.x(), fraction.y()};
     {
         std::lock_guard lock(m_mutex);
         if (auto it = m_stamps.find(key); it != m_stamps.end())

@@ -18,6 +18,8 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace ostrilo {
 
@@ -32,10 +34,13 @@ public:
         std::shared_ptr<const DotMask> mask;  // null: the glyph has no ink (a space)
     };
 
-    // The glyph `glyph` of `font` whose origin lies `fraction` (in 1/64 dot, 0..63 each way)
-    // past a whole dot. `fontName` is fontName(font), taken once for a run of glyphs.
-    Stamp stamp(const QRawFont& font, const QString& fontName, quint32 glyph, QPoint fraction);
-    Stamp stamp(const QRawFont& font, quint32 glyph, QPoint fraction) { return stamp(font, fontName(font), glyph, fraction); }
+    // The number of `font` in the run: fonts of the same family, style, size and weight share
+    // it, whatever thread made them. Taken once for a run of glyphs.
+    int fontId(const QRawFont& font);
+    // The glyph `glyph` of `font` (numbered `fontId`) whose origin lies `fraction` (in 1/64
+    // dot, 0..63 each way) past a whole dot.
+    Stamp stamp(const QRawFont& font, int fontId, quint32 glyph, QPoint fraction);
+    Stamp stamp(const QRawFont& font, quint32 glyph, QPoint fraction) { return stamp(font, fontId(font), glyph, fraction); }
     // What tells the fonts of a run apart: family, style, size and weight.
     static QString fontName(const QRawFont& font);
 
@@ -45,7 +50,7 @@ public:
 
 private:
     struct Key {
-        QString font;
+        int font;
         quint32 glyph;
         int fx, fy;
         bool operator==(const Key&) const = default;
@@ -55,6 +60,8 @@ private:
     };
     std::mutex m_mutex;
     std::unordered_map<Key, Stamp, KeyHash> m_stamps;
+    std::vector<std::pair<QRawFont, int>> m_fonts;  // each thread's fonts, with their numbers
+    std::map<QString, int> m_fontIds;              // by fontName
     std::map<QString, std::shared_ptr<LineFonts>> m_lineFonts;
 };
 
