@@ -194,6 +194,8 @@ private:
         int lineHeight = 0;
     };
     HumanLines LayOutHumanLines(const SymbolGeometry& g) const;
+    // Paints those lines centred on the symbol's turned box, `w` dots wide and `boxH` high.
+    void DrawHumanLines(const SymbolGeometry& g, long long w, int boxH, QPainter& canvas);
 
     int32_t m_height = 0;
     QString m_text;
