@@ -286,14 +286,25 @@ int Barcode::TextBlockHeight(const SymbolGeometry& g) const
     return int(h.lines.size()) * h.lineHeight;
 }
 
+int Barcode::CanvasHeightOf(const SymbolGeometry& g, int boxH) const
+{
+    if (!g.textBeside || m_textShown == TextShown::None)
+        return boxH;
+    const TextBands b = bandsOf(g, m_textShown, m_textPosition, TextBlockHeight(g), boxH);
+    return boxH + b.above + b.below;
+}
+
 int Barcode::CanvasHeight()
 {
     const SymbolGeometry g = BuildGeometry();
+    return CanvasHeightOf(g, boxOf(g, turnOf(m_angle)).h);
+}
+
+QSize Barcode::CanvasSize()
+{
+    const SymbolGeometry g = BuildGeometry();
     const Box box = boxOf(g, turnOf(m_angle));
-    if (!g.textBeside || m_textShown == TextShown::None)
-        return box.h;
-    const TextBands b = bandsOf(g, m_textShown, m_textPosition, TextBlockHeight(g), box.h);
-    return box.h + b.above + b.below;
+    return QSize(box.w, CanvasHeightOf(g, box.h));
 }
 
 namespace {

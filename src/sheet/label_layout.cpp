@@ -33,7 +33,7 @@ QSize symbolSize(const LabelStyle& st, const QString& code, int modul)
     one.modul = modul;
     Barcode bc;
     setUpBarcode(bc, one, code);
-    return QSize(bc.CanvasWidth(), bc.CanvasHeight() + st.top);
+    return bc.CanvasSize() + QSize(0, st.top);
 }
 
 // The width of `text` in `f`, as the painter measures it. With `keep`, the text is shaped by a
@@ -333,7 +333,7 @@ LabelLayout setUpLabelBarcode(Barcode& bc, const LabelStyle& st, int w, int h, c
 SymbolPlace placeSymbol(Barcode& bc, const LabelStyle& st, const LabelLayout& lay, QPoint at, int w, int h)
 {
     SymbolPlace p;
-    p.canvas = QSize(bc.CanvasWidth(), bc.CanvasHeight() + st.top);
+    p.canvas = bc.CanvasSize() + QSize(0, st.top);
     const int sw = p.canvas.width(), sh = p.canvas.height();
     p.cell = QRect(at, QSize(std::max(w, 0), std::max(h, 0)));
     p.origin = st.laidOut() ? at + lay.symbolArea.topLeft()
