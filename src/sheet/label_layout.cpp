@@ -56,7 +56,9 @@ double measureLine(PlacedTextLine& out, LineFonts::Sized& f, const QString& text
         QTextLine shapedLine = layout.createLine();
         shapedLine.setLineWidth(1e6);
         layout.endLayout();
-        line.glyphs = layout.glyphRuns();
+        // The line's own runs, one per stretch of text in one font, in the line's order: for a
+        // line in one font the glyphs the layout's merged run would give, without merging.
+        line.glyphs = shapedLine.glyphRuns();
         line.ascent = shapedLine.ascent();
         line.width = shapedLine.horizontalAdvance();
         line.measured = line.shaped = true;

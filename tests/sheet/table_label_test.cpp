@@ -169,11 +169,16 @@ TEST(TableLabel, KeptGlyphsGiveTheMeasuredLayout)
             line.setLineWidth(1e6);
             fresh.endLayout();
             const QList<QGlyphRun> runs = fresh.glyphRuns();
-            ASSERT_EQ(runs.size(), b.glyphs.size());
-            for (qsizetype r = 0; r < runs.size(); ++r) {
-                EXPECT_EQ(runs[r].glyphIndexes(), b.glyphs[r].glyphIndexes());
-                EXPECT_EQ(runs[r].positions(), b.glyphs[r].positions());
+            ASSERT_EQ(runs.size(), 1);  // one font: the glyphs in the line's order
+            QList<quint32> indexes;
+            QList<QPointF> positions;
+            for (const QGlyphRun& run : b.glyphs) {
+                EXPECT_EQ(run.rawFont(), runs[0].rawFont());
+                indexes += run.glyphIndexes();
+                positions += run.positions();
             }
+            EXPECT_EQ(indexes, runs[0].glyphIndexes());
+            EXPECT_EQ(positions, runs[0].positions());
             EXPECT_EQ(line.ascent(), b.glyphAscent);
         }
     }
