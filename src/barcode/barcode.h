@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QMap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -145,6 +146,8 @@ public:
     // line and symbology name stand beside the symbol, not over it: its height includes them.
     int CanvasWidth();
     int CanvasHeight();
+    // Both, the symbol built once.
+    QSize CanvasSize();
 
     // Draws the symbol and, unless ShowText is TextShown::None, the human-readable line.
     // Leaves the painter's pen, brush and font as it found them.
@@ -182,6 +185,8 @@ private:
     int TextLineHeight() const;
     // Height of the human-readable line's one or two lines (TextLineHeight without TextWidth).
     int TextBlockHeight(const SymbolGeometry& g) const;
+    // CanvasHeight of `g`, whose rotated box is `boxH` dots high.
+    int CanvasHeightOf(const SymbolGeometry& g, int boxH) const;
     // Paints every element of `g`, turned by Angle, into the box at (Left, top).
     void DrawElements(const SymbolGeometry& g, int top, QPainter& canvas);
     // DrawText for the symbol just built.
@@ -194,6 +199,8 @@ private:
         int lineHeight = 0;
     };
     HumanLines LayOutHumanLines(const SymbolGeometry& g) const;
+    // Paints those lines centred on the symbol's turned box, `w` dots wide and `boxH` high.
+    void DrawHumanLines(const SymbolGeometry& g, long long w, int boxH, QPainter& canvas);
 
     int32_t m_height = 0;
     QString m_text;

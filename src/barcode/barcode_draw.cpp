@@ -286,69 +286,77 @@ int Barcode::TextBlockHeight(const SymbolGeometry& g) const
     return int(h.lines.size()) * h.lineHeight;
 }
 
+int Barcode::CanvasHeightOf(const SymbolGeometry& g, int boxH) const
+{
+    if (!g.textBeside || m_textShown == TextShown::None)
+        return boxH;
+    const TextBands b = bandsOf(g, m_textShown, m_textPosition, TextBlockHeight(g), boxH);
+    return boxH + b.above + b.below;
+}
+
 int Barcode::CanvasHeight()
 {
     const SymbolGeometry g = BuildGeometry();
-    const Box box = boxOf(g, turnOf(m_angle));
-    if (!g.textBeside || m_textShown == TextShown::None)
-        return box.h;
-    const TextBands b = bandsOf(g, m_textShown, m_textPosition, TextBlockHeight(g), box.h);
-    return box.h + b.above + b.below;
+    return CanvasHeightOf(g, boxOf(g, turnOf(m_angle)).h);
 }
 
-void Barcode::DrawElements(const SymbolGeometry& g, int top, QPainter& canvas)
+QSize Barcode::CanvasSize()
 {
-    const std::vector<SymbolElement>& elements = g.elements;
-    const long long width = g.width;
-    const long long height = g.height;
-    const Turn t = turnOf(m_angle);
-    const Offset o = rotatedBoxOffset(width, height, t);
-    const Box box = boxOf(g, t);
-    const int boxW = box.w;
-    const int boxH = box.h;
+    const SymbolGeometry g = BuildGeometry();
+    const Box box = boxOf(g, turnOf(m_angle));
+    return QSize(box.w, CanvasHeightOf(g, box.h));
+}
 
-    // Only the rows and columns of the box that the device shows need any work.
-    long long rowFirst = 0, rowEnd = boxH, colFirst = 0, colEnd = boxW;
+namespace {
+
+// The rows and columns of a symbol's turned box that the painter's device shows, for a box
+// whose top-left corner lies at (left, top): only those need any work.
+struct VisibleBox {
+    long long rowFirst, rowEnd, colFirst, colEnd;
+    bool empty() const { return rowFirst >= rowEnd || colFirst >= colEnd; }
+};
+
+VisibleBox visiblePart(const QPainter& canvas, int left, int top, Box box)
+{
+    VisibleBox v{0, box.h, 0, box.w};
     if (canvas.device() && canvas.combinedTransform().isIdentity()) {
-        rowFirst = std::max<long long>(rowFirst, -(long long)top);
-        rowEnd = std::min<long long>(rowEnd, (long long)canvas.device()->height() - top);
-        colFirst = std::max<long long>(colFirst, -(long long)m_left);
-        colEnd = std::min<long long>(colEnd, (long long)canvas.device()->width() - m_left);
+        v.rowFirst = std::max<long long>(v.rowFirst, -(long long)top);
+        v.rowEnd = std::min<long long>(v.rowEnd, (long long)canvas.device()->height() - top);
+        v.colFirst = std::max<long long>(v.colFirst, -(long long)left);
+        v.colEnd = std::min<long long>(v.colEnd, (long long)canvas.device()->width() - left);
     }
-    if (rowFirst >= rowEnd || colFirst >= colEnd)
-        return;
+    return v;
+}
 
-    const QColor colors[2] = {m_color, m_barColor};
-    canvas.setRenderHint(QPainter::Antialiasing, false);
+// At a right angle every element is a rectangle of whole pixels: its corners turn onto whole
+// dots, and no pixel centre lies on an edge.
+bool turnsOntoWholeDots(Turn t, Offset o)
+{
+    return (t.s == 0 || t.c == 0) && o.x == std::floor(o.x) && o.y == std::floor(o.y);
+}
 
-    // At a right angle every element is a rectangle of whole pixels: its corners turn onto
-    // whole dots, and no pixel centre lies on an edge.
-    if ((t.s == 0 || t.c == 0) && o.x == std::floor(o.x) && o.y == std::floor(o.y)) {
-        const QRect visible(int(colFirst), int(rowFirst), int(colEnd - colFirst), int(rowEnd - rowFirst));
-        for (const SymbolElement& e : elements) {
-            const long double xa = e.x0 * t.c + e.y0 * t.s + o.x, xb = e.x1 * t.c + e.y1 * t.s + o.x;
-            const long double ya = -e.x0 * t.s + e.y0 * t.c + o.y, yb = -e.x1 * t.s + e.y1 * t.c + o.y;
-            const QRect r = QRect(QPoint(int(std::min(xa, xb)), int(std::min(ya, yb))),
-                                  QPoint(int(std::max(xa, xb)) - 1, int(std::max(ya, yb)) - 1))
-                                .intersected(visible);
-            if (!r.isEmpty())
-                canvas.fillRect(r.translated(m_left, top), colors[e.bar]);
-        }
-        return;
+// Paints the elements of a symbol turned by a right angle as rectangles, cut to the visible
+// part of the box whose top-left corner is `at`.
+void fillRightAngled(const std::vector<SymbolElement>& elements, Turn t, Offset o, const VisibleBox& v, QPoint at,
+                     const QColor (&colors)[2], QPainter& canvas)
+{
+    const QRect visible(int(v.colFirst), int(v.rowFirst), int(v.colEnd - v.colFirst), int(v.rowEnd - v.rowFirst));
+    for (const SymbolElement& e : elements) {
+        const long double xa = e.x0 * t.c + e.y0 * t.s + o.x, xb = e.x1 * t.c + e.y1 * t.s + o.x;
+        const long double ya = -e.x0 * t.s + e.y0 * t.c + o.y, yb = -e.x1 * t.s + e.y1 * t.c + o.y;
+        const QRect r = QRect(QPoint(int(std::min(xa, xb)), int(std::min(ya, yb))),
+                              QPoint(int(std::max(xa, xb)) - 1, int(std::max(ya, yb)) - 1))
+                            .intersected(visible);
+        if (!r.isEmpty())
+            canvas.fillRect(r.translated(at), colors[e.bar]);
     }
+}
 
-    // Rows of identical spans are painted together as rectangles.
-    std::vector<Span> spans, pending;
-    long long pendingRow = rowFirst;
-    auto flush = [&](long long row) {
-        for (const Span& s : pending)
-            canvas.fillRect(QRect(m_left + s.x0, int(top + pendingRow), s.x1 - s.x0, int(row - pendingRow)),
-                            colors[s.bar]);
-        pendingRow = row;
-    };
-
-    // Upright, an element covers the same columns in every row it reaches, so the spans change
-    // only at the rows where an element begins (short bars) and where the bars end.
+// Upright, an element covers the same columns in every row it reaches, so the spans change
+// only at the rows where an element begins (short bars) and where the bars end: those rows,
+// sorted. Empty for a turned symbol, whose every row is worked out.
+std::vector<long long> spanChanges(const std::vector<SymbolElement>& elements, Turn t)
+{
     std::vector<long long> changes;
     if (t.s == 0 && t.c == 1) {
         for (const SymbolElement& e : elements) {
@@ -357,37 +365,77 @@ void Barcode::DrawElements(const SymbolGeometry& g, int top, QPainter& canvas)
         }
         std::sort(changes.begin(), changes.end());
     }
-    long long nextChange = rowFirst;
+    return changes;
+}
 
-    for (long long row = rowFirst; row < rowEnd; ++row) {
+// The spans of visible columns in `row` of the box whose pixel centres lie in an element.
+void rowSpans(const std::vector<SymbolElement>& elements, Turn t, Offset o, long long row, const VisibleBox& v,
+              std::vector<Span>& spans)
+{
+    // The centre of pixel (col, row) relative to the symbol's origin is (p − o.x, dy) with
+    // p = col + 0.5; turning it back gives u = (p − o.x)·cos − dy·sin along the symbol
+    // and v = (p − o.x)·sin + dy·cos across it.
+    const long double dy = row + 0.5L - o.y;
+    spans.clear();
+    for (const SymbolElement& e : elements) {
+        Range r = solve(t.c, -o.x * t.c - dy * t.s, e.x0, e.x1);
+        r.intersect(solve(t.s, -o.x * t.s + dy * t.c, e.y0, e.y1));
+        // p = col + 0.5 ranges over r; the columns of the box within it:
+        const long double first = r.loClosed ? std::ceil(r.lo - 0.5L) : std::floor(r.lo - 0.5L) + 1;
+        const long double last = r.hiClosed ? std::floor(r.hi - 0.5L) : std::ceil(r.hi - 0.5L) - 1;
+        const long long c0 = (long long)std::clamp<long double>(first, v.colFirst, v.colEnd);
+        const long long c1 = (long long)std::clamp<long double>(last + 1, v.colFirst, v.colEnd);
+        if (c0 < c1)
+            spans.push_back({int(c0), int(c1), e.bar});
+    }
+}
+
+// Paints the elements of a symbol at any angle pixel by pixel, by the pixels' centres: rows of
+// identical spans are painted together as rectangles.
+void fillTurned(const std::vector<SymbolElement>& elements, Turn t, Offset o, const VisibleBox& v, QPoint at,
+                const QColor (&colors)[2], QPainter& canvas)
+{
+    std::vector<Span> spans, pending;
+    long long pendingRow = v.rowFirst;
+    auto flush = [&](long long row) {
+        for (const Span& s : pending)
+            canvas.fillRect(QRect(at.x() + s.x0, int(at.y() + pendingRow), s.x1 - s.x0, int(row - pendingRow)),
+                            colors[s.bar]);
+        pendingRow = row;
+    };
+    const std::vector<long long> changes = spanChanges(elements, t);
+    long long nextChange = v.rowFirst;
+    for (long long row = v.rowFirst; row < v.rowEnd; ++row) {
         if (!changes.empty()) {
             if (row < nextChange)
                 continue;  // the same spans as the row before
             const auto next = std::upper_bound(changes.begin(), changes.end(), row);
-            nextChange = next == changes.end() ? rowEnd : *next;
+            nextChange = next == changes.end() ? v.rowEnd : *next;
         }
-        // The centre of pixel (col, row) relative to the symbol's origin is (p − o.x, dy) with
-        // p = col + 0.5; turning it back gives u = (p − o.x)·cos − dy·sin along the symbol
-        // and v = (p − o.x)·sin + dy·cos across it.
-        const long double dy = row + 0.5L - o.y;
-        spans.clear();
-        for (const SymbolElement& e : elements) {
-            Range r = solve(t.c, -o.x * t.c - dy * t.s, e.x0, e.x1);
-            r.intersect(solve(t.s, -o.x * t.s + dy * t.c, e.y0, e.y1));
-            // p = col + 0.5 ranges over r; the columns of the box within it:
-            const long double first = r.loClosed ? std::ceil(r.lo - 0.5L) : std::floor(r.lo - 0.5L) + 1;
-            const long double last = r.hiClosed ? std::floor(r.hi - 0.5L) : std::ceil(r.hi - 0.5L) - 1;
-            const long long c0 = (long long)std::clamp<long double>(first, colFirst, colEnd);
-            const long long c1 = (long long)std::clamp<long double>(last + 1, colFirst, colEnd);
-            if (c0 < c1)
-                spans.push_back({int(c0), int(c1), e.bar});
-        }
+        rowSpans(elements, t, o, row, v, spans);
         if (spans != pending) {
             flush(row);
             pending.swap(spans);
         }
     }
-    flush(rowEnd);
+    flush(v.rowEnd);
+}
+
+} // namespace
+
+void Barcode::DrawElements(const SymbolGeometry& g, int top, QPainter& canvas)
+{
+    const Turn t = turnOf(m_angle);
+    const Offset o = rotatedBoxOffset(g.width, g.height, t);
+    const VisibleBox v = visiblePart(canvas, m_left, top, boxOf(g, t));
+    if (v.empty())
+        return;
+    const QColor colors[2] = {m_color, m_barColor};
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    if (turnsOntoWholeDots(t, o))
+        fillRightAngled(g.elements, t, o, v, QPoint(m_left, top), colors, canvas);
+    else
+        fillTurned(g.elements, t, o, v, QPoint(m_left, top), colors, canvas);
 }
 
 void Barcode::DrawBarcode(QPainter& canvas)
@@ -408,6 +456,58 @@ void Barcode::DrawText(QPainter& canvas)
     DrawTextOf(BuildGeometry(), canvas);
 }
 
+namespace {
+
+// Sets up the painter for the human-readable line: its font without anti-aliasing (sheets keep
+// their two colours), text in the bar colour on the background colour.
+void prepareTextPainter(QPainter& canvas, const QFont& font, const QColor& bar, const QColor& background)
+{
+    canvas.setFont(font);
+    canvas.setRenderHint(QPainter::TextAntialiasing, false);
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setPen(bar);
+    canvas.setBrush(background);
+}
+
+// The left end of a line `tw` dots wide placed along `w` dots from `left`, by its position.
+long long alignedTextX(TextPosition pos, int left, long long w, int tw)
+{
+    switch (pos) {
+    case TextPosition::TopRight:
+    case TextPosition::BottomRight: return left + w - tw;
+    case TextPosition::TopCenter:
+    case TextPosition::BottomCenter: return left + (w - tw) / 2;
+    default: return left;
+    }
+}
+
+bool atTop(TextPosition pos)
+{
+    return pos == TextPosition::TopLeft || pos == TextPosition::TopRight || pos == TextPosition::TopCenter;
+}
+
+int clampToInt(long long v)
+{
+    return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+void Barcode::DrawHumanLines(const SymbolGeometry& g, long long w, int boxH, QPainter& canvas)
+{
+    // Laid out against the label's width: centred on the symbol, on one or two lines.
+    const HumanLines h = LayOutHumanLines(g);
+    canvas.setFont(h.font);
+    const QFontMetrics lm = canvas.fontMetrics();
+    int ly = m_top + bandsOf(g, m_textShown, m_textPosition, int(h.lines.size()) * h.lineHeight, boxH).codeY;
+    for (const QString& line : h.lines) {
+        const long long lx = m_left + (w - lm.horizontalAdvance(line)) / 2;
+        canvas.fillRect(QRect(clampToInt(lx), ly, lm.horizontalAdvance(line), h.lineHeight), m_color);
+        canvas.drawText(QPoint(clampToInt(lx), ly + lm.ascent()), line);
+        ly += h.lineHeight;
+    }
+}
+
 void Barcode::DrawTextOf(const SymbolGeometry& g, QPainter& canvas)
 {
     const QString s = QLatin1Char(' ') + g.text + QLatin1Char(' ');
@@ -415,11 +515,7 @@ void Barcode::DrawTextOf(const SymbolGeometry& g, QPainter& canvas)
     PainterStateGuard guard(canvas);
     QFont font = m_textFont;
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
-    canvas.setFont(font);
-    canvas.setRenderHint(QPainter::TextAntialiasing, false);
-    canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.setPen(m_barColor);
-    canvas.setBrush(m_color);
+    prepareTextPainter(canvas, font, m_barColor, m_color);
 
     const QFontMetrics fm = canvas.fontMetrics();
     const int tw = fm.horizontalAdvance(s);
@@ -434,42 +530,23 @@ void Barcode::DrawTextOf(const SymbolGeometry& g, QPainter& canvas)
     // beside the symbol.
     const Box box = g.textBeside ? boxOf(g, turnOf(m_angle)) : Box{};
     const long long w = g.textBeside ? box.w : g.width;
-    long long x = m_left;
-    switch (m_textPosition) {
-    case TextPosition::TopRight:
-    case TextPosition::BottomRight: x = m_left + w - tw; break;
-    case TextPosition::TopCenter:
-    case TextPosition::BottomCenter: x = m_left + (w - tw) / 2; break;
-    default: break;
-    }
-    int y = 0;
-    if (g.textBeside) {
-        y = m_top + bandsOf(g, m_textShown, m_textPosition, th, box.h).codeY;
-    } else {
-        // The cell stands over the top or the bottom end of the bars; the bottom cell ends on
-        // the bars' last row. Short bars stand on the baseline, where a cell would hide them
-        // and leave the tall bars looking short: a symbol with short bars keeps its line at
-        // the top.
-        const bool top = m_textPosition == TextPosition::TopLeft || m_textPosition == TextPosition::TopRight
-                         || m_textPosition == TextPosition::TopCenter || g.shortBars;
-        y = top ? m_top : m_top + m_height - th;
-    }
-
-    if ((m_textShown == TextShown::Code || m_textShown == TextShown::Both) && g.textBeside && m_textWidth > 0) {
-        // Laid out against the label's width: centred on the symbol, on one or two lines.
-        const HumanLines h = LayOutHumanLines(g);
-        canvas.setFont(h.font);
-        const QFontMetrics lm = canvas.fontMetrics();
-        int ly = m_top + bandsOf(g, m_textShown, m_textPosition, int(h.lines.size()) * h.lineHeight, box.h).codeY;
-        for (const QString& line : h.lines) {
-            const long long lx = m_left + (w - lm.horizontalAdvance(line)) / 2;
-            canvas.fillRect(QRect(int(std::clamp<long long>(lx, INT_MIN, INT_MAX)), ly, lm.horizontalAdvance(line), h.lineHeight), m_color);
-            canvas.drawText(QPoint(int(std::clamp<long long>(lx, INT_MIN, INT_MAX)), ly + lm.ascent()), line);
-            ly += h.lineHeight;
-        }
+    const bool code = m_textShown == TextShown::Code || m_textShown == TextShown::Both;
+    if (code && g.textBeside && m_textWidth > 0) {
+        DrawHumanLines(g, w, box.h, canvas);
         canvas.setFont(font);
-    } else if (m_textShown == TextShown::Code || m_textShown == TextShown::Both)
-        textOut(int(std::clamp<long long>(x, INT_MIN, INT_MAX)), y, s);
+    } else if (code) {
+        int y = 0;
+        if (g.textBeside) {
+            y = m_top + bandsOf(g, m_textShown, m_textPosition, th, box.h).codeY;
+        } else {
+            // The cell stands over the top or the bottom end of the bars; the bottom cell ends
+            // on the bars' last row. Short bars stand on the baseline, where a cell would hide
+            // them and leave the tall bars looking short: a symbol with short bars keeps its
+            // line at the top.
+            y = atTop(m_textPosition) || g.shortBars ? m_top : m_top + m_height - th;
+        }
+        textOut(clampToInt(alignedTextX(m_textPosition, m_left, w, tw)), y, s);
+    }
     if (m_textShown == TextShown::Type || m_textShown == TextShown::Both)
         textOut(m_left, m_top - th, SymbologyName());
 }

@@ -18,7 +18,6 @@
 #include <charconv>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace ostrilo {
@@ -37,6 +36,13 @@ void appendInt(std::string& out, int64_t v)
     char text[24];
     const auto end = std::to_chars(text, text + sizeof text, v).ptr;
     out.append(text, size_t(end - text));
+}
+
+// A literal without measuring it each time: a page has a line of them for every glyph it shows.
+template <size_t N>
+void appendLiteral(std::string& out, const char (&text)[N])
+{
+    out.append(text, N - 1);
 }
 
 // The page contents as a zlib stream.
@@ -349,23 +355,31 @@ struct PdfSheetWriter::Impl {
         stencils.clear();
     }
 
-    // Shared pictures (glyphs) already written, by share id, and those this page names.
-    std::unordered_map<uint64_t, int> sharedObjects;
-    std::unordered_set<int> pageShared;
+    // Shared pictures (glyphs) already written, by share id: the object, its name, and the page
+    // that last named it in its resources.
+    struct SharedObject {
+        int object = 0;
+        int namedOnPage = -1;
+        std::string name;
+    };
+    std::unordered_map<uint64_t, SharedObject> sharedObjects;
 
-    // The object of a shared picture, written the first time it is met, named in the page's
-    // resources the first time the page uses it.
-    std::string sharedXObject(const DotMask& mask)
+    // The name of a shared picture's object, written the first time it is met, named in the
+    // page's resources the first time the page uses it.
+    const std::string& sharedXObject(const DotMask& mask)
     {
-        auto [it, added] = sharedObjects.try_emplace(mask.shareId, 0);
+        auto [it, added] = sharedObjects.try_emplace(mask.shareId);
+        SharedObject& shared = it->second;
         if (added) {
-            it->second = newObject();
-            writeMask(it->second, mask);
+            shared.object = newObject();
+            writeMask(shared.object, mask);
+            shared.name = "/G" + std::to_string(shared.object);
         }
-        const std::string name = "/G" + std::to_string(it->second);
-        if (pageShared.insert(it->second).second)
-            xobjects += name + ' ' + ref(it->second) + ' ';
-        return name;
+        if (shared.namedOnPage != pageObject) {
+            shared.namedOnPage = pageObject;
+            xobjects += shared.name + ' ' + ref(shared.object) + ' ';
+        }
+        return shared.name;
     }
 
     // A picture of stored rows as an image mask object (a single stored row stands for itself).
@@ -385,13 +399,13 @@ struct PdfSheetWriter::Impl {
     void placeDots(int64_t x, int64_t y, int64_t w, int64_t h)
     {
         appendInt(content, w - 1);
-        content += ".5 0 0 -";
+        appendLiteral(content, ".5 0 0 -");
         appendInt(content, h - 1);
-        content += ".5 ";
+        appendLiteral(content, ".5 ");
         appendInt(content, x);
-        content += ".25 ";
+        appendLiteral(content, ".25 ");
         appendInt(content, y + h - 1);
-        content += ".75 cm ";
+        appendLiteral(content, ".75 cm ");
     }
 
     // The picture inline in the content stream, its rows in hexadecimal.
@@ -446,11 +460,11 @@ struct PdfSheetWriter::Impl {
                 mask = &part;
             }
             const int64_t px = shown.x() + dx, py = shown.y() + dy;
-            content += "q ";
+            appendLiteral(content, "q ");
             placeDots(px, py, mask->width, mask->height);
             if (mask->shareId) {
                 content += sharedXObject(*mask);
-                content += " Do";
+                appendLiteral(content, " Do");
             } else if (mask->rowBytes * size_t(mask->storedRows) <= kInlineBytes) {
                 inlineMask(*mask);
             } else {
@@ -458,7 +472,7 @@ struct PdfSheetWriter::Impl {
                 writeMask(object, *mask);
                 content += addXObject(object) + " Do";
             }
-            content += " Q\n";
+            appendLiteral(content, " Q\n");
         }
         content += "Q\n";
     }
@@ -479,7 +493,6 @@ struct PdfSheetWriter::Impl {
         pageObject = newObject();
         content.clear();
         xobjects.clear();
-        pageShared.clear();
         imageCount = 0;
     }
 

@@ -571,7 +571,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code, 
         st.modul = lay.modul;
         Barcode bc;
         setUpBarcode(bc, st, code);
-        symbol = QSize(bc.CanvasWidth(), bc.CanvasHeight() + st.top);
+        symbol = bc.CanvasSize() + QSize(0, st.top);
     } catch (const Error& e) {
         found.push_back({ReadinessProblem::Unencodable, true, QString::fromStdString(e.what())});
         return found;

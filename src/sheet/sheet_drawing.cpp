@@ -39,10 +39,11 @@ std::atomic<uint64_t> g_nextShareId{1};
 // 8-bit image, as a picture cut to its ink (null when there is none).
 std::shared_ptr<DotMask> inkOf(const QImage& image, uchar value, QPoint* at)
 {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const uchar* row = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (row[x] == value) {
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -77,25 +78,14 @@ struct Placed {
     std::shared_ptr<const DotMask> mask;
 };
 
-// Text that lays out glyph by glyph as the painter draws it: printable ASCII only.
-bool plainText(const QString& text)
+// Places the glyphs of a shaped line of text, positioned from the top-left corner of a line whose
+// baseline lies `ascent` below, with that baseline starting at `origin` (on the sheet).
+void placeGlyphRuns(const QList<QGlyphRun>& runs, qreal ascent, QPointF origin, size_t after, GlyphStamps& glyphs,
+                    std::vector<Placed>& out)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
-}
-
-// Places the glyphs of `text` drawn with `font` from the baseline point `origin` (on the sheet).
-void placeGlyphs(const QString& text, const QFont& font, QPointF origin, size_t after, GlyphStamps& glyphs,
-                 std::vector<Placed>& out)
-{
-    QTextLayout layout(text, font, const_cast<QImage*>(&textMeasureDevice()));
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    layout.endLayout();
-    const qreal ascent = line.ascent();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
-        const QString fontName = GlyphStamps::fontName(font);
+        const int fontId = glyphs.fontId(font);
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
@@ -103,13 +93,26 @@ void placeGlyphs(const QString& text, const QFont& font, QPointF origin, size_t 
             const QPointF at = (origin + positions[i] - QPointF(0, ascent)) * 64;
             const QPoint sixtyFourths(int(std::lround(at.x())), int(std::lround(at.y())));
             const QPoint whole(sixtyFourths.x() >> 6, sixtyFourths.y() >> 6);
-            const GlyphStamps::Stamp st = glyphs.stamp(font, fontName, indexes[i], sixtyFourths - whole * 64);
+            const GlyphStamps::Stamp st = glyphs.stamp(font, fontId, indexes[i], sixtyFourths - whole * 64);
             if (!st.mask)
                 continue;
             const QPoint corner = whole + st.offset;
             out.push_back({QRect(corner, QSize(st.mask->width, st.mask->height)), after, st.mask});
         }
     }
+}
+
+// Places the glyphs of `text` drawn with `font` from the baseline point `origin` (on the sheet).
+void placeGlyphs(const QString& text, const QFont& font, QPointF origin, size_t after, GlyphStamps& glyphs,
+                 std::vector<Placed>& out)
+{
+    QTextLayout layout(text, font, const_cast<QImage*>(&textMeasureDevice()));
+    layout.setCacheEnabled(true);  // the glyphs are read once the line is laid out: shaped once
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    placeGlyphRuns(layout.glyphRuns(), line.ascent(), origin, after, glyphs, out);
 }
 
 // The rows of the label's fills, as bands of identical rows holding ink.
@@ -202,7 +205,7 @@ bool describeSymbol(Barcode& bc, const SymbolPlace& place, const QRect& area, Gl
             const QRect r = op.rect.translated(place.origin).intersected(area);
             if (!r.isEmpty())
                 fills.push_back({r, op.colour == bar});
-        } else if (op.colour != bar || !plainText(op.text)) {
+        } else if (op.colour != bar || !isPlainText(op.text)) {
             describable = false;
         } else {
             const size_t first = placed.size();
@@ -226,9 +229,13 @@ bool describeTextLines(const LabelLayout& lay, QPoint at, const QRect& cell, con
     for (const PlacedTextLine& line : lay.lines) {
         if (!describable || line.text.isEmpty())
             continue;
-        if (plainText(line.text)) {
+        if (isPlainText(line.text)) {
             const size_t first = placed.size();
-            placeGlyphs(line.text, line.font, QPointF(at + line.baseline), fillCount, glyphs, placed);
+            const QPointF origin(at + line.baseline);
+            if (line.glyphs.isEmpty())
+                placeGlyphs(line.text, line.font, origin, fillCount, glyphs, placed);
+            else
+                placeGlyphRuns(line.glyphs, line.glyphAscent, origin, fillCount, glyphs, placed);
             for (size_t i = first; i < placed.size() && describable; ++i)
                 describable = cellOnPage.contains(placed[i].rect);
             continue;
@@ -254,7 +261,7 @@ void describeLabel(LabelMarks& out, QPoint at, int w, int h, const LabelStyle& s
                    const QStringList& lines, QRgb ink, const QRect& page, GlyphStamps& glyphs)
 {
     Barcode bc;
-    const LabelLayout lay = setUpLabelBarcode(bc, st, w, h, code, lines);
+    const LabelLayout lay = setUpLabelBarcode(bc, st, w, h, code, lines, LineGlyphs::Keep);
     const SymbolPlace place = placeSymbol(bc, st, lay, at, w, h);
     const QRect& cell = place.cell;
     const QRect area = place.box.intersected(cell).intersected(page);
@@ -304,7 +311,8 @@ bool opaqueColour(const QColor& c, QRgb& rgb)
 
 size_t GlyphStamps::KeyHash::operator()(const Key& k) const noexcept
 {
-    return qHash(k.font) ^ (size_t(k.glyph) * 0x9E3779B97F4A7C15ull) ^ (size_t(k.fx) << 7) ^ (size_t(k.fy) << 14);
+    return (size_t(k.font) * 0xC2B2AE3D27D4EB4Full) ^ (size_t(k.glyph) * 0x9E3779B97F4A7C15ull) ^ (size_t(k.fx) << 7)
+           ^ (size_t(k.fy) << 14);
 }
 
 QString GlyphStamps::fontName(const QRawFont& font)
@@ -313,9 +321,20 @@ QString GlyphStamps::fontName(const QRawFont& font)
            + QLatin1Char('/') + QString::number(int(font.weight()));
 }
 
-GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, const QString& fontName, quint32 glyph, QPoint fraction)
+int GlyphStamps::fontId(const QRawFont& font)
 {
-    Key key{fontName, glyph, fraction.x(), fraction.y()};
+    std::lock_guard lock(m_mutex);
+    for (const auto& [known, id] : m_fonts)
+        if (known == font)
+            return id;
+    const int id = m_fontIds.try_emplace(fontName(font), int(m_fontIds.size())).first->second;
+    m_fonts.emplace_back(font, id);
+    return id;
+}
+
+GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, int fontId, quint32 glyph, QPoint fraction)
+{
+    Key key{fontId, glyph, fraction.x(), fraction.y()};
     {
         std::lock_guard lock(m_mutex);
         if (auto it = m_stamps.find(key); it != m_stamps.end())
@@ -352,6 +371,15 @@ GlyphStamps::Stamp GlyphStamps::stamp(const QRawFont& font, const QString& fontN
     }
     std::lock_guard lock(m_mutex);
     return m_stamps.emplace(std::move(key), st).first->second;
+}
+
+std::shared_ptr<LineFonts> GlyphStamps::lineFonts(const QString& family)
+{
+    std::lock_guard lock(m_mutex);
+    std::shared_ptr<LineFonts>& fonts = m_lineFonts[family];
+    if (!fonts)
+        fonts = std::make_shared<LineFonts>();
+    return fonts;
 }
 
 bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& paper, int rows,
@@ -391,7 +419,9 @@ bool drawSheet(PageDrawing& drawing, SheetSettings& s, const PaperGeometry& pape
     }
 
     QFont canvasFont;  // a fresh label canvas's font
-    const LabelStyle st = labelStyle(s, paper, canvasFont);
+    LabelStyle st = labelStyle(s, paper, canvasFont);
+    if (st.lineFonts)
+        st.lineFonts = glyphs.lineFonts(st.family);
     QtConcurrent::blockingMap(jobs, [&](Job& job) {
         try {
             describeLabel(job.result, job.at, l.w, l.h, st, codes[job.index], codes.lines(job.index), ink, page, glyphs);

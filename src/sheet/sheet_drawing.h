@@ -14,11 +14,16 @@
 #include <QRawFont>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace ostrilo {
+
+class LineFonts;
 
 // The glyphs met during a run, each drawn once in its font and placed by the dot. Shared by the
 // threads that describe labels.
@@ -29,16 +34,23 @@ public:
         std::shared_ptr<const DotMask> mask;  // null: the glyph has no ink (a space)
     };
 
-    // The glyph `glyph` of `font` whose origin lies `fraction` (in 1/64 dot, 0..63 each way)
-    // past a whole dot. `fontName` is fontName(font), taken once for a run of glyphs.
-    Stamp stamp(const QRawFont& font, const QString& fontName, quint32 glyph, QPoint fraction);
-    Stamp stamp(const QRawFont& font, quint32 glyph, QPoint fraction) { return stamp(font, fontName(font), glyph, fraction); }
+    // The number of `font` in the run: fonts of the same family, style, size and weight share
+    // it, whatever thread made them. Taken once for a run of glyphs.
+    int fontId(const QRawFont& font);
+    // The glyph `glyph` of `font` (numbered `fontId`) whose origin lies `fraction` (in 1/64
+    // dot, 0..63 each way) past a whole dot.
+    Stamp stamp(const QRawFont& font, int fontId, quint32 glyph, QPoint fraction);
+    Stamp stamp(const QRawFont& font, quint32 glyph, QPoint fraction) { return stamp(font, fontId(font), glyph, fraction); }
     // What tells the fonts of a run apart: family, style, size and weight.
     static QString fontName(const QRawFont& font);
 
+    // The text lines' fonts in `family`, kept through the run with the lines they measured
+    // lately, so that a line repeated on later sheets is not shaped again.
+    std::shared_ptr<LineFonts> lineFonts(const QString& family);
+
 private:
     struct Key {
-        QString font;
+        int font;
         quint32 glyph;
         int fx, fy;
         bool operator==(const Key&) const = default;
@@ -48,6 +60,9 @@ private:
     };
     std::mutex m_mutex;
     std::unordered_map<Key, Stamp, KeyHash> m_stamps;
+    std::vector<std::pair<QRawFont, int>> m_fonts;  // each thread's fonts, with their numbers
+    std::map<QString, int> m_fontIds;              // by fontName
+    std::map<QString, std::shared_ptr<LineFonts>> m_lineFonts;
 };
 
 // Describes one sheet into `drawing` exactly as renderSheet draws it (same normalisation, layout,

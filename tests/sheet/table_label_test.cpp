@@ -14,6 +14,7 @@
 #include "sheet/sheet_drawing.h"
 
 #include <QPainter>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -119,6 +120,67 @@ TEST(TableLabel, TextLinesShrinkThenAreCut)
         EXPECT_LE(line.baseline.x() + fm.horizontalAdvance(line.text), w - textPadding(300));
         EXPECT_GT(line.baseline.y(), lay.symbolArea.bottom());
         EXPECT_LT(line.baseline.y(), h);
+    }
+}
+
+// The sheet's marks keep each line's glyphs from the shaping that measured it: the layout
+// must be the one the readiness check and the page image work out, and the kept glyphs those
+// the painter would shape anew, for lines that fit, shrink, are cut, carry kerning pairs, blanks
+// at their ends or text drawn as a picture; a line met again (a column's repeated price) too.
+TEST(TableLabel, KeptGlyphsGiveTheMeasuredLayout)
+{
+    SheetSettings s = priceLabel();
+    TextLineStyle bold;
+    bold.bold = true;
+    bold.pointSize = 12;
+    TextLineStyle right;
+    right.align = TextLineStyle::Right;
+    s.textLines = {bold, TextLineStyle{}, right};
+    const LabelStyle st = styleOf(s, {600, 600});
+    const int w = 1500, h = 900;
+    const QStringList lines[] = {
+        {QStringLiteral("AV To Wa Ty fi fl"), QStringLiteral(" 12.50 EUR  "), QStringLiteral("Best before 2027-01")},
+        {QStringLiteral("Organic cold-pressed apple juice from orchards of the Lake Constance region"),
+         QString::fromUtf8("Äpfel – 1 l"), QString()},
+        {QStringLiteral("AV To Wa Ty fi fl"), QStringLiteral(" 12.50 EUR  "), QStringLiteral("Best before 2027-01")},
+    };
+    for (const QStringList& texts : lines) {
+        SCOPED_TRACE(texts.join(u'|').toStdString());
+        const LabelLayout measured = layoutLabel(st, w, h, QStringLiteral("501234567890"), texts, LineGlyphs::Measure);
+        const LabelLayout kept = layoutLabel(st, w, h, QStringLiteral("501234567890"), texts, LineGlyphs::Keep);
+        ASSERT_EQ(measured.lines.size(), kept.lines.size());
+        for (size_t k = 0; k < kept.lines.size(); ++k) {
+            const PlacedTextLine& a = measured.lines[k];
+            const PlacedTextLine& b = kept.lines[k];
+            EXPECT_EQ(a.text, b.text);
+            EXPECT_EQ(a.font, b.font);
+            EXPECT_EQ(a.baseline, b.baseline) << k;
+            EXPECT_EQ(a.cut, b.cut);
+            EXPECT_EQ(a.shrunk, b.shrunk);
+            EXPECT_TRUE(a.glyphs.isEmpty());
+            const bool keeps = !b.shrunk && !b.text.isEmpty() && isPlainText(b.text);
+            EXPECT_EQ(!b.glyphs.isEmpty(), keeps) << k;
+            if (!keeps)
+                continue;
+            // The glyphs a fresh layout of the line gives, as the painter draws it.
+            QTextLayout fresh(b.text, b.font, const_cast<QImage*>(&textMeasureDevice()));
+            fresh.beginLayout();
+            QTextLine line = fresh.createLine();
+            line.setLineWidth(1e6);
+            fresh.endLayout();
+            const QList<QGlyphRun> runs = fresh.glyphRuns();
+            ASSERT_EQ(runs.size(), 1);  // one font: the glyphs in the line's order
+            QList<quint32> indexes;
+            QList<QPointF> positions;
+            for (const QGlyphRun& run : b.glyphs) {
+                EXPECT_EQ(run.rawFont(), runs[0].rawFont());
+                indexes += run.glyphIndexes();
+                positions += run.positions();
+            }
+            EXPECT_EQ(indexes, runs[0].glyphIndexes());
+            EXPECT_EQ(positions, runs[0].positions());
+            EXPECT_EQ(line.ascent(), b.glyphAscent);
+        }
     }
 }
 
