@@ -53,7 +53,7 @@ struct ShownForm {
     void load(const QString& file)
     {
         form.loadCodeListFile(file);
-        form.RefreshListState();
+        form.refreshListState();
         repaintList();
     }
     QApplication& application = app();  // before the window
@@ -151,7 +151,7 @@ void removeHalf(benchmark::State& state)
 {
     withMillionCodes(state, [](ostrilo::DataSourceWindow& f) {
         f.codeModel()->removeRanges({{250'000, 749'999}});
-        f.RefreshListState();
+        f.refreshListState();
     }, true);
 }
 
@@ -162,7 +162,7 @@ void removeEveryTenth(benchmark::State& state)
         for (int row = 0; row < kCodes; row += 10)
             runs.emplace_back(row, row);
         f.codeModel()->removeRanges(std::move(runs));
-        f.RefreshListState();
+        f.refreshListState();
     }, true);
 }
 
@@ -170,7 +170,7 @@ void eraseAll(benchmark::State& state)
 {
     withMillionCodes(state, [](ostrilo::DataSourceWindow& f) {
         f.clearCodes();
-        f.RefreshListState();
+        f.refreshListState();
     }, true);
 }
 

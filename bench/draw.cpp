@@ -1,6 +1,6 @@
 // Drawing one label's barcode at 600 dots per inch (module 8 dots, bars 20 mm = 472 dots,
 // 20 digits of interleaved 2 of 5, 1184 dots wide) onto the label's image as the label
-// renderer does: image CanvasWidth × CanvasHeight + Top, background filled, DrawBarcode with
+// renderer does: image canvasWidth × canvasHeight + Top, background filled, drawBarcode with
 // the code and the symbology name. Upright, turned by a right angle and by 45 degrees;
 // labels per second.
 #include "barcode/barcode.h"
@@ -32,8 +32,8 @@ void drawLabel(benchmark::State& state)
         ostrilo::Barcode bc;
         bc.setHeight(472);
         bc.setAngle(angle);
-        bc.setModul(8);
-        bc.setTyp(ostrilo::Symbology::Interleaved2of5);
+        bc.setModuleWidth(8);
+        bc.setSymbology(ostrilo::Symbology::Interleaved2of5);
         bc.setShowText(ostrilo::TextShown::Both);
         bc.setShowTextPosition(ostrilo::TextPosition::BottomCenter);
         bc.setText(QStringLiteral("12345678901234567890"));

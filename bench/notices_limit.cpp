@@ -12,7 +12,7 @@
 
 namespace {
 
-void NoticesBodyOfAGigabyte(benchmark::State& state)
+void noticesBodyOfAGigabyte(benchmark::State& state)
 {
     static std::unique_ptr<QCoreApplication> app = [] {
         static int argc = 1;
@@ -38,6 +38,6 @@ void NoticesBodyOfAGigabyte(benchmark::State& state)
     }
     state.counters["files_handed_over"] = received;  // 0: the body was refused
 }
-BENCHMARK(NoticesBodyOfAGigabyte)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(noticesBodyOfAGigabyte)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -31,30 +31,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     using namespace ostrilo;
     Barcode b;
-    b.setTyp(Symbology(data[0] % (kBarcodeTypeCount + 1)));  // one past the last, too
+    b.setSymbology(Symbology(data[0] % (kBarcodeTypeCount + 1)));  // one past the last, too
     b.setChecksum(data[1] & 1);
-    b.setCheckSumMethod(data[1] & 2 ? ChecksumMethod::None : ChecksumMethod::Modulo10);
+    b.setChecksumMethod(data[1] & 2 ? ChecksumMethod::None : ChecksumMethod::Modulo10);
     b.setShowText(TextShown((data[1] >> 2) & 3));
     b.setShowTextPosition(TextPosition(((data[1] >> 4) & 7) % 6));
-    b.setModul(data[2] % 52);  // 0, 50 and 51 are refused
+    b.setModuleWidth(data[2] % 52);  // 0, 50 and 51 are refused
     static const double kRatios[] = {2.0, 2.25, 2.5, 3.0, 1.5, 0.1, 3.7, -1.0, 1e9};
     b.setRatio(kRatios[data[3] % std::size(kRatios)]);
     b.setAngle(double(data[4]) * 15.0 / 4.0 - 90.0);
     b.setHeight(24);
     b.setText(QString::fromUtf8(reinterpret_cast<const char*>(data + 5), qsizetype(size - 5)));
     try {
-        const QString first = b.BuildPattern();
-        const QString text = b.Text();
+        const QString first = b.buildPattern();
+        const QString text = b.text();
         // A second build finds the text as the first left it.
-        if (b.BuildPattern() != first || b.Text() != text)
+        if (b.buildPattern() != first || b.text() != text)
             std::abort();
-        b.Width();
-        b.CanvasWidth();
-        b.CanvasHeight();
+        b.width();
+        b.canvasWidth();
+        b.canvasHeight();
         QImage image(64, 48, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);
-        b.DrawBarcode(p);
+        b.drawBarcode(p);
     } catch (const Error&) {
         // the component's documented errors
     }

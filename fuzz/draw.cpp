@@ -1,6 +1,6 @@
 // Feeds random symbols, angles and positions to the drawing of the barcode component: it must
 // end normally or with the component's own error, and paint nothing outside the box of
-// CanvasWidth × CanvasHeight at (Left, Top), whatever the angle (NaN and infinities included).
+// canvasWidth × canvasHeight at (Left, Top), whatever the angle (NaN and infinities included).
 //   cmake --build build-fuzz --target fuzz_draw
 //   cp -r fuzz/corpus/draw /tmp/corpus && build-fuzz/fuzz/fuzz_draw -detect_leaks=0 -max_total_time=60 /tmp/corpus
 #include "barcode/barcode.h"
@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     using namespace ostrilo;
     Barcode b;
-    b.setTyp(Symbology(data[0] % kBarcodeTypeCount));
-    b.setModul(1 + data[1] % 4);
+    b.setSymbology(Symbology(data[0] % kBarcodeTypeCount));
+    b.setModuleWidth(1 + data[1] % 4);
     b.setHeight(int(data[2]) - 16);  // a few heights below 1, too
     b.setLeft(int(data[3] % 32) - 8);
     b.setTop(int(data[4] % 32) - 8);
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     b.setColor(Qt::white);
     b.setColorBar(Qt::black);
     try {
-        const int cw = b.CanvasWidth(), ch = b.CanvasHeight();
+        const int cw = b.canvasWidth(), ch = b.canvasHeight();
         if (cw < 0 || ch < 0 || cw > 3000 || ch > 3000)
             return 0;
         const QRgb untouched = qRgb(128, 128, 128);
@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         image.fill(untouched);
         {
             QPainter p(&image);
-            b.DrawBarcode(p);
+            b.drawBarcode(p);
         }
-        const QRect box(b.Left(), b.Top(), cw, ch);
+        const QRect box(b.left(), b.top(), cw, ch);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (!box.contains(x, y) && image.pixel(x, y) != untouched)

@@ -28,24 +28,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace ostrilo;
     const auto t = Symbology(kOwnEncoderTypeCount + data[0] % (kBarcodeTypeCount - kOwnEncoderTypeCount));
     Barcode b;
-    b.setTyp(t);
+    b.setSymbology(t);
     OptionValues options;
     for (const TypeOption& o : symbologyOptions(t))
         options.insert(QLatin1String(o.name), QLatin1String(o.values[data[1] % o.values.size()].value));
     if (data[1] == 255)
         options.insert(QStringLiteral("ecc"), QStringLiteral("nonsense"));  // refused with our message
     b.setOptions(options);
-    b.setModul(1 + data[2] % 3);
+    b.setModuleWidth(1 + data[2] % 3);
     b.setAngle(90.0 * (data[2] >> 6));
     b.setHeight(20);
     b.setShowText(TextShown(data[3] & 3));
     b.setShowTextPosition(TextPosition((data[3] >> 2) % 6));
     b.setText(QString::fromUtf8(reinterpret_cast<const char*>(data + 4), qsizetype(size - 4)));
     try {
-        const QString rows = b.BuildPattern();
-        if (b.BuildPattern() != rows)
+        const QString rows = b.buildPattern();
+        if (b.buildPattern() != rows)
             std::abort();
-        const int cw = b.CanvasWidth(), ch = b.CanvasHeight();
+        const int cw = b.canvasWidth(), ch = b.canvasHeight();
         if (cw <= 0 || ch <= 0)
             std::abort();
         if (cw > 2000 || ch > 2000)
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         image.fill(Qt::white);
         QPainter p(&image);
         b.setTop(30);
-        b.DrawBarcode(p);
+        b.drawBarcode(p);
     } catch (const Error& e) {
         // Our messages only: libzint's numbered prefixes never reach the user.
         if (std::strstr(e.what(), "Error ") == e.what() || std::strstr(e.what(), "Warning "))

@@ -126,7 +126,7 @@ QString withClassName(const char* rest)
 Barcode::Barcode() = default;
 Barcode::~Barcode() = default;
 
-void Barcode::Assign(const Barcode& source)
+void Barcode::assign(const Barcode& source)
 {
     if (&source == this)
         return;
@@ -149,24 +149,24 @@ void Barcode::Assign(const Barcode& source)
     OnChange = source.OnChange;
 }
 
-void Barcode::NotifyChange()
+void Barcode::notifyChange()
 {
     if (OnChange)
         OnChange(this);
 }
 
-void Barcode::setHeight(int v) { if (storeChanged(m_height, v)) NotifyChange(); }
-void Barcode::setTop(int v) { if (storeChanged(m_top, v)) NotifyChange(); }
-void Barcode::setLeft(int v) { if (storeChanged(m_left, v)) NotifyChange(); }
-void Barcode::setRatio(double v) { if (storeChanged(m_ratio, v)) NotifyChange(); }
-void Barcode::setTyp(Symbology v) { if (storeChanged(m_symbology, v)) NotifyChange(); }
-void Barcode::setChecksum(bool v) { if (storeChanged(m_checksum, v)) NotifyChange(); }
-void Barcode::setAngle(double v) { if (storeChanged(m_angle, v)) NotifyChange(); }
-void Barcode::setShowText(TextShown v) { if (storeChanged(m_textShown, v)) NotifyChange(); }
+void Barcode::setHeight(int v) { if (storeChanged(m_height, v)) notifyChange(); }
+void Barcode::setTop(int v) { if (storeChanged(m_top, v)) notifyChange(); }
+void Barcode::setLeft(int v) { if (storeChanged(m_left, v)) notifyChange(); }
+void Barcode::setRatio(double v) { if (storeChanged(m_ratio, v)) notifyChange(); }
+void Barcode::setSymbology(Symbology v) { if (storeChanged(m_symbology, v)) notifyChange(); }
+void Barcode::setChecksum(bool v) { if (storeChanged(m_checksum, v)) notifyChange(); }
+void Barcode::setAngle(double v) { if (storeChanged(m_angle, v)) notifyChange(); }
+void Barcode::setShowText(TextShown v) { if (storeChanged(m_textShown, v)) notifyChange(); }
 void Barcode::setShowTextPosition(TextPosition v)
 {
     if (storeChanged(m_textPosition, v))
-        NotifyChange();
+        notifyChange();
 }
 
 void Barcode::setText(const QString& v)
@@ -175,21 +175,21 @@ void Barcode::setText(const QString& v)
         return;
     m_text = v;
     m_checkDigitAdded = false;
-    NotifyChange();
+    notifyChange();
 }
 
-void Barcode::setModul(int v)
+void Barcode::setModuleWidth(int v)
 {
     if (v < 1 || v > 49)
         return;
     m_module = v;
-    NotifyChange();
+    notifyChange();
 }
 
 void Barcode::setOptions(const QMap<QString, QString>& v)
 {
     if (storeChanged(m_options, v))
-        NotifyChange();
+        notifyChange();
 }
 
 QFont cappedFont(const QFont& f)
@@ -205,20 +205,20 @@ QFont cappedFont(const QFont& f)
 void Barcode::setShowTextFont(const QFont& f)
 {
     m_textFont = cappedFont(f);
-    NotifyChange();
+    notifyChange();
 }
 
-QString Barcode::SymbologyName() const
+QString Barcode::symbologyName() const
 {
     return int(m_symbology) < kBarcodeTypeCount ? QString::fromLatin1(SymbologyTable[m_symbology].Name) : QString();
 }
 
-QString Barcode::ApplyCheckMethod(const QString& text) const
+QString Barcode::applyCheckMethod(const QString& text) const
 {
     return encoders::applyCheckMethod(m_checksumMethod, text);
 }
 
-void Barcode::ComputeElementWidths()
+void Barcode::computeElementWidths()
 {
     const double floor = int(m_symbology) < kOwnEncoderTypeCount ? kOwnTypes[size_t(m_symbology)].ratioFloor : 0.0;
     if (floor > 0) {
@@ -238,7 +238,7 @@ void Barcode::ComputeElementWidths()
     m_elementWidths[3] = m_elementWidths[1] * 2;
 }
 
-void Barcode::DecodeElement(QChar c, int& width, ElementKind& kind) const
+void Barcode::decodeElement(QChar c, int& width, ElementKind& kind) const
 {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'3') {
@@ -255,7 +255,7 @@ void Barcode::DecodeElement(QChar c, int& width, ElementKind& kind) const
     }
 }
 
-void Barcode::TrimNumericText()
+void Barcode::trimNumericText()
 {
     if (!SymbologyTable[m_symbology].num)
         return;
@@ -272,9 +272,9 @@ void Barcode::TrimNumericText()
             throw Error(Say::tr("Barcode must be numeric"));
 }
 
-const libzint::Symbol& Barcode::LibZintSymbol()
+const libzint::Symbol& Barcode::libZintSymbol()
 {
-    TrimNumericText();
+    trimNumericText();
     // Size queries and the drawing ask for the same symbol several times in a row.
     QString key = QStringLiteral("%1:%2:").arg(int(m_symbology)).arg(m_text.size()) + m_text;
     for (auto it = m_options.cbegin(); it != m_options.cend(); ++it)
@@ -287,20 +287,20 @@ const libzint::Symbol& Barcode::LibZintSymbol()
     return *m_zintSymbol;
 }
 
-QString Barcode::BuildPattern()
+QString Barcode::buildPattern()
 {
     if (isLibZintType(m_symbology)) {
-        const libzint::Symbol& symbol = LibZintSymbol();
+        const libzint::Symbol& symbol = libZintSymbol();
         QString rows;
         for (const std::string& row : symbol.rows)
             rows += QString::fromLatin1(row.data(), qsizetype(row.size())) + QLatin1Char('\n');
         rows.chop(1);
         return rows;
     }
-    ComputeElementWidths();
+    computeElementWidths();
     if (int(m_symbology) >= kBarcodeTypeCount)
         throw Error(withClassName(": wrong BarcodeType"));
-    TrimNumericText();
+    trimNumericText();
 
     using namespace encoders;
     Input in{m_text, m_symbology, m_checksum, m_checksumMethod, m_checkDigitAdded};
@@ -308,14 +308,14 @@ QString Barcode::BuildPattern()
     return QString::fromLatin1(p.data(), qsizetype(p.size()));
 }
 
-long long Barcode::PatternWidth(const QString& pattern, bool* hasShortBars) const
+long long Barcode::patternWidth(const QString& pattern, bool* hasShortBars) const
 {
     long long sum = 0;
     bool shortBars = false;
     for (QChar c : pattern) {
         int w = 0;
         ElementKind kind = ElementKind::Space;
-        DecodeElement(c, w, kind);
+        decodeElement(c, w, kind);
         sum += w;
         shortBars = shortBars || kind == ElementKind::ShortBar;
     }
@@ -324,17 +324,17 @@ long long Barcode::PatternWidth(const QString& pattern, bool* hasShortBars) cons
     return sum;
 }
 
-SymbolGeometry Barcode::BuildGeometry()
+SymbolGeometry Barcode::buildGeometry()
 {
     SymbolGeometry g;
     if (!isLibZintType(m_symbology)) {
-        const QString pattern = BuildPattern();
+        const QString pattern = buildPattern();
         g.height = std::max(m_height, 0);
         g.elements.reserve(size_t(pattern.size()));
         for (QChar ch : pattern) {
             int w = 0;
             ElementKind kind = ElementKind::Space;
-            DecodeElement(ch, w, kind);
+            decodeElement(ch, w, kind);
             // A short bar stands on the baseline.
             const long long top = kind == ElementKind::ShortBar ? g.height - g.height * 2 / 5 : 0;
             g.elements.push_back({g.width, g.width + w, top, g.height, kind != ElementKind::Space});
@@ -345,7 +345,7 @@ SymbolGeometry Barcode::BuildGeometry()
         return g;
     }
 
-    const libzint::Symbol& symbol = LibZintSymbol();
+    const libzint::Symbol& symbol = libZintSymbol();
     const long long modul = m_module;
     g.width = symbol.width * modul;
     g.text = symbol.humanReadable;
@@ -374,10 +374,10 @@ SymbolGeometry Barcode::BuildGeometry()
     return g;
 }
 
-int Barcode::Width()
+int Barcode::width()
 {
-    const long long sum = isLibZintType(m_symbology) ? (long long)LibZintSymbol().width * m_module
-                                              : PatternWidth(BuildPattern());
+    const long long sum = isLibZintType(m_symbology) ? (long long)libZintSymbol().width * m_module
+                                              : patternWidth(buildPattern());
     if (sum > INT_MAX)
         throw Error(Say::tr("Barcode: symbol too wide (%1 dots)").arg(sum));
     return int(sum);
@@ -385,11 +385,11 @@ int Barcode::Width()
 
 void Barcode::setWidth(int v)
 {
-    const int w = Width();
+    const int w = width();
     if (w > 0) {
         const long long m = (long long)m_module * v / w;
         if (m >= 1 && m <= 49)
-            setModul(int(m));
+            setModuleWidth(int(m));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Barcode: turns one text into a barcode and draws it onto a canvas (a QPainter, normally
 // over a QImage) at any angle, with an optional human-readable line. The first 23 symbologies
-// are linear and have encoders of our own, built as a pattern (see BuildPattern for its
+// are linear and have encoders of our own, built as a pattern (see buildPattern for its
 // alphabet) anew at every size query and drawing; the types after them (QR Code, Data Matrix,
 // PDF417, Aztec, GS1 DataBar, Code 128 with automatic code sets, GS1-128) are encoded by
 // libzint into rows of modules.
@@ -88,119 +88,119 @@ public:
     Barcode& operator=(const Barcode&) = delete;
 
     // Copies every property but the font, directly and without notification.
-    void Assign(const Barcode& source);
+    void assign(const Barcode& source);
 
-    // Properties. Setters that "notify" call NotifyChange when the value changes.
-    int Height() const { return m_height; }
+    // Properties. Setters that "notify" call notifyChange when the value changes.
+    int height() const { return m_height; }
     void setHeight(int v);
-    QString Text() const { return m_text; }
+    QString text() const { return m_text; }
     void setText(const QString& v);
-    int Top() const { return m_top; }
+    int top() const { return m_top; }
     void setTop(int v);
-    int Left() const { return m_left; }
+    int left() const { return m_left; }
     void setLeft(int v);
-    int Modul() const { return m_module; }
-    void setModul(int v);  // 1..49 stored and always notifies; anything else ignored
-    double Ratio() const { return m_ratio; }
+    int moduleWidth() const { return m_module; }
+    void setModuleWidth(int v);  // 1..49 stored and always notifies; anything else ignored
+    double ratio() const { return m_ratio; }
     void setRatio(double v);
-    Symbology Typ() const { return m_symbology; }
-    void setTyp(Symbology v);
-    bool Checksum() const { return m_checksum; }
+    Symbology symbology() const { return m_symbology; }
+    void setSymbology(Symbology v);
+    bool checksum() const { return m_checksum; }
     void setChecksum(bool v);
-    ChecksumMethod CheckSumMethod() const { return m_checksumMethod; }
-    void setCheckSumMethod(ChecksumMethod v) { m_checksumMethod = v; }
-    double Angle() const { return m_angle; }
+    ChecksumMethod checksumMethod() const { return m_checksumMethod; }
+    void setChecksumMethod(ChecksumMethod v) { m_checksumMethod = v; }
+    double angle() const { return m_angle; }
     void setAngle(double v);
-    TextShown ShowText() const { return m_textShown; }
+    TextShown showText() const { return m_textShown; }
     void setShowText(TextShown v);
-    const QFont& ShowTextFont() const { return m_textFont; }
+    const QFont& showTextFont() const { return m_textFont; }
     // Copies, always notifies. A font above kMaxFontPixels (or its size in points on the 96 dpi
     // canvas) is drawn at that size.
     void setShowTextFont(const QFont& f);
-    TextPosition ShowTextPosition() const { return m_textPosition; }
+    TextPosition showTextPosition() const { return m_textPosition; }
     void setShowTextPosition(TextPosition v);
-    QColor Color() const { return m_color; }
+    QColor color() const { return m_color; }
     void setColor(const QColor& c) { m_color = c; }
-    QColor ColorBar() const { return m_barColor; }
+    QColor colorBar() const { return m_barColor; }
     void setColorBar(const QColor& c) { m_barColor = c; }
     // Settings of the libzint types by name ("ecc" -> "H"; see symbology.h); a type takes the
     // ones it has and leaves the others. Notifies.
-    const QMap<QString, QString>& Options() const { return m_options; }
+    const QMap<QString, QString>& options() const { return m_options; }
     void setOptions(const QMap<QString, QString>& v);
     // The width the human-readable line of a matrix or stacked symbol may take, in dots (the
     // label's), centred on the symbol; 0: the symbol's own width. A line wider than it wraps to
     // two lines, then takes a smaller font until both fit (down to half the size).
-    int TextWidth() const { return m_textWidth; }
+    int textWidth() const { return m_textWidth; }
     // Whether the human-readable line stands beside the symbol (matrix and stacked symbols)
     // rather than over its bars.
-    bool TextBeside();
+    bool textBeside();
     void setTextWidth(int v) { m_textWidth = std::max(v, 0); }
     std::function<void(Barcode*)> OnChange;
 
     // Sum of the element widths of the current pattern (the module rows' width for the libzint
     // types), in dots.
-    int Width();
+    int width();
     // Rescales Modul so the symbol is about `v` dots wide (range check of setModul applies).
     void setWidth(int v);
     // Size of the rotated bounding box of the bars. A matrix or stacked symbol's human-readable
     // line and symbology name stand beside the symbol, not over it: its height includes them.
-    int CanvasWidth();
-    int CanvasHeight();
+    int canvasWidth();
+    int canvasHeight();
     // Both, the symbol built once.
-    QSize CanvasSize();
+    QSize canvasSize();
 
-    // Draws the symbol and, unless ShowText is TextShown::None, the human-readable line.
+    // Draws the symbol and, unless showText is TextShown::None, the human-readable line.
     // Leaves the painter's pen, brush and font as it found them.
-    void DrawBarcode(QPainter& canvas);
+    void drawBarcode(QPainter& canvas);
     // Draws only the human-readable line and/or the symbology name.
-    void DrawText(QPainter& canvas);
+    void drawText(QPainter& canvas);
 
     // The pattern string of the current properties (may normalise Text and hold Ratio). For the
     // libzint types: the module rows, top first, "1" dark and "0" light, one line each.
-    QString BuildPattern();
-    QString SymbologyName() const;
-    // `text` with the check digit of CheckSumMethod appended (unchanged for ChecksumMethod::None).
-    QString ApplyCheckMethod(const QString& text) const;
+    QString buildPattern();
+    QString symbologyName() const;
+    // `text` with the check digit of checksumMethod appended (unchanged for ChecksumMethod::None).
+    QString applyCheckMethod(const QString& text) const;
 
 protected:
-    virtual void NotifyChange();
+    virtual void notifyChange();
 
     // Lets the tests look at the element widths.
     friend struct BarcodeProbe;
 
 private:
     // Widths of the four element classes, in dots (wide enough for any module of 1..49).
-    void ComputeElementWidths();
-    void DecodeElement(QChar c, int& width, ElementKind& kind) const;
+    void computeElementWidths();
+    void decodeElement(QChar c, int& width, ElementKind& kind) const;
     // Sum of the element widths of `pattern`; `hasShortBars` tells whether any is a short bar.
-    long long PatternWidth(const QString& pattern, bool* hasShortBars = nullptr) const;
+    long long patternWidth(const QString& pattern, bool* hasShortBars = nullptr) const;
     // Digit-only types: blanks and control characters around the text go, and anything but
     // digits is refused.
-    void TrimNumericText();
+    void trimNumericText();
     // The libzint symbol of the current type, text and options (kept while they stay).
-    const libzint::Symbol& LibZintSymbol();
+    const libzint::Symbol& libZintSymbol();
     // The elements of the symbol in dots, unrotated, with its human-readable text.
-    SymbolGeometry BuildGeometry();
+    SymbolGeometry buildGeometry();
     // Height of the text line in the font of the human-readable line, on a label image.
-    int TextLineHeight() const;
-    // Height of the human-readable line's one or two lines (TextLineHeight without TextWidth).
-    int TextBlockHeight(const SymbolGeometry& g) const;
-    // CanvasHeight of `g`, whose rotated box is `boxH` dots high.
-    int CanvasHeightOf(const SymbolGeometry& g, int boxH) const;
+    int textLineHeight() const;
+    // Height of the human-readable line's one or two lines (textLineHeight without textWidth).
+    int textBlockHeight(const SymbolGeometry& g) const;
+    // canvasHeight of `g`, whose rotated box is `boxH` dots high.
+    int canvasHeightOf(const SymbolGeometry& g, int boxH) const;
     // Paints every element of `g`, turned by Angle, into the box at (Left, top).
-    void DrawElements(const SymbolGeometry& g, int top, QPainter& canvas);
-    // DrawText for the symbol just built.
-    void DrawTextOf(const SymbolGeometry& g, QPainter& canvas);
-    // The human-readable line of a matrix or stacked symbol laid out against TextWidth: its
+    void drawElements(const SymbolGeometry& g, int top, QPainter& canvas);
+    // drawText for the symbol just built.
+    void drawTextOf(const SymbolGeometry& g, QPainter& canvas);
+    // The human-readable line of a matrix or stacked symbol laid out against textWidth: its
     // lines (each with the blank before and after it) and their font.
     struct HumanLines {
         QStringList lines;
         QFont font;
         int lineHeight = 0;
     };
-    HumanLines LayOutHumanLines(const SymbolGeometry& g) const;
+    HumanLines layOutHumanLines(const SymbolGeometry& g) const;
     // Paints those lines centred on the symbol's turned box, `w` dots wide and `boxH` high.
-    void DrawHumanLines(const SymbolGeometry& g, long long w, int boxH, QPainter& canvas);
+    void drawHumanLines(const SymbolGeometry& g, long long w, int boxH, QPainter& canvas);
 
     int32_t m_height = 0;
     QString m_text;

@@ -9,7 +9,7 @@
 // A canvas pixel belongs to the element whose area holds the pixel's centre, so every pixel
 // has at most one element, neighbouring elements leave no gap, and an unrotated element fills
 // exactly the columns x .. x + w − 1 and the rows 0 .. Height − 1. The painted pixels lie
-// inside CanvasWidth × CanvasHeight at every angle. Pixels are painted whole, in the bar or
+// inside canvasWidth × canvasHeight at every angle. Pixels are painted whole, in the bar or
 // background colour only, with no anti-aliasing.
 #include "barcode/barcode.h"
 
@@ -208,9 +208,9 @@ int textLineHeight(QFont font)
     return QFontMetrics(font, const_cast<QImage*>(&textMeasureDevice())).height();
 }
 
-int Barcode::TextLineHeight() const
+int Barcode::textLineHeight() const
 {
-    return textLineHeight(m_textFont);
+    return ostrilo::textLineHeight(m_textFont);
 }
 
 namespace {
@@ -224,7 +224,7 @@ bool breaksAfter(QChar c)
 
 } // namespace
 
-Barcode::HumanLines Barcode::LayOutHumanLines(const SymbolGeometry& g) const
+Barcode::HumanLines Barcode::layOutHumanLines(const SymbolGeometry& g) const
 {
     HumanLines out;
     out.font = m_textFont;
@@ -268,43 +268,43 @@ Barcode::HumanLines Barcode::LayOutHumanLines(const SymbolGeometry& g) const
     return out;
 }
 
-int Barcode::CanvasWidth()
+int Barcode::canvasWidth()
 {
-    return boxOf(BuildGeometry(), turnOf(m_angle)).w;
+    return boxOf(buildGeometry(), turnOf(m_angle)).w;
 }
 
-bool Barcode::TextBeside()
+bool Barcode::textBeside()
 {
-    return BuildGeometry().textBeside;
+    return buildGeometry().textBeside;
 }
 
-int Barcode::TextBlockHeight(const SymbolGeometry& g) const
+int Barcode::textBlockHeight(const SymbolGeometry& g) const
 {
     if (m_textWidth <= 0 || !(m_textShown == TextShown::Code || m_textShown == TextShown::Both))
-        return TextLineHeight();
-    const HumanLines h = LayOutHumanLines(g);
+        return textLineHeight();
+    const HumanLines h = layOutHumanLines(g);
     return int(h.lines.size()) * h.lineHeight;
 }
 
-int Barcode::CanvasHeightOf(const SymbolGeometry& g, int boxH) const
+int Barcode::canvasHeightOf(const SymbolGeometry& g, int boxH) const
 {
     if (!g.textBeside || m_textShown == TextShown::None)
         return boxH;
-    const TextBands b = bandsOf(g, m_textShown, m_textPosition, TextBlockHeight(g), boxH);
+    const TextBands b = bandsOf(g, m_textShown, m_textPosition, textBlockHeight(g), boxH);
     return boxH + b.above + b.below;
 }
 
-int Barcode::CanvasHeight()
+int Barcode::canvasHeight()
 {
-    const SymbolGeometry g = BuildGeometry();
-    return CanvasHeightOf(g, boxOf(g, turnOf(m_angle)).h);
+    const SymbolGeometry g = buildGeometry();
+    return canvasHeightOf(g, boxOf(g, turnOf(m_angle)).h);
 }
 
-QSize Barcode::CanvasSize()
+QSize Barcode::canvasSize()
 {
-    const SymbolGeometry g = BuildGeometry();
+    const SymbolGeometry g = buildGeometry();
     const Box box = boxOf(g, turnOf(m_angle));
-    return QSize(box.w, CanvasHeightOf(g, box.h));
+    return QSize(box.w, canvasHeightOf(g, box.h));
 }
 
 namespace {
@@ -423,7 +423,7 @@ void fillTurned(const std::vector<SymbolElement>& elements, Turn t, Offset o, co
 
 } // namespace
 
-void Barcode::DrawElements(const SymbolGeometry& g, int top, QPainter& canvas)
+void Barcode::drawElements(const SymbolGeometry& g, int top, QPainter& canvas)
 {
     const Turn t = turnOf(m_angle);
     const Offset o = rotatedBoxOffset(g.width, g.height, t);
@@ -438,22 +438,22 @@ void Barcode::DrawElements(const SymbolGeometry& g, int top, QPainter& canvas)
         fillTurned(g.elements, t, o, v, QPoint(m_left, top), colors, canvas);
 }
 
-void Barcode::DrawBarcode(QPainter& canvas)
+void Barcode::drawBarcode(QPainter& canvas)
 {
-    const SymbolGeometry g = BuildGeometry();
+    const SymbolGeometry g = buildGeometry();
     PainterStateGuard guard(canvas);
     int top = m_top;
     if (g.textBeside && m_textShown != TextShown::None)
-        top += bandsOf(g, m_textShown, m_textPosition, TextBlockHeight(g), boxOf(g, turnOf(m_angle)).h).above;
-    DrawElements(g, top, canvas);
+        top += bandsOf(g, m_textShown, m_textPosition, textBlockHeight(g), boxOf(g, turnOf(m_angle)).h).above;
+    drawElements(g, top, canvas);
     if (m_textShown != TextShown::None)
-        DrawTextOf(g, canvas);
+        drawTextOf(g, canvas);
 }
 
-void Barcode::DrawText(QPainter& canvas)
+void Barcode::drawText(QPainter& canvas)
 {
     // The build puts the text in its final form.
-    DrawTextOf(BuildGeometry(), canvas);
+    drawTextOf(buildGeometry(), canvas);
 }
 
 namespace {
@@ -493,10 +493,10 @@ int clampToInt(long long v)
 
 } // namespace
 
-void Barcode::DrawHumanLines(const SymbolGeometry& g, long long w, int boxH, QPainter& canvas)
+void Barcode::drawHumanLines(const SymbolGeometry& g, long long w, int boxH, QPainter& canvas)
 {
     // Laid out against the label's width: centred on the symbol, on one or two lines.
-    const HumanLines h = LayOutHumanLines(g);
+    const HumanLines h = layOutHumanLines(g);
     canvas.setFont(h.font);
     const QFontMetrics lm = canvas.fontMetrics();
     int ly = m_top + bandsOf(g, m_textShown, m_textPosition, int(h.lines.size()) * h.lineHeight, boxH).codeY;
@@ -508,7 +508,7 @@ void Barcode::DrawHumanLines(const SymbolGeometry& g, long long w, int boxH, QPa
     }
 }
 
-void Barcode::DrawTextOf(const SymbolGeometry& g, QPainter& canvas)
+void Barcode::drawTextOf(const SymbolGeometry& g, QPainter& canvas)
 {
     const QString s = QLatin1Char(' ') + g.text + QLatin1Char(' ');
 
@@ -519,7 +519,7 @@ void Barcode::DrawTextOf(const SymbolGeometry& g, QPainter& canvas)
 
     const QFontMetrics fm = canvas.fontMetrics();
     const int tw = fm.horizontalAdvance(s);
-    const int th = g.textBeside ? TextLineHeight() : fm.height();
+    const int th = g.textBeside ? textLineHeight() : fm.height();
     // Writes `text` with its top-left corner at (x, y) on a cell of the background colour.
     auto textOut = [&](int x, int y, const QString& text) {
         canvas.fillRect(QRect(x, y, fm.horizontalAdvance(text), th), m_color);
@@ -532,7 +532,7 @@ void Barcode::DrawTextOf(const SymbolGeometry& g, QPainter& canvas)
     const long long w = g.textBeside ? box.w : g.width;
     const bool code = m_textShown == TextShown::Code || m_textShown == TextShown::Both;
     if (code && g.textBeside && m_textWidth > 0) {
-        DrawHumanLines(g, w, box.h, canvas);
+        drawHumanLines(g, w, box.h, canvas);
         canvas.setFont(font);
     } else if (code) {
         int y = 0;
@@ -548,7 +548,7 @@ void Barcode::DrawTextOf(const SymbolGeometry& g, QPainter& canvas)
         textOut(clampToInt(alignedTextX(m_textPosition, m_left, w, tw)), y, s);
     }
     if (m_textShown == TextShown::Type || m_textShown == TextShown::Both)
-        textOut(m_left, m_top - th, SymbologyName());
+        textOut(m_left, m_top - th, symbologyName());
 }
 
 } // namespace ostrilo

@@ -14,8 +14,8 @@ QFont labelFont(int modul);
 
 // Draws the component as it is configured (sheets draw labels through the label renderer):
 // sets Top to the height of "X" in `font` when the symbology name is shown (0 otherwise) and
-// gives the component the font; then an image CanvasWidth wide and CanvasHeight + Top high,
-// filled with the background colour, receives DrawBarcode. Raises the component's errors, and
+// gives the component the font; then an image canvasWidth wide and canvasHeight + Top high,
+// filled with the background colour, receives drawBarcode. Raises the component's errors, and
 // an Error when the image would be too large to hold.
 QImage renderBarcodeImage(Barcode& barcode, const QFont& font);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The symbology encoders of Barcode and the helpers they share. Internal to the barcode
-// layer: the component calls them from BuildPattern; tests may call them directly.
+// layer: the component calls them from buildPattern; tests may call them directly.
 //
 // Every encoder returns a pattern in the element alphabet: "0".."3" spaces, "5".."8" bars and
 // "A".."D" short bars, each naming one of the four element widths (narrow, wide, 1.5 x wide,

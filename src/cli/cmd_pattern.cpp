@@ -51,17 +51,17 @@ int cmdPattern(const QStringList& args)
     if (printedHelp(a, patternOptions()))
         return 0;
     Barcode b;
-    b.setTyp(parseBarcodeType(a.required(QStringLiteral("type"))));
-    b.setOptions(readTypeOptions(a, b.Typ()));
+    b.setSymbology(parseBarcodeType(a.required(QStringLiteral("type"))));
+    b.setOptions(readTypeOptions(a, b.symbology()));
     const int modul = readModul(a, 1);
-    b.setModul(modul);
+    b.setModuleWidth(modul);
     if (a.has(QStringLiteral("ratio")))
         b.setRatio(readRatio(a.value(QStringLiteral("ratio"))));
     b.setChecksum(a.has(QStringLiteral("checksum")));
-    b.setCheckSumMethod(ChecksumMethod::Modulo10);
+    b.setChecksumMethod(ChecksumMethod::Modulo10);
     b.setText(a.required(QStringLiteral("text")));
-    const QString pattern = b.BuildPattern();
-    writeOutput(pattern.toUtf8() + '\n' + b.Text().toUtf8() + '\n');
+    const QString pattern = b.buildPattern();
+    writeOutput(pattern.toUtf8() + '\n' + b.text().toUtf8() + '\n');
     return 0;
 }
 

@@ -102,7 +102,7 @@ void chooseOutputFile(const Args& a, const PrinterManager& man, bool verifyOnly,
     if (verifyOnly) {
         if (a.has(QStringLiteral("output")))
             throw Error(QStringLiteral("option --output: --verify-only prints nothing"));
-    } else if (man.PrintsToFile()) {
+    } else if (man.printsToFile()) {
         if (!a.has(QStringLiteral("output")))
             throw Error(QStringLiteral("printer \"%1\" writes a PDF file: give it with --output FILE").arg(printer));
         input.outputFile = a.value(QStringLiteral("output"));
@@ -219,7 +219,7 @@ int cmdPrint(const QStringList& args)
         input.codeListFile = table->source;
     }
     // As the copies field: the printer's own number unless given, and the maximum it allows.
-    input.copiesText = !copiesText.isEmpty() ? copiesText : QString::number(man.Copies());
+    input.copiesText = !copiesText.isEmpty() ? copiesText : QString::number(man.copies());
     input.maxCopies = copiesLimit(man);
     const QString printer = man.PrinterInfo.PrinterName;
     chooseOutputFile(a, man, v.verifyOnly, input);

@@ -19,7 +19,7 @@ QJsonObject printerJson(const PrinterManager& man)
 {
     const PrinterDetails& d = man.PrinterInfo;
     QJsonObject o;
-    o[QStringLiteral("name")] = man.PrinterList.value(man.PrinterIndex());
+    o[QStringLiteral("name")] = man.PrinterList.value(man.printerIndex());
     o[QStringLiteral("description")] = QJsonObject{
         {QStringLiteral("printer"), d.PrinterName},   {QStringLiteral("server"), d.ServerName},
         {QStringLiteral("share"), d.ShareName},       {QStringLiteral("port"), d.PortName},
@@ -43,11 +43,11 @@ QJsonObject printerJson(const PrinterManager& man)
     for (const PrinterResolution& r : man.Resolutions)
         resolutions.append(QJsonArray{r.ResX, r.ResY});
     o[QStringLiteral("resolutions")] = resolutions;
-    o[QStringLiteral("max_copies")] = man.GetMaxCopies();
-    o[QStringLiteral("copies_assignable")] = man.CopiesAssignable();
-    o[QStringLiteral("orientation_assignable")] = man.OrientationAssignable();
-    o[QStringLiteral("default_paper")] = QJsonObject{{QStringLiteral("name"), man.FindPaperNameByID(man.Papersize())},
-                                                     {QStringLiteral("id"), man.Papersize()}};
+    o[QStringLiteral("max_copies")] = man.getMaxCopies();
+    o[QStringLiteral("copies_assignable")] = man.copiesAssignable();
+    o[QStringLiteral("orientation_assignable")] = man.orientationAssignable();
+    o[QStringLiteral("default_paper")] = QJsonObject{{QStringLiteral("name"), man.findPaperNameById(man.paperSize())},
+                                                     {QStringLiteral("id"), man.paperSize()}};
     const PaperGeometry& pi = man.PaperInfo;
     const QMargins& hm = pi.HardMargins;
     o[QStringLiteral("paper_info")] = QJsonObject{
@@ -63,7 +63,7 @@ QJsonObject printerJson(const PrinterManager& man)
 QString printerText(const PrinterManager& man)
 {
     const PrinterDetails& d = man.PrinterInfo;
-    QString t = man.PrinterList.value(man.PrinterIndex()) + u'\n';
+    QString t = man.PrinterList.value(man.printerIndex()) + u'\n';
     const std::pair<const char*, QString> lines[] = {
         {"Server", d.ServerName},   {"Share", d.ShareName},       {"Port", d.PortName},
         {"Driver", d.DriverName},   {"Comment", d.Comment},       {"Location", d.Location},
@@ -81,14 +81,14 @@ QString printerText(const PrinterManager& man)
     for (const PrinterResolution& r : man.Resolutions)
         res << QStringLiteral("%1 x %2").arg(r.ResX).arg(r.ResY);
     t += QStringLiteral("  Resolutions: %1 dpi\n").arg(res.isEmpty() ? QStringLiteral("none listed,") : res.join(QStringLiteral(", ")));
-    t += QStringLiteral("  Copies: up to %1, %2\n").arg(man.GetMaxCopies()).arg(man.CopiesAssignable() ? "can be set" : "cannot be set");
-    t += QStringLiteral("  Orientation: %1\n").arg(man.OrientationAssignable() ? "can be set" : "cannot be set");
+    t += QStringLiteral("  Copies: up to %1, %2\n").arg(man.getMaxCopies()).arg(man.copiesAssignable() ? "can be set" : "cannot be set");
+    t += QStringLiteral("  Orientation: %1\n").arg(man.orientationAssignable() ? "can be set" : "cannot be set");
     const PaperGeometry& pi = man.PaperInfo;
     const QMargins& hm = pi.HardMargins;
     t += QStringLiteral("  Default paper: %1 (code %2) at %3 x %4 dpi, in dots: physical %5 x %6, printable offset %7, %8, "
                         "printable %9 x %10, hard margins left %11, top %12, right %13, bottom %14\n")
-             .arg(man.FindPaperNameByID(man.Papersize()))
-             .arg(man.Papersize())
+             .arg(man.findPaperNameById(man.paperSize()))
+             .arg(man.paperSize())
              .arg(pi.PixelsPerInch.width())
              .arg(pi.PixelsPerInch.height())
              .arg(pi.PhysPageSize.width())
@@ -113,7 +113,7 @@ QString printersReport(PrinterManager& man, bool json, int& failures)
     QString text;
     for (int i = 0; i < man.PrinterList.size(); ++i) {
         try {
-            man.SetActivePrinter(i);
+            man.setActivePrinter(i);
             if (json)
                 printers.append(printerJson(man));
             else
@@ -144,8 +144,8 @@ int cmdPrinters(const QStringList& args)
     if (printedHelp(a, options))
         return 0;
     PrinterManager man(systemPrinters());
-    if (!man.ListError().isEmpty())
-        std::fprintf(stderr, "ostrilo: no CUPS printers: %s\n", qPrintable(man.ListError()));
+    if (!man.listError().isEmpty())
+        std::fprintf(stderr, "ostrilo: no CUPS printers: %s\n", qPrintable(man.listError()));
     int failures = 0;
     const QByteArray out = printersReport(man, a.has(QStringLiteral("json")), failures).toUtf8();
     writeOutput(out);

@@ -75,7 +75,7 @@ int cmdRenderLabel(const QStringList& argList)
     // A label of exactly the barcode's size, drawn by the label renderer on a printer of one
     // dot per inch with lengths in inches, so that every length is the number of dots given.
     PrinterManager man;
-    man.setUnitMeas(Unit::In);
+    man.setMeasureUnit(Unit::In);
     PaperGeometry paper;
     paper.PixelsPerInch = {1, 1};
     SheetSettings s;

@@ -507,9 +507,9 @@ std::shared_ptr<const TableLabels> tableLabelsOf(PrintSetup& p)
 
 void applyPrintSetup(PrinterManager& man, const PrintSetup& p)
 {
-    man.setUnitMeas(p.job.sheet.unit);
+    man.setMeasureUnit(p.job.sheet.unit);
     if (p.job.printer.printer.isEmpty())
-        man.SetActivePrinter(-1);  // the system's default printer, else "PDF file"
+        man.setActivePrinter(-1);  // the system's default printer, else "PDF file"
     // A setting typed as an option is named by its option, one from the job file by its field.
     const auto label = [&](const QString& field) {
         for (const PrinterOption& o : kPrinterOptions)

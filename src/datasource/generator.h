@@ -8,7 +8,7 @@
 //     GeneratorResult r = runGenerator(scriptLines, NumberEdit->text(), entries, m_random);
 //     if (r.numberText) NumberEdit->setText(*r.numberText);
 //     DataList->addItems(entries);      // one batch
-//     RefreshListState();
+//     refreshListState();
 //     if (!r.ok()) showError(r.error);  // codes made before the failure were kept
 #include "datasource/gen_script.h"
 

@@ -49,7 +49,7 @@ void choosePaper(PrinterManager& man, const PrinterChoice& c, Unit unit)
 {
     QStringList names;
     if (const PrinterPaper* p = byName(man.Papers, c.paper, names)) {
-        man.setPapersize(p->ID);
+        man.setPaperSize(p->ID);
         return;
     }
     double w = c.paperWidth, h = c.paperHeight;
@@ -71,9 +71,9 @@ void choosePaper(PrinterManager& man, const PrinterChoice& c, Unit unit)
     const bool hasCustom = std::any_of(man.Papers.begin(), man.Papers.end(), [](const PrinterPaper& p) { return p.ID == PaperCode::Custom; });
     if (!hasCustom)
         throw Error(Say::tr("printer \"%1\" takes no custom paper size").arg(man.PrinterInfo.PrinterName));
-    man.setPaperlength(float(h));
-    man.setPaperwidth(float(w));
-    man.setPapersize(PaperCode::Custom);
+    man.setPaperLength(float(h));
+    man.setPaperWidth(float(w));
+    man.setPaperSize(PaperCode::Custom);
 }
 
 // The orientation, where the printer lets it be set.
@@ -81,7 +81,7 @@ void chooseOrientation(PrinterManager& man, const PrinterChoice& c)
 {
     if (c.orientation != QLatin1String("portrait") && c.orientation != QLatin1String("landscape"))
         throw Error(Say::tr("'%1' is neither portrait nor landscape").arg(c.orientation));
-    if (!man.OrientationAssignable())
+    if (!man.orientationAssignable())
         throw Error(Say::tr("printer \"%1\" does not let the orientation be set").arg(man.PrinterInfo.PrinterName));
     man.setOrientation(c.orientation == QLatin1String("landscape") ? PageOrientation::Landscape : PageOrientation::Portrait);
 }
@@ -112,7 +112,7 @@ void chooseQuality(PrinterManager& man, const PrinterChoice& c)
     QStringList words;
     for (const PrintQuality& q : kPrintQualities) {
         if (c.quality == QLatin1String(q.word)) {
-            man.setPrintquality(uint32_t(int32_t(q.code)));
+            man.setPrintQuality(uint32_t(int32_t(q.code)));
             return;
         }
         words << QLatin1String(q.word);
@@ -140,24 +140,24 @@ PrinterChoice printerChoiceOf(const PrinterManager& man, const QString& copiesTe
     if (!man.PaperInfo.Loaded)
         return c;
     c.printer = man.PrinterInfo.PrinterName;
-    if (man.Papersize() == PaperCode::Custom) {
+    if (man.paperSize() == PaperCode::Custom) {
         c.paper = QStringLiteral("custom");
-        c.paperWidth = man.Paperwidth();
-        c.paperHeight = man.Paperlength();
+        c.paperWidth = man.paperWidth();
+        c.paperHeight = man.paperLength();
     } else {
-        c.paper = man.FindPaperNameByID(man.Papersize());
+        c.paper = man.findPaperNameById(man.paperSize());
     }
     for (const PaperSource& b : man.Bins)
-        if (b.ID == man.Bin())
+        if (b.ID == man.bin())
             c.tray = b.Name;
-    const QSize res = man.Resolution();
+    const QSize res = man.resolution();
     if (res.width() > 0 && res.height() > 0)
         c.resolution = QStringLiteral("%1x%2").arg(res.width()).arg(res.height());
-    if (const int q = printQualityIndex(man.Printquality()); q >= 0)
+    if (const int q = printQualityIndex(man.printQuality()); q >= 0)
         c.quality = QLatin1String(kPrintQualities[size_t(q)].word);
     c.copies = copiesText.trimmed();
-    if (man.Orientation() == PageOrientation::Portrait || man.Orientation() == PageOrientation::Landscape)
-        c.orientation = man.Orientation() == PageOrientation::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
+    if (man.orientation() == PageOrientation::Portrait || man.orientation() == PageOrientation::Landscape)
+        c.orientation = man.orientation() == PageOrientation::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
     return c;
 }
 
@@ -168,20 +168,20 @@ QStringList applyPrinterChoice(PrinterManager& man, const PrinterChoice& c, Unit
         const QString name = QLatin1String(field);
         problems << (label ? label(name) : QStringLiteral("field \"%1\"").arg(name)) + QStringLiteral(": ") + message;
     };
-    man.setUnitMeas(unit);
+    man.setMeasureUnit(unit);
     if (!c.printer.isEmpty()) {
-        const int index = man.FindPrinterIndexByName(c.printer);
+        const int index = man.findPrinterIndexByName(c.printer);
         // Without the print server its printers are unknown, not absent.
-        if (index < 0 && !man.ListError().isEmpty()) {
+        if (index < 0 && !man.listError().isEmpty()) {
             problem(JobKey::kPrinterName, Say::tr("printer \"%1\" is not available: %2; the printers are: %3")
-                                        .arg(c.printer, man.ListError(), quoteList(man.PrinterList)));
+                                        .arg(c.printer, man.listError(), quoteList(man.PrinterList)));
             return problems;
         }
         if (index < 0) {
             problem(JobKey::kPrinterName, Say::tr("there is no printer \"%1\"; the printers are: %2").arg(c.printer, quoteList(man.PrinterList)));
             return problems;
         }
-        man.SetActivePrinter(index);
+        man.setActivePrinter(index);
     }
     if (!man.PaperInfo.Loaded)
         return problems;

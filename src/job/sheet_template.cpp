@@ -93,13 +93,13 @@ QString chooseTemplatePaper(PrinterManager& man, const LabelTemplate& t)
 {
     const int index = matchingPaper(man.Papers, t.pageWidth, t.pageHeight);
     if (index >= 0) {
-        man.setPapersize(man.Papers[size_t(index)].ID);
+        man.setPaperSize(man.Papers[size_t(index)].ID);
         return man.Papers[size_t(index)].Name;
     }
-    man.setPaperlength(float(toUnit(t.pageHeight, man.UnitMeas())));
-    man.setPaperwidth(float(toUnit(t.pageWidth, man.UnitMeas())));
-    man.setPapersize(PaperCode::Custom);
-    return man.FindPaperNameByID(PaperCode::Custom);
+    man.setPaperLength(float(toUnit(t.pageHeight, man.measureUnit())));
+    man.setPaperWidth(float(toUnit(t.pageWidth, man.measureUnit())));
+    man.setPaperSize(PaperCode::Custom);
+    return man.findPaperNameById(PaperCode::Custom);
 }
 
 LabelTemplate templateFromSheet(const SheetSettings& s, double pageWidth, double pageHeight, const QString& brand,

@@ -106,7 +106,7 @@ void PrinterManager::resetDeviceMode()
     m_capabilities = m_mode ? m_mode->fields : 0;
 }
 
-void PrinterManager::SetActivePrinter(int Index)
+void PrinterManager::setActivePrinter(int Index)
 {
     if (Index >= 0) {
         if (size_t(Index) >= m_printers.drivers.size())
@@ -116,12 +116,12 @@ void PrinterManager::SetActivePrinter(int Index)
         m_caps = std::move(caps);
     }
     resetDeviceMode();
-    LoadPrinterInfo();
-    LoadPapers();
-    LoadPaperInfo();
-    LoadResolutions();
-    LoadBins();
-    RefreshSettings();
+    loadPrinterInfo();
+    loadPapers();
+    loadPaperInfo();
+    loadResolutions();
+    loadBins();
+    refreshSettings();
     m_paperSizeChanged = false;
     m_printQualityChanged = false;
     m_copiesChanged = false;
@@ -130,7 +130,7 @@ void PrinterManager::SetActivePrinter(int Index)
     m_resolutionChanged = false;
 }
 
-void PrinterManager::LoadPrinterInfo()
+void PrinterManager::loadPrinterInfo()
 {
     PrinterDescription d;
     if (driver().describe(d))
@@ -148,7 +148,7 @@ void PrinterManager::LoadPrinterInfo()
     PrinterInfo.StretchDIBits = caps & RasterCap::StretchDib;
 }
 
-void PrinterManager::LoadPapers()
+void PrinterManager::loadPapers()
 {
     Papers.clear();
     if (!m_mode)
@@ -169,7 +169,7 @@ void PrinterManager::LoadPapers()
         Papers.push_back({QString::fromLatin1(kCustomPaperName), PaperCode::Custom, QSize{0, 0}});
 }
 
-void PrinterManager::LoadPaperInfo()
+void PrinterManager::loadPaperInfo()
 {
     const DeviceMetrics m = driver().metrics(deviceMode());
     PaperInfo.PixelsPerInch = m.pixelsPerInch;
@@ -183,7 +183,7 @@ void PrinterManager::LoadPaperInfo()
     PaperInfo.Loaded = true;
 }
 
-void PrinterManager::LoadResolutions()
+void PrinterManager::loadResolutions()
 {
     if (!m_mode)
         return;
@@ -195,7 +195,7 @@ void PrinterManager::LoadResolutions()
         Resolutions.push_back({r.width(), r.height()});
 }
 
-void PrinterManager::LoadBins()
+void PrinterManager::loadBins()
 {
     Bins.clear();
     if (!m_mode)
@@ -204,7 +204,7 @@ void PrinterManager::LoadBins()
         Bins.push_back({slotText(b.name, kBinNameSlot), b.code});
 }
 
-void PrinterManager::ApplySettings()
+void PrinterManager::applySettings()
 {
     resetDeviceMode();
     if (m_mode) {
@@ -241,10 +241,10 @@ void PrinterManager::ApplySettings()
             dm->fields |= ModeField::PrintQuality;
         }
     }
-    RefreshSettings();
+    refreshSettings();
 }
 
-void PrinterManager::RefreshSettings()
+void PrinterManager::refreshSettings()
 {
     if (const DeviceMode* dm = deviceMode()) {
         m_paperSize = dm->paperSize;
@@ -260,7 +260,7 @@ void PrinterManager::RefreshSettings()
     m_resolutionY = ppi.height();
 }
 
-int PrinterManager::FindPrinterIndexByName(const QString& PrinterName) const
+int PrinterManager::findPrinterIndexByName(const QString& PrinterName) const
 {
     for (qsizetype i = 0; i < PrinterList.size(); ++i)
         if (PrinterList[i].compare(PrinterName, Qt::CaseInsensitive) == 0)
@@ -268,7 +268,7 @@ int PrinterManager::FindPrinterIndexByName(const QString& PrinterName) const
     return -1;
 }
 
-QString PrinterManager::FindPaperNameByID(int16_t ID) const
+QString PrinterManager::findPaperNameById(int16_t ID) const
 {
     for (const PrinterPaper& paper : Papers)
         if (paper.ID == ID)
@@ -276,57 +276,57 @@ QString PrinterManager::FindPaperNameByID(int16_t ID) const
     return {};
 }
 
-bool PrinterManager::CopiesAssignable() const { return m_mode && (m_capabilities & ModeField::Copies); }
+bool PrinterManager::copiesAssignable() const { return m_mode && (m_capabilities & ModeField::Copies); }
 
-bool PrinterManager::OrientationAssignable() const { return m_mode && (m_capabilities & ModeField::Orientation); }
+bool PrinterManager::orientationAssignable() const { return m_mode && (m_capabilities & ModeField::Orientation); }
 
-int PrinterManager::GetMaxCopies() const
+int PrinterManager::getMaxCopies() const
 {
     if (!m_mode || !m_caps)
         return -1;
     return m_caps->maxCopies;
 }
 
-float PrinterManager::Paperlength() const { return m_unit == Unit::In ? m_paperLength / float(kMmPerInch) : m_paperLength; }
-void PrinterManager::setPaperlength(float Value) { m_paperLength = m_unit == Unit::In ? Value * float(kMmPerInch) : Value; }
-float PrinterManager::Paperwidth() const { return m_unit == Unit::In ? m_paperWidth / float(kMmPerInch) : m_paperWidth; }
-void PrinterManager::setPaperwidth(float Value) { m_paperWidth = m_unit == Unit::In ? Value * float(kMmPerInch) : Value; }
+float PrinterManager::paperLength() const { return m_unit == Unit::In ? m_paperLength / float(kMmPerInch) : m_paperLength; }
+void PrinterManager::setPaperLength(float Value) { m_paperLength = m_unit == Unit::In ? Value * float(kMmPerInch) : Value; }
+float PrinterManager::paperWidth() const { return m_unit == Unit::In ? m_paperWidth / float(kMmPerInch) : m_paperWidth; }
+void PrinterManager::setPaperWidth(float Value) { m_paperWidth = m_unit == Unit::In ? Value * float(kMmPerInch) : Value; }
 
-void PrinterManager::setPapersize(int16_t Value)
+void PrinterManager::setPaperSize(int16_t Value)
 {
     m_paperSize = Value;
     m_paperSizeChanged = true;
-    ApplySettings();
-    LoadPaperInfo();
+    applySettings();
+    loadPaperInfo();
 }
 
-void PrinterManager::setPrintquality(uint32_t Value)
+void PrinterManager::setPrintQuality(uint32_t Value)
 {
     m_printQuality = Value;
     m_printQualityChanged = true;
-    ApplySettings();
+    applySettings();
 }
 
 void PrinterManager::setCopies(int32_t Value)
 {
     m_copies = Value;
     m_copiesChanged = true;
-    ApplySettings();
+    applySettings();
 }
 
 void PrinterManager::setOrientation(int32_t Value)
 {
     m_orientation = Value;
     m_orientationChanged = true;
-    ApplySettings();
-    LoadPaperInfo();
+    applySettings();
+    loadPaperInfo();
 }
 
 void PrinterManager::setBin(int32_t Value)
 {
     m_bin = Value;
     m_binChanged = true;
-    ApplySettings();
+    applySettings();
 }
 
 void PrinterManager::setResolution(QSize Value)
@@ -334,11 +334,11 @@ void PrinterManager::setResolution(QSize Value)
     m_resolutionX = Value.width();
     m_resolutionY = Value.height();
     m_resolutionChanged = true;
-    ApplySettings();
-    LoadPaperInfo();
+    applySettings();
+    loadPaperInfo();
 }
 
-std::unique_ptr<PrintDocument> PrinterManager::BeginDoc(const PrintJob& job)
+std::unique_ptr<PrintDocument> PrinterManager::beginDoc(const PrintJob& job)
 {
     PrinterDriver& d = driver();
     if (!m_caps)
@@ -346,22 +346,22 @@ std::unique_ptr<PrintDocument> PrinterManager::BeginDoc(const PrintJob& job)
     return std::make_unique<TrackedDocument>(d.begin(deviceMode(), job), m_openDocuments);
 }
 
-bool PrinterManager::Printing() const { return *m_openDocuments > 0; }
-bool PrinterManager::PrintsToFile() const { return m_current >= 0 && driver().printsToFile(); }
+bool PrinterManager::printing() const { return *m_openDocuments > 0; }
+bool PrinterManager::printsToFile() const { return m_current >= 0 && driver().printsToFile(); }
 
-QSize PrinterManager::UnitsToDots(QSize ppi, QSizeF Val) const
+QSize PrinterManager::unitsToDots(QSize ppi, QSizeF Val) const
 {
     return {unitToDots(Val.width(), m_unit, ppi.width()), unitToDots(Val.height(), m_unit, ppi.height())};
 }
 
-QSizeF PrinterManager::DotsToUnits(QSize ppi, QSize Val) const
+QSizeF PrinterManager::dotsToUnits(QSize ppi, QSize Val) const
 {
     return {dotsToUnit(Val.width(), m_unit, ppi.width()), dotsToUnit(Val.height(), m_unit, ppi.height())};
 }
 
-int32_t PrinterManager::UnitsToDotsX(QSize ppi, float Val) const { return unitToDots(Val, m_unit, ppi.width()); }
-int32_t PrinterManager::UnitsToDotsY(QSize ppi, float Val) const { return unitToDots(Val, m_unit, ppi.height()); }
-float PrinterManager::DotsToUnitsX(QSize ppi, int32_t Val) const { return float(dotsToUnit(Val, m_unit, ppi.width())); }
-float PrinterManager::DotsToUnitsY(QSize ppi, int32_t Val) const { return float(dotsToUnit(Val, m_unit, ppi.height())); }
+int32_t PrinterManager::unitsToDotsX(QSize ppi, float Val) const { return unitToDots(Val, m_unit, ppi.width()); }
+int32_t PrinterManager::unitsToDotsY(QSize ppi, float Val) const { return unitToDots(Val, m_unit, ppi.height()); }
+float PrinterManager::dotsToUnitsX(QSize ppi, int32_t Val) const { return float(dotsToUnit(Val, m_unit, ppi.width())); }
+float PrinterManager::dotsToUnitsY(QSize ppi, int32_t Val) const { return float(dotsToUnit(Val, m_unit, ppi.height())); }
 
 } // namespace ostrilo

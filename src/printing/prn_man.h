@@ -74,78 +74,78 @@ public:
     // driver defaults, loads its description, papers, paper geometry, resolutions and paper
     // sources, reads the settings back and clears every change flag. A printer that cannot be
     // reached raises Error naming it; the current printer then stays as it was.
-    void SetActivePrinter(int Index);
+    void setActivePrinter(int Index);
     // Reads the job settings back from the device mode and the resolution from the printer.
-    void RefreshSettings();
+    void refreshSettings();
 
-    int FindPrinterIndexByName(const QString& PrinterName) const;  // -1 when absent
-    QString FindPaperNameByID(int16_t ID) const;                  // empty when absent
-    bool CopiesAssignable() const;
-    int GetMaxCopies() const;  // -1 when unknown
-    bool OrientationAssignable() const;
+    int findPrinterIndexByName(const QString& PrinterName) const;  // -1 when absent
+    QString findPaperNameById(int16_t ID) const;                  // empty when absent
+    bool copiesAssignable() const;
+    int getMaxCopies() const;  // -1 when unknown
+    bool orientationAssignable() const;
 
     // Properties. Paperlength/Paperwidth are in the current unit (stored as millimetres) and
     // apply nothing on their own; the other writes set their change flag and apply the settings.
-    float Paperlength() const;
-    void setPaperlength(float Value);
-    float Paperwidth() const;
-    void setPaperwidth(float Value);
-    int16_t Papersize() const { return m_paperSize; }
-    void setPapersize(int16_t Value);
+    float paperLength() const;
+    void setPaperLength(float Value);
+    float paperWidth() const;
+    void setPaperWidth(float Value);
+    int16_t paperSize() const { return m_paperSize; }
+    void setPaperSize(int16_t Value);
     // The device mode's quality sign-extended: DMRES_* codes read as their 32-bit two's-complement
     // patterns (compare through int32_t), a positive value is a horizontal resolution.
-    uint32_t Printquality() const { return m_printQuality; }
-    void setPrintquality(uint32_t Value);
-    int32_t Copies() const { return m_copies; }
+    uint32_t printQuality() const { return m_printQuality; }
+    void setPrintQuality(uint32_t Value);
+    int32_t copies() const { return m_copies; }
     void setCopies(int32_t Value);
-    int32_t Orientation() const { return m_orientation; }
+    int32_t orientation() const { return m_orientation; }
     void setOrientation(int32_t Value);
-    int32_t Bin() const { return m_bin; }
+    int32_t bin() const { return m_bin; }
     void setBin(int32_t Value);
     // The resolution the printer actually uses (cx horizontal, cy vertical dots per inch).
-    QSize Resolution() const { return {m_resolutionX, m_resolutionY}; }
+    QSize resolution() const { return {m_resolutionX, m_resolutionY}; }
     void setResolution(QSize Value);
-    Unit UnitMeas() const { return m_unit; }
-    void setUnitMeas(Unit unit) { m_unit = unit; }
+    Unit measureUnit() const { return m_unit; }
+    void setMeasureUnit(Unit unit) { m_unit = unit; }
 
     // The print document on the active printer with the settings written last (see
     // PrinterDriver::begin).
-    std::unique_ptr<PrintDocument> BeginDoc(const PrintJob& job = {});
+    std::unique_ptr<PrintDocument> beginDoc(const PrintJob& job = {});
     // True while a document begun here is open.
-    bool Printing() const;
+    bool printing() const;
     // True when the active printer writes to a file the user chooses.
-    bool PrintsToFile() const;
+    bool printsToFile() const;
     // Position of the current printer in PrinterList; -1 when there is none.
-    int PrinterIndex() const { return m_current; }
+    int printerIndex() const { return m_current; }
     // Why the print server's printers are missing from the list; empty when it answered.
-    QString ListError() const { return m_printers.listError; }
+    QString listError() const { return m_printers.listError; }
 
-    QSize UnitsToDots(QSize PixelsPerInch, QSizeF Val) const;
-    QSizeF DotsToUnits(QSize PixelsPerInch, QSize Val) const;
-    int32_t UnitsToDotsX(QSize PixelsPerInch, float Val) const;
-    int32_t UnitsToDotsY(QSize PixelsPerInch, float Val) const;
-    float DotsToUnitsX(QSize PixelsPerInch, int32_t Val) const;
-    float DotsToUnitsY(QSize PixelsPerInch, int32_t Val) const;
+    QSize unitsToDots(QSize PixelsPerInch, QSizeF Val) const;
+    QSizeF dotsToUnits(QSize PixelsPerInch, QSize Val) const;
+    int32_t unitsToDotsX(QSize PixelsPerInch, float Val) const;
+    int32_t unitsToDotsY(QSize PixelsPerInch, float Val) const;
+    float dotsToUnitsX(QSize PixelsPerInch, int32_t Val) const;
+    float dotsToUnitsY(QSize PixelsPerInch, int32_t Val) const;
 
-    // Change flags (true from a write of the setting until the next SetActivePrinter).
-    bool Papersize_Changed() const { return m_paperSizeChanged; }
-    bool Printquality_Changed() const { return m_printQualityChanged; }
-    bool Copies_Changed() const { return m_copiesChanged; }
-    bool Orientation_Changed() const { return m_orientationChanged; }
-    bool Bin_Changed() const { return m_binChanged; }
-    bool Resolution_Changed() const { return m_resolutionChanged; }
+    // Change flags (true from a write of the setting until the next setActivePrinter).
+    bool paperSizeChanged() const { return m_paperSizeChanged; }
+    bool printQualityChanged() const { return m_printQualityChanged; }
+    bool copiesChanged() const { return m_copiesChanged; }
+    bool orientationChanged() const { return m_orientationChanged; }
+    bool binChanged() const { return m_binChanged; }
+    bool resolutionChanged() const { return m_resolutionChanged; }
 
 private:
     PrinterDriver& driver() const;
     const PrinterCapabilities& capabilities();
     void resetDeviceMode();
     const DeviceMode* deviceMode() const { return m_mode ? &*m_mode : nullptr; }
-    void LoadPrinterInfo();
-    void LoadPapers();
-    void LoadPaperInfo();
-    void LoadResolutions();
-    void LoadBins();
-    void ApplySettings();
+    void loadPrinterInfo();
+    void loadPapers();
+    void loadPaperInfo();
+    void loadResolutions();
+    void loadBins();
+    void applySettings();
 
     Printers m_printers;
     int m_current = -1;

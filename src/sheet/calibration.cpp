@@ -212,7 +212,7 @@ QString printCalibrationPage(SheetSettings& s, PrinterManager& man, const QStrin
     drawCalibrationPage(page, s, paper, man.PrinterInfo.PrinterName);
     man.setCopies(1);
     const TransferOffsets offsets = transferOffsets(paper.HardMargins);
-    std::unique_ptr<PrintDocument> doc = man.BeginDoc({QStringLiteral("Calibration page"), outputFile});
+    std::unique_ptr<PrintDocument> doc = man.beginDoc({QStringLiteral("Calibration page"), outputFile});
     try {
         doc->page(page, offsets.source, offsets.dest);
         return doc->end();

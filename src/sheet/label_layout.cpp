@@ -33,7 +33,7 @@ QSize symbolSize(const LabelStyle& st, const QString& code, int modul)
     one.modul = modul;
     Barcode bc;
     setUpBarcode(bc, one, code);
-    return bc.CanvasSize() + QSize(0, st.top);
+    return bc.canvasSize() + QSize(0, st.top);
 }
 
 // The width of `text` in `f`, as the painter measures it. With `keep`, the text is shaped by a
@@ -326,7 +326,7 @@ LabelLayout setUpLabelBarcode(Barcode& bc, const LabelStyle& st, int w, int h, c
         setUpBarcode(bc, st, code);
     }
     lay.textAcrossCell =
-        st.show != TextShown::None && st.show != TextShown::Type && isLibZintType(st.typ) && w > 0 && bc.TextBeside();
+        st.show != TextShown::None && st.show != TextShown::Type && isLibZintType(st.typ) && w > 0 && bc.textBeside();
     if (lay.textAcrossCell)
         bc.setTextWidth(w);
     return lay;
@@ -335,7 +335,7 @@ LabelLayout setUpLabelBarcode(Barcode& bc, const LabelStyle& st, int w, int h, c
 SymbolPlace placeSymbol(Barcode& bc, const LabelStyle& st, const LabelLayout& lay, QPoint at, int w, int h)
 {
     SymbolPlace p;
-    p.canvas = bc.CanvasSize() + QSize(0, st.top);
+    p.canvas = bc.canvasSize() + QSize(0, st.top);
     const int sw = p.canvas.width(), sh = p.canvas.height();
     p.cell = QRect(at, QSize(std::max(w, 0), std::max(h, 0)));
     p.origin = st.laidOut() ? at + lay.symbolArea.topLeft()

@@ -137,7 +137,7 @@ void drawLabel(const Target& t, QPoint at, int w, int h, bool fillCell, const La
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.translate(place.origin - area.topLeft());
-        bc.DrawBarcode(p);
+        bc.drawBarcode(p);
     }
     for (const PlacedTextLine& line : lay.lines)
         paintTextLine(t, cell, line);
@@ -279,12 +279,12 @@ void setUpBarcode(Barcode& bc, const LabelStyle& st, const QString& code)
     bc.setTop(st.top);
     bc.setLeft(0);
     bc.setAngle(st.angle);
-    bc.setModul(st.modul);
+    bc.setModuleWidth(st.modul);
     bc.setRatio(2.0);
-    bc.setTyp(st.typ);
+    bc.setSymbology(st.typ);
     bc.setOptions(st.options);
     bc.setChecksum(st.checksum);
-    bc.setCheckSumMethod(ChecksumMethod::Modulo10);
+    bc.setChecksumMethod(ChecksumMethod::Modulo10);
     bc.setShowTextFont(st.font);  // drawn without anti-aliasing: sheets keep their two colours
     bc.setShowText(st.show);
     bc.setShowTextPosition(TextPosition::BottomCenter);
@@ -328,8 +328,8 @@ LabelBarcode measureLabelBarcode(const QString& code, SheetSettings& s, const Pa
     st.angle = angle;
     Barcode bc;
     setUpBarcode(bc, st, code);
-    const qint64 height = qint64(bc.CanvasHeight()) + st.top;
-    return {bc.CanvasWidth(), int(std::min<qint64>(height, INT_MAX)), bc.Text()};
+    const qint64 height = qint64(bc.canvasHeight()) + st.top;
+    return {bc.canvasWidth(), int(std::min<qint64>(height, INT_MAX)), bc.text()};
 }
 
 void renderSheet(QImage& page, SheetSettings& s, const PaperGeometry& paper, int rows,

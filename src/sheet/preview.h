@@ -49,7 +49,7 @@ struct PreviewGeometry {
 // number.
 PreviewGeometry computePreviewGeometry(const SheetSettings& s, const ScreenPage& page, int cols, int rows);
 
-// Draws the schematic of one sheet of `s` into `bmp` (PreviewBtClick): background and
+// Draws the schematic of one sheet of `s` into `bmp` (previewBtClick): background and
 // non-printable zones first, then the normalisation pass over the fields of `s` (rewritten in
 // place), then the labels and the captions. A field that does not convert raises ConvertError
 // and leaves what was drawn so far (page and zones) in `bmp`.

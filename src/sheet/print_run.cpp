@@ -62,7 +62,7 @@ Error entryError(const Error& cause, qsizetype index, const RunCodes& codes)
 
 int copiesLimit(const PrinterManager& man)
 {
-    return man.CopiesAssignable() ? man.GetMaxCopies() : 1;
+    return man.copiesAssignable() ? man.getMaxCopies() : 1;
 }
 
 int copiesToPrint(const QString& copiesText, int maxCopies)
@@ -228,7 +228,7 @@ PrintRunResult printAll(const PrintRunInput& input, SheetSettings& s, PrinterMan
                      .pages;
     run.offsets = transferOffsets(paper.HardMargins);
 
-    DocumentGuard doc(man.BeginDoc({jobTitle(input.codeListFile, codes), input.outputFile}));
+    DocumentGuard doc(man.beginDoc({jobTitle(input.codeListFile, codes), input.outputFile}));
     bool cancelled = false;
     result.sheets = sendSheets(doc, s, paper, sheetCodes, run, hooks, cancelled);
     if (cancelled) {

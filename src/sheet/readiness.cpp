@@ -408,12 +408,12 @@ namespace {
 
 void configure(Barcode& bc, const SheetSettings& s, int modul)
 {
-    bc.setModul(modul);
+    bc.setModuleWidth(modul);
     bc.setRatio(2.0);
-    bc.setTyp(Symbology(s.typ));
+    bc.setSymbology(Symbology(s.typ));
     bc.setOptions(s.typeOptions);
     bc.setChecksum(s.checksum);
-    bc.setCheckSumMethod(ChecksumMethod::Modulo10);
+    bc.setChecksumMethod(ChecksumMethod::Modulo10);
 }
 
 } // namespace
@@ -489,7 +489,7 @@ void SheetReadiness::checkSymbolHeight(const QString& code, std::vector<Readines
     tall.setShowText(m_s.showText ? TextShown::Code : TextShown::None);
     tall.setText(code);
     tall.setTextWidth(int(std::min<qint64>(m_labelW, INT_MAX)));  // as the label renderer lays it out
-    const qint64 height = tall.CanvasHeight();
+    const qint64 height = tall.canvasHeight();
     const qint64 need = height + 2 * qint64(quietZoneModules(typ)) * m_modul;
     if (need > m_labelH)
         found.push_back({ReadinessProblem::SymbolWiderThanLabel, false,
@@ -525,7 +525,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code) 
     bc.setText(code);
     qint64 width = 0;
     try {
-        width = bc.Width();
+        width = bc.width();
     } catch (const Error& e) {
         found.push_back({ReadinessProblem::Unencodable, true, QString::fromStdString(e.what())});
         return found;
@@ -571,7 +571,7 @@ std::vector<ReadinessProblem> SheetReadiness::codeProblems(const QString& code, 
         st.modul = lay.modul;
         Barcode bc;
         setUpBarcode(bc, st, code);
-        symbol = bc.CanvasSize() + QSize(0, st.top);
+        symbol = bc.canvasSize() + QSize(0, st.top);
     } catch (const Error& e) {
         found.push_back({ReadinessProblem::Unencodable, true, QString::fromStdString(e.what())});
         return found;

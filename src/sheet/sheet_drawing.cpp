@@ -192,7 +192,7 @@ bool describeSymbol(Barcode& bc, const SymbolPlace& place, const QRect& area, Gl
     PaintRecorder recorder(place.canvas.width(), place.canvas.height());
     {
         QPainter p(&recorder);
-        bc.DrawBarcode(p);
+        bc.drawBarcode(p);
     }
     bool describable = recorder.complete();
     const QColor bar(kBarIndex, kBarIndex, kBarIndex), back(kBackgroundIndex, kBackgroundIndex, kBackgroundIndex);

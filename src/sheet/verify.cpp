@@ -521,15 +521,15 @@ QString expectedScan(Symbology typ, const QString& code, bool checksum, const QM
     if (isLibZintType(typ))
         return code;
     Barcode bc;
-    bc.setModul(1);
+    bc.setModuleWidth(1);
     bc.setRatio(2.0);
-    bc.setTyp(typ);
+    bc.setSymbology(typ);
     bc.setOptions(options);
     bc.setChecksum(checksum);
-    bc.setCheckSumMethod(ChecksumMethod::Modulo10);
+    bc.setChecksumMethod(ChecksumMethod::Modulo10);
     bc.setText(code);
-    bc.BuildPattern();
-    const QString shown = bc.Text();
+    bc.buildPattern();
+    const QString shown = bc.text();
     switch (typ) {
     case Symbology::UPCE0: return QLatin1Char('0') + shown;  // the number system, then the digits
     case Symbology::UPCE1: return QLatin1Char('1') + shown;

@@ -274,9 +274,9 @@ AboutWindow::AboutWindow(const AboutSettings& settings, QWidget* parent)
         setTextColor(b, QColor(75, 75, 75));
     }
 
-    connect(HomeBt, &QPushButton::clicked, this, &AboutWindow::HomeBtClick);
-    connect(ContactBt, &QPushButton::clicked, this, &AboutWindow::ContactBtClick);
-    connect(MakerLabel, &ClickLabel::clicked, this, &AboutWindow::MakerLabelClick);
+    connect(HomeBt, &QPushButton::clicked, this, &AboutWindow::homeBtClick);
+    connect(ContactBt, &QPushButton::clicked, this, &AboutWindow::contactBtClick);
+    connect(MakerLabel, &ClickLabel::clicked, this, &AboutWindow::makerLabelClick);
 
     // Below the usual window, only when the program has an address to check.
     NoticesCheck = new QCheckBox(tr("Check &online for notices and new versions"), this);
@@ -342,7 +342,7 @@ AboutWindow::AboutWindow(const AboutSettings& settings, QWidget* parent)
     setTabOrder(ContactBt, MakerLabel);
     setTabOrder(MakerLabel, NoticesCheck);
 
-    FormCreate();
+    formCreate();
 }
 
 void AboutWindow::setBlurBehind(BlurBehind blurBehind)
@@ -362,7 +362,7 @@ bool AboutWindow::noticesChecked() const
     return NoticesCheck->isChecked();
 }
 
-void AboutWindow::FormCreate()
+void AboutWindow::formCreate()
 {
     const QString twoSpaces = QStringLiteral("  ");
     setLabelText(ProdNameLabel, twoSpaces + kProductName + twoSpaces);
@@ -380,10 +380,10 @@ QRect AboutWindow::blurRegion() const
 void AboutWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    formShow();
 }
 
-void AboutWindow::FormShow()
+void AboutWindow::formShow()
 {
     if (const QScreen* s = screen()) {
         // Centred, and wholly on the screen's free area.
@@ -433,17 +433,17 @@ void AboutWindow::openLink(const QString& address)
     adjustSize();
 }
 
-void AboutWindow::HomeBtClick()
+void AboutWindow::homeBtClick()
 {
     openLink(m_settings.homePage);
 }
 
-void AboutWindow::ContactBtClick()
+void AboutWindow::contactBtClick()
 {
     openLink(m_settings.contactPage);
 }
 
-void AboutWindow::MakerLabelClick()
+void AboutWindow::makerLabelClick()
 {
     openLink(m_settings.makerPage);
 }

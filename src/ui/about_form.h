@@ -85,11 +85,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void HomeBtClick();
-    void ContactBtClick();
-    void MakerLabelClick();
+    void formCreate();
+    void formShow();
+    void homeBtClick();
+    void contactBtClick();
+    void makerLabelClick();
     // Opens `address`; when no program takes it, the window says so.
     void openLink(const QString& address);
 

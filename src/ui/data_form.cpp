@@ -322,11 +322,11 @@ DataSourceWindow::DataSourceWindow(QWidget* parent)
         d->setDefaultSuffix(QStringLiteral("txt"));
     }
 
-    connect(LoadFileBt, &QToolButton::clicked, this, [this] { guarded([this] { LoadFileBtClick(); }); });
-    connect(SaveFileBt, &QToolButton::clicked, this, [this] { guarded([this] { SaveFileBtClick(); }); });
-    connect(AddCodeBt, &QToolButton::clicked, this, [this] { guarded([this] { AddCodeBtClick(); }); });
-    connect(EditCodeBt, &QToolButton::clicked, this, [this] { guarded([this] { EditCodeBtClick(); }); });
-    connect(DeleteCodeBt, &QToolButton::clicked, this, [this] { guarded([this] { DeleteCodeBtClick(); }); });
+    connect(LoadFileBt, &QToolButton::clicked, this, [this] { guarded([this] { loadFileBtClick(); }); });
+    connect(SaveFileBt, &QToolButton::clicked, this, [this] { guarded([this] { saveFileBtClick(); }); });
+    connect(AddCodeBt, &QToolButton::clicked, this, [this] { guarded([this] { addCodeBtClick(); }); });
+    connect(EditCodeBt, &QToolButton::clicked, this, [this] { guarded([this] { editCodeBtClick(); }); });
+    connect(DeleteCodeBt, &QToolButton::clicked, this, [this] { guarded([this] { deleteCodeBtClick(); }); });
     const std::pair<QPushButton*, const char*> templates[] = {
         {SequenceBt, "seq <repeat> <from> <to> (+step|-step)"},
         {ConstantBt, "con <\"datum\">"},
@@ -341,13 +341,13 @@ DataSourceWindow::DataSourceWindow(QWidget* parent)
         const QString line = QString::fromUtf8(text);
         connect(button, &QPushButton::clicked, this, [this, line] { guarded([this, line] { insertTemplate(line); }); });
     }
-    connect(LoadGenBt, &QToolButton::clicked, this, [this] { guarded([this] { LoadGenBtClick(); }); });
-    connect(SaveGenBt, &QToolButton::clicked, this, [this] { guarded([this] { SaveGenBtClick(); }); });
-    connect(ClearGenBt, &QToolButton::clicked, this, [this] { guarded([this] { ClearGenBtClick(); }); });
-    connect(HelpBt, &QPushButton::clicked, this, [this] { guarded([this] { HelpBtClick(); }); });
-    connect(ExamplesBt, &QPushButton::clicked, this, [this] { guarded([this] { ExamplesBtClick(); }); });
-    connect(GenerateBt, &QPushButton::clicked, this, [this] { guarded([this] { GenerateBtClick(); }); });
-    connect(GenMemo, &QPlainTextEdit::textChanged, this, &DataSourceWindow::GenMemoChange);
+    connect(LoadGenBt, &QToolButton::clicked, this, [this] { guarded([this] { loadGenBtClick(); }); });
+    connect(SaveGenBt, &QToolButton::clicked, this, [this] { guarded([this] { saveGenBtClick(); }); });
+    connect(ClearGenBt, &QToolButton::clicked, this, [this] { guarded([this] { clearGenBtClick(); }); });
+    connect(HelpBt, &QPushButton::clicked, this, [this] { guarded([this] { helpBtClick(); }); });
+    connect(ExamplesBt, &QPushButton::clicked, this, [this] { guarded([this] { examplesBtClick(); }); });
+    connect(GenerateBt, &QPushButton::clicked, this, [this] { guarded([this] { generateBtClick(); }); });
+    connect(GenMemo, &QPlainTextEdit::textChanged, this, &DataSourceWindow::genMemoChange);
     // Any change of the list makes it "changed" until it is loaded or saved.
     const auto listChanged = [this] { m_listChanged = true; };
     connect(m_model, &QAbstractItemModel::rowsInserted, this, listChanged);
@@ -355,7 +355,7 @@ DataSourceWindow::DataSourceWindow(QWidget* parent)
     connect(m_model, &QAbstractItemModel::modelReset, this, listChanged);
     connect(m_model, &QAbstractItemModel::dataChanged, this, listChanged);
     connect(GenMemo, &QPlainTextEdit::textChanged, this, [this] { showGeneratorWarnings({}); });
-    connect(NumberEdit, &QLineEdit::textChanged, this, &DataSourceWindow::NumberEditChange);
+    connect(NumberEdit, &QLineEdit::textChanged, this, &DataSourceWindow::numberEditChange);
     connect(TableRadio, &QRadioButton::toggled, this, [this](bool table) {
         m_pages->setCurrentIndex(table ? 1 : 0);
         emit sourceChanged();
@@ -368,17 +368,17 @@ DataSourceWindow::DataSourceWindow(QWidget* parent)
             emit sourceChanged();
     });
 
-    FormCreate();
+    formCreate();
 }
 
 DataSourceWindow::~DataSourceWindow() = default;
 
-void DataSourceWindow::FormCreate()
+void DataSourceWindow::formCreate()
 {
     m_lastDatFile.clear();
     m_lastGenFile.clear();
-    RefreshListState();
-    GenMemoChange();
+    refreshListState();
+    genMemoChange();
 }
 
 const QStringList& DataSourceWindow::codes() const
@@ -426,7 +426,7 @@ void DataSourceWindow::guarded(const std::function<void()>& body)
     showingErrors(this, body);
 }
 
-void DataSourceWindow::RefreshListState()
+void DataSourceWindow::refreshListState()
 {
     const int n = m_model->count();
     DeleteCodeBt->setEnabled(n > 0);
@@ -439,7 +439,7 @@ void DataSourceWindow::RefreshListState()
     emit countChanged(n);
 }
 
-QPoint DataSourceWindow::GetGenCaret() const
+QPoint DataSourceWindow::getGenCaret() const
 {
     const QTextCursor c = GenMemo->textCursor();
     const QTextBlock endBlock = GenMemo->document()->findBlock(c.selectionEnd());
@@ -453,17 +453,17 @@ void DataSourceWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        formShow();
 }
 
-void DataSourceWindow::FormShow()
+void DataSourceWindow::formShow()
 {
     m_random.seedFromClock();
 }
 
 void DataSourceWindow::closeEvent(QCloseEvent* event)
 {
-    FormCloseQuery();
+    formCloseQuery();
     event->accept();
 }
 
@@ -472,10 +472,10 @@ void DataSourceWindow::hideEvent(QHideEvent* event)
     // Hidden by the close box, Escape or the program: the help window goes with it.
     QDialog::hideEvent(event);
     if (!event->spontaneous())
-        FormCloseQuery();
+        formCloseQuery();
 }
 
-void DataSourceWindow::FormCloseQuery()
+void DataSourceWindow::formCloseQuery()
 {
     if (m_helpForm)
         m_helpForm->close();
@@ -543,23 +543,23 @@ bool DataSourceWindow::keepScriptSafe()
     });
 }
 
-void DataSourceWindow::LoadFileBtClick()
+void DataSourceWindow::loadFileBtClick()
 {
     // The list state is refreshed however the load ends.
-    const auto refresh = qScopeGuard([this] { RefreshListState(); });
+    const auto refresh = qScopeGuard([this] { refreshListState(); });
     if (!keepCodeListSafe())
         return;
     if (const QString file = chooseFile(m_openDialog, m_lastDatFile); !file.isEmpty())
         loadCodeListFile(file);
 }
 
-void DataSourceWindow::SaveFileBtClick()
+void DataSourceWindow::saveFileBtClick()
 {
     if (const QString file = chooseFile(m_saveDialog, m_lastDatFile); !file.isEmpty())
         saveCodeListFile(file);
 }
 
-void DataSourceWindow::AddCodeBtClick()
+void DataSourceWindow::addCodeBtClick()
 {
     bool ok = false;
     const QString code =
@@ -570,10 +570,10 @@ void DataSourceWindow::AddCodeBtClick()
         DataList->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect);
         DataList->scrollTo(added);
     }
-    RefreshListState();
+    refreshListState();
 }
 
-void DataSourceWindow::EditCodeBtClick()
+void DataSourceWindow::editCodeBtClick()
 {
     const QModelIndex current = DataList->currentIndex();
     if (!current.isValid())
@@ -583,10 +583,10 @@ void DataSourceWindow::EditCodeBtClick()
                                                QLineEdit::Normal, m_model->codes().at(current.row()), &ok);
     if (ok && !code.isEmpty())
         m_model->setCode(current.row(), code);
-    RefreshListState();
+    refreshListState();
 }
 
-void DataSourceWindow::DeleteCodeBtClick()
+void DataSourceWindow::deleteCodeBtClick()
 {
     qsizetype selected = 0;
     const auto runs = selectedRuns(DataList, &selected);
@@ -603,22 +603,22 @@ void DataSourceWindow::DeleteCodeBtClick()
         else
             m_model->clear();
     }
-    RefreshListState();
+    refreshListState();
 }
 
-void DataSourceWindow::DataListKeyDown()
+void DataSourceWindow::dataListKeyDown()
 {
     // The Delete key acts as the Delete button, also while that button is disabled.
-    guarded([this] { DeleteCodeBtClick(); });
+    guarded([this] { deleteCodeBtClick(); });
 }
 
-void DataSourceWindow::DataListMouseEnter()
+void DataSourceWindow::dataListMouseEnter()
 {
     if (m_model->count() > 0)
         CodesPanel->show();
 }
 
-void DataSourceWindow::DataListMouseLeave()
+void DataSourceWindow::dataListMouseLeave()
 {
     CodesPanel->hide();
 }
@@ -629,7 +629,7 @@ bool DataSourceWindow::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-                DataListKeyDown();
+                dataListKeyDown();
                 return true;
             }
             if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
@@ -643,8 +643,8 @@ bool DataSourceWindow::eventFilter(QObject* watched, QEvent* event)
             CodesPanel->setGeometry(list.right() - 18 - 96, list.bottom() - 22, 96, 18);
             break;
         }
-        case QEvent::Enter: DataListMouseEnter(); break;
-        case QEvent::Leave: DataListMouseLeave(); break;
+        case QEvent::Enter: dataListMouseEnter(); break;
+        case QEvent::Leave: dataListMouseLeave(); break;
         default: break;
         }
     }
@@ -656,7 +656,7 @@ bool DataSourceWindow::eventFilter(QObject* watched, QEvent* event)
 void DataSourceWindow::insertTemplate(const QString& text)
 {
     QTextCursor c = GenMemo->textCursor();
-    if (GetGenCaret().x() > 1) {
+    if (getGenCaret().x() > 1) {
         // Not at the start of a line: the template goes to the end of the script, after one
         // empty line (a line end already closing the script counts as the first one).
         c.clearSelection();
@@ -683,7 +683,7 @@ void DataSourceWindow::saveScriptFile(const QString& path)
     GenMemo->document()->setModified(false);
 }
 
-void DataSourceWindow::LoadGenBtClick()
+void DataSourceWindow::loadGenBtClick()
 {
     if (!keepScriptSafe())
         return;
@@ -691,21 +691,21 @@ void DataSourceWindow::LoadGenBtClick()
         loadScriptFile(file);
 }
 
-void DataSourceWindow::SaveGenBtClick()
+void DataSourceWindow::saveGenBtClick()
 {
     if (const QString file = chooseFile(m_saveDialog, m_lastGenFile); !file.isEmpty())
         saveScriptFile(file);
 }
 
-void DataSourceWindow::ClearGenBtClick()
+void DataSourceWindow::clearGenBtClick()
 {
     if (!keepScriptSafe())
         return;
     GenMemo->clear();
-    GenMemoChange();
+    genMemoChange();
 }
 
-void DataSourceWindow::GenMemoChange()
+void DataSourceWindow::genMemoChange()
 {
     const bool hasScript = !GenMemo->document()->isEmpty();
     GenerateBt->setEnabled(hasScript);
@@ -713,9 +713,9 @@ void DataSourceWindow::GenMemoChange()
     SaveGenBt->setEnabled(hasScript);
 }
 
-void DataSourceWindow::NumberEditChange()
+void DataSourceWindow::numberEditChange()
 {
-    GenMemoChange();
+    genMemoChange();
 }
 
 void DataSourceWindow::openHelp(int page)
@@ -749,7 +749,7 @@ void DataSourceWindow::showGeneratorWarnings(const QStringList& warnings)
 
 void DataSourceWindow::chooseCodeListFile()
 {
-    LoadFileBtClick();
+    loadFileBtClick();
 }
 
 void DataSourceWindow::pasteCodes(const QString& text)
@@ -765,7 +765,7 @@ void DataSourceWindow::pasteCodes(const QString& text)
     const QModelIndex added = m_model->index(first);
     DataList->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect);
     DataList->scrollTo(added);
-    RefreshListState();
+    refreshListState();
 }
 
 void DataSourceWindow::clearCodeListAsking()
@@ -774,7 +774,7 @@ void DataSourceWindow::clearCodeListAsking()
         return;
     if (askYesNo(this, tr("Confirm"), tr("The entire data list will be erased, are you sure you want to continue?")))
         m_model->clear();
-    RefreshListState();
+    refreshListState();
 }
 
 void DataSourceWindow::showGeneratorHelp()
@@ -782,17 +782,17 @@ void DataSourceWindow::showGeneratorHelp()
     openHelp(SeqPage);
 }
 
-void DataSourceWindow::HelpBtClick()
+void DataSourceWindow::helpBtClick()
 {
     openHelp(SeqPage);
 }
 
-void DataSourceWindow::ExamplesBtClick()
+void DataSourceWindow::examplesBtClick()
 {
     openHelp(ExamplePage);
 }
 
-void DataSourceWindow::GenerateBtClick()
+void DataSourceWindow::generateBtClick()
 {
     // The script's lines as typed; the editor's wrapping of long lines plays no part.
     const QStringList lines = GenMemo->toPlainText().split(u'\n');
@@ -800,7 +800,7 @@ void DataSourceWindow::GenerateBtClick()
     if (options.baseDir.isEmpty())
         options.baseDir = m_lastDir;
     // The list state is refreshed however the run ends, before a failure is shown.
-    const auto refresh = qScopeGuard([this] { RefreshListState(); });
+    const auto refresh = qScopeGuard([this] { refreshListState(); });
     QStringList entries;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const GeneratorResult result = [&] {

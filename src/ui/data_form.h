@@ -98,10 +98,10 @@ public:
     void chooseTable(bool table);
 
     // Refreshes the list buttons and the count panel and reports the number of entries.
-    void RefreshListState();
+    void refreshListState();
     // The caret of the script editor: column (of the end of the selection within its line) and
     // line (of the start of the selection), both from 1.
-    QPoint GetGenCaret() const;
+    QPoint getGenCaret() const;
 
     QToolButton* LoadFileBt;
     QToolButton* SaveFileBt;
@@ -148,26 +148,26 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void FormCloseQuery();
-    void LoadFileBtClick();
-    void SaveFileBtClick();
-    void AddCodeBtClick();
-    void EditCodeBtClick();
-    void DeleteCodeBtClick();
-    void DataListKeyDown();
-    void DataListMouseEnter();
-    void DataListMouseLeave();
+    void formCreate();
+    void formShow();
+    void formCloseQuery();
+    void loadFileBtClick();
+    void saveFileBtClick();
+    void addCodeBtClick();
+    void editCodeBtClick();
+    void deleteCodeBtClick();
+    void dataListKeyDown();
+    void dataListMouseEnter();
+    void dataListMouseLeave();
     void insertTemplate(const QString& text);
-    void LoadGenBtClick();
-    void SaveGenBtClick();
-    void ClearGenBtClick();
-    void GenMemoChange();
-    void NumberEditChange();
-    void HelpBtClick();
-    void ExamplesBtClick();
-    void GenerateBtClick();
+    void loadGenBtClick();
+    void saveGenBtClick();
+    void clearGenBtClick();
+    void genMemoChange();
+    void numberEditChange();
+    void helpBtClick();
+    void examplesBtClick();
+    void generateBtClick();
     // Shows the warnings of a run in GenMsgLabel (none: hides it).
     void showGeneratorWarnings(const QStringList& warnings);
 

@@ -29,7 +29,7 @@ void DataSourceWindow::writeJobCodes(const JobSettings& job)
     if (job.codes) {
         m_model->setCodes(*job.codes);
         m_listChanged = false;  // the job file holds them
-        RefreshListState();
+        refreshListState();
     }
     if (job.script) {
         GenMemo->setPlainText(job.script->join(QLatin1Char('\n')));

@@ -125,7 +125,7 @@ GeneratorHelpWindow::GeneratorHelpWindow(DataSourceWindow* dataForm)
     datLayout->addSpacing(12);
     datLayout->addWidget(SpecifiersLabel, 0, Qt::AlignHCenter);
     datLayout->addStretch(1);
-    connect(SpecifiersLabel, &ClickLabel::clicked, this, &GeneratorHelpWindow::SpecifiersLabelClick);
+    connect(SpecifiersLabel, &ClickLabel::clicked, this, &GeneratorHelpWindow::specifiersLabelClick);
 
     // Examples page: a note, then the five links.
     auto* exampleLayout = new QVBoxLayout(ExampleTab);
@@ -144,7 +144,7 @@ GeneratorHelpWindow::GeneratorHelpWindow(DataSourceWindow* dataForm)
         link->setProperty("Tag", tag);
         link->setLinkStyle();
         exampleLayout->addWidget(link, 0, Qt::AlignLeft);
-        connect(link, &ClickLabel::clicked, this, [this, tag] { ExampleLabelClick(tag); });
+        connect(link, &ClickLabel::clicked, this, [this, tag] { exampleLabelClick(tag); });
         ExampleLabels << link;
     }
     exampleLayout->addStretch(1);
@@ -170,10 +170,10 @@ void GeneratorHelpWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        formShow();
 }
 
-void GeneratorHelpWindow::FormShow()
+void GeneratorHelpWindow::formShow()
 {
     placeAtTopRight();
     // The window's frame is known only once the window manager has framed it: placed again then,
@@ -195,7 +195,7 @@ void GeneratorHelpWindow::placeAtTopRight()
     move(x, y);  // the frame's top-left corner
 }
 
-void GeneratorHelpWindow::SpecifiersLabelClick()
+void GeneratorHelpWindow::specifiersLabelClick()
 {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), displayed(dateTimeSpecifiers()),
                     QMessageBox::Ok, this);
@@ -203,7 +203,7 @@ void GeneratorHelpWindow::SpecifiersLabelClick()
     box.exec();
 }
 
-void GeneratorHelpWindow::ExampleLabelClick(int tag)
+void GeneratorHelpWindow::exampleLabelClick(int tag)
 {
     // The example replaces the script and the list: nothing unsaved goes without a question.
     if (!m_dataForm->keepScriptSafe() || !m_dataForm->keepCodeListSafe())

@@ -46,11 +46,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void formShow();
     // At the screen's top right, wholly on its free area, title bar included.
     void placeAtTopRight();
-    void SpecifiersLabelClick();
-    void ExampleLabelClick(int tag);
+    void specifiersLabelClick();
+    void exampleLabelClick(int tag);
 
     DataSourceWindow* m_dataForm;
     QButtonGroup* m_tabs;

@@ -102,8 +102,8 @@ MainWindow::MainWindow(ManagerFactory makeManager, QWidget* parent)
     m_about = AboutSettings::load();
     m_notices = new NoticesCheck(this);
     connect(m_notices, &NoticesCheck::aboutChanged, this, [this](const AboutSettings& about) { m_about = about; });
-    m_prevBmp = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
-    m_prevBmp.fill(kPrevPanelColor);
+    m_previewImage = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
+    m_previewImage.fill(kPrevPanelColor);
 
     // The settings column scrolls when the window is too short for it; the preview takes the rest.
     ControlsColumn = named(new QWidget, "ControlsColumn");
@@ -194,13 +194,13 @@ void MainWindow::buildPrinterControls(QVBoxLayout* column)
     grid->setColumnStretch(1, 1);
     column->addWidget(box);
 
-    connect(PrintersCombo, &QComboBox::activated, this, &MainWindow::PrintersComboChange);
-    connect(PapersCombo, &QComboBox::activated, this, &MainWindow::PapersComboChange);
-    connect(MoreBt, &QPushButton::clicked, this, &MainWindow::MoreBtClick);
-    connect(ShowInfoBt, &QPushButton::clicked, this, &MainWindow::ShowInfoBtClick);
+    connect(PrintersCombo, &QComboBox::activated, this, &MainWindow::printersComboChange);
+    connect(PapersCombo, &QComboBox::activated, this, &MainWindow::papersComboChange);
+    connect(MoreBt, &QPushButton::clicked, this, &MainWindow::moreBtClick);
+    connect(ShowInfoBt, &QPushButton::clicked, this, &MainWindow::showInfoBtClick);
     // Only a click (the user's own change) converts the fields; setChecked does not.
-    connect(MmRadio, &QRadioButton::clicked, this, &MainWindow::UnitsRadioClick);
-    connect(InRadio, &QRadioButton::clicked, this, &MainWindow::UnitsRadioClick);
+    connect(MmRadio, &QRadioButton::clicked, this, &MainWindow::unitsRadioClick);
+    connect(InRadio, &QRadioButton::clicked, this, &MainWindow::unitsRadioClick);
 }
 
 void MainWindow::buildFloatingPanels()
@@ -208,17 +208,17 @@ void MainWindow::buildFloatingPanels()
     // Over the window, dragged where the user wants them; not part of the layout.
     MorePanel = new MoreOptionsPanel(this);
     InfoPanel = new PrinterInfoPanel(this);
-    connect(MorePanel->QualityCombo, &QComboBox::activated, this, &MainWindow::QualityComboChange);
-    connect(MorePanel->BinsCombo, &QComboBox::activated, this, &MainWindow::BinsComboChange);
-    connect(MorePanel->ResolCombo, &QComboBox::activated, this, &MainWindow::ResolComboChange);
+    connect(MorePanel->QualityCombo, &QComboBox::activated, this, &MainWindow::qualityComboChange);
+    connect(MorePanel->BinsCombo, &QComboBox::activated, this, &MainWindow::binsComboChange);
+    connect(MorePanel->ResolCombo, &QComboBox::activated, this, &MainWindow::resolComboChange);
     for (QRadioButton* r : {MorePanel->PortraitRadio, MorePanel->LandscapeRadio})
-        connect(r, &QRadioButton::clicked, this, [this, r] { OrientationRadioClick(r->property("Tag").toInt()); });
-    connect(MorePanel->RefreshControlsLabel, &ClickLabel::clicked, this, &MainWindow::RefreshLabelClick);
-    connect(InfoPanel->RefreshInfoLabel, &ClickLabel::clicked, this, &MainWindow::RefreshLabelClick);
+        connect(r, &QRadioButton::clicked, this, [this, r] { orientationRadioClick(r->property("Tag").toInt()); });
+    connect(MorePanel->RefreshControlsLabel, &ClickLabel::clicked, this, &MainWindow::refreshLabelClick);
+    connect(InfoPanel->RefreshInfoLabel, &ClickLabel::clicked, this, &MainWindow::refreshLabelClick);
     connect(MorePanel->CloseOptionsLabel, &ClickLabel::clicked, MorePanel, &QWidget::hide);
-    connect(MorePanel->OffsetXEdit, &QLineEdit::editingFinished, this, &MainWindow::OffsetEditDone);
-    connect(MorePanel->OffsetYEdit, &QLineEdit::editingFinished, this, &MainWindow::OffsetEditDone);
-    connect(MorePanel->CalibrationBt, &QPushButton::clicked, this, &MainWindow::CalibrationBtClick);
+    connect(MorePanel->OffsetXEdit, &QLineEdit::editingFinished, this, &MainWindow::offsetEditDone);
+    connect(MorePanel->OffsetYEdit, &QLineEdit::editingFinished, this, &MainWindow::offsetEditDone);
+    connect(MorePanel->CalibrationBt, &QPushButton::clicked, this, &MainWindow::calibrationBtClick);
     connect(InfoPanel->CloseInfoLabel, &ClickLabel::clicked, InfoPanel, &QWidget::hide);
 
     // The progress of "Print all": its texts, sheets done out of sheets to print, and Cancel.
@@ -323,10 +323,10 @@ void MainWindow::buildBarcodeGroup(QVBoxLayout* column)
     grid->setColumnStretch(3, 1);
     column->addWidget(BarcodeGroup);
 
-    connect(TypCombo, &QComboBox::currentIndexChanged, this, &MainWindow::TypComboChange);
-    connect(OptionCombo, &QComboBox::activated, this, &MainWindow::OptionComboChange);
-    connect(FontBt, &QPushButton::clicked, this, &MainWindow::FontBtClick);
-    connect(AutoFontCheck, &QCheckBox::toggled, this, &MainWindow::AutoFontCheckClick);
+    connect(TypCombo, &QComboBox::currentIndexChanged, this, &MainWindow::typComboChange);
+    connect(OptionCombo, &QComboBox::activated, this, &MainWindow::optionComboChange);
+    connect(FontBt, &QPushButton::clicked, this, &MainWindow::fontBtClick);
+    connect(AutoFontCheck, &QCheckBox::toggled, this, &MainWindow::autoFontCheckClick);
     connect(BackColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BackColorShape); });
     connect(BarColorShape, &ColorSwatch::mouseUp, this, [this] { pickColour(BarColorShape); });
 }
@@ -372,9 +372,9 @@ void MainWindow::buildDistributionGroup(QVBoxLayout* column)
     grid->setColumnStretch(3, 1);
     column->addWidget(DistributionGroup);
 
-    connect(ColsEdit, &QLineEdit::textChanged, this, &MainWindow::ColsEditChange);
-    connect(RowsEdit, &QLineEdit::textChanged, this, &MainWindow::ColsEditChange);
-    connect(FirstLabelEdit, &QLineEdit::textChanged, this, &MainWindow::ColsEditChange);
+    connect(ColsEdit, &QLineEdit::textChanged, this, &MainWindow::colsEditChange);
+    connect(RowsEdit, &QLineEdit::textChanged, this, &MainWindow::colsEditChange);
+    connect(FirstLabelEdit, &QLineEdit::textChanged, this, &MainWindow::colsEditChange);
 }
 
 void MainWindow::buildBottom(QVBoxLayout* column)
@@ -429,11 +429,11 @@ void MainWindow::buildBottom(QVBoxLayout* column)
     grid->setColumnStretch(2, 1);
     column->addWidget(box);
 
-    connect(OpenDataBt, &QPushButton::clicked, this, &MainWindow::OpenDataBtClick);
-    connect(PreviewBt, &QPushButton::clicked, this, &MainWindow::PreviewBtClick);
-    connect(RealPreviewBt, &QPushButton::clicked, this, &MainWindow::RealPreviewBtClick);
+    connect(OpenDataBt, &QPushButton::clicked, this, &MainWindow::openDataBtClick);
+    connect(PreviewBt, &QPushButton::clicked, this, &MainWindow::previewBtClick);
+    connect(RealPreviewBt, &QPushButton::clicked, this, &MainWindow::realPreviewBtClick);
     connect(PrintBt, &QPushButton::clicked, this, &MainWindow::printAll);
-    connect(AboutBt, &QPushButton::clicked, this, &MainWindow::AboutBtClick);
+    connect(AboutBt, &QPushButton::clicked, this, &MainWindow::aboutBtClick);
 }
 
 void MainWindow::addSection(QWidget* section)
@@ -523,7 +523,7 @@ void MainWindow::showEvent(QShowEvent* e)
     watchLengthFields(this, [this] { return settings(); });
     guarded([this] {
         m_man = m_makeManager ? m_makeManager() : std::make_unique<PrinterManager>(systemPrinters());
-        m_man->setUnitMeas(m_curUnit);
+        m_man->setMeasureUnit(m_curUnit);
         PrintersCombo->clear();
         PrintersCombo->addItems(m_man->PrinterList);
         PrintersCombo->setCurrentIndex(-1);
@@ -618,7 +618,7 @@ SheetSettings MainWindow::settings() const
     return s;
 }
 
-void MainWindow::TypComboChange()
+void MainWindow::typComboChange()
 {
     if (TypCombo->currentIndex() < 0)
         return;  // the list is being refilled
@@ -650,7 +650,7 @@ void MainWindow::TypComboChange()
                                     .arg(QLatin1String(SymbologyListItems[t])));
 }
 
-void MainWindow::OptionComboChange()
+void MainWindow::optionComboChange()
 {
     m_typeOptions.insert(OptionCombo->property("option").toString(), OptionCombo->currentData().toString());
 }
@@ -687,11 +687,11 @@ void MainWindow::setDataSource(DataSourceWindow* dataForm)
 void MainWindow::setCodeCount(int count)
 {
     m_codes = count;
-    ColsEditChange();
+    colsEditChange();
     scheduleRealPreview();
 }
 
-void MainWindow::ColsEditChange()
+void MainWindow::colsEditChange()
 {
     // A table's labels are its rows' copies; a code list's the entries of the list.
     const int codes = tableChosen() ? int(std::min<qint64>(m_tableLabelCount, std::numeric_limits<int>::max())) : m_codes;
@@ -709,7 +709,7 @@ void MainWindow::ColsEditChange()
     }
 }
 
-void MainWindow::UnitsRadioClick()
+void MainWindow::unitsRadioClick()
 {
     guarded([this] {
         const Unit newUnit = InRadio->isChecked() ? Unit::In : Unit::Mm;
@@ -723,7 +723,7 @@ void MainWindow::UnitsRadioClick()
         }
         m_curUnit = newUnit;
         if (m_man)
-            m_man->setUnitMeas(m_curUnit);
+            m_man->setMeasureUnit(m_curUnit);
         showDimensionHints();
         writeBack(s);
         showPrinterOffset();
@@ -731,7 +731,7 @@ void MainWindow::UnitsRadioClick()
     });
 }
 
-void MainWindow::FontBtClick()
+void MainWindow::fontBtClick()
 {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, m_font, this);
@@ -741,7 +741,7 @@ void MainWindow::FontBtClick()
     }
 }
 
-void MainWindow::AutoFontCheckClick()
+void MainWindow::autoFontCheckClick()
 {
     FontBt->setEnabled(!AutoFontCheck->isChecked());
 }
@@ -756,7 +756,7 @@ void MainWindow::pickColour(ColorSwatch* swatch)
     }
 }
 
-void MainWindow::OpenDataBtClick()
+void MainWindow::openDataBtClick()
 {
     guarded([this] {
         if (m_openDataSource)
@@ -764,7 +764,7 @@ void MainWindow::OpenDataBtClick()
     });
 }
 
-void MainWindow::AboutBtClick()
+void MainWindow::aboutBtClick()
 {
     guarded([this] {
         AboutWindow about(m_about, this);

@@ -98,8 +98,8 @@ public:
 
     // The sheet as the controls hold it now.
     SheetSettings settings() const;
-    Unit CurUnit() const { return m_curUnit; }
-    QString CurUnitStr() const { return QLatin1String(unitName(m_curUnit)); }
+    Unit curUnit() const { return m_curUnit; }
+    QString curUnitStr() const { return QLatin1String(unitName(m_curUnit)); }
 
     // The printer manager; null until the window has been shown.
     PrinterManager* printerManager() const { return m_man.get(); }
@@ -122,7 +122,7 @@ public:
     void applyProduct(const LabelTemplate& t);
 
     // The preview image and the active paper at screen scale.
-    const QImage& PrevBmp() const { return m_prevBmp; }
+    const QImage& previewImage() const { return m_previewImage; }
     const ScreenPage& screenPage() const { return m_screen; }
     // The real preview of the pages (shown in place of the schematic by "Real sheet").
     RealPreviewWindow* realPreview() const { return RealPreview; }
@@ -153,15 +153,15 @@ signals:
     void progressShown(const QString& text);
 
 public slots:
-    void ColsEditChange();
-    void UpdateScreenPage();  // what a posted page change runs
-    void PreviewBtClick();
-    void RealPreviewBtClick();  // the real pages in place of the schematic
+    void colsEditChange();
+    void updateScreenPage();  // what a posted page change runs
+    void previewBtClick();
+    void realPreviewBtClick();  // the real pages in place of the schematic
     void updateRealPreview();   // the job as the controls hold it now, when the real preview shows
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;  // FormCloseQuery
+    void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
@@ -186,9 +186,9 @@ private:
     void fillRecentMenu();
     // The menu items that need a printer are enabled as their buttons are.
     void syncMenuActions();
-    void OpenCodesClick();
-    void ClearCodesClick();
-    void ChoosePrinterClick();
+    void openCodesClick();
+    void clearCodesClick();
+    void choosePrinterClick();
     void writeDefaults();
     // The hint "[ mm ]" or "[ in ]" of the six dimension fields, in the current unit.
     void showDimensionHints();
@@ -196,7 +196,7 @@ private:
     // Runs a handler's body; an error is shown in the standard error box and the window
     // stays usable.
     void guarded(const std::function<void()>& body);
-    // Posts the page change: UpdateScreenPage runs once the current event has finished.
+    // Posts the page change: updateScreenPage runs once the current event has finished.
     void postPageChanged();
     void writeBack(const SheetSettings& s);
     bool paperLoaded() const;
@@ -206,26 +206,26 @@ private:
     void showPrinterSettings();
 
     // Handlers.
-    void UnitsRadioClick();
-    void FontBtClick();
-    void AutoFontCheckClick();
+    void unitsRadioClick();
+    void fontBtClick();
+    void autoFontCheckClick();
     // The controls that depend on the type: its option in place of "Add checksum", and the
     // height field or the note that the type has no bar height.
-    void TypComboChange();
-    void OptionComboChange();
+    void typComboChange();
+    void optionComboChange();
     void pickColour(ColorSwatch* swatch);
-    void OpenDataBtClick();
-    void AboutBtClick();
-    void PrintersComboChange(int index);
+    void openDataBtClick();
+    void aboutBtClick();
+    void printersComboChange(int index);
     void activatePrinter(int printer);
-    void PapersComboChange(int index);
-    void QualityComboChange(int index);
-    void BinsComboChange(int index);
-    void ResolComboChange(int index);
-    void OrientationRadioClick(int tag);
-    void MoreBtClick();
-    void ShowInfoBtClick();
-    void RefreshLabelClick();
+    void papersComboChange(int index);
+    void qualityComboChange(int index);
+    void binsComboChange(int index);
+    void resolComboChange(int index);
+    void orientationRadioClick(int tag);
+    void moreBtClick();
+    void showInfoBtClick();
+    void refreshLabelClick();
     void printAll();
     // The parts of "Print all" (main_print.cpp).
     bool prepareRun(PrintRunInput& input, SheetSettings& s, bool& warningsAnswered);
@@ -244,8 +244,8 @@ private:
     void drawScreenPage();
     // The offset remembered for the active printer, in the current unit, into its fields.
     void showPrinterOffset();
-    void OffsetEditDone();
-    void CalibrationBtClick();
+    void offsetEditDone();
+    void calibrationBtClick();
     QString activePrinterName() const;
     void setRunControlsEnabled(bool enabled);
 
@@ -258,12 +258,12 @@ private:
     // On a printer chosen after the product: the product's paper, while the fields still match it.
     void chooseProductPaper();
     void showProduct();
-    void ProductBtClick();
-    void OpenJobClick();
-    void SaveJobClick();
-    void SaveTemplateClick();
-    void ResetDefaultsClick();
-    void SaveJobAsClick();
+    void productBtClick();
+    void openJobClick();
+    void saveJobClick();
+    void saveTemplateClick();
+    void resetDefaultsClick();
+    void saveJobAsClick();
     bool saveJobTo(const QString& path);
     void showProgress(const QString& text);
     QString runText(const QString& text) const;
@@ -328,7 +328,7 @@ private:
     QString m_lastJobFile;
     bool m_jobSaved = false;  // "Save job" has written m_lastJobFile in this session
 
-    QImage m_prevBmp;
+    QImage m_previewImage;
     ScreenPage m_screen;
     bool m_schematicShown = false;    // "Preview" has drawn the schematic since the last page change
     QTimer* m_realPreviewTimer;       // gathers the changes of a moment into one redraw

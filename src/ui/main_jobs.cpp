@@ -50,7 +50,7 @@ void MainWindow::buildJobControls()
     ProductBt->setObjectName(QStringLiteral("ProductBt"));
     ProductBt->setToolTip(tr("Choose a label product: fills the Distribution fields and chooses its paper"));
     static_cast<QGridLayout*>(DistributionGroup->layout())->addWidget(ProductBt, 0, 2, 1, 2);
-    connect(ProductBt, &QPushButton::clicked, this, &MainWindow::ProductBtClick);
+    connect(ProductBt, &QPushButton::clicked, this, &MainWindow::productBtClick);
     for (QLineEdit* e : {LabelWEdit, LabelHEdit, ColsEdit, RowsEdit, SeparationHEdit, SeparationVEdit, MarginHEdit, MarginVEdit})
         connect(e, &QLineEdit::textChanged, this, &MainWindow::showProduct);
 
@@ -110,7 +110,7 @@ QStringList MainWindow::applyJobSettings(const JobSettings& job)
     FirstLabelEdit->setText(s.firstLabel);
     m_typeOptions = s.typeOptions;
     TypCombo->setCurrentIndex(s.typ);  // the list holds the types in their order
-    TypComboChange();  // the type's option box shows the job's value
+    typComboChange();  // the type's option box shows the job's value
     ChecksumBox->setChecked(s.checksum);
     ShowTextCheck->setChecked(s.showText);
     ShowTypeCheck->setChecked(s.showType);
@@ -125,12 +125,12 @@ QStringList MainWindow::applyJobSettings(const JobSettings& job)
     QStringList problems;
     if (!m_man)
         return problems;
-    m_man->setUnitMeas(m_curUnit);
+    m_man->setMeasureUnit(m_curUnit);
     // The printer by its name, then its settings; one that is gone leaves "Select printer...".
     PrinterChoice choice = job.printer;
     if (!choice.printer.isEmpty()) {
         const int item = PrintersCombo->findText(choice.printer, Qt::MatchFixedString);
-        const int printer = m_man->FindPrinterIndexByName(choice.printer);
+        const int printer = m_man->findPrinterIndexByName(choice.printer);
         if (item < 0 || printer < 0) {
             problems << applyPrinterChoice(*m_man, choice, m_curUnit);  // names the printers there are
             return problems;
@@ -144,7 +144,7 @@ QStringList MainWindow::applyJobSettings(const JobSettings& job)
         problems << applyPrinterChoice(*m_man, choice, m_curUnit);
         bool ok = false;
         const int copies = choice.copies.toInt(&ok);
-        if (ok && m_man->CopiesAssignable())
+        if (ok && m_man->copiesAssignable())
             m_man->setCopies(copiesWithin(copies, copiesLimit(*m_man)));
         showPrinterSettings();
     }
@@ -174,7 +174,7 @@ void MainWindow::restoreRememberedSettings()
         // file is left as it is at close too.
         QStringList said = r->problems;
         const QString printer = job.printer.printer;
-        if (!printer.isEmpty() && m_man && m_man->FindPrinterIndexByName(printer) < 0)
+        if (!printer.isEmpty() && m_man && m_man->findPrinterIndexByName(printer) < 0)
             said << tr("The printer used last time, \"%1\", is not there any more: choose a printer.").arg(printer);
         if (!said.isEmpty())
             showStatus(said.join(QLatin1Char(' ')));
@@ -225,7 +225,7 @@ void MainWindow::chooseProductPaper()
     }
 }
 
-void MainWindow::ProductBtClick()
+void MainWindow::productBtClick()
 {
     guarded([this] {
         LabelProductWindow form(catalog(), this);
@@ -271,7 +271,7 @@ void MainWindow::openJobFile(const QString& path)
     m_product.reset();
     if (!r.job.product.isEmpty())
         rememberProduct(r.job.product);
-    ColsEditChange();
+    colsEditChange();
     if (!problems.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Ostrilo"),
                              tr("The job was opened, but these settings could not be taken "
@@ -286,7 +286,7 @@ void MainWindow::saveJobFile(const QString& path)
         m_dataForm->markSavedInJob();
 }
 
-void MainWindow::OpenJobClick()
+void MainWindow::openJobClick()
 {
     guarded([this] {
         // A job may bring its own codes and script: unsaved ones are not dropped without a question.
@@ -302,16 +302,16 @@ void MainWindow::OpenJobClick()
     });
 }
 
-void MainWindow::SaveJobClick()
+void MainWindow::saveJobClick()
 {
     // Once a job has a file, Save writes it there; the first time it asks where.
     if (m_lastJobFile.isEmpty() || !m_jobSaved)
-        SaveJobAsClick();
+        saveJobAsClick();
     else
         guarded([this] { saveJobTo(m_lastJobFile); });
 }
 
-void MainWindow::SaveJobAsClick()
+void MainWindow::saveJobAsClick()
 {
     guarded([this] {
         QString path = QFileDialog::getSaveFileName(this, tr("Save job"), m_lastJobFile, jobFilter());
@@ -333,7 +333,7 @@ bool MainWindow::saveJobTo(const QString& path)
     return true;
 }
 
-void MainWindow::SaveTemplateClick()
+void MainWindow::saveTemplateClick()
 {
     guarded([this] {
         if (!paperLoaded())
@@ -381,7 +381,7 @@ void MainWindow::SaveTemplateClick()
     });
 }
 
-void MainWindow::ResetDefaultsClick()
+void MainWindow::resetDefaultsClick()
 {
     guarded([this] {
         JobSettings defaults;
@@ -391,8 +391,8 @@ void MainWindow::ResetDefaultsClick()
         showProduct();
         // The printer's own settings again, as when it was chosen.
         if (m_chosenPrinter >= 0)
-            activatePrinter(m_man->FindPrinterIndexByName(PrintersCombo->itemText(m_chosenPrinter)));
-        ColsEditChange();
+            activatePrinter(m_man->findPrinterIndexByName(PrintersCombo->itemText(m_chosenPrinter)));
+        colsEditChange();
     });
 }
 

@@ -61,16 +61,16 @@ void MainWindow::buildMenuBar()
     m_menuBar = named(new QMenuBar(this), "MenuBar");
 
     m_fileMenu = named(m_menuBar->addMenu(tr("&File")), "FileMenu");
-    m_fileMenu->addAction(tr("Open &codes..."), this, &MainWindow::OpenCodesClick);
-    m_openJobAction = m_fileMenu->addAction(tr("&Open job..."), QKeySequence::Open, this, &MainWindow::OpenJobClick);
+    m_fileMenu->addAction(tr("Open &codes..."), this, &MainWindow::openCodesClick);
+    m_openJobAction = m_fileMenu->addAction(tr("&Open job..."), QKeySequence::Open, this, &MainWindow::openJobClick);
     m_recentMenu = named(m_fileMenu->addMenu(tr("Open &recent")), "RecentMenu");
     connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     fillRecentMenu();
     m_fileMenu->addSeparator();
-    m_saveJobAction = m_fileMenu->addAction(tr("&Save job"), QKeySequence::Save, this, &MainWindow::SaveJobClick);
-    m_saveJobAsAction = m_fileMenu->addAction(tr("Save job &as..."), QKeySequence::SaveAs, this, &MainWindow::SaveJobAsClick);
-    m_saveTemplateAction = m_fileMenu->addAction(tr("Save as &template..."), this, &MainWindow::SaveTemplateClick);
-    m_resetAction = m_fileMenu->addAction(tr("Reset to &defaults"), this, &MainWindow::ResetDefaultsClick);
+    m_saveJobAction = m_fileMenu->addAction(tr("&Save job"), QKeySequence::Save, this, &MainWindow::saveJobClick);
+    m_saveJobAsAction = m_fileMenu->addAction(tr("Save job &as..."), QKeySequence::SaveAs, this, &MainWindow::saveJobAsClick);
+    m_saveTemplateAction = m_fileMenu->addAction(tr("Save as &template..."), this, &MainWindow::saveTemplateClick);
+    m_resetAction = m_fileMenu->addAction(tr("Reset to &defaults"), this, &MainWindow::resetDefaultsClick);
     m_fileMenu->addSeparator();
     QAction* print = m_fileMenu->addAction(tr("&Print all"), QKeySequence::Print, this, &MainWindow::printAll);
     print->setObjectName(QStringLiteral("PrintAction"));
@@ -83,19 +83,19 @@ void MainWindow::buildMenuBar()
                                            [this] { pasteCodes(QApplication::clipboard()->text()); });
     // Ctrl+V pastes codes wherever no edit field takes it itself.
     paste->setShortcut(QKeySequence::Paste);
-    m_editMenu->addAction(tr("&Clear the list..."), this, &MainWindow::ClearCodesClick);
+    m_editMenu->addAction(tr("&Clear the list..."), this, &MainWindow::clearCodesClick);
     m_editMenu->addSeparator();
-    m_editMenu->addAction(tr("&Data source..."), this, &MainWindow::OpenDataBtClick);
+    m_editMenu->addAction(tr("&Data source..."), this, &MainWindow::openDataBtClick);
 
     m_viewMenu = named(m_menuBar->addMenu(tr("&View")), "ViewMenu");
-    QAction* preview = m_viewMenu->addAction(tr("&Preview"), this, &MainWindow::PreviewBtClick);
-    QAction* real = m_viewMenu->addAction(tr("&Real sheet"), this, &MainWindow::RealPreviewBtClick);
+    QAction* preview = m_viewMenu->addAction(tr("&Preview"), this, &MainWindow::previewBtClick);
+    QAction* real = m_viewMenu->addAction(tr("&Real sheet"), this, &MainWindow::realPreviewBtClick);
     m_viewMenu->addSeparator();
     // The zoom acts on the real sheet, which it shows first.
     auto zoom = [this](void (RealPreviewWindow::*step)()) {
         return [this, step] {
             if (!RealPreview->isVisible())
-                RealPreviewBtClick();
+                realPreviewBtClick();
             if (RealPreview->isVisible())
                 (RealPreview->*step)();
         };
@@ -105,10 +105,10 @@ void MainWindow::buildMenuBar()
     QAction* fit = m_viewMenu->addAction(tr("&Whole page"), this, zoom(&RealPreviewWindow::fitPage));
 
     m_printerMenu = named(m_menuBar->addMenu(tr("P&rinter")), "PrinterMenu");
-    m_printerMenu->addAction(tr("&Choose printer..."), this, &MainWindow::ChoosePrinterClick);
-    QAction* more = m_printerMenu->addAction(tr("&More options"), this, &MainWindow::MoreBtClick);
-    QAction* calibration = m_printerMenu->addAction(tr("C&alibration page..."), this, &MainWindow::CalibrationBtClick);
-    QAction* info = m_printerMenu->addAction(tr("&Information"), this, &MainWindow::ShowInfoBtClick);
+    m_printerMenu->addAction(tr("&Choose printer..."), this, &MainWindow::choosePrinterClick);
+    QAction* more = m_printerMenu->addAction(tr("&More options"), this, &MainWindow::moreBtClick);
+    QAction* calibration = m_printerMenu->addAction(tr("C&alibration page..."), this, &MainWindow::calibrationBtClick);
+    QAction* info = m_printerMenu->addAction(tr("&Information"), this, &MainWindow::showInfoBtClick);
     m_printerMenu->addSeparator();  // the printer's checks and tools follow
 
     m_helpMenu = named(m_menuBar->addMenu(tr("&Help")), "HelpMenu");
@@ -116,7 +116,7 @@ void MainWindow::buildMenuBar()
         if (m_dataForm)
             m_dataForm->showGeneratorHelp();
     });
-    m_helpMenu->addAction(tr("&About Ostrilo"), this, &MainWindow::AboutBtClick);
+    m_helpMenu->addAction(tr("&About Ostrilo"), this, &MainWindow::aboutBtClick);
 
     // The items that need a printer follow the buttons that do.
     const std::pair<QAction*, QPushButton*> follow[] = {{print, PrintBt},       {preview, PreviewBt},
@@ -174,7 +174,7 @@ void MainWindow::rememberRecentJob(const QString& path)
     fillRecentMenu();
 }
 
-void MainWindow::OpenCodesClick()
+void MainWindow::openCodesClick()
 {
     guarded([this] {
         if (m_dataForm)
@@ -182,7 +182,7 @@ void MainWindow::OpenCodesClick()
     });
 }
 
-void MainWindow::ClearCodesClick()
+void MainWindow::clearCodesClick()
 {
     guarded([this] {
         if (m_dataForm)
@@ -268,7 +268,7 @@ void MainWindow::openDroppedFile(const QString& path)
         if (!m_dataForm->keepCodeListSafe())
             return;
         m_dataForm->loadCodeListFile(path);
-        m_dataForm->RefreshListState();
+        m_dataForm->refreshListState();
         showStatus(tr("Codes loaded from %1.").arg(QFileInfo(path).fileName()));
         return;
     }

@@ -26,11 +26,11 @@ void MainWindow::showPrinterOffset()
         setOffsetFields(s, loadPrinterOffset(activePrinterName()));
     MorePanel->OffsetXEdit->setText(s.offsetX);
     MorePanel->OffsetYEdit->setText(s.offsetY);
-    MorePanel->OffsetUnitLabel->setText(CurUnitStr());
+    MorePanel->OffsetUnitLabel->setText(curUnitStr());
     scheduleRealPreview();
 }
 
-void MainWindow::OffsetEditDone()
+void MainWindow::offsetEditDone()
 {
     guarded([this] {
         if (!paperLoaded())
@@ -47,13 +47,13 @@ void MainWindow::OffsetEditDone()
     });
 }
 
-void MainWindow::CalibrationBtClick()
+void MainWindow::calibrationBtClick()
 {
     guarded([this] {
         if (!paperLoaded() || m_running)
             return;
         QString file;
-        if (m_man->PrintsToFile()) {
+        if (m_man->printsToFile()) {
             file = QFileDialog::getSaveFileName(this, tr("Print the calibration page to a PDF file"),
                                                 QStringLiteral("calibration.pdf"), tr("PDF files (*.pdf)"));
             if (file.isEmpty())

@@ -49,7 +49,7 @@ void MainWindow::buildPreviewArea()
     PrevBevel->setLineWidth(1);
     PrevBevel->setGeometry(kBevelInset, kBevelInset, kPreviewWidth + 2, kPreviewHeight + 2);
     PrevBevel->hide();  // until there is a paper to show
-    PrevPaint = new ImageBox(&m_prevBmp, PrevBevel);
+    PrevPaint = new ImageBox(&m_previewImage, PrevBevel);
     PrevPaint->setGeometry(1, 1, kPreviewWidth, kPreviewHeight);
     PrevPaint->installEventFilter(this);  // a double click opens the real preview
     PrevPaint->setToolTip(tr("Double-click: the pages as they will be printed"));
@@ -69,10 +69,10 @@ PreviewCaptions MainWindow::previewCaptions() const
 
 void MainWindow::postPageChanged()
 {
-    QMetaObject::invokeMethod(this, &MainWindow::UpdateScreenPage, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::updateScreenPage, Qt::QueuedConnection);
 }
 
-void MainWindow::UpdateScreenPage()
+void MainWindow::updateScreenPage()
 {
     guarded([this] {
         drawScreenPage();
@@ -82,12 +82,12 @@ void MainWindow::UpdateScreenPage()
 
 void MainWindow::drawScreenPage()
 {
-    if (!paperLoaded() || m_prevBmp.isNull())
+    if (!paperLoaded() || m_previewImage.isNull())
         return;
     // The page fits the schematic's place with a small edge on every side.
     const QSize room = SchematicPage->size() - QSize(2 * kBevelInset + 4, 2 * kBevelInset + 2);
     m_screen = computeScreenPage(m_man->PaperInfo, m_curUnit, room.expandedTo(QSize(10, 10)));
-    drawEmptyPage(m_prevBmp, m_screen, BackColorShape->brushColor());
+    drawEmptyPage(m_previewImage, m_screen, BackColorShape->brushColor());
     m_schematicShown = false;
     const QSize size(m_screen.ScreenInfo.PhysPageSize.width(), m_screen.ScreenInfo.PhysPageSize.height());
     PrevPaint->resize(size);
@@ -96,16 +96,16 @@ void MainWindow::drawScreenPage()
     PrevPaint->update();
 }
 
-void MainWindow::PreviewBtClick()
+void MainWindow::previewBtClick()
 {
     guarded([this] {
-        if (!paperLoaded() || m_prevBmp.isNull())
+        if (!paperLoaded() || m_previewImage.isNull())
             return;
         showSchematic();
         SheetSettings s = settings();
         m_schematicShown = true;
         try {
-            drawPreview(m_prevBmp, m_screen, s, previewCaptions());
+            drawPreview(m_previewImage, m_screen, s, previewCaptions());
         } catch (...) {
             writeBack(s);  // the fields rewritten before the bad one keep their new text
             throw;
@@ -139,7 +139,7 @@ void MainWindow::layoutPreviewPanel()
     if (schematic) {
         SheetSettings s = settings();
         try {
-            drawPreview(m_prevBmp, m_screen, s, previewCaptions());
+            drawPreview(m_previewImage, m_screen, s, previewCaptions());
             m_schematicShown = true;
         } catch (const std::exception&) {
             // A field that does not convert: the empty page stays until "Preview" says why.
@@ -151,7 +151,7 @@ void MainWindow::layoutPreviewPanel()
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == PrevPaint && e->type() == QEvent::MouseButtonDblClick && RealPreviewBt->isEnabled()) {
-        RealPreviewBtClick();
+        realPreviewBtClick();
         return true;
     }
     if (e->type() == QEvent::EnabledChange && qobject_cast<QPushButton*>(watched))
@@ -168,7 +168,7 @@ void MainWindow::showSchematic()
     m_previewStack->setCurrentWidget(SchematicPage);
 }
 
-void MainWindow::RealPreviewBtClick()
+void MainWindow::realPreviewBtClick()
 {
     if (!paperLoaded())
         return;

@@ -82,7 +82,7 @@ bool MainWindow::prepareRun(PrintRunInput& input, SheetSettings& s, bool& warnin
     // A list of only empty entries has nothing to print either.
     if (input.table ? input.table->isEmpty() : RunCodes(input.dataList).isEmpty()) {
         QMessageBox::information(this, QStringLiteral("Ostrilo"), tr("Enter the codes to be printed..."));
-        OpenDataBtClick();
+        openDataBtClick();
         return false;
     }
     if (!paperLoaded())
@@ -91,7 +91,7 @@ bool MainWindow::prepareRun(PrintRunInput& input, SheetSettings& s, bool& warnin
     (void)makeSheetJob(input.dataList, s, m_man->PaperInfo);
     if (m_verify && !m_verify->checkBeforePrinting())
         return false;
-    if (m_man->PrintsToFile()) {
+    if (m_man->printsToFile()) {
         // What the readiness checks find (a module the printer cannot make, symbols that may
         // not scan) is said before a file is asked for, not after.
         const ReadinessReport ready = checkReadiness(s, m_man->PaperInfo,

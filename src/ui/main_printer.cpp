@@ -20,21 +20,21 @@ void MainWindow::refreshPanels()
 {
     if (!paperLoaded())
         return;
-    m_man->RefreshSettings();
+    m_man->refreshSettings();
     showPrinterSettings();
 }
 
 void MainWindow::showPrinterSettings()
 {
     updateOptionsPanel(*m_man, PapersCombo, *MorePanel);
-    updateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+    updateInfoPanel(*m_man, m_man->printing(), *MorePanel, *InfoPanel);
     postPageChanged();
 }
 
-void MainWindow::PrintersComboChange(int index)
+void MainWindow::printersComboChange(int index)
 {
     guarded([this, index] {
-        const int printer = m_man->FindPrinterIndexByName(PrintersCombo->itemText(index));
+        const int printer = m_man->findPrinterIndexByName(PrintersCombo->itemText(index));
         if (printer < 0)
             return;
         try {
@@ -47,7 +47,7 @@ void MainWindow::PrintersComboChange(int index)
             PrintersCombo->setCurrentIndex(m_chosenPrinter);
             if (m_chosenPrinter >= 0) {
                 try {
-                    activatePrinter(m_man->FindPrinterIndexByName(PrintersCombo->itemText(m_chosenPrinter)));
+                    activatePrinter(m_man->findPrinterIndexByName(PrintersCombo->itemText(m_chosenPrinter)));
                 } catch (...) {
                 }
             }
@@ -58,7 +58,7 @@ void MainWindow::PrintersComboChange(int index)
 
 void MainWindow::activatePrinter(int printer)
 {
-    m_man->SetActivePrinter(printer);
+    m_man->setActivePrinter(printer);
 
     PapersCombo->clear();
     for (const PrinterPaper& p : m_man->Papers)
@@ -80,18 +80,18 @@ void MainWindow::activatePrinter(int printer)
         w->setEnabled(true);
 }
 
-void MainWindow::PapersComboChange(int index)
+void MainWindow::papersComboChange(int index)
 {
     guarded([this, index] {
         const int code = PapersCombo->itemData(index).toInt();
         // Back to the paper in force: a cancelled or failed custom size changes nothing.
         auto restore = [this] {
-            PapersCombo->setCurrentIndex(PapersCombo->findData(int(m_man->Papersize())));
+            PapersCombo->setCurrentIndex(PapersCombo->findData(int(m_man->paperSize())));
         };
         if (code == 256) {
             auto ask = [this](const QString& prompt, double& value) {
                 bool ok = false;
-                const QString text = QInputDialog::getText(this, tr("Custom paper size"), prompt.arg(CurUnitStr()),
+                const QString text = QInputDialog::getText(this, tr("Custom paper size"), prompt.arg(curUnitStr()),
                                                            QLineEdit::Normal, QString(), &ok);
                 if (!ok || text.isEmpty())
                     return false;
@@ -108,57 +108,57 @@ void MainWindow::PapersComboChange(int index)
                 restore();
                 throw;
             }
-            if (const QString problem = customPaperProblem(QStringLiteral("%1x%2").arg(w).arg(h), w, h, m_man->UnitMeas());
+            if (const QString problem = customPaperProblem(QStringLiteral("%1x%2").arg(w).arg(h), w, h, m_man->measureUnit());
                 !problem.isEmpty()) {
                 restore();
                 throw Error(problem);
             }
-            m_man->setPaperlength(float(h));
-            m_man->setPaperwidth(float(w));
+            m_man->setPaperLength(float(h));
+            m_man->setPaperWidth(float(w));
         }
-        m_man->setPapersize(int16_t(code));
+        m_man->setPaperSize(int16_t(code));
         showPrinterSettings();
     });
 }
 
-void MainWindow::QualityComboChange(int index)
+void MainWindow::qualityComboChange(int index)
 {
     guarded([this, index] {
         if (index < 0 || size_t(index) >= kPrintQualities.size())
             return;
-        m_man->setPrintquality(uint32_t(int32_t(kPrintQualities[size_t(index)].code)));
-        updateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+        m_man->setPrintQuality(uint32_t(int32_t(kPrintQualities[size_t(index)].code)));
+        updateInfoPanel(*m_man, m_man->printing(), *MorePanel, *InfoPanel);
     });
 }
 
-void MainWindow::BinsComboChange(int index)
+void MainWindow::binsComboChange(int index)
 {
     guarded([this, index] {
         m_man->setBin(MorePanel->BinsCombo->itemData(index).toInt());
-        updateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+        updateInfoPanel(*m_man, m_man->printing(), *MorePanel, *InfoPanel);
     });
 }
 
-void MainWindow::ResolComboChange(int index)
+void MainWindow::resolComboChange(int index)
 {
     guarded([this, index] {
         const QSize pair = MorePanel->ResolCombo->itemData(index).toSize();
         m_man->setResolution(QSize{pair.width(), pair.height()});
-        updateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+        updateInfoPanel(*m_man, m_man->printing(), *MorePanel, *InfoPanel);
         postPageChanged();
     });
 }
 
-void MainWindow::OrientationRadioClick(int tag)
+void MainWindow::orientationRadioClick(int tag)
 {
     guarded([this, tag] {
         m_man->setOrientation(tag);
-        updateInfoPanel(*m_man, m_man->Printing(), *MorePanel, *InfoPanel);
+        updateInfoPanel(*m_man, m_man->printing(), *MorePanel, *InfoPanel);
         postPageChanged();
     });
 }
 
-void MainWindow::MoreBtClick()
+void MainWindow::moreBtClick()
 {
     MorePanel->setVisible(!MorePanel->isVisible());
     if (MorePanel->isVisible()) {
@@ -167,19 +167,19 @@ void MainWindow::MoreBtClick()
     }
 }
 
-void MainWindow::ShowInfoBtClick()
+void MainWindow::showInfoBtClick()
 {
     InfoPanel->setVisible(!InfoPanel->isVisible());
     if (InfoPanel->isVisible())
         placePanel(InfoPanel, ShowInfoBt);
 }
 
-void MainWindow::RefreshLabelClick()
+void MainWindow::refreshLabelClick()
 {
     guarded([this] { refreshPanels(); });
 }
 
-void MainWindow::ChoosePrinterClick()
+void MainWindow::choosePrinterClick()
 {
     PrintersCombo->setFocus(Qt::ShortcutFocusReason);
     PrintersCombo->showPopup();

@@ -69,7 +69,7 @@ void MainWindow::linkTableSource(DataSourceWindow* dataForm)
         table->setObjectName(QStringLiteral("TableAction"));
         connect(table, &QAction::triggered, this, [this] {
             m_dataForm->chooseTable(true);
-            OpenDataBtClick();
+            openDataBtClick();
         });
         menu->insertAction(m_saveTemplateAction, table);
         menu->insertSeparator(m_saveTemplateAction);
@@ -94,7 +94,7 @@ void MainWindow::tableSourceChanged()
     CppCaption->setText(table ? tr("Labels per page:") : tr("Codes per page:"));
     if (table)
         m_tableCountTimer->start();
-    ColsEditChange();
+    colsEditChange();
     scheduleRealPreview();
 }
 
@@ -162,7 +162,7 @@ void MainWindow::countTableLabels()
         return;
     }
     m_tableCounting = true;
-    ColsEditChange();
+    colsEditChange();
     // One read at a time: a read under way is finished first, and its result checked then.
     if (!m_tableRead->isRunning())
         startTableRead(key);
@@ -203,7 +203,7 @@ void MainWindow::showTableCount(const TableCache& read)
     m_tableLabelCount = read.labels && read.error.isEmpty() ? read.labels->labelCount : 0;
     // The counters show "?" and the status line why: the user may be typing a template.
     showStatus(read.error);
-    ColsEditChange();
+    colsEditChange();
 }
 
 JobTable MainWindow::jobTable() const

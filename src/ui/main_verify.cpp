@@ -21,7 +21,7 @@ void MainWindow::setUpVerify()
         if (RealPreview->isVisible())
             updateRealPreview();
         else
-            RealPreviewBtClick();
+            realPreviewBtClick();
         RealPreview->setGrades(std::move(report));
     });
 }

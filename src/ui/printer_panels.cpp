@@ -74,8 +74,8 @@ void framePanel(QWidget* panel, QLayout* body, ClickLabel* close, ClickLabel* re
 // A length of `dots` across (or, `vertical`, down) the paper in the manager's unit, e.g. "5.08 mm".
 QString lengthText(const PrinterManager& man, QSize ppi, int32_t dots, bool vertical)
 {
-    const float units = vertical ? man.DotsToUnitsY(ppi, dots) : man.DotsToUnitsX(ppi, dots);
-    return formatUnitValue(units, man.UnitMeas() == Unit::In) + QLatin1Char(' ') + QLatin1String(unitName(man.UnitMeas()));
+    const float units = vertical ? man.dotsToUnitsY(ppi, dots) : man.dotsToUnitsX(ppi, dots);
+    return formatUnitValue(units, man.measureUnit() == Unit::In) + QLatin1Char(' ') + QLatin1String(unitName(man.measureUnit()));
 }
 
 } // namespace
@@ -307,15 +307,15 @@ void updateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreO
         return;
 
     // Found by its code: the list shows the names in the user's language.
-    PapersCombo->setCurrentIndex(PapersCombo->findData(int(man.Papersize())));
+    PapersCombo->setCurrentIndex(PapersCombo->findData(int(man.paperSize())));
 
     QLineEdit* copies = panel.CopiesEdit;
     copies->setToolTip(QString());
     const int max = copiesLimit(man);
     panel.setMaxCopies(max);
-    if (man.CopiesAssignable()) {
+    if (man.copiesAssignable()) {
         copies->setEnabled(true);
-        copies->setText(QString::number(man.Copies()));
+        copies->setText(QString::number(man.copies()));
         if (max > 0)
             copies->setToolTip(QCoreApplication::translate("ostrilo::FloatingPanel", "Can specify up to %1 copies").arg(max));
     } else {
@@ -323,12 +323,12 @@ void updateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreO
         copies->setText(QStringLiteral("1"));
     }
 
-    if (man.OrientationAssignable()) {
+    if (man.orientationAssignable()) {
         panel.PortraitRadio->setEnabled(true);
         panel.LandscapeRadio->setEnabled(true);
-        if (man.Orientation() == 1)
+        if (man.orientation() == 1)
             panel.PortraitRadio->setChecked(true);
-        else if (man.Orientation() == 2)
+        else if (man.orientation() == 2)
             panel.LandscapeRadio->setChecked(true);
     } else {
         // Radio buttons of one group never show none checked unless exclusivity is lifted.
@@ -340,13 +340,13 @@ void updateOptionsPanel(const PrinterManager& man, QComboBox* PapersCombo, MoreO
         }
     }
 
-    panel.QualityCombo->setCurrentIndex(printQualityIndex(man.Printquality()));
+    panel.QualityCombo->setCurrentIndex(printQualityIndex(man.printQuality()));
     panel.QualityCombo->setEnabled(true);
 
     if (panel.BinsCombo->count() == 0) {
         panel.BinsCombo->setEnabled(false);
     } else {
-        const int i = panel.BinsCombo->findData(int(man.Bin()));
+        const int i = panel.BinsCombo->findData(int(man.bin()));
         if (i >= 0)
             panel.BinsCombo->setCurrentIndex(i);
         panel.BinsCombo->setEnabled(true);
@@ -389,14 +389,14 @@ void updateInfoPanel(const PrinterManager& man, bool printing, const MoreOptions
     info.VertOffsetLabel->setText(lengthText(man, ppi, paper.OffsetStart.height(), true));
     info.PageWidthLabel->setText(lengthText(man, ppi, paper.PageSize.width(), false));
     info.PageHeightLabel->setText(lengthText(man, ppi, paper.PageSize.height(), true));
-    info.CurPaperLabel->setText(paperWindowName(man.FindPaperNameByID(man.Papersize()), man.Papersize()));
+    info.CurPaperLabel->setText(paperWindowName(man.findPaperNameById(man.paperSize()), man.paperSize()));
 
-    info.QualityLabel->setText(qualityText(man.Printquality()));
-    if (man.Orientation() == 1)
+    info.QualityLabel->setText(qualityText(man.printQuality()));
+    if (man.orientation() == 1)
         info.OrientationLabel->setText(QCoreApplication::translate("ostrilo::FloatingPanel", "Portrait"));
-    else if (man.Orientation() == 2)
+    else if (man.orientation() == 2)
         info.OrientationLabel->setText(QCoreApplication::translate("ostrilo::FloatingPanel", "Landscape"));
-    const int bin = more.BinsCombo->findData(int(man.Bin()));
+    const int bin = more.BinsCombo->findData(int(man.bin()));
     if (bin >= 0)
         info.BinLabel->setText(more.BinsCombo->itemText(bin));
 

@@ -123,7 +123,7 @@ LabelProductWindow::LabelProductWindow(const TemplateCatalog& catalog, QWidget* 
     layout->addWidget(StatusLabel);
     layout->addWidget(Buttons);
 
-    connect(SearchEdit, &QLineEdit::textChanged, this, &LabelProductWindow::SearchEditChange);
+    connect(SearchEdit, &QLineEdit::textChanged, this, &LabelProductWindow::searchEditChange);
     connect(ProductList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LabelProductWindow::selectionChanged);
     connect(ProductList, &QTreeView::activated, this, [this](const QModelIndex& index) {
         if (const LabelTemplate* t = m_model->product(index); t && t->usable())
@@ -131,7 +131,7 @@ LabelProductWindow::LabelProductWindow(const TemplateCatalog& catalog, QWidget* 
     });
     connect(Buttons, &QDialogButtonBox::accepted, this, &LabelProductWindow::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    SearchEditChange({});
+    searchEditChange({});
 }
 
 LabelProductWindow::~LabelProductWindow() = default;
@@ -145,7 +145,7 @@ void LabelProductWindow::selectProduct(const QString& name)
     }
 }
 
-void LabelProductWindow::SearchEditChange(const QString& text)
+void LabelProductWindow::searchEditChange(const QString& text)
 {
     m_model->filter(text);
     int usable = 0;

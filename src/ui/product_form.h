@@ -35,7 +35,7 @@ public:
     QDialogButtonBox* Buttons;
 
 private:
-    void SearchEditChange(const QString& text);
+    void searchEditChange(const QString& text);
     void selectionChanged();
     void accept() override;
 

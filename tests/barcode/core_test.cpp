@@ -10,7 +10,7 @@ namespace ostrilo {
 struct BarcodeProbe {
     static std::array<int32_t, 4> widths(Barcode& b)
     {
-        b.ComputeElementWidths();
+        b.computeElementWidths();
         return b.m_elementWidths;
     }
 };
@@ -25,18 +25,18 @@ struct Counted : Barcode {
 TEST(BarcodeCore, DefaultsAndTables)
 {
     Barcode b;
-    EXPECT_EQ(b.Modul(), 1);
-    EXPECT_EQ(b.Ratio(), 2.0);
-    EXPECT_EQ(b.Typ(), Symbology::EAN13);
-    EXPECT_FALSE(b.Checksum());
-    EXPECT_EQ(b.CheckSumMethod(), ChecksumMethod::Modulo10);
-    EXPECT_EQ(b.ShowText(), TextShown::None);
-    EXPECT_EQ(b.ShowTextPosition(), TextPosition::TopLeft);
-    EXPECT_EQ(b.Color(), QColor(255, 255, 255));
-    EXPECT_EQ(b.ColorBar(), QColor(0, 0, 0));
-    EXPECT_EQ(b.Height(), 0);
-    EXPECT_TRUE(b.Text().isEmpty());
-    EXPECT_EQ(b.SymbologyName(), "EAN13");
+    EXPECT_EQ(b.moduleWidth(), 1);
+    EXPECT_EQ(b.ratio(), 2.0);
+    EXPECT_EQ(b.symbology(), Symbology::EAN13);
+    EXPECT_FALSE(b.checksum());
+    EXPECT_EQ(b.checksumMethod(), ChecksumMethod::Modulo10);
+    EXPECT_EQ(b.showText(), TextShown::None);
+    EXPECT_EQ(b.showTextPosition(), TextPosition::TopLeft);
+    EXPECT_EQ(b.color(), QColor(255, 255, 255));
+    EXPECT_EQ(b.colorBar(), QColor(0, 0, 0));
+    EXPECT_EQ(b.height(), 0);
+    EXPECT_TRUE(b.text().isEmpty());
+    EXPECT_EQ(b.symbologyName(), "EAN13");
 
     EXPECT_STREQ(SymbologyTable[Symbology::Codabar].Name, "Codebar");
     EXPECT_STREQ(SymbologyTable[Symbology::UPCA].Name, "UPC_A");
@@ -52,20 +52,20 @@ TEST(BarcodeCore, DefaultsAndTables)
 TEST(BarcodeCore, ChangeNotification)
 {
     Counted b;
-    b.setModul(0);
-    b.setModul(50);
-    b.setModul(-3);
-    EXPECT_EQ(b.Modul(), 1);
+    b.setModuleWidth(0);
+    b.setModuleWidth(50);
+    b.setModuleWidth(-3);
+    EXPECT_EQ(b.moduleWidth(), 1);
     EXPECT_EQ(b.changes, 0);
-    b.setModul(1);  // equal, still notifies
+    b.setModuleWidth(1);  // equal, still notifies
     EXPECT_EQ(b.changes, 1);
-    b.setModul(49);
-    EXPECT_EQ(b.Modul(), 49);
+    b.setModuleWidth(49);
+    EXPECT_EQ(b.moduleWidth(), 49);
     EXPECT_EQ(b.changes, 2);
 
     b.setColor(Qt::red);
     b.setColorBar(Qt::blue);
-    b.setCheckSumMethod(ChecksumMethod::None);
+    b.setChecksumMethod(ChecksumMethod::None);
     EXPECT_EQ(b.changes, 2);
 
     b.setText("abc");
@@ -74,13 +74,13 @@ TEST(BarcodeCore, ChangeNotification)
     b.setText("ABC");  // case-sensitive
     EXPECT_EQ(b.changes, 4);
 
-    b.setHeight(10), b.setTop(1), b.setLeft(2), b.setRatio(2.5), b.setTyp(Symbology::Code39);
+    b.setHeight(10), b.setTop(1), b.setLeft(2), b.setRatio(2.5), b.setSymbology(Symbology::Code39);
     b.setChecksum(true), b.setAngle(90), b.setShowText(TextShown::Both), b.setShowTextPosition(TextPosition::BottomCenter);
     EXPECT_EQ(b.changes, 13);
-    b.setHeight(10), b.setTop(1), b.setLeft(2), b.setRatio(2.5), b.setTyp(Symbology::Code39);
+    b.setHeight(10), b.setTop(1), b.setLeft(2), b.setRatio(2.5), b.setSymbology(Symbology::Code39);
     b.setChecksum(true), b.setAngle(90), b.setShowText(TextShown::Both), b.setShowTextPosition(TextPosition::BottomCenter);
     EXPECT_EQ(b.changes, 13);
-    b.setShowTextFont(b.ShowTextFont());  // always notifies
+    b.setShowTextFont(b.showTextFont());  // always notifies
     EXPECT_EQ(b.changes, 14);
 }
 
@@ -99,11 +99,11 @@ TEST(BarcodeCore, RatioIsHeldByType)
     };
     for (const Case& c : cases) {
         Counted b;
-        b.setTyp(c.typ);
+        b.setSymbology(c.typ);
         b.setRatio(c.ratio);
         b.changes = 0;
-        b.BuildPattern();
-        EXPECT_EQ(b.Ratio(), c.held) << SymbologyTable[c.typ].Name << " " << c.ratio;
+        b.buildPattern();
+        EXPECT_EQ(b.ratio(), c.held) << SymbologyTable[c.typ].Name << " " << c.ratio;
         EXPECT_EQ(b.changes, c.notifies ? 1 : 0) << SymbologyTable[c.typ].Name;
     }
 }
@@ -122,8 +122,8 @@ TEST(BarcodeCore, ElementWidths)
     };
     for (const Case& c : cases) {
         Barcode b;
-        b.setTyp(Symbology::Interleaved2of5);
-        b.setModul(c.modul);
+        b.setSymbology(Symbology::Interleaved2of5);
+        b.setModuleWidth(c.modul);
         b.setRatio(c.ratio);
         EXPECT_EQ(BarcodeProbe::widths(b), c.widths) << c.modul << " " << c.ratio;
     }
@@ -133,36 +133,36 @@ TEST(BarcodeCore, RatioThatGivesNoElementIsAnError)
 {
     for (double r : {0.1, -2.0, std::nan(""), 1e12}) {
         Barcode b;
-        b.setTyp(Symbology::Code128B);
+        b.setSymbology(Symbology::Code128B);
         b.setRatio(r);
-        EXPECT_THROW(b.Width(), Error) << r;
+        EXPECT_THROW(b.width(), Error) << r;
     }
 }
 
 TEST(BarcodeCore, NumericTypesTrimAndRejectNonDigits)
 {
     Barcode b;
-    b.setTyp(Symbology::Industrial2of5);
+    b.setSymbology(Symbology::Industrial2of5);
     b.setText(" 123 ");
-    b.BuildPattern();
-    EXPECT_EQ(b.Text(), "123");
+    b.buildPattern();
+    EXPECT_EQ(b.text(), "123");
     b.setText("\t\x01" "42\r\n");
-    b.BuildPattern();
-    EXPECT_EQ(b.Text(), "42");
+    b.buildPattern();
+    EXPECT_EQ(b.text(), "42");
 
-    b.setTyp(Symbology::EAN13);
+    b.setSymbology(Symbology::EAN13);
     b.setText("12a4");
     try {
-        b.Width();
+        b.width();
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "Barcode must be numeric");
     }
     b.setText("");
-    EXPECT_NO_THROW(b.BuildPattern());
-    b.setTyp(Symbology(kBarcodeTypeCount));
+    EXPECT_NO_THROW(b.buildPattern());
+    b.setSymbology(Symbology(kBarcodeTypeCount));
     try {
-        b.BuildPattern();
+        b.buildPattern();
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "Barcode: wrong BarcodeType");
@@ -172,29 +172,29 @@ TEST(BarcodeCore, NumericTypesTrimAndRejectNonDigits)
 TEST(BarcodeCore, WidthReadAndWrite)
 {
     Barcode b;
-    b.setTyp(Symbology::Interleaved2of5);
-    EXPECT_EQ(b.Width(), 8);
-    b.setModul(2);
-    EXPECT_EQ(b.Width(), 16);
+    b.setSymbology(Symbology::Interleaved2of5);
+    EXPECT_EQ(b.width(), 8);
+    b.setModuleWidth(2);
+    EXPECT_EQ(b.width(), 16);
 
-    b.setModul(3);
+    b.setModuleWidth(3);
     b.setText("1234");
-    const int w = b.Width();
+    const int w = b.width();
     b.setWidth(2 * w);
-    EXPECT_EQ(b.Modul(), 6);
+    EXPECT_EQ(b.moduleWidth(), 6);
     b.setWidth(20 * w);  // would need Modul 60
-    EXPECT_EQ(b.Modul(), 6);
+    EXPECT_EQ(b.moduleWidth(), 6);
     b.setWidth(0);
-    EXPECT_EQ(b.Modul(), 6);
+    EXPECT_EQ(b.moduleWidth(), 6);
 }
 
 TEST(BarcodeCore, AssignCopiesAllButTheFont)
 {
     Barcode src;
-    src.setHeight(40), src.setText("123"), src.setTop(3), src.setLeft(4), src.setModul(5);
-    src.setRatio(2.5), src.setTyp(Symbology::Code39), src.setChecksum(true), src.setShowText(TextShown::Both);
+    src.setHeight(40), src.setText("123"), src.setTop(3), src.setLeft(4), src.setModuleWidth(5);
+    src.setRatio(2.5), src.setSymbology(Symbology::Code39), src.setChecksum(true), src.setShowText(TextShown::Both);
     src.setShowTextPosition(TextPosition::BottomRight), src.setAngle(45), src.setColor(Qt::yellow);
-    src.setColorBar(Qt::blue), src.setCheckSumMethod(ChecksumMethod::None);
+    src.setColorBar(Qt::blue), src.setChecksumMethod(ChecksumMethod::None);
     int fired = 0;
     src.OnChange = [&](Barcode*) { ++fired; };
     QFont f("DejaVu Sans", 31);
@@ -202,24 +202,24 @@ TEST(BarcodeCore, AssignCopiesAllButTheFont)
     fired = 0;
 
     Barcode dst;
-    const QFont before = dst.ShowTextFont();
-    dst.Assign(src);
+    const QFont before = dst.showTextFont();
+    dst.assign(src);
     EXPECT_EQ(fired, 0);
-    EXPECT_EQ(dst.Height(), 40);
-    EXPECT_EQ(dst.Text(), "123");
-    EXPECT_EQ(dst.Top(), 3);
-    EXPECT_EQ(dst.Left(), 4);
-    EXPECT_EQ(dst.Modul(), 5);
-    EXPECT_EQ(dst.Ratio(), 2.5);
-    EXPECT_EQ(dst.Typ(), Symbology::Code39);
-    EXPECT_TRUE(dst.Checksum());
-    EXPECT_EQ(dst.ShowText(), TextShown::Both);
-    EXPECT_EQ(dst.ShowTextPosition(), TextPosition::BottomRight);
-    EXPECT_EQ(dst.Angle(), 45);
-    EXPECT_EQ(dst.Color(), QColor(Qt::yellow));
-    EXPECT_EQ(dst.ColorBar(), QColor(Qt::blue));
-    EXPECT_EQ(dst.CheckSumMethod(), ChecksumMethod::None);
-    EXPECT_EQ(dst.ShowTextFont(), before);
+    EXPECT_EQ(dst.height(), 40);
+    EXPECT_EQ(dst.text(), "123");
+    EXPECT_EQ(dst.top(), 3);
+    EXPECT_EQ(dst.left(), 4);
+    EXPECT_EQ(dst.moduleWidth(), 5);
+    EXPECT_EQ(dst.ratio(), 2.5);
+    EXPECT_EQ(dst.symbology(), Symbology::Code39);
+    EXPECT_TRUE(dst.checksum());
+    EXPECT_EQ(dst.showText(), TextShown::Both);
+    EXPECT_EQ(dst.showTextPosition(), TextPosition::BottomRight);
+    EXPECT_EQ(dst.angle(), 45);
+    EXPECT_EQ(dst.color(), QColor(Qt::yellow));
+    EXPECT_EQ(dst.colorBar(), QColor(Qt::blue));
+    EXPECT_EQ(dst.checksumMethod(), ChecksumMethod::None);
+    EXPECT_EQ(dst.showTextFont(), before);
     dst.setHeight(41);
     EXPECT_EQ(fired, 1);  // the event came along
 }

@@ -30,9 +30,9 @@ void configure(Barcode& bc, const LabelCase& c)
 {
     bc.setHeight(50 * c.modul);
     bc.setAngle(c.angle);
-    bc.setModul(c.modul);
+    bc.setModuleWidth(c.modul);
     bc.setRatio(2.0);
-    bc.setTyp(c.type);
+    bc.setSymbology(c.type);
     bc.setChecksum(c.checksum);
     bc.setShowText(TextShown::Both);
     bc.setShowTextPosition(TextPosition::BottomCenter);
@@ -171,7 +171,7 @@ TEST_P(EverySymbol, ReadsAsItsHumanReadableLine)
     Barcode bc;
     configure(bc, c);
     const QImage image = renderBarcodeImage(bc, labelFont(c.modul));
-    const QString shown = bc.Text();
+    const QString shown = bc.text();
     if (c.shown) {
         EXPECT_EQ(shown, QString::fromUtf8(c.shown));
     } else if (!c.checksum) {
@@ -248,7 +248,7 @@ TEST_P(AddOn, ReadsBesideItsMainSymbol)
     Barcode addOn;
     configure(addOn, {c.type, c.text, c.checksum});
     const QImage image = withAddOn(addOn, 2, 9);
-    EXPECT_EQ(addOn.Text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(addOn.text(), QString::fromLatin1(c.shown));
     DecodeOptions o;
     o.readAddOn = true;
     const auto d = decodeImage(image, o);
@@ -294,7 +294,7 @@ TEST_P(Ean128Checksum, OfOneGs1ElementIsItsCheckDigit)
     Barcode bc;
     configure(bc, {c.type, c.text, true});
     const QImage image = renderBarcodeImage(bc, labelFont(2));
-    EXPECT_EQ(bc.Text(), QLatin1String(c.shown));
+    EXPECT_EQ(bc.text(), QLatin1String(c.shown));
     if (c.gs1) {
         const QByteArray shown(c.shown);
         const auto z = test::zintEncode(BARCODE_GS1_128, "[" + shown.left(2) + "]" + shown.mid(2), 0, GS1_MODE);

@@ -30,9 +30,9 @@ struct Symbol {
 
 void configure(Barcode& bc, const Symbol& s, double angle, int left, int top)
 {
-    bc.setTyp(s.type);
+    bc.setSymbology(s.type);
     bc.setText(QString::fromLatin1(s.text));
-    bc.setModul(s.modul);
+    bc.setModuleWidth(s.modul);
     bc.setHeight(s.height);
     bc.setAngle(angle);
     bc.setLeft(left);
@@ -122,7 +122,7 @@ void turn(double deg, double& s, double& c)
 
 // Every pixel is painted by the element under its centre once the symbol is turned
 // counter-clockwise and its bounding box put at (Left, Top); nothing outside
-// CanvasWidth × CanvasHeight is touched, at right angles and at any other.
+// canvasWidth × canvasHeight is touched, at right angles and at any other.
 TEST(BarcodeDrawing, PaintsEveryPixelByTheElementUnderItsCentreWithinTheCanvasBox)
 {
     const Symbol symbols[] = {
@@ -137,14 +137,14 @@ TEST(BarcodeDrawing, PaintsEveryPixelByTheElementUnderItsCentreWithinTheCanvasBo
             SCOPED_TRACE(testing::Message() << sym.text << " type " << int(sym.type) << " at " << angle << "°");
             Barcode bc;
             configure(bc, sym, angle, left, top);
-            const QString pattern = bc.BuildPattern();
+            const QString pattern = bc.buildPattern();
             const Model model(pattern, sym.modul, sym.height);
-            ASSERT_EQ(bc.Width(), model.width());
-            const int cw = bc.CanvasWidth(), ch = bc.CanvasHeight();
+            ASSERT_EQ(bc.width(), model.width());
+            const int cw = bc.canvasWidth(), ch = bc.canvasHeight();
             QImage img = blankImage(left + cw + 8, top + ch + 8);
             {
                 QPainter p(&img);
-                bc.DrawBarcode(p);
+                bc.drawBarcode(p);
             }
             double s, c;
             turn(angle, s, c);
@@ -181,7 +181,7 @@ TEST(BarcodeDrawing, PlacesTheStartAndTheShortBarsAsTurned)
     Barcode bc;
     configure(bc, {Symbology::PostNet, "0", 1, 12}, 0, 10, 20);
     // "51" + "5151A1A1A1" + "5": a tall start bar, the tall bars of 0, then short ones.
-    ASSERT_EQ(bc.BuildPattern(), QStringLiteral("51") + "5151A1A1A1" + "5");
+    ASSERT_EQ(bc.buildPattern(), QStringLiteral("51") + "5151A1A1A1" + "5");
     struct Case {
         double angle;
         QPoint startBar;      // a pixel of the start bar's column near its top end
@@ -189,7 +189,7 @@ TEST(BarcodeDrawing, PlacesTheStartAndTheShortBarsAsTurned)
         QPoint aboveShortBar; // the pixel just above it (left as it was)
     };
     // W = 1+2 + 3·(1+2) + 1+2+1+2 ... computed below; H = 12, short bars 4 high (24 / 5).
-    const int w = bc.Width(), h = 12;
+    const int w = bc.width(), h = 12;
     ASSERT_EQ(w, 19);
     const int firstShortX = 9;  // "5","1","5","1","5","1" = 1+2+1+2+1+2
     const Case cases[] = {
@@ -203,7 +203,7 @@ TEST(BarcodeDrawing, PlacesTheStartAndTheShortBarsAsTurned)
         bc.setAngle(k.angle);
         QImage img = blankImage(60, 60);
         QPainter p(&img);
-        bc.DrawBarcode(p);
+        bc.drawBarcode(p);
         p.end();
         EXPECT_EQ(img.pixelColor(k.startBar), kBar);
         EXPECT_EQ(img.pixelColor(k.shortBarTop), kBar);
@@ -221,10 +221,10 @@ TEST(BarcodeDrawing, PostNetKeepsItsBaselineFreeOfText)
         Barcode bc;
         configure(bc, {Symbology::PostNet, "12345", 2, 30}, 0, 0, 0);
         showText(bc, TextShown::Code, pos, 12);
-        const Model model(bc.BuildPattern(), 2, 30);
-        QImage img = blankImage(bc.CanvasWidth(), bc.CanvasHeight());
+        const Model model(bc.buildPattern(), 2, 30);
+        QImage img = blankImage(bc.canvasWidth(), bc.canvasHeight());
         QPainter p(&img);
-        bc.DrawBarcode(p);
+        bc.drawBarcode(p);
         p.end();
         for (size_t i = 0; i + 1 < model.starts.size(); ++i)
             EXPECT_EQ(img.pixelColor(model.starts[i], 29), model.bar[i] ? kBar : kSpace) << "element " << i;
@@ -236,7 +236,7 @@ TEST(BarcodeDrawing, PostNetKeepsItsBaselineFreeOfText)
     }
 }
 
-// CanvasWidth and CanvasHeight: round(|cos|·W + |sin|·H + 0.5) and round(|sin|·W + |cos|·H + 0.5)
+// canvasWidth and canvasHeight: round(|cos|·W + |sin|·H + 0.5) and round(|sin|·W + |cos|·H + 0.5)
 // with halves to even, so W at 0° when W is even and W + 1 when it is odd.
 TEST(BarcodeDrawing, CanvasSizeOfTheTurnedBoxRoundsHalvesToEven)
 {
@@ -262,14 +262,14 @@ TEST(BarcodeDrawing, CanvasSizeOfTheTurnedBoxRoundsHalvesToEven)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.text << " at " << k.angle);
         Barcode bc;
-        bc.setTyp(k.type);
+        bc.setSymbology(k.type);
         bc.setText(k.text);
         bc.setRatio(k.ratio);
         bc.setHeight(k.height);
         bc.setAngle(k.angle);
-        ASSERT_EQ(bc.Width(), k.width);
-        EXPECT_EQ(bc.CanvasWidth(), k.canvasW);
-        EXPECT_EQ(bc.CanvasHeight(), k.canvasH);
+        ASSERT_EQ(bc.width(), k.width);
+        EXPECT_EQ(bc.canvasWidth(), k.canvasW);
+        EXPECT_EQ(bc.canvasHeight(), k.canvasH);
     }
 }
 
@@ -302,7 +302,7 @@ std::set<std::pair<int, int>> cells(const std::vector<QRect>& rects, const QRect
 
 // The human-readable line " text " sits on a background cell at the top or bottom end of the
 // bars (left, right or centred on the symbol's width, unrotated), and the symbology name on its
-// own cell just above the symbol at Left; nothing else is touched by DrawText.
+// own cell just above the symbol at Left; nothing else is touched by drawText.
 TEST(BarcodeDrawing, PlacesTheTextAndTheNameCells)
 {
     QFont font(QStringLiteral("Arial"));
@@ -332,9 +332,9 @@ TEST(BarcodeDrawing, PlacesTheTextAndTheNameCells)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "position " << int(k.pos) << " show " << int(k.show) << " " << k.text);
         Barcode bc;
-        bc.setTyp(Symbology::Interleaved2of5);
+        bc.setSymbology(Symbology::Interleaved2of5);
         bc.setText(k.text);
-        bc.setModul(std::strlen(k.text) > 10 ? 1 : 3);
+        bc.setModuleWidth(std::strlen(k.text) > 10 ? 1 : 3);
         bc.setHeight(60);
         bc.setLeft(k.left);
         bc.setTop(k.top);
@@ -343,8 +343,8 @@ TEST(BarcodeDrawing, PlacesTheTextAndTheNameCells)
         bc.setShowText(k.show);
         bc.setShowTextPosition(k.pos);
         bc.setShowTextFont(font);
-        const int w = bc.Width();
-        const QString s = QLatin1Char(' ') + bc.Text() + QLatin1Char(' ');
+        const int w = bc.width();
+        const QString s = QLatin1Char(' ') + bc.text() + QLatin1Char(' ');
         const int tw = fm.horizontalAdvance(s);
         int x = k.left;
         if (k.pos == TextPosition::TopRight || k.pos == TextPosition::BottomRight)
@@ -357,11 +357,11 @@ TEST(BarcodeDrawing, PlacesTheTextAndTheNameCells)
         if (k.show != TextShown::Type)
             want.push_back(QRect(x, y, tw, th));
         if (k.show != TextShown::Code)
-            want.push_back(QRect(k.left, k.top - th, fm.horizontalAdvance(bc.SymbologyName()), th));
+            want.push_back(QRect(k.left, k.top - th, fm.horizontalAdvance(bc.symbologyName()), th));
 
         QImage img = blankImage(300, 120);
         QPainter p(&img);
-        bc.DrawText(p);
+        bc.drawText(p);
         p.end();
         EXPECT_EQ(touched(img), cells(want, img.rect()));
         if (std::strlen(k.text) > 10) {
@@ -376,11 +376,11 @@ TEST(BarcodeDrawing, PaintsWholePixelsWithoutAntialiasing)
     Barcode bc;
     configure(bc, {Symbology::Interleaved2of5, "90817263", 2, 80}, 33, 0, 30);
     showText(bc, TextShown::Both, TextPosition::BottomCenter, 20);
-    QImage img = blankImage(bc.CanvasWidth(), bc.CanvasHeight() + 30);
+    QImage img = blankImage(bc.canvasWidth(), bc.canvasHeight() + 30);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    bc.DrawBarcode(p);
+    bc.drawBarcode(p);
     p.end();
     std::set<QRgb> colours;
     for (int y = 0; y < img.height(); ++y)
@@ -389,7 +389,7 @@ TEST(BarcodeDrawing, PaintsWholePixelsWithoutAntialiasing)
     EXPECT_EQ(colours, (std::set<QRgb>{kUntouched.rgb(), kSpace.rgb(), kBar.rgb()}));
 }
 
-// DrawBarcode and DrawText leave pen, brush, font and hints as they found them, after an
+// drawBarcode and drawText leave pen, brush, font and hints as they found them, after an
 // error too; an error of the pattern build paints nothing.
 TEST(BarcodeDrawing, LeavesThePainterAsItFoundIt)
 {
@@ -414,22 +414,22 @@ TEST(BarcodeDrawing, LeavesThePainterAsItFoundIt)
         EXPECT_EQ(p.font(), font);
         EXPECT_TRUE(p.testRenderHint(QPainter::Antialiasing));
     };
-    bc.DrawBarcode(p);
+    bc.drawBarcode(p);
     expectUnchanged();
-    bc.DrawText(p);
+    bc.drawText(p);
     expectUnchanged();
 
     QImage clean = blankImage(200, 100);
     QPainter q(&clean);
     bc.setText(QStringLiteral("12a4"));
     try {
-        bc.DrawBarcode(q);
+        bc.drawBarcode(q);
         ADD_FAILURE() << "no error for a letter in a digit-only symbology";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "Barcode must be numeric");
     }
     EXPECT_TRUE(touched(clean).empty());
-    EXPECT_THROW(bc.CanvasWidth(), Error);
+    EXPECT_THROW(bc.canvasWidth(), Error);
 }
 
 // The painting model this drawing replaces filled a polygon (x,0) (x,h) (x+w−1,h) (x+w−1,0)

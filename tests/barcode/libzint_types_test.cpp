@@ -33,8 +33,8 @@ void configure(Barcode& bc, Symbology type, const QString& text, const char* opt
 {
     bc.setHeight(40 * modul);
     bc.setAngle(angle);
-    bc.setModul(modul);
-    bc.setTyp(type);
+    bc.setModuleWidth(modul);
+    bc.setSymbology(type);
     bc.setOptions(optionsOf(options));
     bc.setShowText(show);
     bc.setShowTextPosition(TextPosition::BottomCenter);
@@ -182,10 +182,10 @@ TEST(LibZintTypes, ModulesAreWholeDotsAtTheirPlace)
             Barcode bc;
             configure(bc, c.type, QString::fromLatin1(c.text), c.options, modul, angle, linear ? TextShown::None : TextShown::Code);
             const QImage image = renderBarcodeImage(bc, labelFont(modul));
-            const QStringList rows = bc.BuildPattern().split(QLatin1Char('\n'));
+            const QStringList rows = bc.buildPattern().split(QLatin1Char('\n'));
             ASSERT_EQ(size_t(rows.size()), z.rows.size());
             const int w = int(z.rows[0].size()) * modul;
-            EXPECT_EQ(bc.Width(), w);
+            EXPECT_EQ(bc.width(), w);
             std::vector<int> rowOfDot;
             for (int r = 0; r < rows.size(); ++r) {
                 EXPECT_EQ(rows[r].toStdString(), z.rows[size_t(r)]);
@@ -219,13 +219,13 @@ TEST(LibZintTypes, BarHeightAppliesToLinearSymbolsOnly)
     Barcode qr;
     configure(qr, Symbology::QRCode, QStringLiteral("x"), "", 2, 0, TextShown::None);
     qr.setHeight(500);
-    EXPECT_EQ(qr.CanvasHeight(), 21 * 2 + 0);
-    EXPECT_EQ(qr.Width(), 42);
+    EXPECT_EQ(qr.canvasHeight(), 21 * 2 + 0);
+    EXPECT_EQ(qr.width(), 42);
 
     Barcode gs1;
     configure(gs1, Symbology::GS1_128, QStringLiteral("(01)09501101530003"), "", 2, 0, TextShown::None);
     gs1.setHeight(77);
-    EXPECT_EQ(gs1.CanvasHeight(), 78);  // 77 rounds up to even, as for every linear symbol
+    EXPECT_EQ(gs1.canvasHeight(), 78);  // 77 rounds up to even, as for every linear symbol
 }
 
 TEST(LibZintTypes, RefusalsNameThePositionAndTheReason)
@@ -288,7 +288,7 @@ TEST(LibZintTypes, RefusalsNameThePositionAndTheReason)
         Barcode bc;
         configure(bc, c.type, utf8(c.text), c.options, 1, 0);
         try {
-            bc.CanvasWidth();
+            bc.canvasWidth();
             ADD_FAILURE() << "no error";
         } catch (const Error& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
@@ -305,11 +305,11 @@ TEST(LibZintTypes, DigitalLinkAddressesThatAreSoundAreEncoded)
         SCOPED_TRACE(uri);
         Barcode bc;
         configure(bc, Symbology::QRCode, QString::fromLatin1(uri), "gs1-digital-link=on", 1, 0);
-        EXPECT_NO_THROW(bc.CanvasWidth());
+        EXPECT_NO_THROW(bc.canvasWidth());
     }
     Barcode any;
     configure(any, Symbology::QRCode, QStringLiteral("https://id.gs1.org/01/09501101530004"), "", 1, 0);
-    EXPECT_NO_THROW(any.CanvasWidth());
+    EXPECT_NO_THROW(any.canvasWidth());
 }
 
 // A type's own options are taken where it has them; another type's are left alone in the

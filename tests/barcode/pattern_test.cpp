@@ -13,12 +13,12 @@ namespace {
 QString build(Symbology typ, const QString& text, bool checksum = false, QString* after = nullptr)
 {
     Barcode b;
-    b.setTyp(typ);
+    b.setSymbology(typ);
     b.setChecksum(checksum);
     b.setText(text);
-    const QString p = b.BuildPattern();
+    const QString p = b.buildPattern();
     if (after)
-        *after = b.Text();
+        *after = b.text();
     return p;
 }
 
@@ -172,34 +172,34 @@ TEST(Patterns, StoredTextsAndCheckDigits)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(SymbologyTable[c.typ].Name) + " " + c.text + (c.checksum ? " +checksum" : ""));
         Barcode b;
-        b.setTyp(c.typ);
+        b.setSymbology(c.typ);
         b.setChecksum(c.checksum);
         b.setText(c.text);
-        const QString first = b.BuildPattern();
-        EXPECT_EQ(b.Text(), c.textAfter);
-        EXPECT_EQ(b.BuildPattern(), first);
-        EXPECT_EQ(b.Text(), c.textAfter);
-        b.Width();
-        EXPECT_EQ(b.Text(), c.textAfter);
+        const QString first = b.buildPattern();
+        EXPECT_EQ(b.text(), c.textAfter);
+        EXPECT_EQ(b.buildPattern(), first);
+        EXPECT_EQ(b.text(), c.textAfter);
+        b.width();
+        EXPECT_EQ(b.text(), c.textAfter);
     }
 
     // A new text is data again: the component appends a digit to it.
     Barcode b;
-    b.setTyp(Symbology::EAN128B);
+    b.setSymbology(Symbology::EAN128B);
     b.setChecksum(true);
     b.setText("12");
-    b.BuildPattern();
+    b.buildPattern();
     b.setText("45");
-    b.BuildPattern();
-    EXPECT_EQ(b.Text(), "451");
+    b.buildPattern();
+    EXPECT_EQ(b.text(), "451");
     // Without Checksum an add-on gives back the digit it appended.
-    b.setTyp(Symbology::UPCSupp2);
+    b.setSymbology(Symbology::UPCSupp2);
     b.setText("34");
-    b.BuildPattern();
-    EXPECT_EQ(b.Text(), "349");
+    b.buildPattern();
+    EXPECT_EQ(b.text(), "349");
     b.setChecksum(false);
-    b.BuildPattern();
-    EXPECT_EQ(b.Text(), "34");
+    b.buildPattern();
+    EXPECT_EQ(b.text(), "34");
 }
 
 // Every type and a few texts, with and without Checksum: a second build gives the same
@@ -211,18 +211,18 @@ TEST(Patterns, SecondBuildChangesNothing)
         for (const char* text : texts) {
             for (bool cs : {false, true}) {
                 Barcode b;
-                b.setTyp(Symbology(t));
+                b.setSymbology(Symbology(t));
                 b.setChecksum(cs);
                 b.setText(text);
                 QString first;
                 try {
-                    first = b.BuildPattern();
+                    first = b.buildPattern();
                 } catch (const Error&) {
                     continue;  // the errors have their own tests
                 }
-                const QString textAfter = b.Text();
-                EXPECT_EQ(b.BuildPattern(), first) << t << " " << text << " " << cs;
-                EXPECT_EQ(b.Text(), textAfter) << t << " " << text << " " << cs;
+                const QString textAfter = b.text();
+                EXPECT_EQ(b.buildPattern(), first) << t << " " << text << " " << cs;
+                EXPECT_EQ(b.text(), textAfter) << t << " " << text << " " << cs;
             }
         }
     }

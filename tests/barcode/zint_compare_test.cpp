@@ -141,12 +141,12 @@ void comparePostNet(const std::vector<Element>& ours, const std::vector<std::str
 void check(const Case& c)
 {
     Barcode b;
-    b.setTyp(c.typ);
+    b.setSymbology(c.typ);
     b.setChecksum(c.checksum);
     b.setText(QString::fromLatin1(c.text));
-    const QString pattern = b.BuildPattern();
+    const QString pattern = b.buildPattern();
     const std::vector<Element> ours = elementsOf(pattern);
-    const QByteArray data = feedOf(c, b.Text());
+    const QByteArray data = feedOf(c, b.text());
     SCOPED_TRACE(std::string(SymbologyTable[c.typ].Name) + " \"" + c.text + "\"" +
                  (c.checksum ? " +checksum" : "") + ", zint gets \"" + data.toStdString() + "\"");
     const test::ZintSymbol z = zintEncode(c.zintType, data, c.option2, c.inputMode);
@@ -250,11 +250,11 @@ TEST(ZintCompare, UpcEEveryCheckDigit)
             if (QString::number(n).contains(QLatin1Char('0')) || n % 10 < 5)
                 continue;
             Barcode b;
-            b.setTyp(typ);
+            b.setSymbology(typ);
             b.setChecksum(true);
             b.setText(QString::number(n));
-            b.BuildPattern();
-            const QChar checkDigit = b.Text().back();
+            b.buildPattern();
+            const QChar checkDigit = b.text().back();
             if (!seen.insert(checkDigit).second)
                 continue;
             const QByteArray text = QString::number(n).toLatin1();
@@ -297,11 +297,11 @@ TEST(ZintCompare, Ean128AMatchesZintWithStartA)
     for (const char* text : {"90ABC", "10XY-7 _", "21A1B2C3"}) {
         SCOPED_TRACE(text);
         Barcode b;
-        b.setTyp(Symbology::EAN128A);
+        b.setSymbology(Symbology::EAN128A);
         b.setText(text);
-        const std::vector<Element> ours = elementsOf(b.BuildPattern());
+        const std::vector<Element> ours = elementsOf(b.buildPattern());
         std::string theirs =
-            zintEncode(BARCODE_GS1_128, feedOf({Symbology::EAN128A, text, false, 0, Compare::Modules, Feed::Gs1}, b.Text()),
+            zintEncode(BARCODE_GS1_128, feedOf({Symbology::EAN128A, text, false, 0, Compare::Modules, Feed::Gs1}, b.text()),
                        0, kGs1)
                 .rows.at(0);
         theirs.replace(0, 11, startA);

@@ -31,11 +31,11 @@ TEST(PatternCommand, PrintsPatternAndTextAfterTheBuild)
         const auto r = runOstrilo(QStringList{"pattern"} + c.args);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         ostrilo::Barcode b;
-        b.setTyp(c.typ);
+        b.setSymbology(c.typ);
         b.setChecksum(c.checksum);
-        b.setModul(c.modul);
+        b.setModuleWidth(c.modul);
         b.setText(c.text);
-        const QString pattern = b.BuildPattern();
+        const QString pattern = b.buildPattern();
         EXPECT_EQ(r.out, pattern + "\n" + c.textAfter + "\n") << c.args.join(' ').toStdString();
     }
     // A ratio beyond the range of matrix 2 of 5 is held, not refused.

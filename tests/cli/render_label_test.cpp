@@ -26,19 +26,19 @@ TEST(renderLabel, WritesTheLabelDrawingAsPng)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("\"012345\""))) << r.out.toStdString();
 
-    // The label renderer's drawing: CanvasWidth × CanvasHeight + Top with the name's band on
+    // The label renderer's drawing: canvasWidth × canvasHeight + Top with the name's band on
     // top, in the sheet's two colours only (no anti-aliased text).
     Barcode bc;
     bc.setHeight(120);
-    bc.setModul(3);
-    bc.setTyp(Symbology::Interleaved2of5);
+    bc.setModuleWidth(3);
+    bc.setSymbology(Symbology::Interleaved2of5);
     bc.setShowText(TextShown::Both);
     bc.setShowTextPosition(TextPosition::BottomCenter);
     bc.setText(QStringLiteral("12345"));
     const int band = QFontMetrics(cli::labelFont(3), &png96).height();
     const QImage got(png);
     ASSERT_FALSE(got.isNull());
-    EXPECT_EQ(got.size(), QSize(bc.CanvasWidth(), bc.CanvasHeight() + band));
+    EXPECT_EQ(got.size(), QSize(bc.canvasWidth(), bc.canvasHeight() + band));
     QSet<QRgb> colours;
     const QImage rgb = got.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); ++y)
@@ -55,13 +55,13 @@ TEST(renderLabel, WritesTheLabelDrawingAsPng)
     ASSERT_EQ(turned.exitCode, 0) << turned.err.toStdString();
     const QImage t(png);
     bc.setShowText(TextShown::None);
-    bc.setModul(2);
+    bc.setModuleWidth(2);
     bc.setHeight(5);
     bc.setAngle(90);
-    bc.setTyp(Symbology::Interleaved2of5);
+    bc.setSymbology(Symbology::Interleaved2of5);
     bc.setText(QStringLiteral("123456"));
-    EXPECT_EQ(t.size(), QSize(bc.CanvasWidth(), bc.CanvasHeight()));
-    EXPECT_EQ(t.height(), bc.Width());
+    EXPECT_EQ(t.size(), QSize(bc.canvasWidth(), bc.canvasHeight()));
+    EXPECT_EQ(t.height(), bc.width());
 }
 
 TEST(renderLabel, TypeOptionsReachTheDrawing)

@@ -83,16 +83,16 @@ Expected expectedSheets(const QString& printer, const QStringList& codes)
 {
     Expected e;
     PrinterManager man(systemPrinters());
-    const int index = man.FindPrinterIndexByName(printer);
+    const int index = man.findPrinterIndexByName(printer);
     EXPECT_GE(index, 0) << printer.toStdString();
     if (index < 0)
         return e;
-    man.SetActivePrinter(index);
+    man.setActivePrinter(index);
     const auto paper = std::find_if(man.Papers.begin(), man.Papers.end(),
                                     [&](const PrinterPaper& p) { return p.Name == a4(printer); });
     EXPECT_NE(paper, man.Papers.end()) << printer.toStdString() << " has no A4";
     if (paper != man.Papers.end())
-        man.setPapersize(paper->ID);
+        man.setPaperSize(paper->ID);
     e.paper = man.PaperInfo;
     // A4 at the printer's resolution, as CUPS makes it (4961 x 7016 dots at 600 dpi).
     EXPECT_EQ(e.paper.PhysPageSize, (QSize{int32_t(std::lround(21000.0 * e.paper.PixelsPerInch.width() / 2540)),

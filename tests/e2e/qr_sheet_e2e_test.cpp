@@ -45,13 +45,13 @@ TEST(QrSheetEndToEnd, EveryLabelOfThePdfScansAtItsPlace)
 
     // Where the labels lie: the layout of the default sheet on A4 of the "PDF file" printer.
     PrinterManager man(systemPrinters());
-    const int index = man.FindPrinterIndexByName(QStringLiteral("PDF file"));
+    const int index = man.findPrinterIndexByName(QStringLiteral("PDF file"));
     ASSERT_GE(index, 0);
-    man.SetActivePrinter(index);
+    man.setActivePrinter(index);
     const auto a4 = std::find_if(man.Papers.begin(), man.Papers.end(),
                                  [](const PrinterPaper& p) { return p.Name == QLatin1String("A4"); });
     ASSERT_NE(a4, man.Papers.end());
-    man.setPapersize(a4->ID);
+    man.setPaperSize(a4->ID);
     const PaperGeometry paper = man.PaperInfo;
     SheetSettings s;
     s.typ = int(cli::parseBarcodeType(QStringLiteral("QR Code")));

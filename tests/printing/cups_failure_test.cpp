@@ -149,9 +149,9 @@ void expectErrorNaming(const std::function<void()>& f, const QString& printer, q
 
 void expectPdfPrinterWorks(PrinterManager& man)
 {
-    const int pdf = man.FindPrinterIndexByName(QStringLiteral("PDF file"));
+    const int pdf = man.findPrinterIndexByName(QStringLiteral("PDF file"));
     ASSERT_EQ(pdf, man.PrinterList.size() - 1);
-    man.SetActivePrinter(pdf);
+    man.setActivePrinter(pdf);
     EXPECT_TRUE(man.PaperInfo.Loaded);
     EXPECT_EQ(man.PaperInfo.PixelsPerInch, (QSize{600, 600}));
 }
@@ -164,10 +164,10 @@ TEST(CupsFailure, ServerNotRunningLeavesThePdfPrinter)
     PrinterManager man(systemPrinters(CupsOptions{dir.filePath(QStringLiteral("no-cups.sock")), 2000}));
     EXPECT_LT(t.elapsed(), 3000);
     // The system's reason, never "Success".
-    EXPECT_TRUE(man.ListError().contains(QStringLiteral("no-cups.sock"))) << man.ListError().toStdString();
-    EXPECT_TRUE(man.ListError().contains(QStringLiteral("No such file or directory"))) << man.ListError().toStdString();
+    EXPECT_TRUE(man.listError().contains(QStringLiteral("no-cups.sock"))) << man.listError().toStdString();
+    EXPECT_TRUE(man.listError().contains(QStringLiteral("No such file or directory"))) << man.listError().toStdString();
     EXPECT_EQ(man.PrinterList, QStringList{"PDF file"});
-    EXPECT_EQ(man.PrinterIndex(), 0);
+    EXPECT_EQ(man.printerIndex(), 0);
     expectPdfPrinterWorks(man);
 }
 
@@ -179,8 +179,8 @@ TEST(CupsFailure, ServerAnsweringNothingIsGivenUpWithinTheBound)
     t.start();
     PrinterManager man(systemPrinters(CupsOptions{relay.server(), 1000}));
     EXPECT_LT(t.elapsed(), 3500);
-    EXPECT_TRUE(man.ListError().contains(QStringLiteral("does not answer"))) << man.ListError().toStdString();
-    EXPECT_FALSE(man.ListError().contains(QStringLiteral("Success"))) << man.ListError().toStdString();
+    EXPECT_TRUE(man.listError().contains(QStringLiteral("does not answer"))) << man.listError().toStdString();
+    EXPECT_FALSE(man.listError().contains(QStringLiteral("Success"))) << man.listError().toStdString();
     EXPECT_EQ(man.PrinterList, QStringList{"PDF file"});
     expectPdfPrinterWorks(man);
 }
@@ -190,27 +190,27 @@ TEST(CupsFailure, ServerStallingOrGoneAfterTheListGivesAnErrorNamingThePrinter)
     OSTRILO_REQUIRE_TESTBED();
     Relay relay;
     PrinterManager man(systemPrinters(CupsOptions{relay.server(), 1000}));
-    ASSERT_TRUE(man.ListError().isEmpty()) << man.ListError().toStdString();
-    const int office = man.FindPrinterIndexByName(QStringLiteral("testbed-office"));
+    ASSERT_TRUE(man.listError().isEmpty()) << man.listError().toStdString();
+    const int office = man.findPrinterIndexByName(QStringLiteral("testbed-office"));
     ASSERT_GE(office, 0);
-    man.SetActivePrinter(office);
+    man.setActivePrinter(office);
     const PaperGeometry before = man.PaperInfo;
 
     // A document begun while the server answered, whose job cannot be created any more.
-    auto doc = man.BeginDoc();
+    auto doc = man.beginDoc();
     relay.setMode(Relay::Stall);
-    expectErrorNaming([&] { man.SetActivePrinter(office); }, QStringLiteral("testbed-office"), 5000);
+    expectErrorNaming([&] { man.setActivePrinter(office); }, QStringLiteral("testbed-office"), 5000);
     QImage img(10, 10, QImage::Format_RGB32);
     img.fill(Qt::black);
     expectErrorNaming([&] { doc->page(img, {0, 0}, {0, 0}); }, QStringLiteral("testbed-office"), 5000);
     doc->abort();
-    EXPECT_FALSE(man.Printing());
+    EXPECT_FALSE(man.printing());
 
     relay.setMode(Relay::Closed);
-    expectErrorNaming([&] { man.SetActivePrinter(office); }, QStringLiteral("testbed-office"), 5000);
+    expectErrorNaming([&] { man.setActivePrinter(office); }, QStringLiteral("testbed-office"), 5000);
     // The manager keeps what it had and stays on the printer it could read.
     EXPECT_EQ(man.PaperInfo.PhysPageSize, before.PhysPageSize);
-    EXPECT_EQ(man.PrinterIndex(), office);
+    EXPECT_EQ(man.printerIndex(), office);
     expectPdfPrinterWorks(man);
 }
 
@@ -233,15 +233,15 @@ TEST(CupsFailure, QueueRemovedAfterTheListGivesAnErrorNamingIt)
         ~Remove() { lpadmin({"-x", queue}); }  // also when the test stops early
     } remove{queue};
     PrinterManager man(systemPrinters());
-    const int index = man.FindPrinterIndexByName(queue);
-    man.SetActivePrinter(index);
+    const int index = man.findPrinterIndexByName(queue);
+    man.setActivePrinter(index);
     // A raw queue lists no paper: it is offered the standard ones.
-    EXPECT_EQ(man.FindPaperNameByID(PaperCode::A4), "A4");
-    EXPECT_EQ(man.Papersize(), PaperCode::Letter);  // the test locale is en_US
-    auto doc = man.BeginDoc();
+    EXPECT_EQ(man.findPaperNameById(PaperCode::A4), "A4");
+    EXPECT_EQ(man.paperSize(), PaperCode::Letter);  // the test locale is en_US
+    auto doc = man.beginDoc();
     lpadmin({"-x", queue});
     ASSERT_GE(index, 0);
-    expectErrorNaming([&] { man.SetActivePrinter(index); }, queue, 15000);
+    expectErrorNaming([&] { man.setActivePrinter(index); }, queue, 15000);
     QImage img(10, 10, QImage::Format_RGB32);
     img.fill(Qt::black);
     expectErrorNaming([&] { doc->page(img, {0, 0}, {0, 0}); }, queue, 15000);

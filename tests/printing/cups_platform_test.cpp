@@ -28,13 +28,13 @@ struct Testbed : ::testing::Test {
     {
         OSTRILO_REQUIRE_TESTBED();
         man = std::make_unique<PrinterManager>(systemPrinters());
-        ASSERT_TRUE(man->ListError().isEmpty()) << man->ListError().toStdString();
+        ASSERT_TRUE(man->listError().isEmpty()) << man->listError().toStdString();
     }
     void activate(const QString& name)
     {
-        const int i = man->FindPrinterIndexByName(name);
+        const int i = man->findPrinterIndexByName(name);
         ASSERT_GE(i, 0) << name.toStdString();
-        man->SetActivePrinter(i);
+        man->setActivePrinter(i);
     }
     std::unique_ptr<PrinterManager> man;
 };
@@ -42,10 +42,10 @@ struct Testbed : ::testing::Test {
 TEST_F(Testbed, ListsTheQueuesThenThePdfPrinter)
 {
     for (const char* q : {"testbed-office", "testbed-raster", "testbed-label", "testbed-pdf"})
-        EXPECT_GE(man->FindPrinterIndexByName(q), 0) << q;
+        EXPECT_GE(man->findPrinterIndexByName(q), 0) << q;
     EXPECT_EQ(man->PrinterList.last(), "PDF file");
     // The manager starts on CUPS's default queue.
-    EXPECT_EQ(man->PrinterList.value(man->PrinterIndex()), "testbed-office");
+    EXPECT_EQ(man->PrinterList.value(man->printerIndex()), "testbed-office");
 }
 
 TEST_F(Testbed, OfficeQueueWithPapersTraysResolutionsAndDescription)
@@ -81,17 +81,17 @@ TEST_F(Testbed, OfficeQueueWithPapersTraysResolutionsAndDescription)
     EXPECT_EQ(man->PrinterInfo.PortName, "ipp://localhost:8631/ipp/print");
     EXPECT_EQ(man->PrinterInfo.Comment, "Testbed Office Laser (simulated IPP Everywhere, PDF)");
     EXPECT_EQ(man->PrinterInfo.Location, "Testbed rack");
-    EXPECT_TRUE(man->CopiesAssignable());
-    EXPECT_TRUE(man->OrientationAssignable());
-    EXPECT_EQ(man->GetMaxCopies(), 9999);
-    EXPECT_EQ(man->Bin(), SourceCode::Auto);
-    EXPECT_EQ(int32_t(man->Printquality()), QualityCode::Medium);  // print-quality-default normal
+    EXPECT_TRUE(man->copiesAssignable());
+    EXPECT_TRUE(man->orientationAssignable());
+    EXPECT_EQ(man->getMaxCopies(), 9999);
+    EXPECT_EQ(man->bin(), SourceCode::Auto);
+    EXPECT_EQ(int32_t(man->printQuality()), QualityCode::Medium);  // print-quality-default normal
 }
 
 TEST_F(Testbed, OfficeA4At600DpiHasTheMeasuredHardMargins)
 {
     activate("testbed-office");
-    EXPECT_EQ(man->Papersize(), PaperCode::A4);  // the queue's default medium, not Letter
+    EXPECT_EQ(man->paperSize(), PaperCode::A4);  // the queue's default medium, not Letter
     const PaperGeometry& pi = man->PaperInfo;
     EXPECT_EQ(pi.PixelsPerInch, (QSize{600, 600}));
     EXPECT_EQ(pi.PhysPageSize, (QSize{4961, 7016}));
@@ -99,12 +99,12 @@ TEST_F(Testbed, OfficeA4At600DpiHasTheMeasuredHardMargins)
     EXPECT_EQ(pi.OffsetStart, (QSize{80, 118}));
     EXPECT_EQ(pi.PageSize, (QSize{4961 - 80 - 99, 7016 - 118 - 150}));
 
-    man->setPapersize(PaperCode::Letter);
+    man->setPaperSize(PaperCode::Letter);
     EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{5100, 6600}));
     EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{80, 118, 99, 150}));
 
     // 1200 x 600 dpi: left and right use the horizontal resolution.
-    man->setPapersize(PaperCode::A4);
+    man->setPaperSize(PaperCode::A4);
     man->setResolution({1200, 600});
     EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{9921, 7016}));
     EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{161, 118, 198, 150}));
@@ -122,17 +122,17 @@ TEST_F(Testbed, OtherQueuesListTheirResolutionsAndPapers)
     activate("testbed-pdf");
     EXPECT_EQ(man->Resolutions, (PrinterResolutions{{150, 150}, {300, 300}, {600, 600}, {1200, 1200}, {2400, 2400}}));
     EXPECT_TRUE(man->Bins.empty());
-    EXPECT_EQ(man->Papersize(), PaperCode::A4);
+    EXPECT_EQ(man->paperSize(), PaperCode::A4);
     EXPECT_EQ(man->PaperInfo.PixelsPerInch, (QSize{300, 300}));
     EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{0, 0, 0, 0}));
-    EXPECT_EQ(man->FindPaperNameByID(PaperCode::A5), "A5 (Borderless)");  // cups-pdf's A5 is 148.52 x 209.9 mm
+    EXPECT_EQ(man->findPaperNameById(PaperCode::A5), "A5 (Borderless)");  // cups-pdf's A5 is 148.52 x 209.9 mm
 
     activate("testbed-label");
     EXPECT_EQ(man->Resolutions, (PrinterResolutions{{203, 203}, {300, 300}, {600, 600}}));
     EXPECT_EQ(man->PaperInfo.PixelsPerInch, (QSize{203, 203}));
     EXPECT_GT(man->Papers.size(), 50u);
     // The default medium (4 x 5 in) is one of the printer's own papers.
-    EXPECT_GT(man->Papersize(), PaperCode::Custom);
+    EXPECT_GT(man->paperSize(), PaperCode::Custom);
     EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{812, 1015}));
 }
 
@@ -215,7 +215,7 @@ TEST_F(Testbed, OnePageJobArrivesWithItsOptionsAndDotExact)
         activate("testbed-office");
         man->setBin(SourceCode::FirstOwn + 2);  // tray-2
         man->setCopies(2);
-        man->setPrintquality(uint32_t(int32_t(QualityCode::High)));
+        man->setPrintQuality(uint32_t(int32_t(QualityCode::High)));
         man->setOrientation(c.orientation);
         const QString title = uniqueTitle("job");
         const PaperGeometry& pi = man->PaperInfo;
@@ -223,11 +223,11 @@ TEST_F(Testbed, OnePageJobArrivesWithItsOptionsAndDotExact)
         QImage sheet(pi.PhysPageSize.width(), pi.PhysPageSize.height(), QImage::Format_RGB32);
         sheet.fill(Qt::white);
         QPainter(&sheet).fillRect(QRect(pi.OffsetStart.width() + 600, pi.OffsetStart.height() + 600, 300, 150), Qt::black);
-        auto doc = man->BeginDoc({title, {}});
-        EXPECT_TRUE(man->Printing());
+        auto doc = man->beginDoc({title, {}});
+        EXPECT_TRUE(man->printing());
         doc->page(sheet, {pi.OffsetStart.width(), pi.OffsetStart.height()}, {0, 0});
         EXPECT_EQ(doc->end(), QString());
-        EXPECT_FALSE(man->Printing());
+        EXPECT_FALSE(man->printing());
 
         const QStringList files = waitForSpool(title);
         ASSERT_EQ(files.size(), 2) << "the job did not arrive: " << title.toStdString();
@@ -251,14 +251,14 @@ TEST_F(Testbed, OnePageJobArrivesWithItsOptionsAndDotExact)
 TEST_F(Testbed, RasterPrinterGetsThePageAtTheChosenResolution)
 {
     activate("testbed-raster");
-    man->setPapersize(PaperCode::A4);
+    man->setPaperSize(PaperCode::A4);
     const PaperGeometry& pi = man->PaperInfo;
     ASSERT_EQ(pi.PixelsPerInch, (QSize{600, 600}));
     QImage sheet(pi.PhysPageSize.width(), pi.PhysPageSize.height(), QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter(&sheet).fillRect(QRect(pi.OffsetStart.width() + 1000, pi.OffsetStart.height() + 2000, 7, 3), Qt::black);
     const QString title = uniqueTitle("raster");
-    auto doc = man->BeginDoc({title, {}});
+    auto doc = man->beginDoc({title, {}});
     doc->page(sheet, {pi.OffsetStart.width(), pi.OffsetStart.height()}, {0, 0});
     doc->end();
 
@@ -327,36 +327,36 @@ TEST(CupsMapping, TrayCodesByMediaSource)
 TEST_F(Testbed, CustomSizeTakesTheQueuesMarginsAndAnOutOfRangeSizeIsRefused)
 {
     activate("testbed-office");
-    man->setPaperwidth(100);
-    man->setPaperlength(150);
-    man->setPapersize(PaperCode::Custom);
+    man->setPaperWidth(100);
+    man->setPaperLength(150);
+    man->setPaperSize(PaperCode::Custom);
     EXPECT_EQ(man->PaperInfo.PhysPageSize, (QSize{2362, 3543}));
     EXPECT_EQ(man->PaperInfo.HardMargins, (QMargins{80, 118, 99, 150}));
 
     // 300 x 500 mm is beyond the queue's custom range (up to 8.5 x 14 in): CUPS would print on
     // the default paper, so the document is refused before any job exists.
-    man->setPaperwidth(300);
-    man->setPaperlength(500);
-    man->setPapersize(PaperCode::Custom);
+    man->setPaperWidth(300);
+    man->setPaperLength(500);
+    man->setPaperSize(PaperCode::Custom);
     try {
-        man->BeginDoc();
+        man->beginDoc();
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "The printer \"testbed-office\" cannot print on paper of 300 x 500 mm");
     }
-    EXPECT_FALSE(man->Printing());
+    EXPECT_FALSE(man->printing());
 }
 
 TEST_F(Testbed, AbortedJobLeavesNothingQueued)
 {
     activate("testbed-office");
     const QString title = uniqueTitle("abort");
-    auto doc = man->BeginDoc({title, {}});
+    auto doc = man->beginDoc({title, {}});
     QImage img(100, 100, QImage::Format_RGB32);
     img.fill(Qt::black);
     doc->page(img, {0, 0}, {0, 0});
     doc->abort();
-    EXPECT_FALSE(man->Printing());
+    EXPECT_FALSE(man->printing());
     EXPECT_TRUE(waitForSpool(title, 3000).isEmpty());
 }
 

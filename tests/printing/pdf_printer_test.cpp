@@ -43,7 +43,7 @@ struct PdfPrinterTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        man.SetActivePrinter(0);
+        man.setActivePrinter(0);
     }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -56,7 +56,7 @@ TEST_F(PdfPrinterTest, OffersCommonPapersResolutionsAndNoMarginsOrTrays)
 {
     EXPECT_EQ(man.PrinterList, QStringList{"PDF file"});
     EXPECT_EQ(man.PrinterInfo.PrinterName, "PDF file");
-    EXPECT_TRUE(man.PrintsToFile());
+    EXPECT_TRUE(man.printsToFile());
     struct {
         int16_t id;
         QSize size{0, 0};
@@ -70,11 +70,11 @@ TEST_F(PdfPrinterTest, OffersCommonPapersResolutionsAndNoMarginsOrTrays)
     EXPECT_EQ(man.Papers.back().Name, "< Custom size >");
     EXPECT_EQ(man.Resolutions, (PrinterResolutions{{300, 300}, {600, 600}, {1200, 1200}}));
     EXPECT_TRUE(man.Bins.empty());
-    EXPECT_EQ(man.GetMaxCopies(), 999);
-    EXPECT_TRUE(man.CopiesAssignable());
-    EXPECT_TRUE(man.OrientationAssignable());
+    EXPECT_EQ(man.getMaxCopies(), 999);
+    EXPECT_TRUE(man.copiesAssignable());
+    EXPECT_TRUE(man.orientationAssignable());
     // The test locale is en_US: Letter by default.
-    EXPECT_EQ(man.Papersize(), PaperCode::Letter);
+    EXPECT_EQ(man.paperSize(), PaperCode::Letter);
     EXPECT_EQ(man.PaperInfo.PixelsPerInch, (QSize{600, 600}));
     EXPECT_EQ(man.PaperInfo.PhysPageSize, (QSize{5100, 6600}));
     EXPECT_EQ(man.PaperInfo.HardMargins, (QMargins{0, 0, 0, 0}));
@@ -87,30 +87,30 @@ TEST_F(PdfPrinterTest, GeometryFollowsPaperResolutionOrientationAndCustomSize)
         void (*set)(PrinterManager&);
         QSize dpi, physical;
     } cases[] = {
-        {"A4", [](PrinterManager& m) { m.setPapersize(PaperCode::A4); }, {600, 600}, {4961, 7016}},
+        {"A4", [](PrinterManager& m) { m.setPaperSize(PaperCode::A4); }, {600, 600}, {4961, 7016}},
         {"A4 at 300", [](PrinterManager& m) { m.setResolution({300, 300}); }, {300, 300}, {2480, 3508}},
         {"A4 landscape at 1200", [](PrinterManager& m) { m.setResolution({1200, 1200}); m.setOrientation(PageOrientation::Landscape); },
          {1200, 1200}, {14031, 9921}},
-        {"custom 100 x 150 mm", [](PrinterManager& m) { m.setPaperwidth(100); m.setPaperlength(150); m.setPapersize(PaperCode::Custom); },
+        {"custom 100 x 150 mm", [](PrinterManager& m) { m.setPaperWidth(100); m.setPaperLength(150); m.setPaperSize(PaperCode::Custom); },
          {600, 600}, {2362, 3543}},
-        {"quality keeps the resolution", [](PrinterManager& m) { m.setResolution({300, 300}); m.setPrintquality(uint32_t(int32_t(QualityCode::High))); },
+        {"quality keeps the resolution", [](PrinterManager& m) { m.setResolution({300, 300}); m.setPrintQuality(uint32_t(int32_t(QualityCode::High))); },
          {300, 300}, {2480, 3508}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        man.SetActivePrinter(0);
-        man.setPapersize(PaperCode::A4);
+        man.setActivePrinter(0);
+        man.setPaperSize(PaperCode::A4);
         c.set(man);
         EXPECT_EQ(man.PaperInfo.PixelsPerInch, c.dpi);
         EXPECT_EQ(man.PaperInfo.PhysPageSize, c.physical);
         EXPECT_EQ(man.PaperInfo.PageSize, c.physical);
-        EXPECT_EQ(man.Resolution(), c.dpi);
+        EXPECT_EQ(man.resolution(), c.dpi);
     }
 }
 
 TEST_F(PdfPrinterTest, WritesEveryPageAtThePaperSizeAndPutsTheFileInPlaceAtTheEnd)
 {
-    man.setPapersize(PaperCode::A5);
+    man.setPaperSize(PaperCode::A5);
     man.setResolution({300, 300});
     const QSize page = man.PaperInfo.PhysPageSize;
     ASSERT_EQ(page, (QSize{1748, 2480}));
@@ -119,14 +119,14 @@ TEST_F(PdfPrinterTest, WritesEveryPageAtThePaperSizeAndPutsTheFileInPlaceAtTheEn
     sheet.fill(Qt::white);
     QPainter(&sheet).fillRect(QRect(100, 200, 30, 40), Qt::black);
 
-    auto doc = man.BeginDoc({QStringLiteral("stock.txt"), target});
-    EXPECT_TRUE(man.Printing());
+    auto doc = man.beginDoc({QStringLiteral("stock.txt"), target});
+    EXPECT_TRUE(man.printing());
     EXPECT_TRUE(doc->takesMarks());  // print runs send it sheets as marks, not page images
     doc->page(sheet, {0, 0}, {0, 0});
     doc->page(sheet, {0, 0}, {5, 7});
     EXPECT_FALSE(QFile::exists(target));  // still being written beside it
     doc->end();
-    EXPECT_FALSE(man.Printing());
+    EXPECT_FALSE(man.printing());
     EXPECT_EQ(files(), QStringList{"labels.pdf"});
     EXPECT_TRUE(readAll(target).contains("/Title (stock.txt)"));  // the job's name
 
@@ -156,19 +156,19 @@ TEST_F(PdfPrinterTest, AbortOrFailureLeavesNoFileAndKeepsAnOldOne)
     }
     QImage img(10, 10, QImage::Format_RGB32);
     img.fill(Qt::black);
-    auto doc = man.BeginDoc(toFile(target));
+    auto doc = man.beginDoc(toFile(target));
     doc->page(img, {0, 0}, {0, 0});
     doc->abort();
-    EXPECT_FALSE(man.Printing());
+    EXPECT_FALSE(man.printing());
     EXPECT_EQ(files(), QStringList{"old.pdf"});
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old content");
 
     // A document dropped without end() is aborted too.
-    man.BeginDoc(toFile(path("dropped.pdf")))->page(img, {0, 0}, {0, 0});
+    man.beginDoc(toFile(path("dropped.pdf")))->page(img, {0, 0}, {0, 0});
     EXPECT_EQ(files(), QStringList{"old.pdf"});
-    EXPECT_FALSE(man.Printing());
+    EXPECT_FALSE(man.printing());
 }
 
 TEST_F(PdfPrinterTest, CopiesRepeatEachPage)
@@ -177,7 +177,7 @@ TEST_F(PdfPrinterTest, CopiesRepeatEachPage)
     const QSize page = man.PaperInfo.PhysPageSize;
     const QString target = path("copies.pdf");
     QImage sheet(page.width() / 4, page.height() / 4, QImage::Format_RGB32);
-    auto doc = man.BeginDoc(toFile(target));
+    auto doc = man.beginDoc(toFile(target));
     for (int i = 1; i <= 2; ++i) {
         sheet.fill(Qt::white);
         QPainter(&sheet).fillRect(QRect(10 * i, 10, 5, 5), Qt::black);
@@ -194,13 +194,13 @@ TEST_F(PdfPrinterTest, CopiesRepeatEachPage)
 TEST_F(PdfPrinterTest, EmptyDocumentIsOneBlankPage)
 {
     const QString target = path("empty.pdf");
-    man.BeginDoc(toFile(target))->end();
+    man.beginDoc(toFile(target))->end();
     EXPECT_EQ(test::rasterisePdf(target, 72, 72).size(), 1u);
 }
 
 TEST_F(PdfPrinterTest, BadTargetsAreRefusedNamingTheFile)
 {
-    EXPECT_THROW(man.BeginDoc(), Error);
+    EXPECT_THROW(man.beginDoc(), Error);
     const struct {
         QString target;
         const char* part;
@@ -210,12 +210,12 @@ TEST_F(PdfPrinterTest, BadTargetsAreRefusedNamingTheFile)
     };
     for (const auto& c : cases) {
         try {
-            man.BeginDoc(toFile(c.target));
+            man.beginDoc(toFile(c.target));
             ADD_FAILURE() << "no error for " << c.target.toStdString();
         } catch (const Error& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.part))) << e.what();
         }
-        EXPECT_FALSE(man.Printing());
+        EXPECT_FALSE(man.printing());
     }
 }
 
@@ -225,7 +225,7 @@ TEST_F(PdfPrinterTest, NamedPipeIsWrittenNotReplaced)
     QImage sheet(100, 100, QImage::Format_RGB32);
     sheet.fill(Qt::black);
     {
-        auto doc = man.BeginDoc(toFile(fifo.path()));  // waits for the reader
+        auto doc = man.beginDoc(toFile(fifo.path()));  // waits for the reader
         doc->page(sheet, {0, 0}, {0, 0});
         doc->end();
     }
@@ -282,7 +282,7 @@ TEST_F(PdfPrinterTest, FullDiskKeepsTheOldFileAndSaysWhy)
         }
         QString error;
         try {
-            auto doc = man.BeginDoc(toFile(target));
+            auto doc = man.beginDoc(toFile(target));
             for (int i = 0; i < 4; ++i)
                 doc->page(sheet, {0, 0}, {0, 0});
             doc->end();
@@ -294,7 +294,7 @@ TEST_F(PdfPrinterTest, FullDiskKeepsTheOldFileAndSaysWhy)
         EXPECT_TRUE(error.contains(QLatin1String(c.reason)) && error.contains(target)) << error.toStdString();
         EXPECT_EQ(readAll(target), "the good old labels");
         EXPECT_EQ(QDir(place.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"labels.pdf"});
-        EXPECT_FALSE(man.Printing());
+        EXPECT_FALSE(man.printing());
         if (c.limit == Tmpfs)
             ::umount(mountPoint.constData());
     }

@@ -37,17 +37,17 @@ TEST(PrnMan, CreatedWithPrinterListAndNothingActive)
     EXPECT_EQ(f.man.PrinterList, (QStringList{"Office", "Other"}));
     EXPECT_FALSE(f.man.PaperInfo.Loaded);
     EXPECT_TRUE(f.man.Papers.empty());
-    EXPECT_EQ(f.man.UnitMeas(), Unit::Mm);
+    EXPECT_EQ(f.man.measureUnit(), Unit::Mm);
     EXPECT_TRUE(f.fake->calls.isEmpty());
-    EXPECT_EQ(f.man.FindPrinterIndexByName("other"), 1);
-    EXPECT_EQ(f.man.FindPrinterIndexByName("OFFICE"), 0);
-    EXPECT_EQ(f.man.FindPrinterIndexByName("Nobody"), -1);
+    EXPECT_EQ(f.man.findPrinterIndexByName("other"), 1);
+    EXPECT_EQ(f.man.findPrinterIndexByName("OFFICE"), 0);
+    EXPECT_EQ(f.man.findPrinterIndexByName("Nobody"), -1);
 }
 
 TEST(PrnMan, SetActivePrinterLoadsSortedPapersWithTheirOwnSizesAndCustomEntry)
 {
     Fixture f(twoPrinters());
-    f.man.SetActivePrinter(0);
+    f.man.setActivePrinter(0);
     ASSERT_EQ(f.man.Papers.size(), 4u);
     const PrinterPaper expected[] = {{"a3", PaperCode::A3, {2970, 4200}},
                                {"A4", PaperCode::A4, {2100, 2970}},
@@ -77,10 +77,10 @@ TEST(PrnMan, SetActivePrinterLoadsSortedPapersWithTheirOwnSizesAndCustomEntry)
     EXPECT_EQ(pi.OffsetStart, (QSize{100, 120}));
     EXPECT_EQ(pi.PageSize, (QSize{4961 - 190, 7016 - 270}));
     EXPECT_EQ(pi.HardMargins, (QMargins{100, 120, 90, 150}));
-    EXPECT_EQ(f.man.Papersize(), PaperCode::A4);
-    EXPECT_EQ(f.man.Copies(), 1);
-    EXPECT_EQ(f.man.Bin(), SourceCode::Auto);
-    EXPECT_EQ(f.man.Resolution(), (QSize{600, 600}));
+    EXPECT_EQ(f.man.paperSize(), PaperCode::A4);
+    EXPECT_EQ(f.man.copies(), 1);
+    EXPECT_EQ(f.man.bin(), SourceCode::Auto);
+    EXPECT_EQ(f.man.resolution(), (QSize{600, 600}));
 
     // The printer is read once, then described.
     EXPECT_EQ(f.fake->calls.join(','), "capabilities Office,describe Office");
@@ -92,7 +92,7 @@ TEST(PrnMan, PaperNamesSortWithTheLocaleIgnoringCase)
     FakePrinter p = test::fakeOfficePrinter();
     p.papers = {{"Zeta", 300, {1, 1}}, {"Äpfel", 301, {2, 2}}, {"b5", 302, {3, 3}}, {"Ab", 303, {4, 4}}};
     Fixture f({p});
-    f.man.SetActivePrinter(0);
+    f.man.setActivePrinter(0);
     QStringList names;
     for (const PrinterPaper& paper : f.man.Papers)
         names << paper.Name;
@@ -105,13 +105,13 @@ TEST(PrnMan, DriverPaperWithCode256KeepsItsNameAndNoCustomEntry)
     FakePrinter p = test::fakeOfficePrinter();
     p.papers.push_back({"Benutzerdefiniert", PaperCode::Custom, {1000, 2000}});
     Fixture f({p});
-    f.man.SetActivePrinter(0);
+    f.man.setActivePrinter(0);
     ASSERT_EQ(f.man.Papers.size(), 4u);
     EXPECT_EQ(f.man.Papers[2].Name, "Benutzerdefiniert");
     EXPECT_EQ(f.man.Papers[2].ID, PaperCode::Custom);
     EXPECT_EQ(f.man.Papers[2].Size, (QSize{1000, 2000}));
     EXPECT_EQ(f.man.Papers[3].Name, "Letter");
-    EXPECT_EQ(f.man.FindPaperNameByID(PaperCode::Custom), "Benutzerdefiniert");
+    EXPECT_EQ(f.man.findPaperNameById(PaperCode::Custom), "Benutzerdefiniert");
 }
 
 TEST(PrnMan, NamesAreCutAtTheirSlotOrFirstNul)
@@ -121,7 +121,7 @@ TEST(PrnMan, NamesAreCutAtTheirSlotOrFirstNul)
     p.papers = {{name64, 300, {}}, {name64 + "tail", 301, {}}, {QStringLiteral("Short") + QChar(u'\0') + "garbage", 302, {}}};
     p.bins = {{QString(24, QChar('b')) + "cut", 1}, {QStringLiteral("Tray") + QChar(u'\0') + "x", 2}};
     Fixture f({p});
-    f.man.SetActivePrinter(0);
+    f.man.setActivePrinter(0);
     EXPECT_EQ(f.man.Papers[0].Name, name64);
     EXPECT_EQ(f.man.Papers[1].Name, name64);
     EXPECT_EQ(f.man.Papers[2].Name, "Short");
@@ -134,20 +134,20 @@ TEST(PrnMan, FindPaperNameByIdMissAndDuplicate)
     FakePrinter p = test::fakeOfficePrinter();
     p.papers = {{"Zed A4", PaperCode::A4, {}}, {"Alpha A4", PaperCode::A4, {}}, {"Letter", PaperCode::Letter, {}}};
     Fixture f({p});
-    f.man.SetActivePrinter(0);
-    EXPECT_EQ(f.man.FindPaperNameByID(PaperCode::A4), "Alpha A4");  // first in sorted order
-    EXPECT_EQ(f.man.FindPaperNameByID(PaperCode::A3), "");
-    EXPECT_EQ(f.man.FindPaperNameByID(PaperCode::Custom), "< Custom size >");
+    f.man.setActivePrinter(0);
+    EXPECT_EQ(f.man.findPaperNameById(PaperCode::A4), "Alpha A4");  // first in sorted order
+    EXPECT_EQ(f.man.findPaperNameById(PaperCode::A3), "");
+    EXPECT_EQ(f.man.findPaperNameById(PaperCode::Custom), "< Custom size >");
 }
 
 TEST(PrnMan, CustomSizeIsWrittenInTenthsOfMillimetres)
 {
     Fixture f(twoPrinters());
-    f.man.SetActivePrinter(0);
-    f.man.setPaperwidth(210);
-    f.man.setPaperlength(297);
+    f.man.setActivePrinter(0);
+    f.man.setPaperWidth(210);
+    f.man.setPaperLength(297);
     EXPECT_EQ(f.fake->deviceMode()->paperSize, PaperCode::A4);  // nothing applied yet
-    f.man.setPapersize(PaperCode::Custom);
+    f.man.setPaperSize(PaperCode::Custom);
     const DeviceMode* dm = f.fake->deviceMode();
     EXPECT_EQ(dm->paperLength, 2970);
     EXPECT_EQ(dm->paperWidth, 2100);
@@ -155,34 +155,34 @@ TEST(PrnMan, CustomSizeIsWrittenInTenthsOfMillimetres)
     EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (QSize{4961, 7016}));
 
     // 8.5 in typed while the unit is inches is kept as 215.9 mm and written as 2159.
-    f.man.setUnitMeas(Unit::In);
-    f.man.setPaperwidth(8.5f);
-    f.man.setPaperlength(11);
-    f.man.setPapersize(PaperCode::Custom);
+    f.man.setMeasureUnit(Unit::In);
+    f.man.setPaperWidth(8.5f);
+    f.man.setPaperLength(11);
+    f.man.setPaperSize(PaperCode::Custom);
     EXPECT_EQ(f.fake->deviceMode()->paperWidth, 2159);
     EXPECT_EQ(f.fake->deviceMode()->paperLength, 2794);
-    EXPECT_FLOAT_EQ(f.man.Paperwidth(), 8.5f);
-    f.man.setUnitMeas(Unit::Mm);
-    EXPECT_FLOAT_EQ(f.man.Paperwidth(), 215.9f);
+    EXPECT_FLOAT_EQ(f.man.paperWidth(), 8.5f);
+    f.man.setMeasureUnit(Unit::Mm);
+    EXPECT_FLOAT_EQ(f.man.paperWidth(), 215.9f);
 
     // A paper other than the custom one writes only its code.
-    f.man.setPapersize(PaperCode::Letter);
+    f.man.setPaperSize(PaperCode::Letter);
     EXPECT_EQ(f.fake->deviceMode()->fields & 0x000E, uint32_t(ModeField::PaperSize));
 }
 
 TEST(PrnMan, SettingsGoOntoFreshDefaultsAndFlagsClearOnlyOnSetActivePrinter)
 {
     Fixture f(twoPrinters());
-    f.man.SetActivePrinter(0);
-    f.man.setPapersize(PaperCode::A3);
+    f.man.setActivePrinter(0);
+    f.man.setPaperSize(PaperCode::A3);
     f.man.setCopies(3);
     const DeviceMode* dm = f.fake->deviceMode();
     EXPECT_EQ(dm->paperSize, PaperCode::A3);
     EXPECT_EQ(dm->copies, 3);
-    EXPECT_TRUE(f.man.Papersize_Changed());
-    EXPECT_TRUE(f.man.Copies_Changed());
-    EXPECT_FALSE(f.man.Bin_Changed());
-    EXPECT_EQ(f.man.Copies(), 3);
+    EXPECT_TRUE(f.man.paperSizeChanged());
+    EXPECT_TRUE(f.man.copiesChanged());
+    EXPECT_FALSE(f.man.binChanged());
+    EXPECT_EQ(f.man.copies(), 3);
     EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (QSize{7016, 9921}));
 
     f.man.setOrientation(PageOrientation::Landscape);
@@ -191,12 +191,12 @@ TEST(PrnMan, SettingsGoOntoFreshDefaultsAndFlagsClearOnlyOnSetActivePrinter)
     EXPECT_EQ(f.fake->deviceMode()->defaultSource, SourceCode::Manual);
     EXPECT_EQ(f.fake->deviceMode()->paperSize, PaperCode::A3);  // still applied
 
-    f.man.SetActivePrinter(0);
+    f.man.setActivePrinter(0);
     EXPECT_EQ(*f.fake->deviceMode(), f.fake->script[0].defaults);
-    EXPECT_EQ(f.man.Papersize(), PaperCode::A4);
-    EXPECT_EQ(f.man.Copies(), 1);
-    EXPECT_FALSE(f.man.Papersize_Changed() || f.man.Copies_Changed() || f.man.Orientation_Changed() ||
-                 f.man.Bin_Changed());
+    EXPECT_EQ(f.man.paperSize(), PaperCode::A4);
+    EXPECT_EQ(f.man.copies(), 1);
+    EXPECT_FALSE(f.man.paperSizeChanged() || f.man.copiesChanged() || f.man.orientationChanged() ||
+                 f.man.binChanged());
     f.man.setCopies(2);
     EXPECT_EQ(f.fake->deviceMode()->paperSize, PaperCode::A4);  // the forgotten paper stays forgotten
 }
@@ -204,19 +204,19 @@ TEST(PrnMan, SettingsGoOntoFreshDefaultsAndFlagsClearOnlyOnSetActivePrinter)
 TEST(PrnMan, ResolutionThenQuality)
 {
     Fixture f(twoPrinters());
-    f.man.SetActivePrinter(0);
+    f.man.setActivePrinter(0);
     f.man.setResolution({1200, 600});
     EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (QSize{1200, 600}));
     EXPECT_EQ(f.man.PaperInfo.PhysPageSize, (QSize{9921, 7016}));
-    EXPECT_EQ(f.man.Printquality(), 1200u);  // reads back the horizontal resolution
+    EXPECT_EQ(f.man.printQuality(), 1200u);  // reads back the horizontal resolution
     f.man.setResolution({600, 300});
-    f.man.setPrintquality(uint32_t(int32_t(QualityCode::Draft)));
+    f.man.setPrintQuality(uint32_t(int32_t(QualityCode::Draft)));
     const DeviceMode* dm = f.fake->deviceMode();
     EXPECT_EQ(dm->printQuality, -1);
     EXPECT_EQ(dm->yResolution, 300);
     EXPECT_EQ(dm->fields & (ModeField::PrintQuality | ModeField::YResolution), uint32_t(ModeField::PrintQuality | ModeField::YResolution));
-    EXPECT_EQ(int32_t(f.man.Printquality()), -1);
-    EXPECT_EQ(f.man.Printquality(), 0xFFFFFFFFu);
+    EXPECT_EQ(int32_t(f.man.printQuality()), -1);
+    EXPECT_EQ(f.man.printQuality(), 0xFFFFFFFFu);
 }
 
 TEST(PrnMan, QualityReadBackIsSignExtended)
@@ -224,20 +224,20 @@ TEST(PrnMan, QualityReadBackIsSignExtended)
     FakePrinter p = test::fakeOfficePrinter();
     p.defaults.printQuality = QualityCode::Medium;
     Fixture f({p});
-    f.man.SetActivePrinter(0);
-    EXPECT_EQ(f.man.Printquality(), 0xFFFFFFFDu);
-    EXPECT_EQ(int32_t(f.man.Printquality()), QualityCode::Medium);
-    EXPECT_EQ(f.man.Resolution(), (QSize{600, 600}));  // from the printer, not the device mode
+    f.man.setActivePrinter(0);
+    EXPECT_EQ(f.man.printQuality(), 0xFFFFFFFDu);
+    EXPECT_EQ(int32_t(f.man.printQuality()), QualityCode::Medium);
+    EXPECT_EQ(f.man.resolution(), (QSize{600, 600}));  // from the printer, not the device mode
 }
 
 TEST(PrnMan, ValuesAreCutToSixteenBits)
 {
     Fixture f(twoPrinters());
-    f.man.SetActivePrinter(0);
+    f.man.setActivePrinter(0);
     f.man.setCopies(65536 + 5);
     EXPECT_EQ(f.fake->deviceMode()->copies, 5);
     f.man.setCopies(40000);
-    EXPECT_EQ(f.man.Copies(), 40000 - 65536);
+    EXPECT_EQ(f.man.copies(), 40000 - 65536);
 }
 
 TEST(PrnMan, PrinterListingNoPapersBinsOrResolutions)
@@ -248,8 +248,8 @@ TEST(PrnMan, PrinterListingNoPapersBinsOrResolutions)
     p.resolutions.clear();
     FakePrinter first = test::fakeOfficePrinter(QStringLiteral("First"));
     Fixture f({first, p});
-    f.man.SetActivePrinter(0);
-    f.man.SetActivePrinter(1);
+    f.man.setActivePrinter(0);
+    f.man.setActivePrinter(1);
     EXPECT_TRUE(f.man.Papers.empty());  // no custom entry either
     EXPECT_TRUE(f.man.Bins.empty());
     EXPECT_EQ(f.man.Resolutions.size(), 2u);  // the previous printer's list stays
@@ -261,17 +261,17 @@ TEST(PrnMan, PrinterWithoutDeviceMode)
     p.hasDeviceMode = false;
     p.dpi = {1200, 600};
     Fixture f({p});
-    f.man.SetActivePrinter(0);
+    f.man.setActivePrinter(0);
     EXPECT_TRUE(f.man.Papers.empty());
     EXPECT_TRUE(f.man.Bins.empty());
     EXPECT_TRUE(f.man.Resolutions.empty());
-    EXPECT_EQ(f.man.GetMaxCopies(), -1);
-    EXPECT_FALSE(f.man.CopiesAssignable());
-    EXPECT_FALSE(f.man.OrientationAssignable());
+    EXPECT_EQ(f.man.getMaxCopies(), -1);
+    EXPECT_FALSE(f.man.copiesAssignable());
+    EXPECT_FALSE(f.man.orientationAssignable());
     EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (QSize{1200, 600}));
-    EXPECT_EQ(f.man.Resolution(), (QSize{1200, 600}));
+    EXPECT_EQ(f.man.resolution(), (QSize{1200, 600}));
     f.man.setCopies(3);  // nothing to write into; nothing breaks
-    EXPECT_EQ(f.man.Copies(), 3);
+    EXPECT_EQ(f.man.copies(), 3);
 }
 
 TEST(PrnMan, CapabilitiesFollowTheDefaultDeviceMode)
@@ -280,16 +280,16 @@ TEST(PrnMan, CapabilitiesFollowTheDefaultDeviceMode)
     p.defaults.fields &= ~uint32_t(ModeField::Copies | ModeField::Orientation);
     p.maxCopies = 0;
     Fixture f({p, test::fakeOfficePrinter(QStringLiteral("Other"))});
-    f.man.SetActivePrinter(0);
-    EXPECT_FALSE(f.man.CopiesAssignable());
-    EXPECT_FALSE(f.man.OrientationAssignable());
+    f.man.setActivePrinter(0);
+    EXPECT_FALSE(f.man.copiesAssignable());
+    EXPECT_FALSE(f.man.orientationAssignable());
     f.man.setCopies(1);  // the print run hands copies over even so
-    EXPECT_FALSE(f.man.CopiesAssignable());
-    EXPECT_EQ(f.man.GetMaxCopies(), 0);
-    f.man.SetActivePrinter(1);
-    EXPECT_TRUE(f.man.CopiesAssignable());
-    EXPECT_TRUE(f.man.OrientationAssignable());
-    EXPECT_EQ(f.man.GetMaxCopies(), 999);
+    EXPECT_FALSE(f.man.copiesAssignable());
+    EXPECT_EQ(f.man.getMaxCopies(), 0);
+    f.man.setActivePrinter(1);
+    EXPECT_TRUE(f.man.copiesAssignable());
+    EXPECT_TRUE(f.man.orientationAssignable());
+    EXPECT_EQ(f.man.getMaxCopies(), 999);
 }
 
 TEST(PrnMan, UndescribablePrinterKeepsThePreviousStringsAndPlatformErrorsPropagate)
@@ -299,60 +299,60 @@ TEST(PrnMan, UndescribablePrinterKeepsThePreviousStringsAndPlatformErrorsPropaga
     printers.push_back(test::fakeOfficePrinter(QStringLiteral("Gone")));
     printers[2].unreachable = QStringLiteral("The printer \"Gone\" cannot be reached");
     Fixture f(printers);
-    f.man.SetActivePrinter(0);
-    f.man.SetActivePrinter(1);
+    f.man.setActivePrinter(0);
+    f.man.setActivePrinter(1);
     EXPECT_EQ(f.man.PrinterInfo.PrinterName, "Office");
     EXPECT_EQ(f.man.PaperInfo.PixelsPerInch, (QSize{300, 300}));
     try {
-        f.man.SetActivePrinter(2);
+        f.man.setActivePrinter(2);
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "The printer \"Gone\" cannot be reached");
     }
-    EXPECT_EQ(f.man.PrinterIndex(), 1);
+    EXPECT_EQ(f.man.printerIndex(), 1);
 }
 
 TEST(PrnMan, NegativeIndexReloadsTheCurrentPrinter)
 {
     Fixture f(twoPrinters());
-    f.man.SetActivePrinter(1);
+    f.man.setActivePrinter(1);
     f.man.setCopies(5);
-    f.man.SetActivePrinter(-1);
+    f.man.setActivePrinter(-1);
     EXPECT_EQ(f.man.PrinterInfo.PrinterName, "Other");
-    EXPECT_EQ(f.man.Copies(), 1);
-    EXPECT_FALSE(f.man.Copies_Changed());
+    EXPECT_EQ(f.man.copies(), 1);
+    EXPECT_FALSE(f.man.copiesChanged());
 }
 
 TEST(PrnMan, RefreshSettingsReadsTheDeviceModeAndThePrintersResolution)
 {
     Fixture f(twoPrinters());
-    f.man.SetActivePrinter(0);
+    f.man.setActivePrinter(0);
     f.man.setCopies(9);
-    f.man.setPaperwidth(100);  // not applied: a refresh reads the device mode's value back
-    f.man.RefreshSettings();
-    EXPECT_EQ(f.man.Copies(), 9);
-    EXPECT_EQ(f.man.Orientation(), PageOrientation::Portrait);
-    EXPECT_FLOAT_EQ(f.man.Paperwidth(), 0.0f);
+    f.man.setPaperWidth(100);  // not applied: a refresh reads the device mode's value back
+    f.man.refreshSettings();
+    EXPECT_EQ(f.man.copies(), 9);
+    EXPECT_EQ(f.man.orientation(), PageOrientation::Portrait);
+    EXPECT_FLOAT_EQ(f.man.paperWidth(), 0.0f);
 }
 
 TEST(PrnMan, DocumentsComeFromTheActivePrinterWithTheSettingsWrittenLast)
 {
     Fixture f(twoPrinters());
-    f.man.SetActivePrinter(0);
+    f.man.setActivePrinter(0);
     f.man.setCopies(2);
-    EXPECT_FALSE(f.man.Printing());
+    EXPECT_FALSE(f.man.printing());
     {
-        auto doc = f.man.BeginDoc({QStringLiteral("codes.txt"), {}});
-        EXPECT_TRUE(f.man.Printing());
+        auto doc = f.man.beginDoc({QStringLiteral("codes.txt"), {}});
+        EXPECT_TRUE(f.man.printing());
         doc->page(QImage(10, 10, QImage::Format_RGB32), {100, 120}, {0, 0});
         doc->end();
     }
-    EXPECT_FALSE(f.man.Printing());
+    EXPECT_FALSE(f.man.printing());
     {
-        auto dropped = f.man.BeginDoc();
-        EXPECT_TRUE(f.man.Printing());
+        auto dropped = f.man.beginDoc();
+        EXPECT_TRUE(f.man.printing());
     }
-    EXPECT_FALSE(f.man.Printing());
+    EXPECT_FALSE(f.man.printing());
     ASSERT_EQ(f.fake->documents.size(), 2u);
     EXPECT_EQ(f.fake->documents[0].mode->copies, 2);
     EXPECT_EQ(f.fake->documents[0].job.title, "codes.txt");
@@ -364,9 +364,9 @@ TEST(PrnMan, WithoutPrintersOnlyConversions)
 {
     PrinterManager man;
     EXPECT_TRUE(man.PrinterList.isEmpty());
-    EXPECT_FALSE(man.Printing());
-    EXPECT_THROW(man.SetActivePrinter(0), Error);
-    EXPECT_EQ(man.UnitsToDotsX({600, 600}, 25.4f), 600);
+    EXPECT_FALSE(man.printing());
+    EXPECT_THROW(man.setActivePrinter(0), Error);
+    EXPECT_EQ(man.unitsToDotsX({600, 600}, 25.4f), 600);
 }
 
 } // namespace

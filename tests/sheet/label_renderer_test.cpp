@@ -115,19 +115,19 @@ QImage referenceLabel(const SheetSettings& s, int dpi, int w, int h, const QStri
     bc.setColor(s.background);
     bc.setColorBar(s.bar);
     bc.setTop(s.showType ? QFontMetrics(s.font, &probe).height() : 0);
-    bc.setModul(std::max(1, qRound(s.modul.toDouble() * dpi / 25.4)));
-    bc.setTyp(Symbology(s.typ));
+    bc.setModuleWidth(std::max(1, qRound(s.modul.toDouble() * dpi / 25.4)));
+    bc.setSymbology(Symbology(s.typ));
     bc.setShowTextFont(s.font);
     bc.setShowText(s.showText ? (s.showType ? TextShown::Both : TextShown::Code) : (s.showType ? TextShown::Type : TextShown::None));
     bc.setShowTextPosition(TextPosition::BottomCenter);
     bc.setText(code);
-    QImage scratch(bc.CanvasWidth(), bc.CanvasHeight() + bc.Top(), QImage::Format_RGB32);
+    QImage scratch(bc.canvasWidth(), bc.canvasHeight() + bc.top(), QImage::Format_RGB32);
     scratch.setDotsPerMeterX(3780);
     scratch.setDotsPerMeterY(3780);
     scratch.fill(s.background);
     {
         QPainter p(&scratch);
-        bc.DrawBarcode(p);
+        bc.drawBarcode(p);
     }
     QImage label(w, h, QImage::Format_RGB32);
     label.fill(s.background);
@@ -221,7 +221,7 @@ TEST_F(SmallSheet, TypeBandIsMeasuredInTheLabelCanvasFont)
                  {true, true, false, defaultTop}};
     const int h = 400;
     const int barHeight = 142;        // 12 mm at 300 dpi
-    const int canvasHeight = 142;     // CanvasHeight: an even bar height stays as it is
+    const int canvasHeight = 142;     // canvasHeight: an even bar height stays as it is
     for (const Case& c : cases) {
         s.showText = c.text;
         s.showType = c.type;
@@ -278,11 +278,11 @@ TEST_F(SmallSheet, BarcodeWiderThanItsLabelIsCentredAndCutOnBothSides)
     s.labelH = QStringLiteral("3");
     s.sepH = QStringLiteral("0");
     Barcode bc;
-    bc.setTyp(Symbology::Code128B);
-    bc.setModul(3);
+    bc.setSymbology(Symbology::Code128B);
+    bc.setModuleWidth(3);
     bc.setHeight(142);
     bc.setText(QStringLiteral("A1"));
-    const int sw = bc.CanvasWidth();
+    const int sw = bc.canvasWidth();
     const QImage whole = label(QStringLiteral("A1"), sw, 300);
 
     // Two labels side by side without a gap, the second blank; the first is 10 dots too narrow.

@@ -35,7 +35,7 @@ struct PrintRun : ::testing::Test {
 
     PrintRun() : platform(makePlatform()), man(platform->printers())
     {
-        man.SetActivePrinter(0);
+        man.setActivePrinter(0);
         hooks.progress = [this](const QString& text) { progress << text; };
         hooks.sheetProgress = [this](int k, int n) { sheetProgress << QStringLiteral("%1/%2").arg(k).arg(n); };
         hooks.processEvents = [this] { ++eventRounds; };
@@ -221,7 +221,7 @@ TEST_F(PrintRun, NothingStartsWithoutCodesPaperOrCells)
     EXPECT_EQ(printAll(input, s, noPrinter, hooks).status, PrintRunResult::NoPaper);
 
     EXPECT_TRUE(platform->documents.empty());
-    EXPECT_FALSE(man.Copies_Changed());
+    EXPECT_FALSE(man.copiesChanged());
     EXPECT_TRUE(progress.isEmpty());
 }
 
@@ -239,7 +239,7 @@ TEST_F(PrintRun, ACodeTheSymbologyRefusesStopsTheRunBeforeAnySheetAndIsNamed)
         EXPECT_NE(message.find("Entry 29 of the list, \"12AB\", cannot be printed"), std::string::npos) << message;
     }
     EXPECT_TRUE(platform->documents.empty());
-    EXPECT_FALSE(man.Copies_Changed());
+    EXPECT_FALSE(man.copiesChanged());
     EXPECT_TRUE(progress.isEmpty());
 }
 

@@ -101,7 +101,7 @@ TEST(PartlyUsedSheet, PrintRunStartsAtTheFirstLabelAndKeepsBlankMarkersAndEntryN
     printer.dpi = {100, 100};
     auto platform = std::make_shared<FakePrinters>(std::vector<FakePrinter>{printer});
     PrinterManager man(platform->printers());
-    man.SetActivePrinter(0);
+    man.setActivePrinter(0);
 
     SheetSettings s;
     s.cols = QStringLiteral("2");
@@ -143,7 +143,7 @@ TEST(RealPreviewPages, AreTheSheetsOfThePrintJobDotForDot)
     printer.margins = {40, 50, 30, 60};
     auto platform = std::make_shared<FakePrinters>(std::vector<FakePrinter>{printer});
     PrinterManager man(platform->printers());
-    man.SetActivePrinter(0);
+    man.setActivePrinter(0);
 
     SheetSettings s;
     s.firstLabel = QStringLiteral("5");

@@ -23,21 +23,21 @@ TEST(Conversions, LengthsToDotsAndBack)
 {
     PrinterManager man;
     const QSize dpi600{600, 600}, dpi1200x600{1200, 600};
-    EXPECT_EQ(man.UnitsToDotsX(dpi600, 64.0f), 1512);
-    EXPECT_EQ(man.UnitsToDotsY(dpi600, 33.8f), 798);
-    EXPECT_EQ(man.UnitsToDotsX(dpi600, 25.4f), 600);
-    EXPECT_FLOAT_EQ(man.DotsToUnitsX(dpi600, 600), 25.4f);
-    EXPECT_EQ(man.UnitsToDotsX(dpi1200x600, 25.4f), 1200);
-    EXPECT_EQ(man.UnitsToDotsY(dpi1200x600, 25.4f), 600);
-    EXPECT_EQ(man.UnitsToDots(dpi1200x600, {25.4, 25.4}), (QSize{1200, 600}));
+    EXPECT_EQ(man.unitsToDotsX(dpi600, 64.0f), 1512);
+    EXPECT_EQ(man.unitsToDotsY(dpi600, 33.8f), 798);
+    EXPECT_EQ(man.unitsToDotsX(dpi600, 25.4f), 600);
+    EXPECT_FLOAT_EQ(man.dotsToUnitsX(dpi600, 600), 25.4f);
+    EXPECT_EQ(man.unitsToDotsX(dpi1200x600, 25.4f), 1200);
+    EXPECT_EQ(man.unitsToDotsY(dpi1200x600, 25.4f), 600);
+    EXPECT_EQ(man.unitsToDots(dpi1200x600, {25.4, 25.4}), (QSize{1200, 600}));
 
-    man.setUnitMeas(Unit::In);
-    EXPECT_FLOAT_EQ(man.DotsToUnitsY(dpi600, 600), 1.0f);
+    man.setMeasureUnit(Unit::In);
+    EXPECT_FLOAT_EQ(man.dotsToUnitsY(dpi600, 600), 1.0f);
     const QSize one{1, 1};
-    EXPECT_EQ(man.UnitsToDotsX(one, 0.5f), 0);
-    EXPECT_EQ(man.UnitsToDotsX(one, 1.5f), 2);
-    EXPECT_EQ(man.UnitsToDotsX(one, 2.5f), 2);
-    const QSizeF back = man.DotsToUnits(dpi1200x600, {1200, 1200});
+    EXPECT_EQ(man.unitsToDotsX(one, 0.5f), 0);
+    EXPECT_EQ(man.unitsToDotsX(one, 1.5f), 2);
+    EXPECT_EQ(man.unitsToDotsX(one, 2.5f), 2);
+    const QSizeF back = man.dotsToUnits(dpi1200x600, {1200, 1200});
     EXPECT_DOUBLE_EQ(back.width(), 1.0);
     EXPECT_DOUBLE_EQ(back.height(), 2.0);
 }

@@ -229,8 +229,8 @@ TEST(TableLabel, FitToLabelTakesTheLargestWholeModule)
             setUpBarcode(bc, one, QString::fromUtf8(c.code));
             const QuietZone qz = quietZoneMinimum(int(c.typ));
             const int side = std::max(qz.left + qz.right, 2 * quietZoneModules(c.typ));
-            return QSize(bc.CanvasWidth() + side * modul,
-                         bc.CanvasHeight() + (usesBarHeight(c.typ) ? 0 : 2 * quietZoneModules(c.typ)) * modul);
+            return QSize(bc.canvasWidth() + side * modul,
+                         bc.canvasHeight() + (usesBarHeight(c.typ) ? 0 : 2 * quietZoneModules(c.typ)) * modul);
         };
         EXPECT_GE(m, 2);
         EXPECT_LE(size(m).width(), c.area.width());

@@ -70,7 +70,7 @@ Verified verify(const Job& j)
 {
     auto platform = printerAt(j.dpi);
     PrinterManager man(platform->printers());
-    man.SetActivePrinter(0);
+    man.setActivePrinter(0);
     SheetSettings s = settingsOf(j);
     Verified v;
     v.report = verifyJob(CodeList(j.codes), s, man);
@@ -83,7 +83,7 @@ Verified verify(const Job& j)
     v.layout = layoutSheet(s, man.PaperInfo, 3, 8);
     if (qEnvironmentVariableIsSet("VERIFY_DEBUG"))
         std::fprintf(stderr, "%s: %d dpi, module %d dots, cell %d x %d at %d,%d\n", j.name, man.PaperInfo.PixelsPerInch.width(),
-                     man.UnitsToDotsX(man.PaperInfo.PixelsPerInch, float(readLengthField(s, &SheetSettings::modul))),
+                     man.unitsToDotsX(man.PaperInfo.PixelsPerInch, float(readLengthField(s, &SheetSettings::modul))),
                      v.layout.w, v.layout.h, v.layout.x0, v.layout.y0);
     return v;
 }
@@ -214,7 +214,7 @@ TEST(Verify, LabelsAreNamedByTheirEntry)
 {
     auto platform = printerAt(300);
     PrinterManager man(platform->printers());
-    man.SetActivePrinter(0);
+    man.setActivePrinter(0);
     SheetSettings s;
     s.typ = int(Symbology::Code128B);
     s.modul = QStringLiteral("0.43");
@@ -233,7 +233,7 @@ TEST(Verify, CancelStopsIt)
 {
     auto platform = printerAt(300);
     PrinterManager man(platform->printers());
-    man.SetActivePrinter(0);
+    man.setActivePrinter(0);
     SheetSettings s;
     s.typ = int(Symbology::Code128B);
     s.modul = QStringLiteral("0.43");

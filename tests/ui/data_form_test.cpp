@@ -49,7 +49,7 @@ protected:
     void setCodes(const QStringList& codes)
     {
         form.codeModel()->setCodes(codes);
-        form.RefreshListState();
+        form.refreshListState();
     }
     void select(std::initializer_list<int> rows)
     {

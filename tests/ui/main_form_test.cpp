@@ -415,8 +415,8 @@ TEST_F(PrinterPanel, ChoosingATestbedPrinter)
 TEST_F(PrinterPanel, OnlyTheUsersChoicesWriteToThePrinterManager)
 {
     auto noFlags = [this] {
-        return !man().Papersize_Changed() && !man().Printquality_Changed() && !man().Copies_Changed()
-            && !man().Orientation_Changed() && !man().Bin_Changed() && !man().Resolution_Changed();
+        return !man().paperSizeChanged() && !man().printQualityChanged() && !man().copiesChanged()
+            && !man().orientationChanged() && !man().binChanged() && !man().resolutionChanged();
     };
     EXPECT_TRUE(noFlags()) << "filling the panels wrote back";
 
@@ -432,21 +432,21 @@ TEST_F(PrinterPanel, OnlyTheUsersChoicesWriteToThePrinterManager)
 
     // The user's own choices do, each updating the information panel.
     child<QRadioButton>("LandscapeRadio")->click();
-    EXPECT_EQ(man().Orientation(), PageOrientation::Landscape);
+    EXPECT_EQ(man().orientation(), PageOrientation::Landscape);
     EXPECT_EQ(text("OrientationLabel"), QStringLiteral("Landscape"));
     settle();
     expectPageFits(297, 210);
     choose("ResolCombo", QStringLiteral("1200 x 600 dpi"));
-    EXPECT_TRUE(man().Resolution_Changed());
+    EXPECT_TRUE(man().resolutionChanged());
     EXPECT_EQ(text("ResolutionLabel"), QStringLiteral("1200 x 600 dpi"));
     choose("QualityCombo", QStringLiteral("Draft"));
-    EXPECT_EQ(int32_t(man().Printquality()), QualityCode::Draft);
+    EXPECT_EQ(int32_t(man().printQuality()), QualityCode::Draft);
     EXPECT_EQ(text("QualityLabel"), QStringLiteral("Draft"));
     choose("BinsCombo", QStringLiteral("Manual feed"));
-    EXPECT_EQ(man().Bin(), SourceCode::Manual);
+    EXPECT_EQ(man().bin(), SourceCode::Manual);
     EXPECT_EQ(text("BinLabel"), QStringLiteral("Manual feed"));
     choose("PapersCombo", QStringLiteral("Letter"));
-    EXPECT_EQ(man().Papersize(), PaperCode::Letter);
+    EXPECT_EQ(man().paperSize(), PaperCode::Letter);
     EXPECT_EQ(text("CurPaperLabel"), QStringLiteral("Letter"));
 
     // Choosing the printer again forgets the job settings.
@@ -462,7 +462,7 @@ TEST_F(PrinterPanel, CustomPaperSizeThroughTwoPrompts)
     // Cancelling the second prompt leaves the paper as it was.
     withModals({enterText(QStringLiteral("100")), cancel()}, [&] { choose("PapersCombo", custom); });
     EXPECT_EQ(child<QComboBox>("PapersCombo")->currentText(), QStringLiteral("A4"));
-    EXPECT_FALSE(man().Papersize_Changed());
+    EXPECT_FALSE(man().paperSizeChanged());
 
     // A width that is not a number: the error box, and the paper in force is selected again.
     QString error;
@@ -472,15 +472,15 @@ TEST_F(PrinterPanel, CustomPaperSizeThroughTwoPrompts)
     EXPECT_TRUE(critical);
     EXPECT_TRUE(error.contains(QStringLiteral("wide"))) << error.toStdString();
     EXPECT_EQ(child<QComboBox>("PapersCombo")->currentText(), QStringLiteral("A4"));
-    EXPECT_FALSE(man().Papersize_Changed());
+    EXPECT_FALSE(man().paperSizeChanged());
 
     QStringList prompts;
     withModals({enterText(QStringLiteral("100"), &prompts), enterText(QStringLiteral("150,0"), &prompts)},
                [&] { choose("PapersCombo", custom); });
     EXPECT_EQ(prompts, (QStringList{"Custom paper size: Enter width [mm]", "Custom paper size: Enter height [mm]"}));
-    EXPECT_EQ(man().Papersize(), PaperCode::Custom);
-    EXPECT_FLOAT_EQ(man().Paperwidth(), 100.0f);
-    EXPECT_FLOAT_EQ(man().Paperlength(), 150.0f);
+    EXPECT_EQ(man().paperSize(), PaperCode::Custom);
+    EXPECT_FLOAT_EQ(man().paperWidth(), 100.0f);
+    EXPECT_FLOAT_EQ(man().paperLength(), 150.0f);
     EXPECT_EQ(child<QComboBox>("PapersCombo")->currentText(), custom);
     EXPECT_EQ(text("CurPaperLabel"), custom);
     EXPECT_EQ(text("PhysWidthLabel"), QStringLiteral("99.99 mm"));  // 2362 dots
@@ -499,8 +499,8 @@ TEST_F(LabelGrid, UnitSwitchRewritesTheFieldsAndRefreshesThePanels)
     for (const auto& [name, value] : inches)
         EXPECT_EQ(field(name), QLatin1String(value)) << name;
     EXPECT_EQ(child<QLineEdit>("HeightEdit")->placeholderText(), QStringLiteral("[ in ]"));
-    EXPECT_EQ(form->CurUnit(), Unit::In);
-    EXPECT_EQ(man().UnitMeas(), Unit::In);
+    EXPECT_EQ(form->curUnit(), Unit::In);
+    EXPECT_EQ(man().measureUnit(), Unit::In);
     EXPECT_EQ(text("HMarLeftLabel"), QStringLiteral("0.167 in"));
     settle();
     expectPageFits(210, 297);
@@ -520,8 +520,8 @@ TEST_F(LabelGrid, UnitSwitchRewritesTheFieldsAndRefreshesThePanels)
     QString error;
     withModals({messageBox(&error)}, [&] { child<QRadioButton>("InRadio")->click(); });
     EXPECT_TRUE(error.contains(QStringLiteral("abc"))) << error.toStdString();
-    EXPECT_EQ(form->CurUnit(), Unit::Mm);
-    EXPECT_EQ(man().UnitMeas(), Unit::Mm);
+    EXPECT_EQ(form->curUnit(), Unit::Mm);
+    EXPECT_EQ(man().measureUnit(), Unit::Mm);
     EXPECT_TRUE(child<QRadioButton>("MmRadio")->isChecked());
     EXPECT_EQ(field("HeightEdit"), QStringLiteral("19.99"));
 }
@@ -533,13 +533,13 @@ TEST_F(SheetPreview, PreviewDrawsTheSchematicAndReportsBadFields)
     child<QLineEdit>("ModulEdit")->setText(QStringLiteral("0,3333"));
     child<QPushButton>("PreviewBt")->click();
     EXPECT_EQ(field("ModulEdit"), QStringLiteral("0.33"));
-    EXPECT_EQ(form->PrevBmp().pixelColor(200, 3), QColor(Qt::red));
+    EXPECT_EQ(form->previewImage().pixelColor(200, 3), QColor(Qt::red));
 
     // A page change draws the empty page again.
     choose("PapersCombo", QStringLiteral("Letter"));
     settle();
     expectPageFits(215.9, 279.4);
-    EXPECT_NE(form->PrevBmp().pixelColor(200, 3), QColor(Qt::red));
+    EXPECT_NE(form->previewImage().pixelColor(200, 3), QColor(Qt::red));
 
     child<QLineEdit>("LabelHEdit")->clear();
     QString error;
@@ -562,7 +562,7 @@ TEST_F(PrinterPanel, PrinterErrorsKeepThePreviousChoice)
     EXPECT_EQ(child<QComboBox>("PapersCombo")->count(), 4);
     EXPECT_TRUE(child<QPushButton>("PrintBt")->isEnabled());
     // The manager is back on the printer the window shows.
-    EXPECT_EQ(man().PrinterIndex(), 0);
+    EXPECT_EQ(man().printerIndex(), 0);
     EXPECT_EQ(man().PrinterInfo.PrinterName, QStringLiteral("Office"));
 }
 
@@ -816,7 +816,7 @@ TEST_F(Codes, DataSourceWindowFeedsTheCounters)
     withModals({[&](QWidget* w) {
                    EXPECT_EQ(w, &data);
                    data.codeModel()->setCodes(numberedCodes(25));
-                   data.RefreshListState();
+                   data.refreshListState();
                    data.reject();
                }},
                [&] { child<QPushButton>("OpenDataBt")->click(); });
@@ -1054,7 +1054,7 @@ TEST_F(TableSource, FieldsFollowTheSourceAndTheCountersCountTheTablesLabels)
     auto* data = new DataSourceWindow(form.get());
     form->setDataSource(data);
     data->codeModel()->setCodes({QStringLiteral("A1"), QStringLiteral("A2")});
-    data->RefreshListState();
+    data->refreshListState();
     auto* fields = child<FieldsSection>("FieldsGroup");
     EXPECT_FALSE(fields->isVisible());
     EXPECT_EQ(text("CodesCaption"), QStringLiteral("Codes:"));

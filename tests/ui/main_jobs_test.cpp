@@ -73,7 +73,7 @@ protected:
         emit c->activated(i);
         QCoreApplication::processEvents();
     }
-    QString paper() { return form->printerManager()->FindPaperNameByID(form->printerManager()->Papersize()); }
+    QString paper() { return form->printerManager()->findPaperNameById(form->printerManager()->paperSize()); }
 
     QTemporaryDir m_dir;
     std::shared_ptr<FakePrinters> platform;

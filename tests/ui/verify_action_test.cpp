@@ -21,7 +21,7 @@ namespace {
 struct VerifyInWindow : ::testing::Test {
     VerifyInWindow() : platform(makePlatform()), man(platform->printers())
     {
-        man.SetActivePrinter(0);
+        man.setActivePrinter(0);
         s.typ = int(Symbology::Code128B);
         s.modul = QStringLiteral("0.43");  // 5 dots: reads with its bar edges one dot off
     }

@@ -638,16 +638,16 @@ TEST_F(Window, ListsOurPapersInGermanAndSavesThemInEnglish)
 
     papers->setCurrentIndex(papers->findData(int(PaperCode::Letter)));
     emit papers->activated(papers->currentIndex());
-    EXPECT_EQ(form->printerManager()->Papersize(), PaperCode::Letter);
+    EXPECT_EQ(form->printerManager()->paperSize(), PaperCode::Letter);
     const QString path = m_dir.filePath(QStringLiteral("german.ostrilo"));
     form->saveJobFile(path);
     EXPECT_EQ(readJobFile(path, JobSettings()).job.printer.paper, QStringLiteral("Letter"));
 
     papers->setCurrentIndex(papers->findData(int(PaperCode::A4)));
     emit papers->activated(papers->currentIndex());
-    ASSERT_EQ(form->printerManager()->Papersize(), PaperCode::A4);
+    ASSERT_EQ(form->printerManager()->paperSize(), PaperCode::A4);
     form->openJobFile(path);
-    EXPECT_EQ(form->printerManager()->Papersize(), PaperCode::Letter);
+    EXPECT_EQ(form->printerManager()->paperSize(), PaperCode::Letter);
     EXPECT_EQ(papers->currentText(), QStringLiteral("US Letter"));
 }
 
