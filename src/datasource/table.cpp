@@ -68,66 +68,12 @@ public:
     template <class Record>
     bool feed(QStringView text, Record record)
     {
-        const qsizetype n = text.size();
         qsizetype i = 0;
-        while (i < n) {
-            const QChar c = text[i];
-            switch (m_state) {
-            case State::AfterCR:
-                m_state = State::Plain;
-                if (c == u'\n') {
-                    ++i;
-                    continue;
-                }
-                break;  // the character starts the next record
-            case State::Quoted: {
-                qsizetype end = i;
-                while (end < n && text[end] != u'"')
-                    ++end;
-                m_field.append(text.sliced(i, end - i));
-                i = end;
-                if (i < n) {
-                    m_state = State::QuoteSeen;
-                    ++i;
-                }
+        while (i < text.size()) {
+            if (takeOpen(text, i))
                 continue;
-            }
-            case State::QuoteSeen:
-                if (c == u'"') {  // a doubled quote: one quote of the text
-                    m_field += c;
-                    m_state = State::Quoted;
-                    ++i;
-                    continue;
-                }
-                m_state = State::Plain;  // the quote closed the field; the character follows it
-                break;
-            case State::Plain:
-                break;
-            }
-            // Plain text of a record.
-            m_started = true;
-            if (c == u'"' && m_field.isEmpty() && !m_quoted) {
-                m_quoted = true;
-                m_state = State::Quoted;
-                ++i;
-            } else if (c == m_delim) {
-                m_fields << m_field;
-                m_field.clear();
-                m_quoted = false;
-                ++i;
-            } else if (c == u'\r' || c == u'\n') {
-                ++i;
-                if (c == u'\r')
-                    m_state = State::AfterCR;
-                if (!endRecord(record, false))
-                    return false;
-            } else {
-                qsizetype end = i + 1;
-                while (end < n && !special(text[end]))
-                    ++end;
-                m_field.append(text.sliced(i, end - i));
-                i = end;
-            }
+            if (!takePlain(text, i, record))
+                return false;
         }
         return true;
     }
@@ -145,6 +91,77 @@ public:
     }
 
 private:
+    // Takes what the state leaves open at `i`: the LF of a CR LF, quoted text, the quote after a
+    // quote. False when the character at `i` is plain text of a record, to be taken by takePlain.
+    bool takeOpen(QStringView text, qsizetype& i)
+    {
+        const QChar c = text[i];
+        switch (m_state) {
+        case State::AfterCR:
+            m_state = State::Plain;
+            if (c == u'\n') {
+                ++i;
+                return true;
+            }
+            return false;  // the character starts the next record
+        case State::Quoted: {
+            qsizetype end = i;
+            while (end < text.size() && text[end] != u'"')
+                ++end;
+            m_field.append(text.sliced(i, end - i));
+            i = end;
+            if (i < text.size()) {
+                m_state = State::QuoteSeen;
+                ++i;
+            }
+            return true;
+        }
+        case State::QuoteSeen:
+            if (c == u'"') {  // a doubled quote: one quote of the text
+                m_field += c;
+                m_state = State::Quoted;
+                ++i;
+                return true;
+            }
+            m_state = State::Plain;  // the quote closed the field; the character follows it
+            return false;
+        case State::Plain:
+            break;
+        }
+        return false;
+    }
+
+    // Takes plain text of a record at `i`: a quote that opens a field, a delimiter, a line end
+    // (which ends the record) or a run of ordinary characters. False once `record` asked to stop.
+    template <class Record>
+    bool takePlain(QStringView text, qsizetype& i, Record& record)
+    {
+        const QChar c = text[i];
+        m_started = true;
+        if (c == u'"' && m_field.isEmpty() && !m_quoted) {
+            m_quoted = true;
+            m_state = State::Quoted;
+            ++i;
+        } else if (c == m_delim) {
+            m_fields << m_field;
+            m_field.clear();
+            m_quoted = false;
+            ++i;
+        } else if (c == u'\r' || c == u'\n') {
+            ++i;
+            if (c == u'\r')
+                m_state = State::AfterCR;
+            return endRecord(record, false);
+        } else {
+            qsizetype end = i + 1;
+            while (end < text.size() && !special(text[end]))
+                ++end;
+            m_field.append(text.sliced(i, end - i));
+            i = end;
+        }
+        return true;
+    }
+
     enum class State {
         Plain,      // outside quotes
         Quoted,     // inside a quoted field

@@ -109,56 +109,76 @@ void parseRowRange(const QString& text, quint32& from, quint32& to)
     throw Error(Say::tr("the rows \"%1\" are not a range FROM-TO of row numbers (e.g. 2-50), FROM not above TO").arg(text));
 }
 
-TableLabels tableLabels(const Table& table, const TableFields& fields)
+namespace {
+
+// The fields read against a table's columns: its templates, the quantity column and the rows.
+struct ReadFields {
+    FieldTemplate barcode;
+    std::vector<FieldTemplate> lines;
+    int quantity = -1;  // the quantity column; -1: one label per row
+    quint32 from = 1, to = std::numeric_limits<quint32>::max();
+};
+
+ReadFields readFields(const Table& table, const TableFields& fields)
 {
     if (fields.textLines.size() > kMaxTextLines)
         throw Error(Say::tr("a label has at most %1 text lines, not %2").arg(kMaxTextLines).arg(fields.textLines.size()));
     if (fields.barcode.isEmpty())
         throw Error(Say::tr("give the barcode's data as a template over the columns of %1, e.g. {%2}")
                         .arg(table.source, table.columns.value(0, QStringLiteral("1"))));
-    const FieldTemplate barcode(fields.barcode, table, Say::tr("The barcode template"));
-    std::vector<FieldTemplate> lines;
+    ReadFields f;
+    f.barcode = FieldTemplate(fields.barcode, table, Say::tr("The barcode template"));
     for (qsizetype k = 0; k < fields.textLines.size(); ++k)
-        lines.emplace_back(fields.textLines[k], table, Say::tr("Text line %1").arg(k + 1));
-    int quantity = -1;
+        f.lines.emplace_back(fields.textLines[k], table, Say::tr("Text line %1").arg(k + 1));
     if (!fields.quantity.isEmpty()) {
-        quantity = table.columnIndex(fields.quantity);
-        if (quantity < 0)
+        f.quantity = table.columnIndex(fields.quantity);
+        if (f.quantity < 0)
             throw Error(Say::tr("The quantity column: %1 has no column \"%2\" (its columns: %3)")
                             .arg(table.source, fields.quantity, columnList(table)));
     }
-    quint32 from = 1, to = std::numeric_limits<quint32>::max();
     if (!fields.rows.isEmpty())
-        parseRowRange(fields.rows, from, to);
+        parseRowRange(fields.rows, f.from, f.to);
+    return f;
+}
 
+// The labels of row `r`: its quantity cell, 1 when empty or when there is no quantity column.
+quint32 rowCopies(const Table& table, qsizetype r, int quantity, const QString& column)
+{
+    if (quantity < 0)
+        return 1;
+    const QString q = table.cell(r, quantity).trimmed();
+    if (q.isEmpty())
+        return 1;
+    bool ok = false;
+    const uint n = q.toUInt(&ok);
+    if (!ok || n > uint(kMaxRowCopies) || q.startsWith(u'+'))
+        throw Error(Say::tr("%1, row %2, column %3: the quantity \"%4\" is not a whole number from 0 to 100,000")
+                        .arg(table.source)
+                        .arg(table.rowNumber(r))
+                        .arg(column, q));
+    return n;
+}
+
+} // namespace
+
+TableLabels tableLabels(const Table& table, const TableFields& fields)
+{
+    const ReadFields f = readFields(table, fields);
     TableLabels out;
     out.source = table.source;
-    out.barcodeColumns = barcode.columnNames(table);
-    out.texts = PackedTexts(int(lines.size()) + 1);
+    out.barcodeColumns = f.barcode.columnNames(table);
+    out.texts = PackedTexts(int(f.lines.size()) + 1);
     QStringList texts;
     for (qsizetype r = 0; r < table.rowCount(); ++r) {
         const quint32 number = table.rowNumber(r);
-        if (number < from || number > to)
+        if (number < f.from || number > f.to)
             continue;
-        quint32 copies = 1;
-        if (quantity >= 0) {
-            const QString q = table.cell(r, quantity).trimmed();
-            if (!q.isEmpty()) {
-                bool ok = false;
-                const uint n = q.toUInt(&ok);
-                if (!ok || n > uint(kMaxRowCopies) || q.startsWith(u'+'))
-                    throw Error(Say::tr("%1, row %2, column %3: the quantity \"%4\" is not a whole number from 0 to 100,000")
-                                    .arg(table.source)
-                                    .arg(number)
-                                    .arg(fields.quantity, q));
-                copies = n;
-            }
-        }
+        const quint32 copies = rowCopies(table, r, f.quantity, fields.quantity);
         if (copies == 0)
             continue;
         texts.clear();
-        texts << barcode.apply(table, r);
-        for (const FieldTemplate& line : lines)
+        texts << f.barcode.apply(table, r);
+        for (const FieldTemplate& line : f.lines)
             texts << line.apply(table, r);
         out.texts.append(texts);
         out.rowNumbers.append(number);
