@@ -5,7 +5,7 @@
 # barcode + ps2pdf on that list, in one run; then 10 x N rows for the memory. Wall time, CPU time,
 # peak memory (/usr/bin/time -v), size and pages of the PDF.
 #
-#   bench/table_bench.sh [N]
+#   [ROUNDS=5] bench/table_bench.sh [N]
 #
 # Last, bench_table_read: the first 100 rows of a 10 MB CSV, as the table window shows them.
 #
@@ -67,24 +67,32 @@ measure() {
 }
 sheet=(--printer "PDF file" --paper A4 --orientation portrait --resolution 600x600 --type "Code 128B"
        --label-width 64 --label-height 33.8 --columns 3 --rows 8 --sep-h 2 --sep-v 2)
-measure "code list, $N codes" "$WORK/list.pdf" env QT_QPA_PLATFORM=offscreen "$OSTRILO" print "${sheet[@]}" \
-  --output "$WORK/list.pdf" --codes "$WORK/codes.txt"
-list_wall=$LAST_WALL list_cpu=$LAST_CPU
 table_job() { # NAME CSV
   measure "$1" "$WORK/table.pdf" env QT_QPA_PLATFORM=offscreen "$OSTRILO" print "${sheet[@]}" --bar-height 12 \
     --output "$WORK/table.pdf" --data "$2" --barcode "{sku}" --text-line "{name}" --text-line "{price} EUR" \
     --text-style 9,bold --text-style 9
 }
-table_job "table, $N rows, barcode + 2 text lines" "$WORK/table.csv"
-t_wall=$LAST_WALL t_cpu=$LAST_CPU t_rss=$LAST_RSS
+# The two N-row jobs take turns, ROUNDS times (default 5), and their medians are compared: a
+# single pair of runs wanders by a third on a shared machine.
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2)}'; }
+lw=() lc=() tw=() tc=() tr=()
+for ((k = 1; k <= ${ROUNDS:-5}; k++)); do
+  measure "code list, $N codes" "$WORK/list.pdf" env QT_QPA_PLATFORM=offscreen "$OSTRILO" print "${sheet[@]}" \
+    --output "$WORK/list.pdf" --codes "$WORK/codes.txt"
+  lw+=("$LAST_WALL") lc+=("$LAST_CPU")
+  table_job "table, $N rows, barcode + 2 text lines" "$WORK/table.csv"
+  tw+=("$LAST_WALL") tc+=("$LAST_CPU") tr+=("$LAST_RSS")
+done
+list_wall=$(median "${lw[@]}") list_cpu=$(median "${lc[@]}")
+t_wall=$(median "${tw[@]}") t_cpu=$(median "${tc[@]}") t_rss=$(median "${tr[@]}")
 table_job "table, $((N * 10)) rows, barcode + 2 text lines" "$WORK/table-big.csv"
 big_rss=$LAST_RSS
 measure "GNU barcode + ps2pdf, $N codes" "$WORK/barcode.pdf" bash -c \
   "barcode -e 128b -u mm -p 210x297mm -t 3x8+7+6.3-7-6.3 -i '$WORK/codes.txt' -o '$WORK/barcode.ps' && ps2pdf -sPAPERSIZE=a4 '$WORK/barcode.ps' '$WORK/barcode.pdf'"
 gnu_wall=$LAST_WALL
 awk -v l="$list_wall" -v lc="$list_cpu" -v t="$t_wall" -v tc="$t_cpu" -v g="$gnu_wall" -v r1="$t_rss" -v r2="$big_rss" 'BEGIN {
-  if (l > 0) printf "table / code list: wall x%.2f, CPU x%.2f (mark: wall <= x1.50)\n", t / l, (lc > 0 ? tc / lc : 0)
-  if (g > 0) printf "table / GNU barcode + ps2pdf wall: x%.2f (mark: < x1.00)\n", t / g
+  if (l > 0) printf "table / code list, medians of '"${ROUNDS:-5}"' runs each: wall x%.2f, CPU x%.2f (mark: wall <= x1.50)\n", t / l, (lc > 0 ? tc / lc : 0)
+  if (g > 0) printf "table (median) / GNU barcode + ps2pdf wall: x%.2f (mark: < x1.00)\n", t / g
   if (r1 > 0) printf "peak, %d -> %d rows: %+.1f %% (mark: within 10 %%), %.1f MB (mark: < 100)\n", '"$N"', '"$((N * 10))"', (r2 / r1 - 1) * 100, r2 }'
 if [ "$TABLE_READ" != none ]; then
   QT_QPA_PLATFORM=offscreen "$TABLE_READ" --benchmark_filter='tableRead/100$' 2>/dev/null |
