@@ -453,6 +453,33 @@ TextEncoding byteOrderMark(const QByteArray& head, qint64& start)
     return TextEncoding::Utf8;
 }
 
+// Hands the bytes of `in` from `start` to its end to `take(bytes, last)` a chunk at a time;
+// `take` returns how many it used (the rest comes again with the next chunk), -1 to stop.
+template <class Take>
+void passBytes(QIODevice& in, qint64 start, qsizetype chunkBytes, qint64 maxBytes, Take take)
+{
+    if (!in.seek(start))
+        throw ReadError(in.errorString());
+    QByteArray buffer;
+    qint64 total = start;
+    for (;;) {
+        const qsizetype kept = buffer.size();
+        buffer.resize(kept + chunkBytes);
+        const qint64 got = in.read(buffer.data() + kept, chunkBytes);
+        if (got < 0)
+            throw ReadError(in.errorString());
+        buffer.resize(kept + got);
+        total += got;
+        if (total > maxBytes)
+            throw ReadError(tooLarge(maxBytes));
+        const bool last = got == 0;
+        const qsizetype used = take(buffer, last);
+        if (used < 0 || last)
+            return;
+        buffer.remove(0, used);
+    }
+}
+
 // The bytes of a list file after its mark, read from the start chunk by chunk as often as asked.
 class ChunkReader {
 public:
@@ -466,25 +493,7 @@ public:
     template <class Take>
     void pass(Take take) const
     {
-        if (!m_in.seek(m_start))
-            throw Error(m_in.errorString());
-        QByteArray buffer;
-        qint64 total = m_start;
-        for (;;) {
-            const qsizetype kept = buffer.size();
-            buffer.resize(kept + m_chunkBytes);
-            const qint64 got = m_in.read(buffer.data() + kept, m_chunkBytes);
-            if (got < 0)
-                throw Error(m_in.errorString());
-            buffer.resize(kept + got);
-            total += got;
-            if (total > m_maxBytes)
-                throw Error(tooLarge(m_maxBytes));
-            const bool last = got == 0;
-            buffer.remove(0, take(buffer, last));
-            if (last)
-                break;
-        }
+        passBytes(m_in, m_start, m_chunkBytes, m_maxBytes, take);
     }
 
 private:
@@ -599,37 +608,6 @@ CodeList decodeCodeList(QIODevice& in, TextEncoding* encoding, qsizetype chunkBy
         *encoding = found;
     return list;
 }
-
-namespace {
-
-// Hands the bytes of `in` from `start` to its end to `take(bytes, last)` a chunk at a time;
-// `take` returns how many it used (the rest comes again with the next chunk), -1 to stop.
-template <class Take>
-void passBytes(QIODevice& in, qint64 start, qsizetype chunkBytes, qint64 maxBytes, Take take)
-{
-    if (!in.seek(start))
-        throw ReadError(in.errorString());
-    QByteArray buffer;
-    qint64 total = start;
-    for (;;) {
-        const qsizetype kept = buffer.size();
-        buffer.resize(kept + chunkBytes);
-        const qint64 got = in.read(buffer.data() + kept, chunkBytes);
-        if (got < 0)
-            throw ReadError(in.errorString());
-        buffer.resize(kept + got);
-        total += got;
-        if (total > maxBytes)
-            throw ReadError(tooLarge(maxBytes));
-        const bool last = got == 0;
-        const qsizetype used = take(buffer, last);
-        if (used < 0 || last)
-            return;
-        buffer.remove(0, used);
-    }
-}
-
-} // namespace
 
 TextEncoding decodeTextChunks(QIODevice& in, TextSink& sink, qsizetype chunkBytes, qint64 maxBytes)
 {
