@@ -519,22 +519,43 @@ TextEncoding utf16WithoutMark(const ByteScan& scan)
                     .arg(scan.firstNul().column));
 }
 
-// Cuts valid UTF-8 into lines. A mark at the very start of the text is no character, as when
-// the whole file is decoded at once; one further on is.
+// Decodes UTF-8 a chunk at a time: the whole characters of a chunk (every byte of the last),
+// the rest waiting for the next chunk. A mark at the very start of the text is no character, as
+// when the whole text is decoded at once; one further on is.
+class Utf8Chunks {
+public:
+    // The characters of the whole ones among `b`'s bytes; `used` is how many bytes they take.
+    QString decode(const QByteArray& b, bool last, qsizetype& used)
+    {
+        used = last ? b.size() : completeUtf8(b.constData(), b.size());
+        if (used == 0)
+            return {};
+        QStringDecoder& utf8 = m_started ? m_rest : m_first;
+        m_started = true;
+        QString text = utf8.decode(QByteArrayView(b.constData(), used));
+        m_error = m_error || utf8.hasError();
+        return text;
+    }
+    // A byte so far was not UTF-8.
+    bool hasError() const { return m_error; }
+
+private:
+    QStringDecoder m_first{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QStringDecoder m_rest{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+    bool m_started = false;
+    bool m_error = false;
+};
+
+// Cuts valid UTF-8 into lines.
 void feedUtf8(const ChunkReader& reader, LineCutter& lines)
 {
-    QStringDecoder first(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QStringDecoder rest(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    bool started = false;
-    reader.pass([&](const QByteArray& b, bool last) -> qsizetype {
-        const qsizetype n = last ? b.size() : completeUtf8(b.constData(), b.size());
-        if (n == 0)
-            return 0;
-        QStringDecoder& utf8 = started ? rest : first;
-        started = true;
-        const QString text = utf8.decode(QByteArrayView(b.constData(), n));
-        lines.feed(text);
-        return n;
+    Utf8Chunks utf8;
+    reader.pass([&](const QByteArray& b, bool last) {
+        qsizetype used = 0;
+        const QString text = utf8.decode(b, last, used);
+        if (used > 0)
+            lines.feed(text);
+        return used;
     });
 }
 
@@ -623,27 +644,19 @@ TextEncoding decodeTextChunks(QIODevice& in, TextSink& sink, qsizetype chunkByte
         });
         return marked;
     }
-    // UTF-8 while the bytes are; a mark at the very start of the text (after the one that names
-    // the encoding) is no character, as when the whole file is decoded at once.
-    QStringDecoder first(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QStringDecoder rest(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    bool started = false, valid = true, wanted = true;
+    // UTF-8 while the bytes are.
+    Utf8Chunks utf8;
+    bool wanted = true;
     passBytes(in, start, chunkBytes, maxBytes, [&](const QByteArray& b, bool last) -> qsizetype {
-        const qsizetype n = last ? b.size() : completeUtf8(b.constData(), b.size());
-        if (n == 0)
-            return 0;
-        QStringDecoder& utf8 = started ? rest : first;
-        started = true;
-        const QString text = utf8.decode(QByteArrayView(b.constData(), n));
-        if (utf8.hasError()) {
-            valid = false;
+        qsizetype used = 0;
+        const QString text = utf8.decode(b, last, used);
+        if (utf8.hasError())
             return -1;
-        }
-        if (wanted)
+        if (wanted && used > 0)
             wanted = sink.text(text);
-        return n;
+        return used;
     });
-    if (valid)
+    if (!utf8.hasError())
         return marked;
     sink.restart();
     passBytes(in, start, chunkBytes, maxBytes, [&](const QByteArray& b, bool) -> qsizetype {

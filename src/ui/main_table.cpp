@@ -241,17 +241,10 @@ std::shared_ptr<const TableLabels> MainWindow::tableLabels(SheetSettings& s) con
     if (key.file.isEmpty())
         throw Error(tr("Open a table in the data source window, or choose its code list."));
     FieldsGroup->applyStyles(s);
-    if (!tableCacheFits(key)) {
-        // The counters' read under way is waited for and used when it is of the same file.
-        if (m_tableRead->isRunning()) {
-            m_tableRead->waitForFinished();
-            const TableCache read = m_tableRead->result();
-            if (sameFile(read, key))
-                m_tableCache = read;
-        }
-        if (!tableCacheFits(key))
-            m_tableCache = readTableLabels(key, sameFile(m_tableCache, key) ? m_tableCache.table : nullptr);
-    }
+    // Print and the real preview ask once the background read has made the labels for the
+    // fields now (tableLabelsReady); the table is read here only should that not hold.
+    if (!tableCacheFits(key))
+        m_tableCache = readTableLabels(key, sameFile(m_tableCache, key) ? m_tableCache.table : nullptr);
     if (!m_tableCache.error.isEmpty())
         throw Error(m_tableCache.error);
     return m_tableCache.labels;
