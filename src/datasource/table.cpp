@@ -263,6 +263,12 @@ public:
         restart();
     }
 
+    // Takes each record the cutter hands over as a row of the table.
+    auto rows()
+    {
+        return [this](const QStringList& fields, quint32 number, bool unclosed) { return take(fields, number, unclosed); };
+    }
+
     bool text(QStringView piece) override
     {
         if (m_done)
@@ -279,7 +285,7 @@ public:
             choose();
             return feedHead();
         }
-        m_done = !m_cutter->feed(piece, [this](const QStringList& f, quint32 n, bool u) { return take(f, n, u); });
+        m_done = !m_cutter->feed(piece, rows());
         return !m_done;
     }
 
@@ -310,7 +316,7 @@ public:
             feedHead();
         }
         if (!m_done)
-            m_cutter->finish([this](const QStringList& f, quint32 n, bool u) { return take(f, n, u); });
+            m_cutter->finish(rows());
         m_table.squeeze();
         return std::move(m_table);
     }
@@ -320,7 +326,7 @@ private:
     bool feedHead()
     {
         const QString head = std::exchange(m_head, QString());
-        m_done = !m_cutter->feed(head, [this](const QStringList& f, quint32 n, bool u) { return take(f, n, u); });
+        m_done = !m_cutter->feed(head, rows());
         return !m_done;
     }
 
